@@ -1,0 +1,51 @@
+# Shared compile settings for our own code. Third-party headers come in as SYSTEM includes
+# through their imported targets, so -Werror applies to our code only.
+add_library(lexora_warnings INTERFACE)
+target_compile_options(lexora_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Werror)
+# SDL's headers spell main() and a few C-isms that trip the pedantic set.
+target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
+
+if(LEXORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# lexora_library(NAME SOURCES... [DEPS ...]) : a static library of one area, with src/ as
+# the include root so headers are included as "area/Header.h".
+function(lexora_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE lexora_warnings)
+endfunction()
+
+# lexora_test(NAME SOURCES... DEPS ... [LABELS ...]) : one GoogleTest executable per test
+# folder, registered with CTest test by test.
+function(lexora_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock lexora_warnings)
+  target_compile_definitions(${name} PRIVATE
+    LEXORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LEXORA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+  set(labels unit)
+  if(ARG_LABELS)
+    set(labels ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${labels}"
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
+endfunction()
+
+# lexora_bench(NAME SOURCES... DEPS ...) : a Google Benchmark program in the build's bench/.
+function(lexora_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark lexora_warnings)
+  target_compile_definitions(${name} PRIVATE
+    LEXORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LEXORA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

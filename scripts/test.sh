@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, and runs the whole test suite: once in a normal build, once
+# under AddressSanitizer + UndefinedBehaviorSanitizer, plus the bounded fuzz runs (clang).
+# LEXORA_QUICK=1 runs the normal build only.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+jobs=$(nproc)
+
+"$root/scripts/build.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE fuzz
+
+[ "${LEXORA_QUICK:-0}" = 1 ] && exit 0
+
+"$root/scripts/build.sh" "$root/build-asan" -DLEXORA_SANITIZE=ON -DLEXORA_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE "fuzz|slow"
+
+if command -v clang++ >/dev/null 2>&1; then
+  CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DLEXORA_FUZZ=ON -DLEXORA_BENCH=OFF
+  ctest --test-dir "$root/build-fuzz" --output-on-failure -L fuzz
+else
+  echo "clang not found: fuzz runs skipped"
+fi
