@@ -1,0 +1,66 @@
+#pragma once
+// Time services: the frame clock (game time and real time, advanced by the frame loop), the
+// wall clock (UTC) and a seedable uniform random generator. Tests drive all three.
+
+#include <cstdint>
+#include <functional>
+
+namespace Lexora::Platform {
+
+class GameTime {
+public:
+    /// Game time advances by realDelta × TimeScale each frame; real time by realDelta.
+    void Advance(double realDelta) {
+        unscaledDelta_ = realDelta;
+        delta_ = realDelta * timeScale_;
+        time_ += delta_;
+        realTime_ += realDelta;
+        ++frameCount_;
+    }
+    float DeltaTime() const { return static_cast<float>(delta_); }
+    float UnscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+    double Time() const { return time_; }
+    double RealTime() const { return realTime_; }
+    std::uint64_t FrameCount() const { return frameCount_; }
+    double TimeScale() const { return timeScale_; }
+    void SetTimeScale(double scale) { timeScale_ = scale; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+private:
+    double delta_ = 0, unscaledDelta_ = 0, time_ = 0, realTime_ = 0, timeScale_ = 1;
+    std::uint64_t frameCount_ = 0;
+    int targetFrameRate_ = 60;
+};
+
+/// UTC wall clock in milliseconds since the Unix epoch. Tests set a fixed time.
+class WallClock {
+public:
+    std::int64_t NowUtcMillis() const;
+    void SetFixed(std::int64_t utcMillis) { fixed_ = utcMillis; hasFixed_ = true; }
+    void Advance(std::int64_t millis) { fixed_ += millis; }
+    void UseSystem() { hasFixed_ = false; }
+
+private:
+    std::int64_t fixed_ = 0;
+    bool hasFixed_ = false;
+};
+
+/// Seedable uniform random numbers (xoshiro256**), identical on every platform for a seed.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0x5eed) { Seed(seed); }
+    void Seed(std::uint64_t seed);
+    std::uint64_t Next();
+    /// Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    int Range(int minInclusive, int maxExclusive);
+    /// Uniform float in [minInclusive, maxInclusive].
+    float Range(float minInclusive, float maxInclusive);
+    /// Uniform float in [0, 1].
+    float Value() { return Range(0.f, 1.f); }
+
+private:
+    std::uint64_t s_[4];
+};
+
+}  // namespace Lexora::Platform

@@ -1,0 +1,26 @@
+#pragma once
+// The per-user data folder (the save file, preferences, analytics log). File names are
+// relative to it; a name that would leave the folder is refused.
+
+#include <optional>
+#include <string>
+
+namespace Lexora::Platform {
+
+class DataDirectory {
+public:
+    explicit DataDirectory(std::string root);
+    const std::string& Root() const { return root_; }
+    /// Full path of a file in the folder ("" for a name that would leave it).
+    std::string PathOf(const std::string& name) const;
+
+    std::optional<std::string> Read(const std::string& name) const;
+    bool Write(const std::string& name, const std::string& contents) const;
+    bool Exists(const std::string& name) const;
+    bool Delete(const std::string& name) const;
+
+private:
+    std::string root_;
+};
+
+}  // namespace Lexora::Platform

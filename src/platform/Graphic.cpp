@@ -1,0 +1,23 @@
+#include "platform/Graphic.h"
+
+#include "platform/Element.h"
+
+namespace Lexora::Platform {
+
+const std::vector<Mesh>& Graphic::GetMeshes() {
+    if (dirty_) {
+        meshes_.resize(1);
+        for (auto& m : meshes_) m.Clear();
+        meshes_.front().texture = 0;
+        PopulateMesh(meshes_);
+        dirty_ = false;
+    }
+    return meshes_;
+}
+
+bool Graphic::HitTest(Vec2 screenPoint) const {
+    const Element* e = GetElement();
+    return e && e->GetRect().Contains(e->WorldToLocal(screenPoint));
+}
+
+}  // namespace Lexora::Platform

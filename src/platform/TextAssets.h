@@ -1,0 +1,26 @@
+#pragma once
+// Text assets shipped with the game, read from the assets folder by relative path.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lexora::Platform {
+
+class TextAssets {
+public:
+    explicit TextAssets(std::string root);
+    const std::string& Root() const { return root_; }
+    /// Full path of an asset ("" for a path that would leave the assets folder).
+    std::string PathOf(const std::string& relativePath) const;
+    std::optional<std::string> Load(const std::string& relativePath) const;
+    bool Exists(const std::string& relativePath) const;
+    /// Relative paths of the files directly in a folder with the given extension
+    /// (".wav", for example; empty for all), sorted by name.
+    std::vector<std::string> List(const std::string& folder, const std::string& extension = {}) const;
+
+private:
+    std::string root_;
+};
+
+}  // namespace Lexora::Platform
