@@ -1,0 +1,50 @@
+#pragma once
+// The configured catalogue file ("catalogue.json" in the assets folder): the catalogue tree
+// and the game controller's settings. Keys are the settings' own field names; a setting
+// that is absent keeps its default below. Level files are named relative to the assets
+// folder and read through a loader, so the reader needs no engine (the level tool shares it).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/Catalogue.h"
+
+namespace Lexora {
+
+/// The game controller's configured settings, with the defaults a controller has before
+/// configuration.
+struct GameSettings {
+    int targetFrameRate = 60;
+    /// The controller's save id and the name of its legacy save file.
+    std::string saveFileName = "save";
+    /// The extra-words list, relative to the assets folder.
+    std::string wordFile;
+    int coinsToStart = 500;
+    int coinsMultiplier = 1;
+    int coinCostPerHint = 10;
+    int coinCostPerTargetHint = 25;
+    int coinCostPerMultiHint = 50;
+    int numToShowForMultiHint = 5;
+    int numLevelsTillAd = 3;
+    int numLevelsTillFirstAd = 1;
+    int numLevelsTillAdHigher = 2;
+    bool debugDisableLocking = false;
+};
+
+struct CatalogueFile {
+    GameSettings settings;
+    std::vector<PackInfo> packInfos;
+};
+
+/// Reads a level file by its path relative to the assets folder; none when it cannot.
+using LevelFileLoader = std::function<std::optional<std::string>(const std::string& path)>;
+
+/// Parses the catalogue text. None (with the reason in error) when the text is not a JSON
+/// object. A "levelFiles" entry that the loader cannot read, or that is not a path, stays
+/// in the list without text (a missing entry).
+std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text, const LevelFileLoader& loader,
+                                               std::string* error = nullptr);
+
+}  // namespace Lexora

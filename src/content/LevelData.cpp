@@ -1,0 +1,181 @@
+#include "content/LevelData.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "content/LenientJson.h"
+
+namespace Lexora {
+namespace {
+
+namespace J = LenientJson;
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+WordData ReadWord(const nlohmann::json& node, LevelData::Type type) {
+    WordData word;
+    word.Word = J::Text(node, "word");
+    word.AwardCoins = J::Bool(node, "awardCoins");
+    if (type != LevelData::Grid) return word;
+    word.IsVerticalOnBoard = J::Bool(node, "vertical");
+    word.BoardRowStartIndex = J::Int(node, "rowIndex");
+    word.BoardColStartIndex = J::Int(node, "colIndex");
+    const int last = word.Length() - 1;
+    word.BoardRowEndIndex = word.IsVerticalOnBoard ? SaturatingAdd(word.BoardRowStartIndex, last)
+                                                   : word.BoardRowStartIndex;
+    word.BoardColEndIndex = word.IsVerticalOnBoard ? word.BoardColStartIndex
+                                                   : SaturatingAdd(word.BoardColStartIndex, last);
+    word.CoinIndices.emplace();
+    for (const auto& index : J::Array(node, "coinIndices")) word.CoinIndices->push_back(J::AsInt(index));
+    return word;
+}
+
+}  // namespace
+
+LevelData::LevelData(std::string text, std::string name)
+    : levelFileContents(std::move(text)), sourceName(std::move(name)) {}
+
+LevelData LevelData::Missing(std::string name) {
+    LevelData level({}, std::move(name));
+    level.missing = true;
+    return level;
+}
+
+const std::string& LevelData::Id() const {
+    EnsureLoaded();
+    return id;
+}
+LevelData::Type LevelData::LevelType() const {
+    EnsureLoaded();
+    return levelType;
+}
+const std::string& LevelData::Letters() const {
+    EnsureLoaded();
+    return letters;
+}
+const std::vector<WordData>& LevelData::Words() const {
+    EnsureLoaded();
+    return words;
+}
+int LevelData::BoardRows() const {
+    EnsureLoaded();
+    return boardRows;
+}
+int LevelData::BoardCols() const {
+    EnsureLoaded();
+    return boardCols;
+}
+const std::string& LevelData::ParseError() const {
+    EnsureLoaded();
+    return parseError;
+}
+
+bool LevelData::WordOrder(const WordData& a, const WordData& b) {
+    if (a.Word.size() != b.Word.size()) return a.Word.size() < b.Word.size();
+    return std::strcoll(a.Word.c_str(), b.Word.c_str()) < 0;
+}
+
+void LevelData::ParseLevelFile() const {
+    isLoaded = true;
+    if (missing) {
+        parseError = "the level file is missing";
+        return;
+    }
+    const auto root = nlohmann::json::parse(levelFileContents, nullptr, false);
+    if (!root.is_object()) {
+        parseError = root.is_discarded() ? "the text is not valid JSON" : "the text is not a JSON object";
+        return;
+    }
+    id = J::Text(root, "id");
+    levelType = static_cast<Type>(J::Int(root, "type"));
+    letters = J::Text(root, "letters");
+    words.clear();
+    for (const auto& node : J::Array(root, "words")) words.push_back(ReadWord(node, levelType));
+    std::stable_sort(words.begin(), words.end(), WordOrder);
+    if (levelType != Grid) return;
+    boardRows = J::Int(root, "rowCount");
+    boardCols = J::Int(root, "colCount");
+}
+
+const WordData* LevelData::GetLevelWordData(const std::string& text) const {
+    for (const auto& word : Words())
+        if (EqualsIgnoringCase(word.Word, text)) return &word;
+    return nullptr;
+}
+
+const WordData* LevelData::GetLevelWordData(bool isVertical, int row, int col) const {
+    for (const auto& word : Words())
+        if (word.IsVerticalOnBoard == isVertical && word.Covers(row, col)) return &word;
+    return nullptr;
+}
+
+const WordData* LevelData::GetLevelWordData(int row, int col, int& letterIndex) const {
+    letterIndex = 0;
+    for (const auto& word : Words()) {
+        if (!word.Covers(row, col)) continue;
+        // Covers() bounds the cell by the word's span, so these differences cannot overflow.
+        letterIndex = word.IsVerticalOnBoard ? row - word.BoardRowStartIndex : col - word.BoardColStartIndex;
+        return &word;
+    }
+    return nullptr;
+}
+
+std::string LevelData::PlayabilityProblem() const {
+    if (!ParseError().empty()) return ParseError();
+    if (levelType != Grid && levelType != List)
+        return "unknown level type " + std::to_string(static_cast<int>(levelType));
+    std::array<int, 256> available{};
+    for (unsigned char c : letters) ++available[c];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto& word = words[i];
+        if (word.Word.empty()) return "a word is empty";
+        for (std::size_t j = 0; j < i; ++j)
+            if (words[j].Word == word.Word) return "the word " + word.Word + " is listed twice";
+        std::array<int, 256> needed{};
+        for (unsigned char c : word.Word)
+            if (++needed[c] > available[c])
+                return "the word " + word.Word + " cannot be spelled from the letters " + letters;
+    }
+    return levelType == Grid ? GridProblem() : std::string();
+}
+
+std::string LevelData::GridProblem() const {
+    if (boardRows < 0 || boardCols < 0 || boardRows > kMaxBoardSide || boardCols > kMaxBoardSide)
+        return "the grid size " + std::to_string(boardRows) + " x " + std::to_string(boardCols) +
+               " is out of range";
+    const std::string size = std::to_string(boardRows) + " x " + std::to_string(boardCols);
+    for (const auto& word : words) {
+        const GridCell first = word.CellOfLetter(0);
+        const GridCell last = word.CellOfLetter(word.Length() - 1);
+        if (first.row < 0 || first.col < 0 || last.row >= boardRows || last.col >= boardCols)
+            return "the word " + word.Word + " lies outside the " + size + " grid";
+    }
+    // Which word wrote each cell first, so a disagreement can name both words.
+    std::vector<const WordData*> owner(static_cast<std::size_t>(boardRows) * boardCols, nullptr);
+    std::vector<char> letter(owner.size(), 0);
+    for (const auto& word : words) {
+        for (int i = 0; i < word.Length(); ++i) {
+            const GridCell cell = word.CellOfLetter(i);
+            const std::size_t at = static_cast<std::size_t>(cell.row) * boardCols + cell.col;
+            if (owner[at] && letter[at] != word.Word[i])
+                return "the words " + owner[at]->Word + " and " + word.Word +
+                       " need different letters at row " + std::to_string(cell.row) + ", column " +
+                       std::to_string(cell.col);
+            owner[at] = &word;
+            letter[at] = word.Word[i];
+        }
+    }
+    return {};
+}
+
+}  // namespace Lexora

@@ -1,0 +1,91 @@
+#pragma once
+// One level of the catalogue: the level file's text, parsed on the first read of a parsed
+// field so that a catalogue of many levels starts without parsing them all. Pure data and
+// lookups: usable without an engine (the level tool shares this parser).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/WordData.h"
+
+namespace Lexora {
+
+class LevelData {
+public:
+    /// Stored as its number in level files.
+    enum Type : int { Grid = 0, List = 1 };
+
+    /// Keeps the text (and the asset name used in log lines); parses nothing.
+    explicit LevelData(std::string levelFileContents, std::string sourceName = {});
+    /// A level whose file entry is missing: it keeps its place in the numbering but has no
+    /// text, parses to nothing and cannot be played.
+    static LevelData Missing(std::string sourceName);
+
+    // Catalogue position, set right after construction; reading them never parses.
+    int PackIndex = 0;
+    int CategoryIndex = 0;
+    int LevelIndex = 0;
+    int GameLevelNumber = 0;
+    int PackLevelNumber = 0;
+    int CategoryLevelNumber = 0;
+
+    // Parsed fields: each parses the file on first use.
+    const std::string& Id() const;
+    Type LevelType() const;
+    const std::string& Letters() const;
+    /// Sorted: shorter words first, then alphabetically (case-sensitive, locale collation).
+    const std::vector<WordData>& Words() const;
+    int BoardRows() const;
+    int BoardCols() const;
+
+    /// Parses the text into the fields. Runs once: the loaded flag is set first, so a
+    /// failing parse is not retried and leaves the fields at their defaults.
+    void ParseLevelFile() const;
+    bool IsLoaded() const { return isLoaded; }
+    bool IsMissing() const { return missing; }
+    const std::string& LevelFileContents() const { return levelFileContents; }
+    const std::string& SourceName() const { return sourceName; }
+    /// Why the text could not be read as a level ("" when it parsed). Parses on first use.
+    const std::string& ParseError() const;
+
+    /// Why the level cannot be played, or "" when it can: a file that is missing or not a
+    /// level, an unknown type, an empty or repeated word, a word that cannot be spelled
+    /// from the letters, a grid word outside the grid, or crossing words that need
+    /// different letters in one cell. Parses on first use.
+    std::string PlayabilityProblem() const;
+
+    /// The first word (in Words order) equal to the text ignoring case; null if none.
+    const WordData* GetLevelWordData(const std::string& text) const;
+    /// The first word with the given orientation whose span covers the cell; null if none.
+    const WordData* GetLevelWordData(bool isVertical, int row, int col) const;
+    /// The first word of either orientation covering the cell, with the letter index of
+    /// the cell within it; null (index 0) if none.
+    const WordData* GetLevelWordData(int row, int col, int& letterIndex) const;
+
+    /// The sort order of Words: shorter first, then the locale's case-sensitive collation.
+    static bool WordOrder(const WordData& a, const WordData& b);
+
+    /// The largest grid side a playable level may have.
+    static constexpr int kMaxBoardSide = 256;
+
+private:
+    void EnsureLoaded() const {
+        if (!isLoaded) ParseLevelFile();
+    }
+    std::string GridProblem() const;
+
+    std::string levelFileContents;
+    std::string sourceName;
+    bool missing = false;
+    mutable bool isLoaded = false;
+    mutable std::string id;
+    mutable Type levelType = Grid;
+    mutable std::string letters;
+    mutable std::vector<WordData> words;
+    mutable int boardRows = 0;
+    mutable int boardCols = 0;
+    mutable std::string parseError;
+};
+
+}  // namespace Lexora

@@ -1,0 +1,200 @@
+#include "content/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/CatalogueFile.h"
+#include "content/CatalogueNavigation.h"
+
+namespace Lexora {
+namespace {
+
+std::string ListLevel(const std::string& id) {
+    return R"({"id":")" + id + R"(","type":1,"letters":"TO","words":[{"word":"TO"}]})";
+}
+
+CategoryInfo Category(const std::string& name, int firstId, int count) {
+    CategoryInfo category;
+    category.displayName = name;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = "L" + std::to_string(firstId + i);
+        category.levelFiles.push_back({id + ".json", ListLevel(id)});
+    }
+    return category;
+}
+
+// Pack 1: categories of 3 and 2 levels; pack 2: one category of 4 levels.
+std::vector<PackInfo> TwoPacks() {
+    std::vector<PackInfo> packs(2);
+    packs[0].categoryInfos.push_back(Category("one", 1, 3));
+    packs[0].categoryInfos.push_back(Category("two", 4, 2));
+    packs[1].categoryInfos.push_back(Category("three", 6, 4));
+    CreateCategoryLevelDatas(packs, {});
+    return packs;
+}
+
+struct Numbers {
+    int pack, category, level, game, packNumber, categoryNumber;
+    bool operator==(const Numbers&) const = default;
+};
+
+Numbers NumbersOf(const LevelData& l) {
+    return {l.PackIndex, l.CategoryIndex, l.LevelIndex, l.GameLevelNumber, l.PackLevelNumber, l.CategoryLevelNumber};
+}
+
+TEST(CatalogueNumbering, NumbersRunThroughGamePackAndCategory) {
+    auto packs = TwoPacks();
+    EXPECT_EQ(NumbersOf(packs[0].categoryInfos[0].LevelDatas[0]), (Numbers{0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(NumbersOf(packs[0].categoryInfos[1].LevelDatas[1]), (Numbers{0, 1, 1, 5, 5, 2}));
+    EXPECT_EQ(NumbersOf(packs[1].categoryInfos[0].LevelDatas[0]), (Numbers{1, 0, 0, 6, 1, 1}));
+    EXPECT_EQ(NumbersOf(packs[1].categoryInfos[0].LevelDatas[3]), (Numbers{1, 0, 3, 9, 4, 4}));
+    for (const auto& pack : packs)
+        for (const auto& category : pack.categoryInfos)
+            for (const auto& level : category.LevelDatas) EXPECT_FALSE(level.IsLoaded());
+}
+
+TEST(CatalogueNumbering, AMissingEntryKeepsTheNumbersAfterIt) {
+    std::vector<PackInfo> packs(1);
+    packs[0].categoryInfos.push_back(Category("animals", 1, 3));
+    packs[0].categoryInfos[0].levelFiles[1].text.reset();
+    std::vector<std::string> logged;
+    CreateCategoryLevelDatas(packs, [&](const std::string& line) { logged.push_back(line); });
+    EXPECT_EQ(logged, (std::vector<std::string>{"Null level file in category: animals"}));
+    const auto& levels = packs[0].categoryInfos[0].LevelDatas;
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_TRUE(levels[1].IsMissing());
+    EXPECT_EQ(levels[1].GameLevelNumber, 2);
+    EXPECT_EQ(levels[2].GameLevelNumber, 3);
+    EXPECT_EQ(levels[2].Id(), "L3");
+}
+
+TEST(CatalogueNavigation, FindsALevelByGameNumber) {
+    auto packs = TwoPacks();
+    const auto four = FindLevelByNumber(packs, 4);
+    EXPECT_EQ(four.pack, &packs[0]);
+    EXPECT_EQ(four.category, &packs[0].categoryInfos[1]);
+    EXPECT_EQ(four.level, &packs[0].categoryInfos[1].LevelDatas[0]);
+    EXPECT_EQ(FindLevelByNumber(packs, 9).level, &packs[1].categoryInfos[0].LevelDatas[3]);
+    EXPECT_EQ(FindLevelByNumber(packs, 10).level, nullptr);
+    EXPECT_EQ(FindLevelByNumber(packs, 0).level, nullptr);
+}
+
+TEST(CatalogueNavigation, SkipsCategoriesWithoutLevelsWhenFindingByNumber) {
+    std::vector<PackInfo> packs(1);
+    packs[0].categoryInfos.push_back(Category("a", 1, 2));
+    packs[0].categoryInfos.push_back(CategoryInfo{});
+    packs[0].categoryInfos.push_back(Category("c", 3, 2));
+    CreateCategoryLevelDatas(packs, {});
+    EXPECT_EQ(FindLevelByNumber(packs, 3).category, &packs[0].categoryInfos[2]);
+}
+
+TEST(CatalogueNavigation, GetLevelDataChecksEveryIndex) {
+    auto packs = TwoPacks();
+    EXPECT_EQ(GetLevelData(packs, 1, 0, 2), &packs[1].categoryInfos[0].LevelDatas[2]);
+    EXPECT_EQ(GetLevelData(packs, 2, 0, 0), nullptr);
+    EXPECT_EQ(GetLevelData(packs, 0, 2, 0), nullptr);
+    EXPECT_EQ(GetLevelData(packs, 0, 1, 2), nullptr);
+    EXPECT_EQ(GetLevelData(packs, -1, 0, 0), nullptr);
+}
+
+TEST(CatalogueNavigation, FindInfosMatchesTheIdExactly) {
+    auto packs = TwoPacks();
+    const auto found = FindInfos(packs, "L7");
+    EXPECT_EQ(found.level, &packs[1].categoryInfos[0].LevelDatas[1]);
+    EXPECT_EQ(found.category, &packs[1].categoryInfos[0]);
+    EXPECT_EQ(found.pack, &packs[1]);
+    EXPECT_EQ(FindInfos(packs, "l7").level, nullptr);
+}
+
+struct NextCase {
+    int pack, category, level;          // the active level
+    bool found;
+    int nextPack, nextCategory, nextIndex;
+};
+
+TEST(CatalogueNavigation, NextLevelWalksCategoriesAndPacks) {
+    auto packs = TwoPacks();
+    const NextCase cases[] = {
+        {0, 0, 0, true, 0, 0, 1},   // inside a category
+        {0, 0, 2, true, 0, 1, 0},   // to the next category
+        {0, 1, 1, true, 1, 0, 0},   // to the next pack
+        {1, 0, 3, false, 0, 0, 0},  // the very last level
+    };
+    for (const auto& c : cases) {
+        ActiveLevel active{&packs[c.pack], &packs[c.pack].categoryInfos[c.category],
+                           &packs[c.pack].categoryInfos[c.category].LevelDatas[c.level], nullptr};
+        PackInfo* pack = nullptr;
+        CategoryInfo* category = nullptr;
+        int index = -1;
+        ASSERT_EQ(GetNextLevel(packs, active, pack, category, index), c.found) << c.pack << c.category << c.level;
+        if (!c.found) continue;
+        EXPECT_EQ(pack, &packs[c.nextPack]);
+        EXPECT_EQ(category, &packs[c.nextPack].categoryInfos[c.nextCategory]);
+        EXPECT_EQ(index, c.nextIndex);
+    }
+}
+
+TEST(CatalogueNavigation, NextLevelPassesOverPacksWithoutCategories) {
+    std::vector<PackInfo> packs(3);
+    packs[0].categoryInfos.push_back(Category("a", 1, 1));
+    packs[2].categoryInfos.push_back(Category("c", 2, 1));
+    CreateCategoryLevelDatas(packs, {});
+    ActiveLevel active{&packs[0], &packs[0].categoryInfos[0], &packs[0].categoryInfos[0].LevelDatas[0], nullptr};
+    PackInfo* pack = nullptr;
+    CategoryInfo* category = nullptr;
+    int index = -1;
+    ASSERT_TRUE(GetNextLevel(packs, active, pack, category, index));
+    EXPECT_EQ(pack, &packs[2]);
+    EXPECT_EQ(index, 0);
+}
+
+TEST(CatalogueNavigation, OnlyTheVeryLastLevelIsLast) {
+    auto packs = TwoPacks();
+    EXPECT_TRUE(IsLastLevel(packs, packs[1].categoryInfos[0].LevelDatas[3]));
+    EXPECT_FALSE(IsLastLevel(packs, packs[1].categoryInfos[0].LevelDatas[2]));
+    EXPECT_FALSE(IsLastLevel(packs, packs[0].categoryInfos[1].LevelDatas[1]));
+    EXPECT_FALSE(IsLastLevel(packs, LevelData("{}")));
+}
+
+TEST(CatalogueFileReading, ReadsTreeSettingsAndMissingFiles) {
+    const std::string text = R"({"wordFile":"words/w.txt","coinsToStart":100,"coinCostPerHint":"7",
+      "packInfos":[{"packName":"Meadow","color":[0.5,0.25,1],"background":"bg_meadow",
+        "categoryInfos":[{"displayName":"Animals","coinsAwarded":25,"levelFiles":["levels/a.json","levels/gone.json",3]}]}]})";
+    auto loader = [](const std::string& path) -> std::optional<std::string> {
+        if (path == "levels/a.json") return ListLevel("a");
+        return std::nullopt;
+    };
+    std::string error;
+    const auto catalogue = ReadCatalogueFile(text, loader, &error);
+    ASSERT_TRUE(catalogue) << error;
+    const auto& s = catalogue->settings;
+    EXPECT_EQ(s.wordFile, "words/w.txt");
+    EXPECT_EQ(s.coinsToStart, 100);
+    EXPECT_EQ(s.coinCostPerHint, 7);
+    EXPECT_EQ(s.coinCostPerTargetHint, 25);  // absent: its default
+    EXPECT_EQ(s.saveFileName, "save");
+    ASSERT_EQ(catalogue->packInfos.size(), 1u);
+    const auto& pack = catalogue->packInfos[0];
+    EXPECT_EQ(pack.packName, "Meadow");
+    EXPECT_EQ(pack.color, (Platform::Color{0.5f, 0.25f, 1.f, 1.f}));
+    EXPECT_EQ(pack.background, "bg_meadow");
+    const auto& category = pack.categoryInfos.at(0);
+    EXPECT_EQ(category.displayName, "Animals");
+    EXPECT_EQ(category.coinsAwarded, 25);
+    ASSERT_EQ(category.levelFiles.size(), 3u);
+    EXPECT_TRUE(category.levelFiles[0].text.has_value());
+    EXPECT_FALSE(category.levelFiles[1].text.has_value());
+    EXPECT_EQ(category.levelFiles[1].name, "levels/gone.json");
+    EXPECT_FALSE(category.levelFiles[2].text.has_value());
+}
+
+TEST(CatalogueFileReading, RejectsATextThatIsNotAnObject) {
+    std::string error;
+    EXPECT_FALSE(ReadCatalogueFile("[]", {}, &error));
+    EXPECT_EQ(error, "the text is not a JSON object");
+}
+
+}  // namespace
+}  // namespace Lexora

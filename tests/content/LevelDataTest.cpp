@@ -1,0 +1,183 @@
+#include "content/LevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Lexora {
+namespace {
+
+// CAT across row 2 from column 1; TO down column 3 from row 2: they share (2, 3).
+const char* kCrossing = R"({"id":"lvl-1","type":0,"letters":"CATO","rowCount":4,"colCount":5,
+  "words":[{"word":"CAT","awardCoins":true,"vertical":false,"rowIndex":2,"colIndex":1,"coinIndices":[0,2]},
+           {"word":"TO","vertical":true,"rowIndex":2,"colIndex":3}]})";
+
+std::vector<std::string> WordTexts(const LevelData& level) {
+    std::vector<std::string> texts;
+    for (const auto& w : level.Words()) texts.push_back(w.Word);
+    return texts;
+}
+
+TEST(LevelDataParsing, PositionFieldsDoNotParseButParsedFieldsDo) {
+    LevelData level(R"({"id":"a","type":1,"letters":"AB","rowCount":3,"colCount":3,"words":[]})");
+    level.PackIndex = 2;
+    EXPECT_EQ(level.PackIndex, 2);
+    EXPECT_FALSE(level.IsLoaded());
+    // A list level reports no grid even when its file names one.
+    EXPECT_EQ(level.BoardRows(), 0);
+    EXPECT_EQ(level.BoardCols(), 0);
+    EXPECT_TRUE(level.IsLoaded());
+    EXPECT_EQ(level.LevelType(), LevelData::List);
+}
+
+TEST(LevelDataParsing, WordsAreSortedByLengthThenAlphabetically) {
+    LevelData level(R"({"type":1,"words":[{"word":"CAT"},{"word":"ACT"},{"word":"TO"}]})");
+    EXPECT_EQ(WordTexts(level), (std::vector<std::string>{"TO", "ACT", "CAT"}));
+}
+
+TEST(LevelDataParsing, GridWordsCarryTheirSpanAndCoins) {
+    LevelData level(kCrossing);
+    ASSERT_EQ(level.Words().size(), 2u);
+    const auto& to = level.Words()[0];
+    const auto& cat = level.Words()[1];
+    EXPECT_EQ(to.Word, "TO");
+    EXPECT_TRUE(to.IsVerticalOnBoard);
+    EXPECT_EQ((GridCell{to.BoardRowEndIndex, to.BoardColEndIndex}), (GridCell{3, 3}));
+    ASSERT_TRUE(to.CoinIndices.has_value());
+    EXPECT_TRUE(to.CoinIndices->empty());
+    EXPECT_EQ((GridCell{cat.BoardRowEndIndex, cat.BoardColEndIndex}), (GridCell{2, 3}));
+    EXPECT_TRUE(cat.AwardCoins);
+    EXPECT_EQ(*cat.CoinIndices, (std::vector<int>{0, 2}));
+    EXPECT_EQ(level.BoardRows(), 4);
+    EXPECT_EQ(level.BoardCols(), 5);
+}
+
+TEST(LevelDataParsing, ListWordsHaveNoPositionsAndNoCoinList) {
+    LevelData level(R"({"type":1,"words":[{"word":"TO","vertical":true,"rowIndex":4,"colIndex":2,"coinIndices":[1]}]})");
+    const auto& to = level.Words().at(0);
+    EXPECT_FALSE(to.IsVerticalOnBoard);
+    EXPECT_EQ(to.BoardRowStartIndex + to.BoardColStartIndex + to.BoardRowEndIndex + to.BoardColEndIndex, 0);
+    EXPECT_FALSE(to.CoinIndices.has_value());
+}
+
+TEST(LevelDataParsing, ValuesAreReadLeniently) {
+    LevelData level(R"({"id":42,"type":"0","letters":"AB","rowCount":"3","colCount":2.9,
+      "words":[{"word":"AB","rowIndex":"1","awardCoins":1}, 7]})");
+    EXPECT_EQ(level.Id(), "42");
+    EXPECT_EQ(level.LevelType(), LevelData::Grid);
+    EXPECT_EQ(level.BoardRows(), 3);
+    EXPECT_EQ(level.BoardCols(), 2);
+    ASSERT_EQ(level.Words().size(), 2u);  // a non-object word reads as an empty word
+    EXPECT_EQ(level.Words()[0].Word, "");
+    EXPECT_EQ(level.Words()[1].BoardRowStartIndex, 1);
+    EXPECT_TRUE(level.Words()[1].AwardCoins);
+}
+
+TEST(LevelDataParsing, AFailedParseIsNotRetriedAndLeavesDefaults) {
+    LevelData level("[1, 2");
+    EXPECT_EQ(level.Id(), "");
+    EXPECT_FALSE(level.ParseError().empty());
+    EXPECT_TRUE(level.Words().empty());
+    EXPECT_TRUE(level.IsLoaded());
+    EXPECT_EQ(LevelData(R"(["not", "an", "object"])").ParseError(), "the text is not a JSON object");
+}
+
+TEST(LevelDataLookups, ByTextIgnoresCase) {
+    LevelData level(kCrossing);
+    ASSERT_NE(level.GetLevelWordData("cat"), nullptr);
+    EXPECT_EQ(level.GetLevelWordData("cat")->Word, "CAT");
+    EXPECT_EQ(level.GetLevelWordData("COT"), nullptr);
+    EXPECT_EQ(level.GetLevelWordData("CA"), nullptr);
+}
+
+TEST(LevelDataLookups, ByCellPrefersTheShorterWordAndGivesTheLetterIndex) {
+    LevelData level(kCrossing);
+    int index = -1;
+    const WordData* atCrossing = level.GetLevelWordData(2, 3, index);
+    ASSERT_NE(atCrossing, nullptr);
+    EXPECT_EQ(atCrossing->Word, "TO");
+    EXPECT_EQ(index, 0);
+    const WordData* below = level.GetLevelWordData(3, 3, index);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->Word, "TO");
+    EXPECT_EQ(index, 1);
+    const WordData* left = level.GetLevelWordData(2, 2, index);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->Word, "CAT");
+    EXPECT_EQ(index, 1);
+    index = 7;
+    EXPECT_EQ(level.GetLevelWordData(0, 0, index), nullptr);
+    EXPECT_EQ(index, 0);
+}
+
+TEST(LevelDataLookups, ByLineTakesTheRequestedOrientation) {
+    LevelData level(kCrossing);
+    const WordData* across = level.GetLevelWordData(false, 2, 3);
+    ASSERT_NE(across, nullptr);
+    EXPECT_EQ(across->Word, "CAT");
+    const WordData* down = level.GetLevelWordData(true, 2, 3);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->Word, "TO");
+    EXPECT_EQ(level.GetLevelWordData(true, 2, 1), nullptr);
+}
+
+struct ProblemCase {
+    const char* name;
+    const char* text;
+    const char* problem;  // "" when the level is playable
+};
+
+class LevelPlayability : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(LevelPlayability, ReportsWhatStopsALevel) {
+    const auto& c = GetParam();
+    EXPECT_EQ(LevelData(c.text).PlayabilityProblem(), c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelPlayability,
+    ::testing::Values(
+        ProblemCase{"Crossing", kCrossing, ""},
+        ProblemCase{"List", R"({"type":1,"letters":"TAC","words":[{"word":"CAT"},{"word":"AT"}]})", ""},
+        ProblemCase{"NotJson", "{", "the text is not valid JSON"},
+        ProblemCase{"UnknownType", R"({"type":2,"letters":"A","words":[]})", "unknown level type 2"},
+        ProblemCase{"EmptyWord", R"({"type":1,"letters":"A","words":[{"word":""}]})", "a word is empty"},
+        ProblemCase{"Repeated", R"({"type":1,"letters":"TO","words":[{"word":"TO"},{"word":"TO"}]})",
+                    "the word TO is listed twice"},
+        ProblemCase{"LetterMissing", R"({"type":1,"letters":"CAT","words":[{"word":"COT"}]})",
+                    "the word COT cannot be spelled from the letters CAT"},
+        ProblemCase{"LetterUsedTwice", R"({"type":1,"letters":"TOE","words":[{"word":"TOT"}]})",
+                    "the word TOT cannot be spelled from the letters TOE"},
+        ProblemCase{"OtherCase", R"({"type":1,"letters":"cat","words":[{"word":"CAT"}]})",
+                    "the word CAT cannot be spelled from the letters cat"},
+        ProblemCase{"PastTheLastColumn",
+                    R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":1}]})",
+                    "the word CAT lies outside the 3 x 3 grid"},
+        ProblemCase{"PastTheLastRow",
+                    R"({"type":0,"letters":"CAT","rowCount":2,"colCount":3,"words":[{"word":"CAT","vertical":true,"rowIndex":0,"colIndex":0}]})",
+                    "the word CAT lies outside the 2 x 3 grid"},
+        ProblemCase{"NegativeStart",
+                    R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":-1,"colIndex":0}]})",
+                    "the word CAT lies outside the 3 x 3 grid"},
+        ProblemCase{"HugeStart",
+                    R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":2147483647}]})",
+                    "the word CAT lies outside the 3 x 3 grid"},
+        ProblemCase{"HugeGrid", R"({"type":0,"letters":"A","rowCount":100000,"colCount":100000,"words":[]})",
+                    "the grid size 100000 x 100000 is out of range"},
+        ProblemCase{"CrossingDisagrees",
+                    R"({"type":0,"letters":"CATO","rowCount":3,"colCount":3,"words":[
+                        {"word":"CAT","rowIndex":0,"colIndex":0},{"word":"TO","vertical":true,"rowIndex":0,"colIndex":1}]})",
+                    "the words TO and CAT need different letters at row 0, column 1"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(LevelPlayability, AMissingFileCannotBePlayed) {
+    const auto missing = LevelData::Missing("levels/gone.json");
+    EXPECT_TRUE(missing.IsMissing());
+    EXPECT_EQ(missing.SourceName(), "levels/gone.json");
+    EXPECT_EQ(missing.PlayabilityProblem(), "the level file is missing");
+    EXPECT_EQ(missing.Id(), "");
+}
+
+}  // namespace
+}  // namespace Lexora
