@@ -1,0 +1,100 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace Lexora {
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out, T min, T max) {
+    T value{};
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    return x != std::string::npos && ParseNumber(text.substr(0, x), width, 64, 16384) &&
+           ParseNumber(text.substr(x + 1), height, 64, 16384);
+}
+}  // namespace
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    AppOptions& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                parsed.error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        const auto bad = [&](const std::string& v, const char* what) {
+            parsed.error = arg + ": '" + v + "' is not " + what;
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            (arg == "--data-dir" ? o.dataDir : arg == "--assets" ? o.assetsDir : o.screenshot) = *v;
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            std::uint64_t seed = 0;
+            if (!ParseNumber(*v, seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max())) {
+                bad(*v, "a whole number");
+                return parsed;
+            }
+            o.seed = seed;
+        } else if (arg == "--frames") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (!ParseNumber(*v, o.frames, std::uint64_t{1}, std::numeric_limits<std::uint64_t>::max())) {
+                bad(*v, "a number of frames (1 or more)");
+                return parsed;
+            }
+        } else if (arg == "--notch") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (!ParseNumber(*v, o.notchTop, 0, 4096)) {
+                bad(*v, "a height in pixels (0 to 4096)");
+                return parsed;
+            }
+        } else if (arg == "--window") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+                bad(*v, "a size like 540x960");
+                return parsed;
+            }
+        } else {
+            parsed.error = "unknown option '" + arg + "'";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string AppUsage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "  --data-dir DIR      keep the save and preferences in DIR (default: the per-user folder)\n"
+           "  --assets DIR        read the game's assets from DIR (default: the assets beside the program)\n"
+           "  --seed N            seed the random generator with N\n"
+           "  --headless          run without a window (60 frames unless --frames says otherwise)\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   write the last frame to FILE as a PNG\n"
+           "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's notch\n"
+           "  --window WxH        open the window at W x H points (default 540x960)\n"
+           "  --help              show this text\n";
+}
+
+}  // namespace Lexora

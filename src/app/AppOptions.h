@@ -1,0 +1,36 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lexora {
+
+struct AppOptions {
+    std::string dataDir;   // empty: the per-user folder
+    std::string assetsDir; // empty: the assets folder beside the executable
+    std::optional<std::uint64_t> seed;
+    bool headless = false;
+    std::uint64_t frames = 0;  // 0: until the window closes (headless: kDefaultHeadlessFrames)
+    std::string screenshot;
+    int notchTop = 0;
+    int windowWidth = 540, windowHeight = 960;
+    bool help = false;
+
+    /// Frames a headless run lasts when --frames is not given.
+    static constexpr std::uint64_t kDefaultHeadlessFrames = 60;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+/// Reads the arguments after the program name.
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+/// The --help text.
+std::string AppUsage(const std::string& program);
+
+}  // namespace Lexora

@@ -1,0 +1,101 @@
+#include "app/GameRunner.h"
+
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+
+#include "app/ShowcaseScene.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlWindowApp.h"
+
+namespace Lexora {
+
+namespace {
+using Platform::Sdl::FrameImage;
+
+struct Folders {
+    std::string assets, data;
+};
+
+bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) {
+    out.assets = options.assetsDir.empty() ? Platform::Sdl::DefaultAssetsDirectory() : options.assetsDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(out.assets, ec)) {
+        err << "lexora: assets folder not found: " << out.assets << " (use --assets DIR)\n";
+        return false;
+    }
+    out.data = options.dataDir.empty() ? Platform::Sdl::DefaultDataDirectory() : options.dataDir;
+    if (out.data.empty()) {
+        err << "lexora: no per-user data folder on this system (use --data-dir DIR)\n";
+        return false;
+    }
+    std::filesystem::create_directories(out.data, ec);
+    if (!std::filesystem::is_directory(out.data, ec)) {
+        err << "lexora: cannot create the data folder " << out.data << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t SeedFor(const AppOptions& options) {
+    if (options.seed) return *options.seed;
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+bool WriteScreenshot(const FrameImage& image, const std::string& path, std::ostream& err) {
+    std::string error;
+    if (image.SavePng(path, &error)) return true;
+    err << "lexora: screenshot not written: " << error << "\n";
+    return false;
+}
+
+int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream& err) {
+    Platform::Headless::HeadlessOptions headless;
+    headless.assetsDir = folders.assets;
+    headless.dataDir = folders.data;
+    headless.seed = SeedFor(options);
+    headless.notchTop = options.notchTop;
+    headless.echoLog = true;
+    Platform::Headless::HeadlessApp app(headless);
+    StartGame(app.GetEngine());
+    app.Step(static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
+    if (!options.screenshot.empty() && !WriteScreenshot(app.CaptureFrame(), options.screenshot, err)) return 1;
+    return 0;
+}
+
+int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& err) {
+    Platform::EngineConfig config;
+    config.assetsDir = folders.assets;
+    config.dataDir = folders.data;
+    config.seed = SeedFor(options);
+    Platform::Sdl::WindowOptions window;
+    window.windowSize = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
+    window.notchTop = options.notchTop;
+    window.maxFrames = options.frames;
+    Platform::Sdl::SdlWindowApp app(config, window);
+    std::string error;
+    if (!app.Open(&error)) {
+        err << "lexora: " << error << "\n";
+        return 1;
+    }
+    StartGame(app.GetEngine());
+    app.Run();
+    if (!options.screenshot.empty() && !WriteScreenshot(app.CaptureFrame(), options.screenshot, err)) return 1;
+    return 0;
+}
+}  // namespace
+
+void StartGame(Platform::Engine& engine) {
+    RegisterShowcaseScene(engine);
+    engine.LoadScene(kShowcaseScene);
+}
+
+int RunGame(const AppOptions& options, std::ostream& err) {
+    Folders folders;
+    if (!ResolveFolders(options, folders, err)) return 1;
+    return options.headless ? RunHeadless(options, folders, err) : RunWindow(options, folders, err);
+}
+
+}  // namespace Lexora

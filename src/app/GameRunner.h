@@ -1,0 +1,21 @@
+#pragma once
+// Starts the game the way the command line asks: in a window, or headless for a fixed
+// number of frames, optionally writing the last frame as a PNG.
+
+#include <iosfwd>
+
+#include "app/AppOptions.h"
+
+namespace Lexora::Platform {
+class Engine;
+}
+
+namespace Lexora {
+
+/// Registers the game's scenes and loads the first one.
+void StartGame(Platform::Engine& engine);
+
+/// Runs the game; returns the process exit code. Problems are explained on err.
+int RunGame(const AppOptions& options, std::ostream& err);
+
+}  // namespace Lexora

@@ -1,0 +1,43 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/TextAssets.h"
+
+namespace Lexora::Platform::Sdl {
+
+namespace {
+std::string TakeSdlString(char* text) {
+    if (!text) return {};
+    std::string out = text;
+    SDL_free(text);
+    return out;
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+}  // namespace
+
+std::string DefaultDataDirectory() { return WithoutTrailingSlash(TakeSdlString(SDL_GetPrefPath("Lexora", "lexora"))); }
+
+std::string DefaultAssetsDirectory() {
+    const std::string base = TakeSdlString(SDL_GetBasePath());
+    return (base.empty() ? std::string("./") : base) + "assets";
+}
+
+Rect SafeAreaWithNotch(Vec2 screenPixels, int notchTop) {
+    const float inset = std::clamp(static_cast<float>(notchTop), 0.f, screenPixels.y);
+    return {0, 0, screenPixels.x, screenPixels.y - inset};
+}
+
+void InstallFontsAndAudio(Engine& engine, AudioOutput) {
+    (void)engine;
+}
+
+}  // namespace Lexora::Platform::Sdl

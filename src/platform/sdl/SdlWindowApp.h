@@ -1,0 +1,74 @@
+#pragma once
+// The game in a desktop (or phone) window: a resizable portrait window, the frame loop at the
+// engine's target frame rate, SDL input forwarded to the engine, the window's size and safe
+// area kept in the engine, links opened in the system browser.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace Lexora::Platform::Sdl {
+
+struct WindowOptions {
+    std::string title = "Lexora";
+    Vec2 windowSize{540, 960};  // points; the drawable may have more pixels on dense displays
+    /// Pixels at the top edge kept out of the safe area, to try layouts against a notch.
+    int notchTop = 0;
+    /// Stop after this many frames (0: run until the window is closed).
+    std::uint64_t maxFrames = 0;
+    AudioOutput audio = AudioOutput::Device;
+    /// Copy every log line to stderr from the start.
+    bool echoLog = true;
+};
+
+class SdlWindowApp {
+public:
+    /// The engine's screen size is taken from the window; the rest of the config is kept.
+    SdlWindowApp(EngineConfig config, WindowOptions options);
+    ~SdlWindowApp();
+    SdlWindowApp(const SdlWindowApp&) = delete;
+    SdlWindowApp& operator=(const SdlWindowApp&) = delete;
+
+    /// Opens the window, the renderer and the engine; false with the reason when it cannot.
+    bool Open(std::string* error);
+    /// Valid after a successful Open.
+    Engine& GetEngine() { return *engine_; }
+
+    /// Runs frames until the window closes, Quit is called or the frame limit is reached.
+    void Run();
+    void Quit() { quit_ = true; }
+    std::uint64_t FramesRun() const { return frames_; }
+
+    /// Draws the current state again and reads it back (for a screenshot at the end).
+    FrameImage CaptureFrame();
+
+private:
+    void PumpEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void UpdateScreenSize();
+    void RunFrame(double realDelta);
+    void DrawFrame();
+
+    EngineConfig config_;
+    WindowOptions options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<SdlInput> input_;
+    DrawList drawList_;
+    bool quit_ = false;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace Lexora::Platform::Sdl

@@ -1,0 +1,54 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace Lexora {
+namespace {
+
+TEST(AppOptions, ReadsEveryOption) {
+    const ParsedOptions parsed = ParseAppOptions({"--data-dir", "/tmp/d", "--assets", "/opt/a", "--seed", "42",
+                                                  "--headless", "--frames", "60", "--screenshot", "shot.png",
+                                                  "--notch", "80", "--window", "720x1280"});
+    ASSERT_EQ(parsed.error, "");
+    const AppOptions& o = parsed.options;
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, "/opt/a");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 60u);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.notchTop, 80);
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(AppOptions, DefaultsWithoutArguments) {
+    const ParsedOptions parsed = ParseAppOptions({});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.seed.has_value());
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.frames, 0u);
+    EXPECT_TRUE(ParseAppOptions({"--help"}).options.help);
+}
+
+TEST(AppOptions, ExplainsWhatIsWrong) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--frames", "0"}, "--frames: '0' is not a number of frames (1 or more)"},
+        {{"--frames", "12x"}, "--frames: '12x' is not a number of frames (1 or more)"},
+        {{"--seed", "-3"}, "--seed: '-3' is not a whole number"},
+        {{"--notch", "9999"}, "--notch: '9999' is not a height in pixels (0 to 4096)"},
+        {{"--window", "540"}, "--window: '540' is not a size like 540x960"},
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"shot.png"}, "unknown option 'shot.png'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseAppOptions(c.args).error, c.error) << c.args.front();
+}
+
+}  // namespace
+}  // namespace Lexora

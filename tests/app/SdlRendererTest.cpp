@@ -1,0 +1,153 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/TextureRegistry.h"
+
+namespace Lexora::Platform::Sdl {
+namespace {
+
+// A software renderer on a small surface: the same path the headless backend draws through.
+class SoftwareTarget : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 40, kHeight = 20;
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(sdl_, nullptr);
+        renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    static Mesh Quad(Rect r, Color c, TextureId texture = 0) {
+        Mesh m;
+        m.texture = texture;
+        const auto a = m.AddVertex(r.min(), c, {0, 1});
+        const auto b = m.AddVertex({r.xMax(), r.yMin()}, c, {1, 1});
+        const auto d = m.AddVertex(r.max(), c, {1, 0});
+        const auto e = m.AddVertex({r.xMin(), r.yMax()}, c, {0, 0});
+        m.AddQuad(a, b, d, e);
+        return m;
+    }
+    FrameImage Render(std::vector<Mesh> meshes, Color clear = Color::Black()) {
+        DrawList list;
+        list.batches = std::move(meshes);
+        renderer_->Draw(list, clear);
+        return renderer_->ReadPixels();
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_F(SoftwareTarget, DrawsWithYUpFromTheBottomLeft) {
+    // The lower-left quarter in engine coordinates is the lower-left of the picture.
+    const FrameImage image = Render({Quad({0, 0, 20, 10}, Color::Hex(0xFF0000))});
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    EXPECT_EQ(image.AtRow(5, kHeight - 3), (Rgba8{255, 0, 0, 255}));  // near the bottom row
+    EXPECT_EQ(image.AtRow(5, 3), (Rgba8{0, 0, 0, 255}));              // near the top row
+    EXPECT_EQ(image.AtRow(30, kHeight - 3), (Rgba8{0, 0, 0, 255}));
+    // At() reads with the engine's convention.
+    EXPECT_EQ(image.At({5, 3}), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(image.At({5, 17}), (Rgba8{0, 0, 0, 255}));
+}
+
+TEST_F(SoftwareTarget, BlendsTranslucentVertexColoursAndClearsFirst) {
+    const FrameImage first = Render({Quad({0, 0, 40, 20}, Color::White().WithAlpha(0.5f))},
+                                    Color::Hex(0x000080));
+    const Rgba8 p = first.At({20, 10});
+    EXPECT_NEAR(p.r, 128, 2);
+    EXPECT_NEAR(p.b, 192, 2);
+    // Nothing of the previous frame survives the next one.
+    const FrameImage second = Render({}, Color::Hex(0x102030));
+    EXPECT_EQ(second.At({20, 10}), (Rgba8{0x10, 0x20, 0x30, 255}));
+}
+
+TEST_F(SoftwareTarget, LaterBatchesPaintOverEarlierOnes) {
+    const FrameImage image =
+        Render({Quad({0, 0, 40, 20}, Color::Hex(0x00FF00)), Quad({10, 5, 10, 10}, Color::Hex(0x0000FF))});
+    EXPECT_EQ(image.At({15, 10}), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(image.At({30, 10}), (Rgba8{0, 255, 0, 255}));
+}
+
+void Fill(TextureId id, Rgba8 colour) {
+    TexturePixels* tex = TextureRegistry::Shared().Get(id);
+    for (std::size_t i = 0; i < tex->rgba.size(); i += 4) {
+        tex->rgba[i] = colour.r;
+        tex->rgba[i + 1] = colour.g;
+        tex->rgba[i + 2] = colour.b;
+        tex->rgba[i + 3] = colour.a;
+    }
+    TextureRegistry::Shared().Touch(id);
+}
+
+TEST_F(SoftwareTarget, UploadsRegistryTexturesOnlyWhenTheirVersionChanges) {
+    auto& registry = TextureRegistry::Shared();
+    const TextureId id = registry.Create(4, 4);
+    Fill(id, {0, 255, 0, 255});
+    const Mesh quad = Quad({0, 0, 40, 20}, Color::White(), id);
+
+    EXPECT_EQ(Render({quad}).At({20, 10}), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(renderer_->UploadCount(), 1u);
+    Render({quad});
+    EXPECT_EQ(renderer_->UploadCount(), 1u) << "an unchanged page must not be uploaded again";
+
+    Fill(id, {0, 0, 255, 255});
+    EXPECT_EQ(Render({quad}).At({20, 10}), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(renderer_->UploadCount(), 2u);
+
+    // A vertex tint multiplies the texture, and does not stick to it for the next batch.
+    const FrameImage tinted = Render({Quad({0, 0, 20, 20}, Color::Hex(0x808080), id), Quad({20, 0, 20, 20}, Color::White(), id)});
+    EXPECT_NEAR(tinted.At({10, 10}).b, 128, 2);
+    EXPECT_EQ(tinted.At({30, 10}).b, 255);
+
+    registry.Release(id);
+    EXPECT_EQ(Render({quad}).At({20, 10}), (Rgba8{0, 0, 0, 255})) << "a released page draws nothing";
+    EXPECT_EQ(renderer_->CachedTextureCount(), 0u);
+}
+
+TEST_F(SoftwareTarget, TextureAlphaBlendsOverTheBackground) {
+    auto& registry = TextureRegistry::Shared();
+    const TextureId id = registry.Create(2, 2);
+    Fill(id, {255, 255, 255, 0});
+    const FrameImage image = Render({Quad({0, 0, 40, 20}, Color::Hex(0xFF0000), id)}, Color::Hex(0x00FF00));
+    EXPECT_EQ(image.At({20, 10}), (Rgba8{0, 255, 0, 255}));
+    registry.Release(id);
+}
+
+TEST(FrameImage, PngRoundTripKeepsSizeAndPixels) {
+    FrameImage image;
+    image.width = 3;
+    image.height = 2;
+    image.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255};
+    const std::string path = ::testing::TempDir() + "/frame-image-roundtrip.png";
+    std::string error;
+    ASSERT_TRUE(image.SavePng(path, &error)) << error;
+    const FrameImage back = FrameImage::LoadPng(path, &error);
+    ASSERT_EQ(back.width, 3) << error;
+    ASSERT_EQ(back.height, 2);
+    EXPECT_EQ(back.rgba, image.rgba);
+    std::remove(path.c_str());
+}
+
+TEST(FrameImage, ReportsUnwritableAndUnreadableFiles) {
+    FrameImage image;
+    image.width = image.height = 1;
+    image.rgba = {1, 2, 3, 255};
+    std::string error;
+    EXPECT_FALSE(image.SavePng("/nonexistent-folder/x.png", &error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
+    EXPECT_TRUE(FrameImage::LoadPng("/nonexistent-folder/x.png", &error).Empty());
+    EXPECT_FALSE(FrameImage{}.SavePng(::testing::TempDir() + "/empty.png", &error));
+}
+
+}  // namespace
+}  // namespace Lexora::Platform::Sdl
