@@ -1,0 +1,32 @@
+#pragma once
+// Turns the extra-words list into its set on the background worker, so start-up and the
+// first frames do not wait for it. The controller fills in wordFileContents before the
+// thread starts and takes the set once it has seen Stopped() (the worker's lock orders the
+// accesses, so no other lock is needed).
+
+#include <memory>
+#include <string>
+
+#include "content/WordList.h"
+#include "foundation/Worker.h"
+
+namespace Lexora {
+
+class LoadExtraWordsWorker : public Worker {
+public:
+    /// The whole word list; set on the main thread before the thread starts.
+    std::string wordFileContents;
+
+    /// The finished set. Call only after Stopped() reads true; leaves the worker empty.
+    std::unique_ptr<WordSet> TakeWords() { return std::move(allWords); }
+
+protected:
+    void Begin() override;
+    /// Adds every line of the list once, then stops itself: the job runs a single unit.
+    void DoWork() override;
+
+private:
+    std::unique_ptr<WordSet> allWords;
+};
+
+}  // namespace Lexora

@@ -1,0 +1,222 @@
+// Start-up, the per-frame hand-over of the dictionary, the catalogue and level starts.
+#include "game/GameController.h"
+
+#include "content/CatalogueNavigation.h"
+#include "content/LoadExtraWordsWorker.h"
+#include "foundation/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/TextAssets.h"
+
+namespace Lexora {
+
+void GameController::Configure(CatalogueFile catalogue) {
+    settings = std::move(catalogue.settings);
+    packInfos = std::move(catalogue.packInfos);
+    configured = true;
+}
+
+void GameController::OnAwake() {
+    if (!configured) ReadCatalogueFromAssets();
+    if (auto* engine = Eng()) engine->Time().SetTargetFrameRate(settings.targetFrameRate);
+    if (auto* saves = Quillfeather::SaveManager::Instance()) saves->Register(this);
+
+    for (auto* board : {neighbours.wordBoardGrid.Get(), neighbours.wordBoardList.Get()}) {
+        if (!board) continue;
+        board->Initialize();
+        subscriptions.push_back(
+            board->OnWordBoardCellClicked().Connect([this](int row, int col) { OnWordGridCellClicked(row, col); }));
+    }
+    if (auto* wheel = Need(neighbours.letterWheel, "LetterWheel")) {
+        wheel->Initialize();
+        subscriptions.push_back(wheel->OnWordSelected().Connect([this](const std::string& text) { OnWordSelected(text); }));
+        subscriptions.push_back(wheel->OnSelectedLettersUpdated().Connect(
+            [this](const std::string& text) { OnSelectedLettersUpdated(text); }));
+    }
+
+    CreateCategoryLevelDatas();
+    if (!LoadSave()) SetUpNewPlayer();
+    if (auto* counter = Need(neighbours.coinController, "CoinController")) counter->SetCoinsText(coins);
+    LoadWordFile();
+}
+
+void GameController::Update() { TakeOverExtraWords(); }
+
+bool GameController::ReadCatalogueFromAssets() {
+    auto* engine = Eng();
+    if (!engine) return false;
+    auto& assets = engine->Assets();
+    const auto text = assets.Load(kCatalogueFile);
+    if (!text) {
+        LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile + " could not be read; there are no levels");
+        return false;
+    }
+    std::string error;
+    auto catalogue = ReadCatalogueFile(*text, [&assets](const std::string& path) { return assets.Load(path); }, &error);
+    if (!catalogue) {
+        LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile + " cannot be read (" + error +
+                 "); there are no levels");
+        return false;
+    }
+    Configure(std::move(*catalogue));
+    return true;
+}
+
+void GameController::SetUpNewPlayer() {
+    lastCompletedLevelNumber = 0;
+    coins = settings.coinsToStart;
+    numLevelsTillAdShows = settings.numLevelsTillFirstAd;
+    if (auto* engine = Eng()) {
+        auto& prefs = engine->Prefs();
+        prefs.SetInt("music_enabled", 1 - prefs.GetInt("music_enabled", 0));
+        prefs.SetInt("sound_enabled", 1 - prefs.GetInt("sound_enabled", 0));
+    }
+}
+
+void GameController::LoadWordFile() {
+    auto* engine = Eng();
+    if (!engine) return;
+    auto text = engine->Assets().Load(settings.wordFile);
+    if (!text) {
+        LogError("[GameController] The word file \"" + settings.wordFile +
+                 "\" could not be read; no selection counts as an extra word");
+        return;
+    }
+    auto job = std::make_unique<LoadExtraWordsWorker>();
+    job->wordFileContents = std::move(*text);
+    loadExtraWordsWorker = std::make_unique<WorkerThread>(std::move(job));
+}
+
+void GameController::TakeOverExtraWords() {
+    if (!loadExtraWordsWorker || !loadExtraWordsWorker->Job().Stopped()) return;
+    auto& job = static_cast<LoadExtraWordsWorker&>(loadExtraWordsWorker->Job());
+    if (auto error = job.Error()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            LogError(std::string("[GameController] Loading the word file failed: ") + e.what());
+        } catch (...) {
+            LogError("[GameController] Loading the word file failed");
+        }
+    } else {
+        allWords = job.TakeWords();
+    }
+    loadExtraWordsWorker.reset();
+}
+
+void GameController::CreateCategoryLevelDatas() {
+    Lexora::CreateCategoryLevelDatas(packInfos, [this](const std::string& line) { LogError(line); });
+}
+
+void GameController::StartLevel(int gameLevelNumber) {
+    const auto place = Lexora::FindLevelByNumber(packInfos, gameLevelNumber);
+    if (place.level) StartLevel(*place.pack, *place.category, *place.level);
+}
+
+void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, int levelIndex) {
+    if (levelIndex >= 0 && static_cast<std::size_t>(levelIndex) < category.LevelDatas.size())
+        StartLevel(pack, category, category.LevelDatas[static_cast<std::size_t>(levelIndex)]);
+}
+
+void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level) {
+    if (!CanStart(level)) return;
+    ActiveLevel active{&pack, &category, &level, GetLevelSaveData(level.Id())};
+    if (active.levelSaveData && !active.levelSaveData->FitsLevel(level)) {
+        LogWarning("[GameController] The saved progress of level " + level.Id() +
+                   " does not fit its level file; the level starts afresh");
+        active.levelSaveData.reset();
+    }
+    if (!active.levelSaveData) {
+        active.levelSaveData = std::make_shared<LevelSaveData>(level);
+        levelSaveDatas[level.Id()] = active.levelSaveData;
+    }
+
+    if (numLevelsTillAdShows <= 0) {
+        numLevelsTillAdShows = gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
+        if (auto* ads = Need(neighbours.adController, "AdController")) ads->ShowInterstitialAd();
+    }
+    --numLevelsTillAdShows;
+
+    currentActiveLevel = active;
+    const bool grid = level.LevelType() == LevelData::Grid;
+    auto& used = grid ? neighbours.wordBoardGrid : neighbours.wordBoardList;
+    auto& unused = grid ? neighbours.wordBoardList : neighbours.wordBoardGrid;
+    if (auto* board = Need(used, grid ? "WordBoardGrid" : "WordBoardList")) board->Setup(active);
+    if (auto* board = unused.Get()) board->Clear();
+    if (auto* counter = Need(neighbours.extraWords, "ExtraWords"))
+        counter->SetNumExtraWordsFound(active.levelSaveData->extraWords);
+    if (auto* wheel = Need(neighbours.letterWheel, "LetterWheel")) wheel->Setup(active);
+    if (auto* ui = Need(neighbours.uiController, "UIController")) ui->OnNewLevelStarted();
+}
+
+bool GameController::CanStart(const LevelData& level) {
+    // A missing file was reported when the catalogue was built.
+    if (level.IsMissing()) return false;
+    const std::string problem = level.PlayabilityProblem();
+    if (problem.empty()) return true;
+    if (unplayableLogged.insert(&level).second)
+        LogError("[GameController] Level file " + level.SourceName() + " cannot be played: " + problem);
+    return false;
+}
+
+const LevelData* GameController::GetLevelData(int packIndex, int categoryIndex, int levelIndex) const {
+    return Lexora::GetLevelData(packInfos, packIndex, categoryIndex, levelIndex);
+}
+
+bool GameController::FindInfos(const std::string& levelId, PackInfo*& pack, CategoryInfo*& category,
+                               const LevelData*& level) {
+    const auto place = Lexora::FindInfos(packInfos, levelId);
+    pack = place.pack;
+    category = place.category;
+    level = place.level;
+    return level != nullptr;
+}
+
+bool GameController::GetNextLevel(const ActiveLevel& level, PackInfo*& pack, CategoryInfo*& category,
+                                  int& levelIndex) {
+    return Lexora::GetNextLevel(packInfos, level, pack, category, levelIndex);
+}
+
+bool GameController::IsLastLevel(const LevelData& level) const { return Lexora::IsLastLevel(packInfos, level); }
+
+std::shared_ptr<LevelSaveData> GameController::GetLevelSaveData(const std::string& levelId) const {
+    const auto it = levelSaveDatas.find(levelId);
+    return it == levelSaveDatas.end() ? nullptr : it->second;
+}
+
+IWordBoard* GameController::BoardFor(const ActiveLevel& level) {
+    return level.levelData->LevelType() == LevelData::List ? Need(neighbours.wordBoardList, "WordBoardList")
+                                                           : Need(neighbours.wordBoardGrid, "WordBoardGrid");
+}
+
+void GameController::SaveGame() {
+    if (auto* saves = Quillfeather::SaveManager::Instance()) saves->Save();
+}
+
+void GameController::PlaySound(const std::string& id) {
+    if (auto* sound = Need(neighbours.soundManager, "SoundManager")) sound->PlaySound(id);
+}
+
+void GameController::ShowPopup(const std::string& id) {
+    if (auto* popups = Need(neighbours.popupController, "PopupController")) popups->Show(id, std::nullopt, {});
+}
+
+Platform::Engine* GameController::Eng() const {
+    if (auto* engine = GetEngine()) return engine;
+    return Platform::Engine::Current();
+}
+
+Platform::Log* GameController::LogOrNull() const {
+    auto* engine = Eng();
+    return engine ? &engine->GetLog() : nullptr;
+}
+
+void GameController::LogWarning(const std::string& line) const {
+    if (auto* log = LogOrNull()) log->Warning(line);
+}
+
+void GameController::LogError(const std::string& line) const {
+    if (auto* log = LogOrNull()) log->Error(line);
+}
+
+}  // namespace Lexora

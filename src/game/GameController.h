@@ -1,0 +1,220 @@
+#pragma once
+// The hub of the game: owns the catalogue, the progress records of started levels, the coin
+// and point totals and the extra-words dictionary; starts levels, resolves the words the
+// wheel reports, sells hints, completes levels and keeps the game's section of the save.
+// It reaches its neighbours only through GameNeighbours.
+//
+// Configure it before it wakes (create its element inactive, add the component, set the
+// neighbours and the catalogue, then activate): start-up initialises the boards and the
+// wheel, builds the catalogue, restores the save and starts loading the word list. Without
+// an explicit catalogue it reads "catalogue.json" from the assets folder.
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/ActiveLevel.h"
+#include "content/Catalogue.h"
+#include "content/CatalogueFile.h"
+#include "content/WordList.h"
+#include "foundation/ISaveable.h"
+#include "foundation/SingletonComponent.h"
+#include "foundation/WorkerThread.h"
+#include "game/GameNeighbours.h"
+#include "game/GameSaveDocument.h"
+#include "game/LevelSaveData.h"
+#include "game/PopupData.h"
+#include "platform/Event.h"
+#include "platform/Routine.h"
+
+namespace Lexora {
+
+class GameController : public SingletonComponent<GameController>, public Quillfeather::ISaveable {
+public:
+    static constexpr int SaveVersion = kSaveVersion;
+    /// The catalogue file read when none was configured.
+    static constexpr const char* kCatalogueFile = "catalogue.json";
+
+    // ---- configuration (before the component wakes) ----
+    /// Takes the catalogue tree and the settings.
+    void Configure(CatalogueFile catalogue);
+    GameNeighbours& Neighbours() { return neighbours; }
+    const GameSettings& Settings() const { return settings; }
+
+    // ---- read-only properties ----
+    std::vector<PackInfo>& PackInfos() { return packInfos; }
+    int CoinCostPerHint() const { return settings.coinCostPerHint; }
+    int CoinCostPerTargetHint() const { return settings.coinCostPerTargetHint; }
+    int CoinCostPerMultiHint() const { return settings.coinCostPerMultiHint; }
+    /// Locking is always on; the configured switch never takes effect.
+    bool DebugDisableLocking() const { return false; }
+    /// Whether the dictionary has been handed over from its loader.
+    bool HasExtraWords() const { return allWords != nullptr; }
+
+    // ---- read-write properties (plain field access) ----
+    const std::optional<ActiveLevel>& CurrentActiveLevel() const { return currentActiveLevel; }
+    void SetCurrentActiveLevel(std::optional<ActiveLevel> level) { currentActiveLevel = std::move(level); }
+    int GamePoints() const { return gamePoints; }
+    void SetGamePoints(int value) { gamePoints = value; }
+    int Coins() const { return coins; }
+    void SetCoins(int value) { coins = value; }
+    int NumLevelsTillAdShows() const { return numLevelsTillAdShows; }
+    void SetNumLevelsTillAdShows(int value) { numLevelsTillAdShows = value; }
+    bool PlayerSelectingHint() const { return playerSelectingHint; }
+    void SetPlayerSelectingHint(bool value) { playerSelectingHint = value; }
+    int LastCompletedLevelNumber() const { return lastCompletedLevelNumber; }
+    void SetLastCompletedLevelNumber(int value) { lastCompletedLevelNumber = value; }
+
+    // ---- catalogue and navigation ----
+    /// Builds every category's levels and numbers them; run once at start-up.
+    void CreateCategoryLevelDatas();
+    /// Starts the level with that game level number; nothing past the last level.
+    void StartLevel(int gameLevelNumber);
+    /// Starts the category's level at the index; nothing for an index past its levels.
+    void StartLevel(PackInfo& pack, CategoryInfo& category, int levelIndex);
+    /// Starts the level. A level that cannot be played (missing file, broken content) is
+    /// reported once in the log and not started.
+    void StartLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level);
+    const LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const;
+    /// Searches by id in catalogue order; false with all three null when none matches.
+    bool FindInfos(const std::string& levelId, PackInfo*& pack, CategoryInfo*& category,
+                   const LevelData*& level);
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& pack, CategoryInfo*& category, int& levelIndex);
+    bool IsLastLevel(const LevelData& level) const;
+    /// The record stored under the level id, or null.
+    std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
+    const LevelSaveDataMap& LevelSaveDatas() const { return levelSaveDatas; }
+
+    // ---- word resolution ----
+    /// Resolves a selection: already found, a word of the level, an extra word, or wrong.
+    void OnWordSelected(const std::string& text);
+    /// Shows the letters being dragged in the banner, in the pack's colour.
+    void OnSelectedLettersUpdated(const std::string& text);
+    void FoundWord(const ActiveLevel& level, const WordData& word);
+    void FoundExtraWord(const ActiveLevel& level, const std::string& text);
+    /// Writes the word into the grid, plays "success" and saves.
+    void PlaceWordOnCharacterGrid(const ActiveLevel& level, const WordData& word);
+    void PlaceLetterOnCharacterGrid(const ActiveLevel& level, const WordData& word, int letterIndex);
+    /// The crossing words the word's letters have just completed (each is recorded as
+    /// found), in the order of the word's letters.
+    std::vector<const WordData*> CheckForFoundWords(const ActiveLevel& level, const WordData& word);
+    /// True, recording the word as found, when none of its cells is hidden.
+    bool CheckIsFoundWord(const ActiveLevel& level, const WordData& word);
+    void ShowWordOnBoard(const ActiveLevel& level, const WordData& word);
+    void ShowWordsOnBoard(const ActiveLevel& level, const std::vector<const WordData*>& words);
+    bool IsBoardComplete(const ActiveLevel& level) const;
+
+    // ---- hints and coins ----
+    /// The hint button: one letter chosen by the game, for coinCostPerHint.
+    void ShowHint();
+    void ShowHint(const ActiveLevel& level);
+    /// The letter a hint would reveal next in the word, or -1.
+    int GetHintIndex(const ActiveLevel& level, const WordData& word) const;
+    void ShowLetterForHint(const ActiveLevel& level, const WordData& word, int letterIndex);
+    /// The multi-hint button: numToShowForMultiHint random letters, for coinCostPerMultiHint.
+    void ShowMultiHint();
+    void ShowMultiHint(const ActiveLevel& level, int count);
+    void ShowMultiHintForGrid(const ActiveLevel& level, int count);
+    /// Random unrevealed letters of unfound words; saves, as the grid variant does.
+    void ShowMultiHintForList(const ActiveLevel& level, int count);
+    /// The target-hint button: starts or ends the choice of a cell.
+    void TogglePlayerSelectingHint();
+    void EndPlayerSelectingHint();
+    /// A tapped board cell while choosing: reveals that letter.
+    void OnWordGridCellClicked(int row, int col);
+    /// Checks the coins again (they may have been spent since the choice began): without
+    /// enough it opens "not_enough_coins", ends the choice and takes nothing.
+    void ShowLetterForTargetHint(const WordData& word, int letterIndex);
+    /// Adds amount × coinsMultiplier and saves; the caller animates the counter.
+    void GiveCoins(int amount);
+    /// The daily gift and rewarded adverts: adds, shows, plays "iap", saves, animates.
+    void GiveBonusCoins(int amount);
+
+    // ---- completion, locking and progression ----
+    void CompleteLevel(const ActiveLevel& level);
+    int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
+    void OnLevelCompletePopupClosed(bool cancelled, const std::optional<PopupData>& outData);
+    void PlayNextLevel(const ActiveLevel& level);
+    bool IsLevelLocked(const LevelData& level) const;
+    bool IsCategoryLocked(const CategoryInfo& category) const;
+    bool IsPackLocked(const PackInfo& pack) const;
+    bool IsLevelCompleted(const LevelData& level) const;
+    bool IsCategoryCompleted(const CategoryInfo& category) const;
+    bool IsPackCompleted(const PackInfo& pack) const;
+    bool IsLastLevelInGameCompleted() const;
+    /// Developer shortcut: raises the marker by one and refreshes the menus; awards and
+    /// saves nothing.
+    void GoToNewLevelCheat();
+
+    // ---- save ----
+    std::string SaveId() const override { return settings.saveFileName; }
+    nlohmann::ordered_json Save() override;
+    /// Restores the section at start-up; false when there was no save (a new player).
+    bool LoadSave();
+    /// Reads a game section into the fields and records; false (fields unchanged) when
+    /// the section is broken.
+    bool ParseSaveData(const nlohmann::json& section, std::string* error = nullptr);
+    int FindLastCompletedLevelNumber(const std::set<std::string>& levelIds) const;
+    /// The legacy save file: the data folder, "/", saveFileName, ".json".
+    std::string SaveFilePath() const;
+
+protected:
+    void OnAwake() override;
+    /// Takes the dictionary over once its loader has finished.
+    void Update() override;
+
+private:
+    Platform::Routine ShowLevelCompletePopup(LevelCompleteRecord record);
+    void LoadWordFile();
+    void TakeOverExtraWords();
+    bool ReadCatalogueFromAssets();
+    void SetUpNewPlayer();
+    bool LoadLegacySave();
+    bool LegacyFileIsRegistryFile() const;
+    void KeepUnusableFileAside(const std::string& name, const std::string& reason);
+    bool CanStart(const LevelData& level);
+    IWordBoard* BoardFor(const ActiveLevel& level);
+    bool Pay(int price);
+    void SaveGame();
+    void PlaySound(const std::string& id);
+    void ShowPopup(const std::string& id);
+    Platform::Engine* Eng() const;
+    Platform::Log* LogOrNull() const;
+    void LogWarning(const std::string& line) const;
+    void LogError(const std::string& line) const;
+
+    /// The neighbour, or null after logging (once per neighbour) that it is missing.
+    template <typename I>
+    I* Need(const NeighbourRef<I>& neighbour, const char* name);
+
+    GameNeighbours neighbours;
+    GameSettings settings;
+    bool configured = false;
+    std::vector<PackInfo> packInfos;
+
+    LevelSaveDataMap levelSaveDatas;
+    std::unique_ptr<WorkerThread> loadExtraWordsWorker;
+    std::unique_ptr<WordSet> allWords;
+    std::optional<ActiveLevel> currentActiveLevel;
+    int gamePoints = 0;
+    int coins = 0;
+    int numLevelsTillAdShows = 0;
+    bool playerSelectingHint = false;
+    int lastCompletedLevelNumber = 0;
+
+    std::vector<Platform::Connection> subscriptions;
+    std::set<std::string> missingNeighboursLogged;
+    std::set<const LevelData*> unplayableLogged;
+};
+
+template <typename I>
+I* GameController::Need(const NeighbourRef<I>& neighbour, const char* name) {
+    if (I* live = neighbour.Get()) return live;
+    if (missingNeighboursLogged.insert(name).second)
+        LogWarning(std::string("[GameController] No ") + name + " is set; its calls are skipped");
+    return nullptr;
+}
+
+}  // namespace Lexora

@@ -1,0 +1,114 @@
+// Completion, points and prizes, locking and progression, the advert countdown's neighbour
+// calls and the developer shortcut.
+#include <algorithm>
+#include <variant>
+
+#include "game/GameController.h"
+#include "platform/Engine.h"
+
+namespace Lexora {
+
+void GameController::CompleteLevel(const ActiveLevel& level) {
+    const int number = level.levelData->GameLevelNumber;
+    if (auto* log = LogOrNull()) log->Info("[GameController] Level " + std::to_string(number) + " complete");
+    const int previous = lastCompletedLevelNumber;
+    const bool replay = number <= previous;
+    const int extra = level.levelSaveData->extraWords;
+    lastCompletedLevelNumber = std::max(previous, number);
+    levelSaveDatas.erase(level.levelData->Id());
+
+    LevelCompleteRecord record;
+    record.level = level;
+    record.replay = replay;
+    record.currentGamePoints = gamePoints;
+    if (!replay) {
+        record.awardedGamePoints = CalculateGamePointsAwardedForLevel(level);
+        gamePoints = SaturatingAdd(gamePoints, record.awardedGamePoints);
+        if (IsCategoryCompleted(*level.categoryInfo)) {
+            record.categoryCoinsAwarded = level.categoryInfo->coinsAwarded;
+            record.categoryCoinsAmountFrom = coins;
+            GiveCoins(record.categoryCoinsAwarded);
+            record.categoryCoinsAmountTo = coins;
+        }
+        if (extra >= 1) {
+            record.extraWordsCoinsAwarded = extra;
+            record.extraWordsCoinsAmountFrom = coins;
+            GiveCoins(extra);
+            record.extraWordsCoinsAmountTo = coins;
+        }
+    }
+    record.isLastLevel = IsLastLevel(*level.levelData);
+    StartRoutine(ShowLevelCompletePopup(std::move(record)));
+}
+
+Platform::Routine GameController::ShowLevelCompletePopup(LevelCompleteRecord record) {
+    co_await Platform::WaitSeconds(0.5);
+    if (auto* popups = Need(neighbours.popupController, "PopupController")) {
+        Platform::Ref<GameController> self(this);
+        popups->Show("level_complete", record.ToPopupData(),
+                     [self](bool cancelled, const std::optional<PopupData>& outData) {
+                         if (auto* controller = self.Get()) controller->OnLevelCompletePopupClosed(cancelled, outData);
+                     });
+    }
+    SaveGame();
+}
+
+int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const {
+    return static_cast<int>(level.levelData->Words().size());
+}
+
+void GameController::OnLevelCompletePopupClosed(bool cancelled, const std::optional<PopupData>& outData) {
+    if (!outData || cancelled || outData->size() != 1) {
+        if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Back();
+        return;
+    }
+    const auto* answer = std::get_if<std::string>(&outData->front());
+    if (answer && *answer == "play_next" && currentActiveLevel) PlayNextLevel(*currentActiveLevel);
+}
+
+void GameController::PlayNextLevel(const ActiveLevel& level) {
+    PackInfo* pack = nullptr;
+    CategoryInfo* category = nullptr;
+    int index = 0;
+    if (GetNextLevel(level, pack, category, index)) {
+        StartLevel(*pack, *category, index);
+        return;
+    }
+    if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Home();
+    if (auto* ui = Need(neighbours.uiController, "UIController")) ui->UpdateUI();
+}
+
+bool GameController::IsLevelLocked(const LevelData& level) const {
+    return level.GameLevelNumber > lastCompletedLevelNumber + 1;
+}
+
+bool GameController::IsCategoryLocked(const CategoryInfo& category) const {
+    return !category.LevelDatas.empty() && IsLevelLocked(category.LevelDatas.front());
+}
+
+bool GameController::IsPackLocked(const PackInfo& pack) const {
+    return !pack.categoryInfos.empty() && IsCategoryLocked(pack.categoryInfos.front());
+}
+
+bool GameController::IsLevelCompleted(const LevelData& level) const {
+    return lastCompletedLevelNumber >= level.GameLevelNumber;
+}
+
+bool GameController::IsCategoryCompleted(const CategoryInfo& category) const {
+    return !category.LevelDatas.empty() && lastCompletedLevelNumber >= category.LevelDatas.back().GameLevelNumber;
+}
+
+bool GameController::IsPackCompleted(const PackInfo& pack) const {
+    return !pack.categoryInfos.empty() && IsCategoryCompleted(pack.categoryInfos.back());
+}
+
+bool GameController::IsLastLevelInGameCompleted() const {
+    return !packInfos.empty() && IsPackCompleted(packInfos.back());
+}
+
+void GameController::GoToNewLevelCheat() {
+    ++lastCompletedLevelNumber;
+    if (auto* ui = Need(neighbours.uiController, "UIController")) ui->UpdateUI();
+}
+
+}  // namespace Lexora

@@ -1,0 +1,119 @@
+// The game's section of the save file, its restore at start-up and the one-time pick-up
+// of the legacy save file.
+#include <ctime>
+#include <filesystem>
+
+#include "foundation/SaveManager.h"
+#include "game/GameController.h"
+#include "platform/DataDirectory.h"
+#include "platform/Engine.h"
+#include "platform/FileSystem.h"
+
+namespace Lexora {
+namespace {
+
+std::string UtcStamp(std::int64_t utcMillis) {
+    const std::time_t seconds = static_cast<std::time_t>(utcMillis / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+}
+
+}  // namespace
+
+nlohmann::ordered_json GameController::Save() {
+    return WriteGameSave({coins, gamePoints, numLevelsTillAdShows, lastCompletedLevelNumber, levelSaveDatas});
+}
+
+bool GameController::LoadSave() {
+    levelSaveDatas.clear();
+    if (LoadLegacySave()) return true;
+    auto* saves = Quillfeather::SaveManager::Instance();
+    if (!saves) return false;
+    const auto section = saves->LoadSave(this);
+    if (!section) return false;
+    std::string error;
+    if (ParseSaveData(*section, &error)) return true;
+    // The registry keeps the unusable file aside; the player starts afresh.
+    saves->QuarantineSaveFile("the game section \"" + SaveId() + "\" is unusable: " + error);
+    return false;
+}
+
+bool GameController::ParseSaveData(const nlohmann::json& section, std::string* error) {
+    auto fields = ReadGameSave(
+        section, [this](const std::set<std::string>& ids) { return FindLastCompletedLevelNumber(ids); }, error);
+    if (!fields) return false;
+    gamePoints = fields->gamePoints;
+    numLevelsTillAdShows = fields->numLevelsTillAdShows;
+    coins = fields->coins;
+    lastCompletedLevelNumber = fields->lastCompletedLevelNumber;
+    levelSaveDatas = std::move(fields->levelSaveDatas);
+    return true;
+}
+
+int GameController::FindLastCompletedLevelNumber(const std::set<std::string>& levelIds) const {
+    int last = 0;
+    for (const auto& pack : packInfos)
+        for (const auto& category : pack.categoryInfos)
+            for (const auto& level : category.LevelDatas)
+                if (levelIds.contains(level.Id())) last = level.GameLevelNumber;
+    return last;
+}
+
+std::string GameController::SaveFilePath() const {
+    auto* engine = Eng();
+    const std::string folder = engine ? engine->Data().Root() : std::string();
+    return folder + "/" + settings.saveFileName + ".json";
+}
+
+bool GameController::LegacyFileIsRegistryFile() const {
+    auto* engine = Eng();
+    if (!engine) return true;
+    const std::string registryFile =
+        Quillfeather::SaveManager::Exists() ? Quillfeather::SaveManager::Instance()->SaveFilePath()
+                                            : engine->Data().Root() + "/save.json";
+    return SamePath(SaveFilePath(), registryFile);
+}
+
+bool GameController::LoadLegacySave() {
+    // With the default save id the legacy path is the registry's own file: never read it as
+    // a game section, never delete it.
+    if (LegacyFileIsRegistryFile()) return false;
+    const std::string path = SaveFilePath();
+    if (!Platform::FileSystem::Exists(path)) return false;
+    const auto text = Platform::FileSystem::ReadAll(path);
+    if (!text) {
+        LogError("[GameController] The legacy save file " + path + " cannot be read");
+        return false;
+    }
+    const auto section = nlohmann::json::parse(*text, nullptr, false);
+    std::string error = "the text is not valid JSON";
+    if (!section.is_discarded() && ParseSaveData(section, &error)) {
+        Platform::FileSystem::Delete(path);
+        return true;
+    }
+    KeepUnusableFileAside(path, error);
+    return false;
+}
+
+void GameController::KeepUnusableFileAside(const std::string& path, const std::string& reason) {
+    auto* engine = Eng();
+    const std::string stem = engine->Data().Root() + "/" + settings.saveFileName + ".corrupt-" +
+                             UtcStamp(engine->Clock().NowUtcMillis());
+    std::string aside = stem + ".json";
+    for (int n = 2; Platform::FileSystem::Exists(aside); ++n) aside = stem + "-" + std::to_string(n) + ".json";
+    if (Platform::FileSystem::Rename(path, aside))
+        LogError("[GameController] The legacy save file could not be used (" + reason + "); it was moved to " + aside);
+    else
+        LogError("[GameController] The legacy save file could not be used (" + reason + ") and could not be moved to " +
+                 aside);
+}
+
+}  // namespace Lexora

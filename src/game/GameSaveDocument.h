@@ -1,0 +1,47 @@
+#pragma once
+// The game's section of the save file: coins, points, advert countdown, progress marker
+// and the progress records of started, uncompleted levels. Reading accepts the older
+// format (a "version" other than 2), whose records exist for every level ever opened and
+// may mark completed levels.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/LevelSaveData.h"
+
+namespace Lexora {
+
+/// Progress records by level id.
+using LevelSaveDataMap = std::map<std::string, std::shared_ptr<LevelSaveData>>;
+
+struct GameSaveFields {
+    int coins = 0;
+    int gamePoints = 0;
+    int numLevelsTillAdShows = 0;
+    int lastCompletedLevelNumber = 0;
+    LevelSaveDataMap levelSaveDatas;
+};
+
+inline constexpr int kSaveVersion = 2;
+
+/// The section in its written form: "version", "levels", "coins", "game_points",
+/// "num_levels_till_ad_shown", "last_completed_level_number", in that order.
+nlohmann::ordered_json WriteGameSave(const GameSaveFields& fields);
+
+/// The game level number of the last catalogue level whose id is in the set (0 if none).
+using LastCompletedFinder = std::function<int(const std::set<std::string>& completedIds)>;
+
+/// Reads a section. None (with the reason) when the section is not an object or one of its
+/// records breaks the record rules; nothing of a broken section is kept. An older-format
+/// section drops records without progress, and when it marks levels completed the marker
+/// becomes finder(those ids).
+std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section, const LastCompletedFinder& finder,
+                                           std::string* error = nullptr);
+
+}  // namespace Lexora
