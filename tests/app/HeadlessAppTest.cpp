@@ -109,5 +109,14 @@ TEST(HeadlessApp, RecordsLinksInsteadOfOpeningThem) {
     EXPECT_EQ(app.OpenedUrls()[0], "https://example.org/games");
 }
 
+TEST(HeadlessApp, FontsComeFromTheAssets) {
+    HeadlessOptions options = SmallScreen();
+    options.fonts = true;
+    HeadlessApp app(options);
+    ASSERT_NE(app.GetEngine().Fonts(), nullptr);
+    EXPECT_TRUE(app.GetEngine().Fonts()->HasFont("DejaVuSans"));
+    EXPECT_GT(app.GetEngine().Fonts()->Metrics("DejaVuSans", 32).lineHeight, 30);
+}
+
 }  // namespace
 }  // namespace Lexora::Platform::Headless

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/TextAssets.h"
+#include "platform/sdl/SdlFontEngine.h"
 
 namespace Lexora::Platform::Sdl {
 
@@ -37,7 +38,7 @@ Rect SafeAreaWithNotch(Vec2 screenPixels, int notchTop) {
 }
 
 void InstallFontsAndAudio(Engine& engine, AudioOutput) {
-    (void)engine;
+    engine.SetFonts(std::make_unique<SdlFontEngine>(engine.Assets().PathOf("fonts"), engine.GetLog()));
 }
 
 }  // namespace Lexora::Platform::Sdl

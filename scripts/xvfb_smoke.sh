@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Starts the game in a real window on a virtual X display, clicks the showcase's button with
+# real mouse events, takes a screenshot of the display and checks that the click reached the
+# game. Usage: scripts/xvfb_smoke.sh [path/to/lexora] [screenshot.png]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+game=${1:-$root/build/src/app/lexora}
+shot=${2:-}
+
+if [ -z "${LEXORA_SMOKE_INSIDE:-}" ]; then
+    for tool in xvfb-run xdotool; do
+        command -v "$tool" >/dev/null || { echo "xvfb_smoke: $tool is not installed" >&2; exit 1; }
+    done
+    [ -x "$game" ] || { echo "xvfb_smoke: no game at $game (build first)" >&2; exit 1; }
+    export LEXORA_SMOKE_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$game" "$shot"
+fi
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+log=$work/game.log
+
+# A 540 x 960 window shows the 1080 x 1920 canvas at half scale.
+"$game" --data-dir "$work/data" --seed 1 --window 540x960 >"$log" 2>&1 &
+game_pid=$!
+
+window=
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Lexora$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || { echo "xvfb_smoke: the game exited early" >&2; cat "$log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "xvfb_smoke: no game window appeared" >&2; cat "$log" >&2; exit 1; }
+
+wait_for_log() {
+    for _ in $(seq 1 50); do
+        grep -q "$1" "$log" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_for_log "\[Showcase\] ready" || { echo "xvfb_smoke: the showcase did not start" >&2; cat "$log" >&2; exit 1; }
+
+# The play button sits 500 canvas units below the centre: (270, 730) in window points.
+xdotool mousemove --window "$window" 270 730
+sleep 0.2
+xdotool mousedown 1
+sleep 0.1
+xdotool mouseup 1
+
+if ! wait_for_log "button clicked"; then
+    echo "xvfb_smoke: the click did not reach the game" >&2
+    cat "$log" >&2
+    exit 1
+fi
+
+if [ -n "$shot" ] && command -v import >/dev/null; then
+    sleep 0.3
+    import -window root "$shot"
+    colours=$(identify -format %k "$shot")
+    [ "$colours" -gt 50 ] || { echo "xvfb_smoke: the screenshot looks blank ($colours colours)" >&2; exit 1; }
+fi
+
+# SDL turns the termination signal into a quit request: the game must close cleanly.
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || { echo "xvfb_smoke: the game exited with $status on quit" >&2; cat "$log" >&2; exit 1; }
+echo "xvfb_smoke: window opened, click reached the game"

@@ -1,0 +1,133 @@
+// Runs the lexora executable headless, as automation does, and looks at what it wrote.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/GameRunner.h"
+#include "app/ShowcaseScene.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessApp.h"
+#include "platform/headless/TempDirectory.h"
+
+namespace Lexora {
+namespace {
+
+using Platform::Element;
+using Platform::Rect;
+using Platform::Vec2;
+using Platform::Headless::FrameImage;
+using Platform::Headless::HeadlessApp;
+using Platform::Headless::TempDirectory;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunGame(const std::string& args) {
+    const std::string command = std::string(LEXORA_GAME_BINARY) + " " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+/// The element's rectangle in screen pixels (axis-aligned bounds of its corners).
+Rect ScreenRect(const Element& e) {
+    const Rect r = e.GetRect();
+    const Vec2 corners[] = {e.LocalToWorld(r.min()), e.LocalToWorld(r.max()),
+                            e.LocalToWorld({r.xMin(), r.yMax()}), e.LocalToWorld({r.xMax(), r.yMin()})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+/// Pixels inside the rectangle where the two pictures clearly differ.
+int DifferingPixels(const FrameImage& a, const FrameImage& b, Rect r) {
+    int count = 0;
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+            const auto p = a.At({x + 0.5f, y + 0.5f}), q = b.At({x + 0.5f, y + 0.5f});
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
+        }
+    return count;
+}
+
+class GameBinary : public ::testing::Test {
+protected:
+    TempDirectory temp_{"lexora-e2e-"};
+    std::string Path(const std::string& name) const { return temp_.Path() + "/" + name; }
+};
+
+TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
+    const std::string shot = Path("shot.png");
+    const RunResult run =
+        RunGame("--headless --frames 60 --seed 7 --screenshot " + shot + " --data-dir " + Path("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string error;
+    const FrameImage image = FrameImage::LoadPng(shot, &error);
+    ASSERT_EQ(image.width, 1080) << error;
+    ASSERT_EQ(image.height, 1920);
+
+    // The same scene in this process, to learn where its parts are and what lies beneath them.
+    Platform::Headless::HeadlessOptions options;
+    options.assetsDir = LEXORA_ASSETS_DIR;
+    options.seed = 7;
+    HeadlessApp app(options);
+    StartGame(app.GetEngine());
+    app.Step(60);
+    for (const char* name : {ShowcaseNames::kLine}) {
+        SCOPED_TRACE(name);
+        Element* part = app.GetEngine().Canvas().FindInSubtree(name);
+        ASSERT_NE(part, nullptr);
+        const Rect where = ScreenRect(*part);
+        part->SetActive(false);
+        const FrameImage without = app.CaptureFrame();
+        part->SetActive(true);
+        const int differing = DifferingPixels(image, without, where);
+        EXPECT_GT(differing, static_cast<int>(where.width * where.height * 0.02f))
+            << "the part hardly shows in " << where.width << " x " << where.height << " px";
+    }
+}
+
+TEST_F(GameBinary, RefusesBadCommandLines) {
+    const struct {
+        std::string args;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {"--frames", 2, "--frames needs a value"},
+        {"--bogus", 2, "unknown option '--bogus'"},
+        {"--headless --frames 1 --assets " + Path("no-such-folder"), 1, "assets folder not found"},
+        {"--headless --frames 1 --data-dir " + Path("data") + " --screenshot /no-such-folder/x.png", 1,
+         "screenshot not written"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunGame(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST_F(GameBinary, HelpListsTheOptions) {
+    const RunResult run = RunGame("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--data-dir", "--assets", "--seed", "--headless", "--frames", "--screenshot", "--help"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace Lexora
