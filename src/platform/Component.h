@@ -55,6 +55,10 @@ public:
     bool Internal_Started() const { return started_; }
     bool Internal_Awoken() const { return awoken_; }
     bool Internal_EnableCalled() const { return enableCalled_; }
+    /// What the frame loop needs to know without a type query: set once on attach.
+    enum class Kind : unsigned char { Plain, Graphic, AlphaGroup };
+    Kind Internal_Kind() const { return kind_; }
+    void Internal_SetKind(Kind kind) { kind_ = kind; }
 
     // ---- input: return true when the event was handled (stops the search upwards) ----
     virtual bool OnPointerDown(const PointerEvent&) { return false; }
@@ -82,6 +86,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;
     bool destroyed_ = false;
+    Kind kind_ = Kind::Plain;
 };
 
 }  // namespace Lexora::Platform

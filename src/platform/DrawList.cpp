@@ -10,18 +10,20 @@ namespace {
 
 void Append(DrawList& out, const Mesh& mesh, const Affine& world, float alpha) {
     if (mesh.indices.empty()) return;
-    if (out.batches.empty() || out.batches.back().texture != mesh.texture) {
-        out.batches.emplace_back();
-        out.batches.back().texture = mesh.texture;
-    }
-    Mesh& batch = out.batches.back();
+    Mesh& batch = out.BatchFor(mesh.texture);
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
+    const std::size_t firstVertex = batch.vertices.size();
+    batch.vertices.resize(firstVertex + mesh.vertices.size());
+    Vertex* dst = batch.vertices.data() + firstVertex;
     for (const Vertex& v : mesh.vertices) {
-        Color c = v.color;
-        c.a *= alpha;
-        batch.vertices.push_back({world.Apply(v.position), c, v.uv});
+        *dst = {world.Apply(v.position), v.color, v.uv};
+        dst->color.a *= alpha;
+        ++dst;
     }
-    for (const auto i : mesh.indices) batch.indices.push_back(base + i);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + mesh.indices.size());
+    std::uint32_t* idx = batch.indices.data() + firstIndex;
+    for (const auto i : mesh.indices) *idx++ = base + i;
 }
 
 // One walk carries the world matrix and group opacity down the tree, so each element's
@@ -30,22 +32,34 @@ void Walk(Element& element, const Affine& parentWorld, float parentAlpha, DrawLi
     if (!element.ActiveInHierarchy()) return;
     const Affine world = parentWorld * element.LocalMatrix();
     float alpha = parentAlpha;
-    if (auto* group = element.GetComponent<AlphaGroup>(); group && group->Enabled())
-        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-    for (const auto& c : element.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->IsActiveAndEnabled()) continue;
-        for (const Mesh& mesh : g->GetMeshes()) Append(out, mesh, world, alpha);
+    if (element.Internal_HasAlphaGroup())
+        if (auto* group = element.GetComponent<AlphaGroup>(); group && group->Enabled())
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    if (element.Internal_HasGraphics()) {
+        for (const auto& c : element.Components()) {
+            if (c->Internal_Kind() != Component::Kind::Graphic || !c->IsActiveAndEnabled()) continue;
+            for (const Mesh& mesh : static_cast<Graphic*>(c.get())->GetMeshes()) Append(out, mesh, world, alpha);
+        }
     }
     for (std::size_t i = 0; i < element.ChildCount(); ++i) Walk(*element.GetChild(i), world, alpha, out);
 }
 
 }  // namespace
 
+Mesh& DrawList::BatchFor(TextureId texture) {
+    if (used_ > 0 && batches[used_ - 1].texture == texture) return batches[used_ - 1];
+    if (used_ == batches.size()) batches.emplace_back();
+    Mesh& batch = batches[used_++];
+    batch.Clear();
+    batch.texture = texture;
+    return batch;
+}
+
 void BuildDrawList(Engine& engine, DrawList& out) {
-    out.Clear();
+    out.Begin();
     Walk(engine.Canvas(), Affine{}, 1, out);
     Walk(engine.PersistentRoot(), Affine{}, 1, out);
+    out.End();
 }
 
 }  // namespace Lexora::Platform

@@ -13,11 +13,20 @@ class Engine;
 struct DrawList {
     std::vector<Mesh> batches;
     void Clear() { batches.clear(); }
+    /// Starts a new frame keeping the batches' storage, so a steady scene allocates nothing.
+    void Begin() { used_ = 0; }
+    /// Batch to append to for a texture: the last one when it has the same texture.
+    Mesh& BatchFor(TextureId texture);
+    /// Drops batches left over from a busier frame.
+    void End() { batches.resize(used_); }
     std::size_t VertexCount() const {
         std::size_t n = 0;
         for (const auto& b : batches) n += b.vertices.size();
         return n;
     }
+
+private:
+    std::size_t used_ = 0;
 };
 
 /// Walks the scene and the persistent tree in draw order and appends every active graphic's

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/AlphaGroup.h"
 #include "platform/Component.h"
+#include "platform/Graphic.h"
 #include "platform/Engine.h"
 
 namespace Lexora::Platform {
@@ -157,6 +159,13 @@ bool Element::IsGone(const Component* c) { return c->IsDestroyRequested(); }
 void Element::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->Internal_Attach(this);
+    if (dynamic_cast<Graphic*>(raw)) {
+        raw->Internal_SetKind(Component::Kind::Graphic);
+        ++graphicCount_;
+    } else if (dynamic_cast<AlphaGroup*>(raw)) {
+        raw->Internal_SetKind(Component::Kind::AlphaGroup);
+        ++alphaGroupCount_;
+    }
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         raw->Internal_RunAwake();
@@ -165,6 +174,8 @@ void Element::Attach(std::unique_ptr<Component> component) {
 }
 
 void Element::Internal_RemoveComponent(Component* component) {
+    if (component->Internal_Kind() == Component::Kind::Graphic) --graphicCount_;
+    if (component->Internal_Kind() == Component::Kind::AlphaGroup) --alphaGroupCount_;
     std::erase_if(components_, [component](const auto& c) { return c.get() == component; });
 }
 

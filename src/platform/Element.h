@@ -162,6 +162,9 @@ public:
     void Internal_SetEngine(Engine* engine) { engine_ = engine; }
     /// Runs the disable and destroy hooks of the subtree, then removes it from its parent.
     void Internal_DestroyNow() { DestroyNow(); }
+    /// Whether any attached component is a graphic / an alpha group (draw-list fast path).
+    bool Internal_HasGraphics() const { return graphicCount_ > 0; }
+    bool Internal_HasAlphaGroup() const { return alphaGroupCount_ > 0; }
     /// Drops a component whose destroy hooks have run.
     void Internal_RemoveComponent(Component* component);
 
@@ -188,6 +191,8 @@ private:
     Vec3 localScale_{1, 1, 1};
     Vec3 localEuler_{0, 0, 0};
     Vec2 lastRectSize_{100, 100};
+    int graphicCount_ = 0;
+    int alphaGroupCount_ = 0;
 };
 
 }  // namespace Lexora::Platform

@@ -328,13 +328,16 @@ void Engine::ApplyDestroys() {
 namespace {
 void VisitGraphics(Element& element, const std::function<void(Graphic&)>& visit) {
     if (!element.ActiveInHierarchy()) return;
-    for (const auto& c : element.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) visit(*g);
+    if (element.Internal_HasGraphics())
+        for (const auto& c : element.Components())
+            if (c->Internal_Kind() == Component::Kind::Graphic && c->IsActiveAndEnabled())
+                visit(*static_cast<Graphic*>(c.get()));
     for (std::size_t i = 0; i < element.ChildCount(); ++i) VisitGraphics(*element.GetChild(i), visit);
 }
 
 bool BlocksNothing(const Element* element) {
     for (const Element* e = element; e; e = e->Parent()) {
+        if (!e->Internal_HasAlphaGroup()) continue;
         if (auto* group = e->GetComponent<AlphaGroup>(); group && group->Enabled()) {
             if (!group->BlocksInput()) return true;
             if (group->IgnoreParentGroups()) break;
@@ -352,6 +355,7 @@ void Engine::ForEachGraphicInDrawOrder(const std::function<void(Graphic&)>& visi
 float Engine::GroupAlpha(const Element* element) {
     float alpha = 1;
     for (const Element* e = element; e; e = e->Parent()) {
+        if (!e->Internal_HasAlphaGroup()) continue;
         if (auto* group = e->GetComponent<AlphaGroup>(); group && group->Enabled()) {
             alpha *= group->Alpha();
             if (group->IgnoreParentGroups()) break;
@@ -362,6 +366,7 @@ float Engine::GroupAlpha(const Element* element) {
 
 bool Engine::IsInteractable(const Element* element) {
     for (const Element* e = element; e; e = e->Parent()) {
+        if (!e->Internal_HasAlphaGroup()) continue;
         if (auto* group = e->GetComponent<AlphaGroup>(); group && group->Enabled()) {
             if (!group->Interactable()) return false;
             if (group->IgnoreParentGroups()) break;
