@@ -89,7 +89,7 @@ TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     HeadlessApp app(options);
     StartGame(app.GetEngine());
     app.Step(60);
-    for (const char* name : {ShowcaseNames::kLine}) {
+    for (const char* name : {ShowcaseNames::kLine, ShowcaseNames::kShapes, ShowcaseNames::kButton}) {
         SCOPED_TRACE(name);
         Element* part = app.GetEngine().Canvas().FindInSubtree(name);
         ASSERT_NE(part, nullptr);
