@@ -51,6 +51,9 @@ COMMON_MIN, COMMON_MAX = 3, 7
 # words such as "betide" and "livest".
 MIN_COUNT = 10
 
+# A word whose corpus spelling is also a name keeps 1/NAME_SHARE of its count.
+NAME_SHARE = 20
+
 # Valid Roman numerals (xiv, mcm, ...), which the lists carry as lower-case entries.
 ROMAN_NUMERAL = re.compile(r"m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})")
 ROMAN_LOOKALIKE_WORDS = {"mix"}
@@ -85,13 +88,19 @@ def is_plain_word(w, abbreviations):
     return bool(HAS_VOWEL.search(w)) or w in VOWELLESS_WORDS
 
 
-def read_frequencies():
+def read_frequencies(proper_nouns):
+    """Corpus count per lower-case word. The corpus gives each word once, in its most frequent
+    spelling; one spelled with a capital that the dictionary also lists as a name (Bill,
+    Peter, Khan) is mostly that name, so only a small part of its count is the word's."""
     if not FREQUENCIES.exists():
         sys.exit(f"{FREQUENCIES} is missing: install the {PACKAGES[FREQUENCIES]}")
     counts = {}
     for entry in json.loads(FREQUENCIES.read_text(encoding="utf-8")):
-        word = entry["word"].lower()
-        counts[word] = max(counts.get(word, 0), entry["count"])
+        spelling, count = entry["word"], entry["count"]
+        if spelling[:1].isupper() and spelling in proper_nouns:
+            count //= NAME_SHARE
+        word = spelling.lower()
+        counts[word] = max(counts.get(word, 0), count)
     return counts
 
 
@@ -103,14 +112,16 @@ def build(out_dir):
     abbreviations = expand_plurals(read_word_set(HERE / "abbreviations.txt"))
     blocked = expand_plurals(read_word_set(HERE / "blocklist.txt"))
 
-    extra = sorted({w for w in read_lines(LARGE) if is_plain_word(w, abbreviations)} - blocked)
+    not_common = expand_plurals(read_word_set(HERE / "not_common.txt"))
+    large = read_lines(LARGE)
+    extra = sorted({w for w in large if is_plain_word(w, abbreviations)} - blocked)
 
-    counts = read_frequencies()
+    counts = read_frequencies({w for w in large if w[:1].isupper()})
     common = {
         w for w in read_lines(MEDIUM)
         if COMMON_MIN <= len(w) <= COMMON_MAX and counts.get(w, 0) >= MIN_COUNT
         and is_plain_word(w, abbreviations)
-    } - blocked
+    } - blocked - not_common
 
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / "extra_words.txt").write_text("\n".join(extra) + "\n", encoding="utf-8")

@@ -1,0 +1,81 @@
+#include "levelgen/WordList.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Lexora::Tools {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const char* space = " \t\r\n\f\v";
+    auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    auto last = text.find_last_not_of(space);
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string ToUpper(std::string_view word) {
+    std::string upper(word);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+WordList::WordList(const std::vector<std::string>& list) {
+    for (const std::string& entry : list) {
+        std::string_view trimmed = Trim(entry);
+        auto signature = LetterCounts::Of(trimmed);
+        if (!signature || trimmed.empty()) continue;
+        std::string word = ToUpper(trimmed);
+        if (!ranks.emplace(word, static_cast<int>(words.size())).second) continue;
+        ranksByMask[signature->mask].push_back(static_cast<int>(words.size()));
+        words.push_back(std::move(word));
+        signatures.push_back(*signature);
+    }
+}
+
+std::optional<WordList> WordList::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(std::move(line));
+    }
+    if (in.bad()) return std::nullopt;
+    return WordList(lines);
+}
+
+int WordList::RankOf(std::string_view word) const {
+    auto found = ranks.find(ToUpper(word));
+    return found == ranks.end() ? -1 : found->second;
+}
+
+std::vector<int> WordList::SpellableFrom(const LetterCounts& letters, int minLength) const {
+    std::vector<int> result;
+    auto fits = [&](int rank) {
+        const LetterCounts& word = signatures[rank];
+        return word.total >= minLength && letters.Covers(word);
+    };
+    if (__builtin_popcount(letters.mask) > kMaxSubsetLetters) {
+        for (int rank = 0; rank < Size(); ++rank) {
+            if (fits(rank)) result.push_back(rank);
+        }
+        return result;
+    }
+    for (uint32_t subset = letters.mask; subset != 0; subset = (subset - 1) & letters.mask) {
+        auto group = ranksByMask.find(subset);
+        if (group == ranksByMask.end()) continue;
+        for (int rank : group->second) {
+            if (fits(rank)) result.push_back(rank);
+        }
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+}  // namespace Lexora::Tools

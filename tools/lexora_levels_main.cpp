@@ -1,0 +1,287 @@
+// lexora-levels: makes and checks the game's level content.
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levelgen/CatalogueValidator.h"
+#include "levelgen/ContentBuilder.h"
+#include "levelgen/LevelGenerator.h"
+#include "levelgen/QualityFigures.h"
+#include "levelgen/WordList.h"
+
+namespace {
+
+using namespace Lexora::Tools;
+
+constexpr int kUsageError = 2;
+
+const char* kMainHelp =
+    "usage: lexora-levels COMMAND [OPTIONS]\n"
+    "\n"
+    "commands:\n"
+    "  generate   make one level per seed word, as JSON Lines on standard output\n"
+    "  validate   check an assets folder: its catalogue and every level file it lists\n"
+    "  build      regenerate the shipped catalogue and levels from the content plan\n"
+    "  stats      quality figures of the levels made from a seed file\n"
+    "\n"
+    "lexora-levels COMMAND --help describes a command.\n";
+
+const char* kGenerateHelp =
+    "usage: lexora-levels generate --words FILE --seeds FILE [--max-words N]\n"
+    "                              [--type grid|list] [--seed N] [--id-prefix TEXT]\n"
+    "\n"
+    "For each seed word (one per line of --seeds; blank lines and lines starting with #\n"
+    "skipped) prints one level in the level-file format, one JSON object per line. The wheel\n"
+    "holds the seed's letters, shuffled from --seed and the word; the level's words are the\n"
+    "common words of --words (most familiar first) spelled from them, the seed always\n"
+    "included, longest and most familiar first.\n"
+    "\n"
+    "  --words FILE      common-words list, one word per line, most familiar first\n"
+    "  --seeds FILE      seed words\n"
+    "  --max-words N     words per level, at most 16 (default 8)\n"
+    "  --type grid|list  crossword grid (default) or word list\n"
+    "  --seed N          random seed (default 1); same inputs and seed give the same output\n"
+    "  --id-prefix TEXT  level ids are TEXT-1, TEXT-2, ... by seed line (default \"level\")\n"
+    "\n"
+    "Exit status: 0 every seed made a level, 1 some seed did not (reported on standard\n"
+    "error), 2 bad arguments or unreadable files.\n";
+
+const char* kValidateHelp =
+    "usage: lexora-levels validate [--json] ASSETS_DIR\n"
+    "\n"
+    "Reads ASSETS_DIR/catalogue.json and every level file it lists with the game's own\n"
+    "parser, numbers the levels as the game does, and checks every level: readable JSON,\n"
+    "an id unique in the catalogue, a known type, letters, words that are not repeated and\n"
+    "can be spelled from the letters, and for grids: cells inside a grid of at most 10 x 10,\n"
+    "agreeing crossings, no overlapping words, no accidental or touching words, every word\n"
+    "crossing another, one connected piece.\n"
+    "\n"
+    "  --json  one JSON object per line: the catalogue's own errors (\"file\":\n"
+    "          \"catalogue.json\"), then every level with its numbers and errors\n"
+    "\n"
+    "Exit status: 0 all valid, 1 anything invalid, 2 the catalogue itself unreadable.\n";
+
+const char* kBuildHelp =
+    "usage: lexora-levels build [--plan FILE]\n"
+    "\n"
+    "Regenerates the shipped catalogue from the content plan: writes every level file under\n"
+    "levels/<pack>/<category>/NNN.json in the plan's assets folder, replacing those pack\n"
+    "folders, writes catalogue.json, then validates the result as `validate` does.\n"
+    "\n"
+    "  --plan FILE  the plan (default tools/content/plan.json); paths in it are relative\n"
+    "               to the plan's folder\n"
+    "\n"
+    "Exit status: 0 built and valid, 1 built but invalid or a level could not be made,\n"
+    "2 bad arguments or unreadable plan.\n";
+
+const char* kStatsHelp =
+    "usage: lexora-levels stats --words FILE --seeds FILE [--max-words N]\n"
+    "                           [--type grid|list] [--seed N]\n"
+    "\n"
+    "Makes the levels `generate` would make, reads each back with the game's parser, checks\n"
+    "it, and prints: levels refused, invalid and disconnected, words per level, crossings\n"
+    "per word (cells shared by two words over all words) and fill (letter cells over grid\n"
+    "cells, mean of levels). Options as for generate.\n";
+
+// Options of the form --name VALUE, flags of the form --name, and positional arguments.
+struct Arguments {
+    std::map<std::string, std::string> options;
+    std::set<std::string> flags;
+    std::vector<std::string> positional;
+    std::string problem;
+
+    std::optional<std::string> Get(const std::string& name) const {
+        auto found = options.find(name);
+        if (found == options.end()) return std::nullopt;
+        return found->second;
+    }
+};
+
+Arguments Parse(int argc, char** argv, const std::set<std::string>& valued,
+                const std::set<std::string>& flagNames) {
+    Arguments args;
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (valued.count(arg)) {
+            if (i + 1 >= argc) {
+                args.problem = arg + " needs a value";
+                return args;
+            }
+            args.options[arg] = argv[++i];
+        } else if (flagNames.count(arg) || arg == "--help" || arg == "-h") {
+            args.flags.insert(arg == "-h" ? "--help" : arg);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            args.problem = "unknown option " + arg;
+            return args;
+        } else {
+            args.positional.push_back(arg);
+        }
+    }
+    return args;
+}
+
+int UsageError(const std::string& problem, const char* help) {
+    std::cerr << "lexora-levels: " << problem << "\n\n" << help;
+    return kUsageError;
+}
+
+std::optional<long long> ToInteger(const std::string& text) {
+    try {
+        size_t used = 0;
+        long long value = std::stoll(text, &used, 10);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// The options generate and stats share.
+struct GenerationSetup {
+    std::optional<WordList> words;
+    std::vector<std::string> seeds;
+    GeneratorOptions options;
+    LevelKind kind = LevelKind::Grid;
+    uint64_t seed = 1;
+    std::string idPrefix = "level";
+};
+
+std::optional<GenerationSetup> ReadGenerationSetup(const Arguments& args, const char* help,
+                                                   int& status) {
+    status = kUsageError;
+    GenerationSetup setup;
+    auto wordsPath = args.Get("--words");
+    auto seedsPath = args.Get("--seeds");
+    if (!wordsPath || !seedsPath) {
+        UsageError("--words and --seeds are required", help);
+        return std::nullopt;
+    }
+    if (!args.positional.empty()) {
+        UsageError("unexpected argument " + args.positional.front(), help);
+        return std::nullopt;
+    }
+    if (auto text = args.Get("--max-words")) {
+        auto value = ToInteger(*text);
+        if (!value || *value < 1 || *value > 16) {
+            UsageError("--max-words must be a number from 1 to 16", help);
+            return std::nullopt;
+        }
+        setup.options.maxWords = static_cast<int>(*value);
+    }
+    if (auto text = args.Get("--type")) {
+        if (*text != "grid" && *text != "list") {
+            UsageError("--type must be grid or list", help);
+            return std::nullopt;
+        }
+        setup.kind = *text == "grid" ? LevelKind::Grid : LevelKind::List;
+    }
+    if (auto text = args.Get("--seed")) {
+        auto value = ToInteger(*text);
+        if (!value) {
+            UsageError("--seed must be a whole number", help);
+            return std::nullopt;
+        }
+        setup.seed = static_cast<uint64_t>(*value);
+    }
+    if (auto text = args.Get("--id-prefix")) setup.idPrefix = *text;
+    setup.words = WordList::Load(*wordsPath);
+    if (!setup.words) {
+        std::cerr << "lexora-levels: cannot read " << *wordsPath << "\n";
+        return std::nullopt;
+    }
+    auto seeds = ReadSeedWords(*seedsPath);
+    if (!seeds) {
+        std::cerr << "lexora-levels: cannot read " << *seedsPath << "\n";
+        return std::nullopt;
+    }
+    setup.seeds = std::move(*seeds);
+    status = 0;
+    return setup;
+}
+
+const std::set<std::string> kGenerationOptions = {"--words", "--seeds", "--max-words", "--type",
+                                                  "--seed", "--id-prefix"};
+
+int Generate(int argc, char** argv) {
+    Arguments args = Parse(argc, argv, kGenerationOptions, {});
+    if (args.flags.count("--help")) return std::cout << kGenerateHelp, 0;
+    if (!args.problem.empty()) return UsageError(args.problem, kGenerateHelp);
+    int status = 0;
+    auto setup = ReadGenerationSetup(args, kGenerateHelp, status);
+    if (!setup) return status;
+    LevelGenerator generator(*setup->words, setup->options);
+    int failed = 0;
+    std::string out;
+    for (size_t i = 0; i < setup->seeds.size(); ++i) {
+        std::string error;
+        std::string id = setup->idPrefix + "-" + std::to_string(i + 1);
+        auto level = generator.Generate(setup->seeds[i], id, setup->kind, setup->seed, &error);
+        if (!level) {
+            std::cerr << "lexora-levels: " << error << "\n";
+            ++failed;
+            continue;
+        }
+        out += ToJson(*level).dump();
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return failed == 0 ? 0 : 1;
+}
+
+int Stats(int argc, char** argv) {
+    Arguments args = Parse(argc, argv, kGenerationOptions, {});
+    if (args.flags.count("--help")) return std::cout << kStatsHelp, 0;
+    if (!args.problem.empty()) return UsageError(args.problem, kStatsHelp);
+    int status = 0;
+    auto setup = ReadGenerationSetup(args, kStatsHelp, status);
+    if (!setup) return status;
+    LevelGenerator generator(*setup->words, setup->options);
+    QualityFigures figures = MeasureQuality(generator, setup->seeds, setup->kind, setup->seed,
+                                            setup->options.maxWords);
+    std::cout << FormatQuality(figures);
+    return 0;
+}
+
+int Validate(int argc, char** argv) {
+    Arguments args = Parse(argc, argv, {}, {"--json"});
+    if (args.flags.count("--help")) return std::cout << kValidateHelp, 0;
+    if (!args.problem.empty()) return UsageError(args.problem, kValidateHelp);
+    if (args.positional.size() != 1) return UsageError("one ASSETS_DIR is needed", kValidateHelp);
+    CatalogueReport report = ValidateCatalogue(args.positional.front());
+    std::cout << (args.flags.count("--json") ? FormatJsonLines(report) : FormatText(report));
+    return report.ExitCode();
+}
+
+int Build(int argc, char** argv) {
+    Arguments args = Parse(argc, argv, {"--plan"}, {});
+    if (args.flags.count("--help")) return std::cout << kBuildHelp, 0;
+    if (!args.problem.empty()) return UsageError(args.problem, kBuildHelp);
+    if (!args.positional.empty()) {
+        return UsageError("unexpected argument " + args.positional.front(), kBuildHelp);
+    }
+    std::string planPath = args.Get("--plan").value_or("tools/content/plan.json");
+    BuildOutcome outcome = BuildContent(planPath, std::cout, std::cerr);
+    if (outcome.planError) return kUsageError;
+    if (!outcome.built) return 1;
+    std::cout << FormatText(outcome.report);
+    return outcome.report.ExitCode() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return std::cerr << kMainHelp, kUsageError;
+    std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") return std::cout << kMainHelp, 0;
+    if (command == "generate") return Generate(argc, argv);
+    if (command == "validate") return Validate(argc, argv);
+    if (command == "build") return Build(argc, argv);
+    if (command == "stats") return Stats(argc, argv);
+    std::cerr << "lexora-levels: unknown command " << command << "\n\n" << kMainHelp;
+    return kUsageError;
+}
