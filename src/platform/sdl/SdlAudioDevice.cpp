@@ -1,0 +1,133 @@
+#include "platform/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SilentAudioDevice.h"
+
+namespace Lexora::Platform::Sdl {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kChunkFrames = 1024;  // about 23 ms of latency at 44.1 kHz
+
+int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const TextAssets& assets, Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.Warning(std::string("No sound: SDL audio could not start (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        log.Warning(std::string("No sound: the audio device could not be opened (") + Mix_GetError() + ")");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(assets, log));
+}
+
+SdlAudioDevice::SdlAudioDevice(const TextAssets& assets, Log& log)
+    : clips_(assets, log), log_(log), channelVoice_(kChannels, 0) {}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+ClipHandle SdlAudioDevice::LoadClip(const std::string& assetPath) { return clips_.Load(assetPath); }
+
+Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
+    if (const auto it = chunks_.find(clip.FilePath()); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.FilePath().c_str());
+    if (!chunk) log_.Warning("Audio clip '" + clip.AssetPath() + "' cannot be decoded: " + Mix_GetError());
+    chunks_[clip.FilePath()] = chunk;  // a failure is remembered too, and logged once
+    return chunk;
+}
+
+VoiceId SdlAudioDevice::PlayEffect(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    const int loops = loop ? -1 : 0;
+    int channel = Mix_PlayChannel(-1, chunk, loops);
+    if (channel < 0) {
+        // Every voice is busy: the oldest cue is nearly over and gives way. Voice ids grow
+        // with every start, so the smallest is the oldest (the mixer's own clock ties for
+        // cues started within one millisecond).
+        const auto oldest = std::min_element(channelVoice_.begin(), channelVoice_.end());
+        channel = static_cast<int>(oldest - channelVoice_.begin());
+        Mix_HaltChannel(channel);
+        channel = Mix_PlayChannel(channel, chunk, loops);
+        if (channel < 0) return 0;
+    }
+    Mix_Volume(channel, MixerVolume(volume));
+    const VoiceId id = next_++;
+    channelVoice_[static_cast<std::size_t>(channel)] = id;
+    return id;
+}
+
+VoiceId SdlAudioDevice::PlayMusic(const AudioClip& clip, float volume, bool loop) {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    musicVoice_ = 0;
+    music_ = Mix_LoadMUS(clip.FilePath().c_str());
+    if (!music_) {
+        log_.Warning("Music '" + clip.AssetPath() + "' cannot be decoded: " + Mix_GetError());
+        return 0;
+    }
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+        log_.Warning("Music '" + clip.AssetPath() + "' cannot be played: " + Mix_GetError());
+        return 0;
+    }
+    musicVoice_ = next_++;
+    return musicVoice_;
+}
+
+int SdlAudioDevice::ChannelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    const auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+    return it == channelVoice_.end() ? -1 : static_cast<int>(it - channelVoice_.begin());
+}
+
+void SdlAudioDevice::Stop(VoiceId voice) {
+    if (voice != 0 && voice == musicVoice_) {
+        Mix_HaltMusic();
+        musicVoice_ = 0;
+    } else if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelVoice_[static_cast<std::size_t>(channel)] = 0;
+    }
+}
+
+bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+    if (voice != 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (voice != 0 && voice == musicVoice_)
+        Mix_VolumeMusic(MixerVolume(volume));
+    else if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Volume(channel, MixerVolume(volume));
+}
+
+std::unique_ptr<IAudioDevice> OpenAudioDevice(Engine& engine) {
+    if (auto device = SdlAudioDevice::Open(engine.Assets(), engine.GetLog())) return device;
+    return std::make_unique<SilentAudioDevice>(engine.Assets(), engine.Time(), engine.GetLog());
+}
+
+}  // namespace Lexora::Platform::Sdl
