@@ -58,39 +58,48 @@ long StateIn(const std::string& text) {
 }
 
 TEST(SaveKillTest, KilledMidSaveTheFileIsAlwaysOneOfTheSavedStates) {
+    using Clock = std::chrono::steady_clock;
     constexpr int kKills = 200;
     constexpr long kStatesPerRun = 1000000;
     Lexora::Testing::TestEngine engine;
     const std::string path = engine.dataDir + "/save.json";
     std::mt19937 rng(20251223);
-    std::uniform_int_distribution<int> pauseMicros(0, 4000);
+    std::uniform_int_distribution<int> savesBeforeKill(2, 4);
+    std::uniform_real_distribution<double> pauseInSaves(0, 1.5);
 
-    int newerStates = 0;
     for (int run = 1; run <= kKills; ++run) {
         SCOPED_TRACE("kill " + std::to_string(run));
         const long first = run * kStatesPerRun;
         int readEnd = -1;
         const pid_t child = SpawnChild(engine.dataDir, first, readEnd);
         ASSERT_GT(child, 0);
-        // Every kill lands after the child's first save: the file then holds this run's states.
-        char ready = 0;
-        const bool signalled = read(readEnd, &ready, 1) == 1;
-        close(readEnd);
-        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros(rng)));
+        // Wait for a few finished saves, timing them, then kill somewhere within the next
+        // save or two, whatever the speed of the machine.
+        const int finished = savesBeforeKill(rng);
+        int reported = 0;
+        Clock::time_point firstReport, lastReport;
+        char byte = 0;
+        while (reported < finished && read(readEnd, &byte, 1) == 1) {
+            lastReport = Clock::now();
+            if (reported++ == 0) firstReport = lastReport;
+        }
+        const auto perSave = (lastReport - firstReport) / (finished - 1);
+        std::this_thread::sleep_for(
+            std::chrono::duration_cast<Clock::duration>(perSave * pauseInSaves(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(signalled) << "the child ended before its first save";
+        close(readEnd);
+        ASSERT_EQ(reported, finished) << "the child ended early";
 
         const auto text = FileSystem::ReadAll(path);
         ASSERT_TRUE(text.has_value());
         const long state = StateIn(*text);
-        ASSERT_GE(state, first) << "save.json is not a state of this run: " << text->substr(0, 80);
+        // A save that has returned is on disk; a later one may or may not be.
+        ASSERT_GE(state, first + finished - 1) << "save.json is not a state saved since the last reported one: "
+                                               << text->substr(0, 80);
         ASSERT_LT(state, first + kStatesPerRun);
-        if (state > first) ++newerStates;
     }
-    // The pauses are long enough for many kills to land among later saves, not only the first.
-    EXPECT_GT(newerStates, kKills / 4);
 }
 
 }  // namespace

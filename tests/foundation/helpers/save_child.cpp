@@ -1,6 +1,6 @@
 // Child process of the save kill test: registers one saveable and saves states first,
-// first + 1, ... as fast as it can, telling the parent (one byte on stdout) once the first
-// save is on disk. The parent kills it at a random moment.
+// first + 1, ... as fast as it can, telling the parent (one byte on stdout) each time a save
+// has returned. The parent kills it at a random moment.
 //
 // usage: save_writer_child DATA_DIR FIRST_STATE
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     for (long i = 0; i < kMaxSaves; ++i) {
         saveable.n = first + i;
         manager->Save();
-        if (i == 0 && ::write(STDOUT_FILENO, "r", 1) != 1) return 4;
+        if (::write(STDOUT_FILENO, "s", 1) != 1) return 4;
     }
     return 0;
 }
