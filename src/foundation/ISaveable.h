@@ -1,9 +1,8 @@
 #pragma once
 // A component with a section of its own in the save file.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Quillfeather {
 

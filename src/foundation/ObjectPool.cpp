@@ -6,7 +6,8 @@ namespace Lexora {
 
 using Platform::Element;
 
-Element* ObjectPool::CreatePoolContainer(Element* containerParent, const std::string& containerName) {
+Element* ObjectPool::CreatePoolContainer(Element* containerParent,
+                                         const std::string& containerName) {
     // A new element starts at the world origin; moving it under its parent keeps it there.
     Element* container = containerParent->Root()->CreateChild(containerName);
     container->SetPosition({0, 0, 0});
@@ -20,7 +21,9 @@ ObjectPool::ObjectPool(Template builder, int initialSize, Element* container)
 }
 
 ObjectPool::ObjectPool(DetachedTemplate builder, int initialSize, Element* container)
-    : ObjectPool(Template([build = std::move(builder)](Element& holder) { return holder.AdoptChild(build()); }),
+    : ObjectPool(Template([build = std::move(builder)](Element& holder) {
+                     return holder.AdoptChild(build());
+                 }),
                  initialSize, container) {}
 
 Element* ObjectPool::CreateObject() {

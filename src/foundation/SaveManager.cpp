@@ -120,7 +120,8 @@ void SaveManager::Save() {
         document[id] = entry.saveable->Save();
     }
     if (!FileSystem::WriteAllAtomic(path, SaveText(document)))
-        if (auto* log = LogOrNull()) log->Error("[SaveManager] Could not write the save file " + path);
+        if (auto* log = LogOrNull())
+            log->Error("[SaveManager] Could not write the save file " + path);
 }
 
 std::string SaveManager::SaveFilePath() const {
@@ -143,17 +144,19 @@ void SaveManager::QuarantineSaveFile(const std::string& reason) {
     auto* log = LogOrNull();
     const std::string path = SaveFilePath();
     if (path.empty() || !FileSystem::Exists(path)) {
-        if (log) log->Error("[SaveManager] The save data is unusable (" + reason + "); the game starts from a new save.");
+        if (log)
+            log->Error("[SaveManager] The save data is unusable (" + reason +
+                       "); the game starts from a new save.");
         return;
     }
     const std::string aside = QuarantinePath();
     if (FileSystem::Rename(path, aside)) {
         if (log)
-            log->Error("[SaveManager] The save file could not be used (" + reason + "); it was moved to " +
-                       aside + " and the game starts from a new save.");
+            log->Error("[SaveManager] The save file could not be used (" + reason +
+                       "); it was moved to " + aside + " and the game starts from a new save.");
     } else if (log) {
-        log->Error("[SaveManager] The save file could not be used (" + reason + ") and could not be moved to " +
-                   aside + "; the game starts from a new save.");
+        log->Error("[SaveManager] The save file could not be used (" + reason +
+                   ") and could not be moved to " + aside + "; the game starts from a new save.");
     }
 }
 

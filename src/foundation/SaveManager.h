@@ -13,11 +13,10 @@
 // start from their defaults.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "foundation/ISaveable.h"
 #include "foundation/SingletonComponent.h"

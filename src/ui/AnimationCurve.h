@@ -24,7 +24,8 @@ public:
     /// A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     /// An S-curve between the two points with flat ends.
-    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                    float valueEnd);
 
     /// Inserts a key, keeping the keys sorted by time.
     void AddKey(Keyframe key);

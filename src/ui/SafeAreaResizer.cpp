@@ -10,7 +10,9 @@ using Lexora::Platform::Vec2;
 
 namespace {
 // Two insets count as equal below 1e-10 squared distance, in single precision.
-bool SameInset(Vec2 a, Vec2 b) { return (a - b).SqrMagnitude() < 9.9999994e-11f; }
+bool SameInset(Vec2 a, Vec2 b) {
+    return (a - b).SqrMagnitude() < 9.9999994e-11f;
+}
 }  // namespace
 
 SafeAreaResizer::SafeAreaResizer(Options options)
@@ -25,11 +27,14 @@ void SafeAreaResizer::Awake() {
     UpdateSafeArea(false);
 }
 
-void SafeAreaResizer::OnEnable() { UpdateSafeArea(false); }
+void SafeAreaResizer::OnEnable() {
+    UpdateSafeArea(false);
+}
 
 void SafeAreaResizer::OnSizeChanged() {
     Element* element = element_.Get();
-    if (_listenForChanges && element && element->ActiveInHierarchy()) StartRoutine(RoutineDelayUpdate());
+    if (_listenForChanges && element && element->ActiveInHierarchy())
+        StartRoutine(RoutineDelayUpdate());
 }
 
 Lexora::Platform::Routine SafeAreaResizer::RoutineDelayUpdate() {

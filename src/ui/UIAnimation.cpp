@@ -16,15 +16,24 @@ using Platform::Graphic;
 
 const char* UIAnimation::TypeName(Type animType) {
     switch (animType) {
-        case Type::PositionX: return "PositionX";
-        case Type::PositionY: return "PositionY";
-        case Type::ScaleX: return "ScaleX";
-        case Type::ScaleY: return "ScaleY";
-        case Type::RotationZ: return "RotationZ";
-        case Type::Width: return "Width";
-        case Type::Height: return "Height";
-        case Type::Color: return "Color";
-        case Type::Alpha: return "Alpha";
+        case Type::PositionX:
+            return "PositionX";
+        case Type::PositionY:
+            return "PositionY";
+        case Type::ScaleX:
+            return "ScaleX";
+        case Type::ScaleY:
+            return "ScaleY";
+        case Type::RotationZ:
+            return "RotationZ";
+        case Type::Width:
+            return "Width";
+        case Type::Height:
+            return "Height";
+        case Type::Color:
+            return "Color";
+        case Type::Alpha:
+            return "Alpha";
     }
     return "Unknown";
 }
@@ -44,7 +53,9 @@ void UIAnimation::Play() {
     elapsedTime = 0;
 }
 
-void UIAnimation::Stop() { isPlaying = false; }
+void UIAnimation::Stop() {
+    isPlaying = false;
+}
 
 Platform::Routine UIAnimation::DelayedStart(double delay) {
     co_await Platform::WaitSeconds(delay);
@@ -155,8 +166,9 @@ bool UIAnimation::Check() {
     if (auto* engine = GetEngine()) {
         const Element* element = GetElement();
         engine->GetLog().Error(std::string("[UIAnimation] Cannot play ") + TypeName(type) +
-                               " animation on element \"" + (element ? element->Name() : std::string()) +
-                               "\". It has no " + missing + " component.");
+                               " animation on element \"" +
+                               (element ? element->Name() : std::string()) + "\". It has no " +
+                               missing + " component.");
     }
     return false;
 }
@@ -172,9 +184,15 @@ void UIAnimation::SetFromValue() {
         case Type::PositionY:
             if (rect) fromValue = rect->AnchoredPosition().y;
             break;
-        case Type::ScaleX: fromValue = element->LocalScale().x; break;
-        case Type::ScaleY: fromValue = element->LocalScale().y; break;
-        case Type::RotationZ: fromValue = element->LocalEulerAngles().z; break;
+        case Type::ScaleX:
+            fromValue = element->LocalScale().x;
+            break;
+        case Type::ScaleY:
+            fromValue = element->LocalScale().y;
+            break;
+        case Type::RotationZ:
+            fromValue = element->LocalEulerAngles().z;
+            break;
         case Type::Width:
             if (rect) fromValue = rect->SizeDelta().x;
             break;
@@ -190,15 +208,21 @@ void UIAnimation::SetFromValue() {
     }
 }
 
-void UIAnimation::UpdateAnimation(float time) { SetValue(GetLerpT(time)); }
+void UIAnimation::UpdateAnimation(float time) {
+    SetValue(GetLerpT(time));
+}
 
 float UIAnimation::GetLerpT(float time) const {
     const float t = duration == 0 ? 1.f : std::min(time, duration) / duration;
     switch (style) {
-        case Style::Linear: return t;
-        case Style::EaseIn: return Utilities::EaseIn(t);
-        case Style::EaseOut: return Utilities::EaseOut(t);
-        case Style::Custom: return animationCurve.Evaluate(t);
+        case Style::Linear:
+            return t;
+        case Style::EaseIn:
+            return Utilities::EaseIn(t);
+        case Style::EaseOut:
+            return Utilities::EaseOut(t);
+        case Style::Custom:
+            return animationCurve.Evaluate(t);
     }
     return t;
 }
@@ -237,7 +261,8 @@ void UIAnimation::SetValue(float eased) {
             if (rect) rect->SetSizeDelta({rect->SizeDelta().x, v});
             break;
         case Type::Color:
-            if (Graphic* g = graphic.Get()) g->SetColor(Platform::Color::Lerp(fromColor, toColor, Platform::Clamp01(eased)));
+            if (Graphic* g = graphic.Get())
+                g->SetColor(Platform::Color::Lerp(fromColor, toColor, Platform::Clamp01(eased)));
             break;
         case Type::Alpha:
             if (AlphaGroup* group = alphaGroup.Get()) group->SetAlpha(v);
@@ -263,7 +288,8 @@ UIAnimation* UIAnimation::GetAnimation(Element* targetObject, Type animType) {
     return nullptr;
 }
 
-std::vector<UIAnimation*> UIAnimation::GetAnimationsById(Element* targetObject, const std::string& animationId) {
+std::vector<UIAnimation*> UIAnimation::GetAnimationsById(Element* targetObject,
+                                                         const std::string& animationId) {
     std::vector<UIAnimation*> found;
     for (UIAnimation* animation : targetObject->GetAttachedComponents<UIAnimation>())
         if (animation->id == animationId) found.push_back(animation);
@@ -271,21 +297,24 @@ std::vector<UIAnimation*> UIAnimation::GetAnimationsById(Element* targetObject, 
 }
 
 void UIAnimation::DestroyAllAnimations(Element* targetObject) {
-    for (UIAnimation* animation : targetObject->GetAttachedComponents<UIAnimation>()) animation->DestroyAnimation();
+    for (UIAnimation* animation : targetObject->GetAttachedComponents<UIAnimation>())
+        animation->DestroyAnimation();
 }
 
 // ---------------------------------------------------------------- factories
 
 UIAnimation* UIAnimation::GetUIAnimation(Element* targetObject, Type animType) {
     for (UIAnimation* animation : targetObject->GetAttachedComponents<UIAnimation>())
-        if (!animation->IsDestroyRequested() && !animation->isDestroyed && animation->type == animType)
+        if (!animation->IsDestroyRequested() && !animation->isDestroyed &&
+            animation->type == animType)
             return animation;
     UIAnimation* added = targetObject->AddComponent<UIAnimation>();
     added->type = animType;
     return added;
 }
 
-UIAnimation* UIAnimation::CreateUIAnimation(Element* target, Type animType, float animDuration, bool fromCurrent) {
+UIAnimation* UIAnimation::CreateUIAnimation(Element* target, Type animType, float animDuration,
+                                            bool fromCurrent) {
     UIAnimation* animation = GetUIAnimation(target, animType);
     animation->duration = animDuration;
     animation->useCurrentFrom = fromCurrent;
@@ -293,17 +322,19 @@ UIAnimation* UIAnimation::CreateUIAnimation(Element* target, Type animType, floa
     return animation;
 }
 
-UIAnimation* UIAnimation::CreateAnimation(Type animType, Element* target, bool fromCurrent, float from, float to,
-                                          float animDuration) {
+UIAnimation* UIAnimation::CreateAnimation(Type animType, Element* target, bool fromCurrent,
+                                          float from, float to, float animDuration) {
     UIAnimation* animation = CreateUIAnimation(target, animType, animDuration, fromCurrent);
     if (!fromCurrent) animation->fromValue = from;
     animation->toValue = to;
     return animation;
 }
 
-UIAnimation* UIAnimation::CreateColorAnimation(Graphic* target, bool fromCurrent, Platform::Color from,
-                                               Platform::Color to, float animDuration) {
-    UIAnimation* animation = CreateUIAnimation(target->GetElement(), Type::Color, animDuration, fromCurrent);
+UIAnimation* UIAnimation::CreateColorAnimation(Graphic* target, bool fromCurrent,
+                                               Platform::Color from, Platform::Color to,
+                                               float animDuration) {
+    UIAnimation* animation =
+        CreateUIAnimation(target->GetElement(), Type::Color, animDuration, fromCurrent);
     if (!fromCurrent) animation->fromColor = from;
     animation->toColor = to;
     return animation;
@@ -377,7 +408,8 @@ UIAnimation* UIAnimation::Color(Graphic* target, Platform::Color to, float animD
     return CreateColorAnimation(target, true, Platform::Color::White(), to, animDuration);
 }
 
-UIAnimation* UIAnimation::Color(Graphic* target, Platform::Color from, Platform::Color to, float animDuration) {
+UIAnimation* UIAnimation::Color(Graphic* target, Platform::Color from, Platform::Color to,
+                                float animDuration) {
     return CreateColorAnimation(target, false, from, to, animDuration);
 }
 

@@ -152,10 +152,11 @@ private:
     static UIAnimation* GetUIAnimation(Platform::Element* targetObject, Type animType);
     static UIAnimation* CreateUIAnimation(Platform::Element* target, Type animType, float duration,
                                           bool useCurrentFrom);
-    static UIAnimation* CreateAnimation(Type animType, Platform::Element* target, bool useCurrentFrom,
-                                        float from, float to, float duration);
+    static UIAnimation* CreateAnimation(Type animType, Platform::Element* target,
+                                        bool useCurrentFrom, float from, float to, float duration);
     static UIAnimation* CreateColorAnimation(Platform::Graphic* target, bool useCurrentFrom,
-                                             Platform::Color from, Platform::Color to, float duration);
+                                             Platform::Color from, Platform::Color to,
+                                             float duration);
 
     void Init();
     bool Check();

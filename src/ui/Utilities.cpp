@@ -4,7 +4,9 @@
 
 namespace Lexora::Utilities {
 
-float EaseIn(float t) { return t * t * t; }
+float EaseIn(float t) {
+    return t * t * t;
+}
 
 float EaseOut(float t) {
     const float u = 1 - t;

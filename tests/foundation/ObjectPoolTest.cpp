@@ -1,11 +1,10 @@
-#include "foundation/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/ObjectPool.h"
 #include "platform/Component.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"

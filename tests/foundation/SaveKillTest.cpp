@@ -1,12 +1,11 @@
 // A process killed at any moment of a save must leave a save file that parses and holds one
 // of the states it saved: the previous one or a newer one, never a torn mixture.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <random>
@@ -52,7 +51,9 @@ long StateIn(const std::string& text) {
     const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return -1;
     const auto section = document.find(Lexora::Testing::kKillTestSaveId);
-    if (section == document.end() || !section->contains("n") || !(*section)["n"].is_number_integer()) return -1;
+    if (section == document.end() || !section->contains("n") ||
+        !(*section)["n"].is_number_integer())
+        return -1;
     const long n = (*section)["n"].get<long>();
     return text == KillTestFileText(n) ? n : -1;
 }
@@ -96,8 +97,9 @@ TEST(SaveKillTest, KilledMidSaveTheFileIsAlwaysOneOfTheSavedStates) {
         ASSERT_TRUE(text.has_value());
         const long state = StateIn(*text);
         // A save that has returned is on disk; a later one may or may not be.
-        ASSERT_GE(state, first + finished - 1) << "save.json is not a state saved since the last reported one: "
-                                               << text->substr(0, 80);
+        ASSERT_GE(state, first + finished - 1)
+            << "save.json is not a state saved since the last reported one: "
+            << text->substr(0, 80);
         ASSERT_LT(state, first + kStatesPerRun);
     }
 }

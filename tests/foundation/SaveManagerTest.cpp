@@ -1,5 +1,3 @@
-#include "foundation/SaveManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "support/TestEngine.h"
@@ -23,7 +22,8 @@ using ojson = nlohmann::ordered_json;
 // A saveable whose section the test sets directly.
 class FixedSaveable : public ISaveable {
 public:
-    FixedSaveable(std::string saveId, ojson section) : id_(std::move(saveId)), section_(std::move(section)) {}
+    FixedSaveable(std::string saveId, ojson section)
+        : id_(std::move(saveId)), section_(std::move(section)) {}
     std::string SaveId() const override { return id_; }
     ojson Save() override { return section_; }
     void Set(ojson section) { section_ = std::move(section); }
@@ -57,10 +57,13 @@ protected:
 
     std::string SavePath() const { return engine.dataDir + "/save.json"; }
     std::string FileText() const { return FileSystem::ReadAll(SavePath()).value_or("<missing>"); }
-    void WriteFile(const std::string& text) { ASSERT_TRUE(FileSystem::WriteAllAtomic(SavePath(), text)); }
+    void WriteFile(const std::string& text) {
+        ASSERT_TRUE(FileSystem::WriteAllAtomic(SavePath(), text));
+    }
     std::vector<std::string> FolderNames() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(engine.dataDir)) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(engine.dataDir))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -79,8 +82,9 @@ TEST_F(SaveManagerTest, SectionsAreWrittenOnOneLineInRegistrationOrder) {
     manager->Register(&game);
     manager->Register(&gift);
     manager->Save();
-    EXPECT_EQ(FileText(),
-              R"({"save":{"version":2,"levels":[],"coins":120},"daily_gift_manager_new":{"timestamp":1766474100000}})");
+    EXPECT_EQ(
+        FileText(),
+        R"({"save":{"version":2,"levels":[],"coins":120},"daily_gift_manager_new":{"timestamp":1766474100000}})");
 }
 
 TEST_F(SaveManagerTest, ValuesAreWrittenInTheirExactFormAndReadBackUnchanged) {
@@ -91,12 +95,15 @@ TEST_F(SaveManagerTest, ValuesAreWrittenInTheirExactFormAndReadBackUnchanged) {
     };
     const std::vector<Case> cases = {
         {"quote and backslash", "say \"hi\" \\ bye", R"("say \"hi\" \\ bye")"},
-        {"control characters", std::string("tab\tline\nnul") + '\0' + "\x1f", R"("tab\tline\nnul\u0000\u001f")"},
+        {"control characters", std::string("tab\tline\nnul") + '\0' + "\x1f",
+         R"("tab\tline\nnul\u0000\u001f")"},
         {"non-ASCII text stays as UTF-8", "caf\xc3\xa9", "\"caf\xc3\xa9\""},
         {"booleans", ojson::array({true, false}), "[true,false]"},
-        {"integers", ojson::array({0, -7, 4294967296LL, 9007199254740993LL}), "[0,-7,4294967296,9007199254740993]"},
+        {"integers", ojson::array({0, -7, 4294967296LL, 9007199254740993LL}),
+         "[0,-7,4294967296,9007199254740993]"},
         {"nested lists and maps in key order",
-         ojson::array({ojson::array({1, 2}), ojson{{"z", 1}, {"a", ojson::array()}}, ojson::object()}),
+         ojson::array(
+             {ojson::array({1, 2}), ojson{{"z", 1}, {"a", ojson::array()}}, ojson::object()}),
          R"([[1,2],{"z":1,"a":[]},{}])"},
     };
     for (const auto& c : cases) {
@@ -153,7 +160,8 @@ TEST_F(SaveManagerTest, DuplicateIdsLogAnErrorAndWriteNothing) {
     manager->Register(&second);
     manager->Save();
     EXPECT_EQ(FileText(), R"({"save":{"coins":3}})");
-    EXPECT_TRUE(engine->GetLog().Contains("[SaveManager] Two saveables share the save id \"save\""));
+    EXPECT_TRUE(
+        engine->GetLog().Contains("[SaveManager] Two saveables share the save id \"save\""));
 }
 
 TEST_F(SaveManagerTest, SavingLeavesOnlyTheSaveFileInTheFolder) {
@@ -206,7 +214,8 @@ TEST_F(SaveManagerTest, AnUnusableFileIsMovedAsideAndTheGameStartsAsANewPlayer) 
         EXPECT_TRUE(game->newPlayer);
         EXPECT_FALSE(FileSystem::Exists(path));
         EXPECT_EQ(FileSystem::ReadAll(aside), c.contents);
-        EXPECT_TRUE(fresh->GetLog().Contains("it was moved to " + aside + " and the game starts from a new save"));
+        EXPECT_TRUE(fresh->GetLog().Contains("it was moved to " + aside +
+                                             " and the game starts from a new save"));
         EXPECT_FALSE(registry->LoadSave("save").has_value());
 
         registry->Save();
@@ -224,7 +233,8 @@ TEST_F(SaveManagerTest, QuarantinesWithinOneSecondKeepEveryFile) {
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"save.corrupt-20251223T071500Z-2.json",
                                                        "save.corrupt-20251223T071500Z.json"}));
     EXPECT_EQ(FileSystem::ReadAll(engine.dataDir + "/save.corrupt-20251223T071500Z.json"), "first");
-    EXPECT_EQ(FileSystem::ReadAll(engine.dataDir + "/save.corrupt-20251223T071500Z-2.json"), "second");
+    EXPECT_EQ(FileSystem::ReadAll(engine.dataDir + "/save.corrupt-20251223T071500Z-2.json"),
+              "second");
 }
 
 TEST_F(SaveManagerTest, AQuarantineAskedForByASaveableForgetsTheDocumentRead) {

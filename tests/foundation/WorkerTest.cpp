@@ -1,5 +1,3 @@
-#include "foundation/Worker.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "foundation/Worker.h"
 #include "foundation/WorkerThread.h"
 
 namespace {

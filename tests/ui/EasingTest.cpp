@@ -32,8 +32,14 @@ TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsItsEnds) {
         float t, expected;
     };
     const Case cases[] = {
-        {&line, 0.25f, 0.5f},   {&line, 1, 2},           {&line, -3, 0},         {&line, 7, 2},
-        {&smooth, 0.5f, 0.5f},  {&smooth, 0.25f, 0.15625f}, {&overshoot, 0.5f, 1.2f}, {&overshoot, 0.75f, 1.1f},
+        {&line, 0.25f, 0.5f},
+        {&line, 1, 2},
+        {&line, -3, 0},
+        {&line, 7, 2},
+        {&smooth, 0.5f, 0.5f},
+        {&smooth, 0.25f, 0.15625f},
+        {&overshoot, 0.5f, 1.2f},
+        {&overshoot, 0.75f, 1.1f},
         {&overshoot, 0.25f, 0.6f},
     };
     for (const auto& c : cases) {

@@ -139,7 +139,8 @@ TEST(ScaleToFitTest, ShrinksUniformlyToFitTheParentAndNeverGrows) {
         float scale;
     };
     const Case cases[] = {
-        {{1200, 1920}, 0.9f}, {{500, 500}, 1}, {{1080, 3840}, 0.5f}, {{2160, 2400}, 0.5f}, {{0, 0}, 1},
+        {{1200, 1920}, 0.9f}, {{500, 500}, 1}, {{1080, 3840}, 0.5f},
+        {{2160, 2400}, 0.5f}, {{0, 0}, 1},
     };
     TestEngine engine;
     Element* board = engine->Canvas().CreateChild("Board");

@@ -1,5 +1,3 @@
-#include "ui/UIAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "platform/Engine.h"
 #include "support/TestEngine.h"
 #include "ui/TestGraphic.h"
+#include "ui/UIAnimation.h"
 
 namespace {
 
@@ -35,7 +34,9 @@ protected:
 
     // Frames of a quarter second each.
     void Quarters(int n) { engine.Frames(n, 0.25); }
-    std::size_t AttachedAnimations() const { return box->GetAttachedComponents<UIAnimation>().size(); }
+    std::size_t AttachedAnimations() const {
+        return box->GetAttachedComponents<UIAnimation>().size();
+    }
 };
 
 // Every scalar property the component can drive, with the value it reads back.
@@ -53,13 +54,19 @@ float AlphaOf(const Element* e) {
 }
 
 const ScalarProperty kScalars[] = {
-    {"PositionX", Type::PositionX, &UIAnimation::PositionX, [](const Element* e) { return e->AnchoredPosition().x; }},
-    {"PositionY", Type::PositionY, &UIAnimation::PositionY, [](const Element* e) { return e->AnchoredPosition().y; }},
-    {"ScaleX", Type::ScaleX, &UIAnimation::ScaleX, [](const Element* e) { return e->LocalScale().x; }},
-    {"ScaleY", Type::ScaleY, &UIAnimation::ScaleY, [](const Element* e) { return e->LocalScale().y; }},
-    {"RotationZ", Type::RotationZ, &UIAnimation::RotationZ, [](const Element* e) { return e->LocalEulerAngles().z; }},
+    {"PositionX", Type::PositionX, &UIAnimation::PositionX,
+     [](const Element* e) { return e->AnchoredPosition().x; }},
+    {"PositionY", Type::PositionY, &UIAnimation::PositionY,
+     [](const Element* e) { return e->AnchoredPosition().y; }},
+    {"ScaleX", Type::ScaleX, &UIAnimation::ScaleX,
+     [](const Element* e) { return e->LocalScale().x; }},
+    {"ScaleY", Type::ScaleY, &UIAnimation::ScaleY,
+     [](const Element* e) { return e->LocalScale().y; }},
+    {"RotationZ", Type::RotationZ, &UIAnimation::RotationZ,
+     [](const Element* e) { return e->LocalEulerAngles().z; }},
     {"Width", Type::Width, &UIAnimation::Width, [](const Element* e) { return e->SizeDelta().x; }},
-    {"Height", Type::Height, &UIAnimation::Height, [](const Element* e) { return e->SizeDelta().y; }},
+    {"Height", Type::Height, &UIAnimation::Height,
+     [](const Element* e) { return e->SizeDelta().y; }},
     {"Alpha", Type::Alpha, &UIAnimation::Alpha, &AlphaOf},
 };
 
@@ -81,7 +88,8 @@ TEST_F(UIAnimationTest, EachTypeDrivesOnlyItsOwnProperty) {
         e->SetSizeDelta({9, 10});
         UIAnimation* animation = property.make(e, 20, 60, 1);
         float atEnd = 0;
-        animation->OnAnimationFinished().Add([&](Element* target) { atEnd = property.read(target); });
+        animation->OnAnimationFinished().Add(
+            [&](Element* target) { atEnd = property.read(target); });
         animation->Play();
         const auto before = Transform(e);
         fresh.Frames(1, 0.5);
@@ -101,7 +109,8 @@ TEST_F(UIAnimationTest, StylesShapeTheProgress) {
         Style style;
         float atHalf;
     };
-    const Case cases[] = {{Style::Linear, 50}, {Style::EaseIn, 12.5f}, {Style::EaseOut, 87.5f}, {Style::Custom, 30}};
+    const Case cases[] = {
+        {Style::Linear, 50}, {Style::EaseIn, 12.5f}, {Style::EaseOut, 87.5f}, {Style::Custom, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
         TestEngine fresh;
@@ -306,7 +315,8 @@ TEST_F(UIAnimationTest, ColoursStayBetweenTheirEndsWhileScalarsFollowAnOvershoot
     auto* graphic = box->AddComponent<TestGraphic>();
     graphic->SetColor(Color::Black());
     const AnimationCurve overshoot({{0, 0, 0, 0}, {0.5f, 1.5f, 0, 0}, {1, 1, 0, 0}});
-    UIAnimation* colour = UIAnimation::Color(graphic, {1, 0.5f, 0, 1}, 1);  // from the current black
+    UIAnimation* colour =
+        UIAnimation::Color(graphic, {1, 0.5f, 0, 1}, 1);  // from the current black
     UIAnimation* position = UIAnimation::PositionX(box, 0, 100, 1);
     for (auto* a : {colour, position}) {
         a->style = Style::Custom;
@@ -356,7 +366,9 @@ TEST_F(UIAnimationTest, AMissingGraphicIsLoggedAtEveryPlayAndNothingMoves) {
     colour->startOnFirstFrame = true;
     colour->Play();
     colour->Play();
-    const std::string line = "[UIAnimation] Cannot play Color animation on element \"Box\". It has no Graphic component.";
+    const std::string line =
+        "[UIAnimation] Cannot play Color animation on element \"Box\". It has no Graphic "
+        "component.";
     EXPECT_EQ(engine->GetLog().Count(line), 2u);
     EXPECT_FALSE(colour->IsPlaying());
     EXPECT_EQ(box->GetComponent<AlphaGroup>(), nullptr);
@@ -400,7 +412,8 @@ TEST_F(UIAnimationTest, GroupsById) {
     UIAnimation* showY = add("show", Type::PositionY, 20);
     UIAnimation* unnamed = add(nullptr, Type::RotationZ, 30);
 
-    EXPECT_EQ(UIAnimation::GetAnimationsById(box, "show"), (std::vector<UIAnimation*>{showX, showY}));
+    EXPECT_EQ(UIAnimation::GetAnimationsById(box, "show"),
+              (std::vector<UIAnimation*>{showX, showY}));
     EXPECT_TRUE(UIAnimation::GetAnimationsById(box, "Show").empty());
     EXPECT_TRUE(UIAnimation::GetAnimationsById(box, "").empty());
     EXPECT_EQ(UIAnimation::GetAnimation(box, Type::PositionY), showY);

@@ -2,9 +2,8 @@
 // The sequence of states the kill test's child process saves: state n is distinct for every
 // n and some tens of kilobytes long, so that a kill often lands in the middle of a write.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Lexora::Testing {
 
@@ -15,7 +14,8 @@ inline nlohmann::ordered_json KillTestState(long n) {
     state["n"] = n;
     state["text"] = "a \"quoted\" \\ path " + std::to_string(n);
     auto& words = state["words"] = nlohmann::ordered_json::array();
-    for (int i = 0; i < 1500; ++i) words.push_back("w" + std::to_string(n) + "_" + std::to_string(i));
+    for (int i = 0; i < 1500; ++i)
+        words.push_back("w" + std::to_string(n) + "_" + std::to_string(i));
     return state;
 }
 

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     config.dataDir = argv[1];
     config.assetsDir = argv[1];
     Lexora::Platform::Engine engine(config);
-    auto* manager = engine.Canvas().CreateChild("SaveManager")->AddComponent<Quillfeather::SaveManager>();
+    auto* manager =
+        engine.Canvas().CreateChild("SaveManager")->AddComponent<Quillfeather::SaveManager>();
     SequenceSaveable saveable;
     manager->Register(&saveable);
 
