@@ -118,7 +118,10 @@ std::vector<Vec2> RoundedRectOutline(Rect rect, float radius, float pixel, int s
 }
 
 int EllipseSegments(Rect rect, float pixel) {
-    return std::max(12, ArcSegments(std::max(rect.width, rect.height) / 2, 360, pixel));
+    // A multiple of four keeps points on both axes, so the outline is symmetric and reaches
+    // the rectangle's edges.
+    const int n = std::max(12, ArcSegments(std::max(rect.width, rect.height) / 2, 360, pixel));
+    return (n + 3) / 4 * 4;
 }
 
 std::vector<Vec2> EllipseOutline(Rect rect, float pixel, int segments) {

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/graphics/MeshMeasure.h"
+#include "platform/Sprite.h"
+
+using namespace Lexora::Platform;
+using namespace Lexora::Testing;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr Rect kRect{-100, -50, 200, 100};
+constexpr float kFringe = 1.25f;  // at one local unit per pixel
+
+std::vector<Mesh> Draw(const Sprite* sprite, Rect rect = kRect, Color tint = Color::White(), float pixel = 1) {
+    std::vector<Mesh> meshes(1);
+    sprite->draw(meshes, rect, tint, pixel);
+    return meshes;
+}
+
+struct SpriteCase {
+    const char* name;
+    float area;      // expected solid area in kRect (0: not compared)
+    bool fillsRect;  // spans the whole rectangle (others keep their own proportions inside it)
+};
+
+class BuiltInSprites : public ::testing::TestWithParam<SpriteCase> {};
+
+TEST_P(BuiltInSprites, DrawAValidMeshInsideTheirRectangle) {
+    const SpriteCase& c = GetParam();
+    const Sprite* sprite = Sprites::Get(c.name);
+    ASSERT_NE(sprite, nullptr) << c.name;
+    const auto meshes = Draw(sprite);
+    ASSERT_GT(meshes.front().TriangleCount(), 0u);
+    EXPECT_TRUE(IndicesInRange(meshes));
+    const Rect b = Bounds(meshes);
+    // The fringe is mitred at corners, up to twice its width at sharp tips.
+    constexpr float kOut = 2 * kFringe + 0.01f;
+    EXPECT_GE(b.xMin(), kRect.xMin() - kOut);
+    EXPECT_LE(b.xMax(), kRect.xMax() + kOut);
+    EXPECT_GE(b.yMin(), kRect.yMin() - kOut);
+    EXPECT_LE(b.yMax(), kRect.yMax() + kOut);
+    if (c.fillsRect) {
+        EXPECT_GE(b.width, kRect.width - 0.01f);
+        EXPECT_GE(b.height, kRect.height - 0.01f);
+        EXPECT_NEAR(b.center().x, kRect.center().x, 0.01f);
+        EXPECT_NEAR(b.center().y, kRect.center().y, 0.01f);
+    }
+    if (c.area > 0) {
+        EXPECT_NEAR(SolidArea(meshes), c.area, c.area * 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BuiltInSprites,
+    ::testing::Values(SpriteCase{"rect", 20000, true},
+                      SpriteCase{"rounded", 20000 - (4 - kPi) * 400, true},
+                      SpriteCase{"pill", 20000 - (4 - kPi) * 2500, true},
+                      SpriteCase{"disc", kPi * 100 * 50, true},
+                      SpriteCase{"ring", kPi * (100 * 50 - 92 * 42), true},
+                      SpriteCase{"star", 5 * 50 * 25 * 0.587785f, false},
+                      SpriteCase{"check", 0, false}, SpriteCase{"lock", 0, false},
+                      SpriteCase{"coin", 0, false}, SpriteCase{"radial_glow", 0, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Sprites, FringeIsAboutOnePixelWideAtAnyScaleAndFadesToNothing) {
+    for (float pixel : {0.25f, 1.f, 4.f}) {
+        const auto meshes = Draw(Sprites::Get("rect"), kRect, Color::White(), pixel);
+        const Rect b = Bounds(meshes);
+        EXPECT_NEAR(b.xMin(), kRect.xMin() - kFringe * pixel, 1e-3f) << pixel;
+        for (const auto& v : meshes.front().vertices) {
+            const bool outside = !kRect.Contains(v.position);
+            EXPECT_EQ(v.color.a, outside ? 0.f : 1.f);
+        }
+    }
+}
+
+TEST(Sprites, CurvesGetMoreSegmentsTheLargerTheyAppear) {
+    const Sprite* disc = Sprites::Get("disc");
+    const auto small = VertexCount(Draw(disc, kRect, Color::White(), 8));
+    const auto normal = VertexCount(Draw(disc, kRect, Color::White(), 1));
+    const auto large = VertexCount(Draw(disc, kRect, Color::White(), 0.1f));
+    EXPECT_LT(small, normal);
+    EXPECT_LT(normal, large);
+    EXPECT_GE(small, 2u * 12u);  // even a tiny disc stays round-ish: 12 rim points and their fringe
+}
+
+TEST(Sprites, RadiusIsClampedToHalfTheShorterSide) {
+    const float pill = SolidArea(Draw(Sprites::Get("pill")));
+    EXPECT_NEAR(SolidArea(Draw(Sprites::RoundedRect(1000))), pill, 1);
+    EXPECT_NEAR(SolidArea(Draw(Sprites::RoundedRect(0))), 20000, 1);
+}
+
+TEST(Sprites, FactoriesGiveOneSpritePerParameterSet) {
+    EXPECT_EQ(Sprites::RoundedRect(12), Sprites::RoundedRect(12));
+    EXPECT_NE(Sprites::RoundedRect(12), Sprites::RoundedRect(13));
+    EXPECT_EQ(Sprites::Star(6, 0.4f), Sprites::Star(6, 0.4f));
+    EXPECT_EQ(Sprites::Get("no such picture"), nullptr);
+}
+
+TEST(Sprites, GradientsRunFromEdgeToEdgeAndTakeTheTint) {
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    const auto meshes = Draw(Sprites::VerticalGradient(red, blue), kRect, Color{1, 1, 1, 0.5f});
+    int top = 0, bottom = 0;
+    for (const auto& v : meshes.front().vertices) {
+        if (v.color.a == 0) continue;  // fringe
+        if (v.position.y == kRect.yMax()) {
+            EXPECT_EQ(v.color, (Color{1, 0, 0, 0.5f}));
+            ++top;
+        } else if (v.position.y == kRect.yMin()) {
+            EXPECT_EQ(v.color, (Color{0, 0, 1, 0.5f}));
+            ++bottom;
+        }
+    }
+    EXPECT_EQ(top, 2);
+    EXPECT_EQ(bottom, 2);
+
+    const auto h = Draw(Sprites::HorizontalGradient(red, blue));
+    for (const auto& v : h.front().vertices)
+        if (v.color.a > 0 && v.position.x == kRect.xMin()) {
+            EXPECT_EQ(v.color, red);
+        }
+}
+
+TEST(Sprites, ShadowFadesOutInsideItsRectangle) {
+    const Color dark{0, 0, 0, 0.6f};
+    const auto meshes = Draw(Sprites::SoftShadow(10, 20), kRect, dark);
+    const Rect b = Bounds(meshes);
+    EXPECT_NEAR(b.xMin(), kRect.xMin(), 1e-3f);
+    EXPECT_NEAR(b.yMax(), kRect.yMax(), 1e-3f);
+    bool halfWay = false;
+    for (const auto& v : meshes.front().vertices) {
+        EXPECT_LE(v.color.a, dark.a + 1e-6f);
+        const bool onEdge = std::fabs(std::fabs(v.position.x) - 100) < 1e-3f || std::fabs(std::fabs(v.position.y) - 50) < 1e-3f;
+        if (onEdge) {
+            EXPECT_EQ(v.color.a, 0.f);
+        }
+        // The shape's own edge, half-way through the blur, is drawn at half strength.
+        if (std::fabs(v.position.x - 90) < 1e-3f && std::fabs(v.position.y) <= 30.001f) {
+            EXPECT_NEAR(v.color.a, dark.a / 2, 1e-4f);
+            halfWay = true;
+        }
+    }
+    EXPECT_TRUE(halfWay);
+}
+
+TEST(Sprites, RegisteringAgainRedrawsThroughTheSamePointer) {
+    const Sprite* first = Sprites::Register({"test_square", [](std::vector<Mesh>& m, Rect r, Color c, float) {
+                                                 auto& mesh = m.front();
+                                                 mesh.AddTriangle(mesh.AddVertex(r.min(), c), mesh.AddVertex(r.max(), c),
+                                                                  mesh.AddVertex({r.x, r.yMax()}, c));
+                                             }});
+    EXPECT_EQ(Draw(first).front().TriangleCount(), 1u);
+    const Sprite* second = Sprites::Register({"test_square", [](std::vector<Mesh>&, Rect, Color, float) {}});
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(Draw(first).front().TriangleCount(), 0u);
+}
+
+TEST(Sprites, EmptyRectanglesDrawNothing) {
+    for (const char* name : {"rect", "disc", "ring", "shadow", "star", "lock", "check", "coin"})
+        EXPECT_EQ(Draw(Sprites::Get(name), {0, 0, 0, 50}).front().TriangleCount(), 0u) << name;
+}
+
+}  // namespace
