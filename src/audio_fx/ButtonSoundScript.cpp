@@ -1,0 +1,9 @@
+#include "audio_fx/ButtonSoundScript.h"
+
+#include "audio_fx/SoundManager.h"
+
+namespace Lexora {
+
+void ButtonSoundScript::PlaySFX() { SoundManager::PlaySound("button-low"); }
+
+}  // namespace Lexora

@@ -1,0 +1,9 @@
+#include "audio_fx/CoinSounds.h"
+
+#include "audio_fx/SoundManager.h"
+
+namespace Lexora {
+
+void CoinSounds::PlaySFX() { SoundManager::PlaySound("coin"); }
+
+}  // namespace Lexora

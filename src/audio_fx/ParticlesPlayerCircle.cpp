@@ -1,0 +1,10 @@
+#include "audio_fx/ParticlesPlayerCircle.h"
+
+namespace Lexora {
+
+void ParticlesPlayerCircle::ShowParticlesCircles() {
+    if (auto* e = particlesCircles.Get()) e->Play();
+    if (auto* e = particlesCirclesProbes.Get()) e->Play();
+}
+
+}  // namespace Lexora

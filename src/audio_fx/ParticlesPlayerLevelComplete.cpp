@@ -1,0 +1,13 @@
+#include "audio_fx/ParticlesPlayerLevelComplete.h"
+
+namespace Lexora {
+
+void ParticlesPlayerLevelComplete::ShowParticlesLevelComplete() {
+    if (auto* e = particlesLevelComplete.Get()) e->Play();
+}
+
+void ParticlesPlayerLevelComplete::StopParticlesLevelComplete() {
+    if (auto* e = particlesLevelComplete.Get()) e->Stop();
+}
+
+}  // namespace Lexora
