@@ -27,7 +27,7 @@ constexpr int kSeedWindow = 60;
 // Acceptable seeds compared per level before the best grid is kept.
 constexpr int kSeedsCompared = 3;
 // Seeds tried per level before the build gives up on it.
-constexpr int kSeedAttempts = 400;
+constexpr int kSeedAttempts = 2000;
 
 struct Ramp {
     int first = 0;
@@ -129,21 +129,28 @@ public:
         LevelGenerator generator(words, levelOptions);
         SplitMix64 random(seed ^ HashText(id));
 
-        std::vector<int> window;
+        std::vector<int> unused;
         for (int rank : byLength[length]) {
-            if (static_cast<int>(window.size()) == kSeedWindow) break;
-            if (!usedLetters.count(SortedLetters(words.Word(rank)))) window.push_back(rank);
+            if (!usedLetters.count(SortedLetters(words.Word(rank)))) unused.push_back(rank);
         }
+        // Windows of familiar seeds, most familiar first, each tried in a random order; a
+        // later window only when no seed of the earlier ones gives the level.
         std::optional<GeneratedLevel> best;
         int accepted = 0;
-        std::set<int> tried;
-        for (int attempt = 0; attempt < kSeedAttempts && tried.size() < window.size(); ++attempt) {
-            int rank = window[random.Below(window.size())];
-            if (!tried.insert(rank).second) continue;
-            auto level = generator.Generate(words.Word(rank), id, kind, seed);
-            if (!level || static_cast<int>(level->words.size()) != wordCount) continue;
-            if (!best || Better(*level, *best)) best = std::move(level);
-            if (++accepted == kSeedsCompared) break;
+        int attempts = 0;
+        for (size_t start = 0; start < unused.size() && !best && attempts < kSeedAttempts;
+             start += kSeedWindow) {
+            const size_t count = std::min<size_t>(kSeedWindow, unused.size() - start);
+            std::vector<int> window(count);
+            std::copy_n(unused.begin() + static_cast<long>(start), count, window.begin());
+            random.Shuffle(window);
+            for (int rank : window) {
+                if (++attempts > kSeedAttempts) break;
+                auto level = generator.Generate(words.Word(rank), id, kind, seed);
+                if (!level || static_cast<int>(level->words.size()) != wordCount) continue;
+                if (!best || Better(*level, *best)) best = std::move(level);
+                if (++accepted == kSeedsCompared) break;
+            }
         }
         if (best) usedLetters.insert(SortedLetters(best->letters));
         return best;
