@@ -104,21 +104,23 @@ TEST(MusicPlayer, ATrackNeverFollowsItselfAndTheNextStartsWithinFiveSeconds) {
     for (const auto& [clip, length] : lengths) EXPECT_GT(plays[clip], 5) << clip;
 }
 
-TEST(MusicPlayer, ASingleTrackRepeatsAndAnEmptySetPlaysNothing) {
-    MusicScene one({{"solo", 1.0}});
-    one.Create();
-    one.Run(20);
-    ASSERT_GE(one.starts.size(), 3u);
-    for (const auto& s : one.starts) EXPECT_EQ(s.clip, "music/solo.wav");
-    EXPECT_EQ(one.player->GetRandomClip(), one.player->clips.front());
+TEST(MusicPlayer, ASingleTrackRepeats) {
+    MusicScene scene({{"solo", 1.0}});
+    scene.Create();
+    scene.Run(20);
+    ASSERT_GE(scene.starts.size(), 3u);
+    for (const auto& s : scene.starts) EXPECT_EQ(s.clip, "music/solo.wav");
+    EXPECT_EQ(scene.player->GetRandomClip(), scene.player->clips.front());
+}
 
-    MusicScene none({});
-    none.Create();
-    none.Run(20);
-    EXPECT_TRUE(none.starts.empty());
-    EXPECT_FALSE(none.player->GetRandomClip());
-    none.player->ChangeMusic();
-    EXPECT_TRUE(none.device->History().empty());
+TEST(MusicPlayer, AnEmptySetPlaysNothing) {
+    MusicScene scene({});
+    scene.Create();
+    scene.Run(20);
+    EXPECT_TRUE(scene.starts.empty());
+    EXPECT_FALSE(scene.player->GetRandomClip());
+    scene.player->ChangeMusic();
+    EXPECT_TRUE(scene.device->History().empty());
 }
 
 TEST(MusicPlayer, WhileSwitchedOffTheSequenceRunsOnUnheard) {
