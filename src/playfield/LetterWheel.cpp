@@ -1,0 +1,368 @@
+#include "playfield/LetterWheel.h"
+
+#include <cmath>
+
+#include "audio_fx/CircleParticles.h"
+#include "audio_fx/OverlayParticles.h"
+#include "audio_fx/SoundManager.h"
+#include "content/Catalogue.h"
+#include "content/LevelData.h"
+#include "platform/Element.h"
+#include "platform/Engine.h"
+#include "playfield/LetterUI.h"
+#include "playfield/UILine.h"
+#include "ui/UIAnimation.h"
+
+namespace Lexora {
+
+using Platform::Color;
+using Platform::Element;
+using Platform::Ref;
+using Platform::Vec2;
+
+namespace {
+
+constexpr float DegToRad = 3.14159265358979f / 180.f;
+
+// The letters string split into its characters (UTF-8 code point sequences).
+std::vector<std::string> SplitCharacters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + length > text.size()) length = text.size() - i;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+// The first code point of a UTF-8 text (0 for an empty one).
+char32_t FirstCodePoint(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra && static_cast<std::size_t>(k) < text.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[static_cast<std::size_t>(k)]) & 0x3F);
+    return cp;
+}
+
+// Typing matches letters regardless of the case of the key (level letters are one case).
+char32_t FoldCase(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
+float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+
+}  // namespace
+
+void LetterWheel::Configure(const WheelSettings& settings) {
+    selectThreshold = settings.selectThreshold;
+    lineFollowsFinger = settings.lineFollowsFinger;
+    scaleInfos = settings.scaleInfos;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void LetterWheel::Initialize() {
+    Element* container = ObjectPool::CreatePoolContainer(RectT(), "pool_container");
+    letterUIPool = std::make_unique<ObjectPool>(letterUITemplate, 3, container);
+    letterUIs.clear();
+    selectedLetterUIs.clear();
+}
+
+void LetterWheel::Setup(const ActiveLevel& level) {
+    if (!letterUIPool || !level.levelData) {
+        if (auto* engine = GetEngine())
+            engine->GetLog().Error(!letterUIPool ? "[LetterWheel] Setup called before Initialize"
+                                                 : "[LetterWheel] Setup called without a level");
+        return;
+    }
+    const std::string& letters = level.levelData->Letters();
+    const Color packColor = level.packInfo ? level.packInfo->color : Color::White();
+
+    ResetLetterWheel();
+
+    if (UILine* line = uiLine.Get()) line->SetColor(packColor);
+    if (auto* emitter = particles.Get()) emitter->SetStartColor(packColor);
+    if (auto* image = glow.Get()) image->SetColor(packColor);
+    if (auto* image = alreadyFound.Get()) image->SetColor(packColor);
+
+    const auto characters = SplitCharacters(letters);
+    const ScaleInfo* entry = GetScaleInfo(static_cast<int>(characters.size()));
+    if (entry) {
+        RectT()->SetSizeWithCurrentAnchors(0, entry->elementSize);
+        RectT()->SetSizeWithCurrentAnchors(1, entry->elementSize);
+    }
+    CreateLetters(letters, packColor, entry);
+    Scramble(false);
+}
+
+void LetterWheel::ResetLetterWheel() {
+    FinishLetterAnimation();
+    letterUIPool->ReturnAllObjectsToPool();
+    letterUIs.clear();
+    selectedLetterUIs.clear();
+    CircleParticles::ShowParticlesCircles();
+}
+
+const ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
+    for (const ScaleInfo& info : scaleInfos)
+        if (info.letterCount == letterCount) return &info;
+    return scaleInfos.empty() ? nullptr : &scaleInfos.back();
+}
+
+void LetterWheel::CreateLetters(const std::string& letters, Color packColor, const ScaleInfo* entry) {
+    const float letterScale = entry ? entry->letterScale : 1.f;
+    for (const std::string& character : SplitCharacters(letters)) {
+        Element* copy = letterUIPool->GetObject(RectT());
+        auto* letter = copy->GetComponent<LetterUI>();
+        if (!letter) {
+            if (auto* engine = GetEngine()) engine->GetLog().Error("[LetterWheel] The letter template has no LetterUI");
+            letterUIPool->ReturnObjectToPool(copy);
+            continue;
+        }
+        copy->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        letter->SetLetter(character);
+        letter->SetTextColor(normalTextColor);
+        letter->SetIndicatorColor(packColor);
+        // A pooled copy keeps what it had; a new letter starts unselected.
+        letter->ShowIndicator(false);
+        copy->SetLocalScale({letterScale, letterScale, 1});
+        letterUIs.emplace_back(letter);
+    }
+}
+
+std::vector<Vec2> LetterWheel::GetLetterPositions(int n) const {
+    const Platform::Rect rect = RectT()->GetRect();
+    const float r = std::fmin(rect.width, rect.height) / 2;
+    std::vector<Vec2> positions;
+    for (int i = 0; i < n; ++i) {
+        const float theta = 360.f * static_cast<float>(i) / static_cast<float>(n) * DegToRad;
+        positions.push_back({-r * std::sin(theta), r * std::cos(theta)});
+    }
+    return positions;
+}
+
+// ---------------------------------------------------------------- shuffle
+
+void LetterWheel::Scramble() { Scramble(true); }
+
+void LetterWheel::PlayCircleParticles() { CircleParticles::ShowParticlesCircles(); }
+
+void LetterWheel::Scramble(bool animate) {
+    if (state != State::Idle || isAnimatingLetters) return;
+    std::vector<Vec2> positions = PickRandomPositionsForLetters();
+    if (!animate) {
+        for (std::size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i)
+            if (LetterUI* letter = letterUIs[i].Get()) letter->RectT()->SetAnchoredPosition(positions[i]);
+        return;
+    }
+    shuffleRoutine = StartRoutine(AnimateLettersToPositions(std::move(positions)));
+}
+
+std::vector<Vec2> LetterWheel::PickRandomPositionsForLetters() {
+    const int n = static_cast<int>(letterUIs.size());
+    std::vector<Vec2> positions = GetLetterPositions(n);
+    Platform::Engine* engine = GetEngine();
+    if (n <= 1 || !engine) return positions;
+    Platform::Random& rng = engine->Rng();
+    for (int k = 0; k < 10 * n; ++k) {
+        const int a = rng.Range(0, n);
+        const int b = rng.Range(0, n);
+        std::swap(positions[static_cast<std::size_t>(a)], positions[static_cast<std::size_t>(b)]);
+    }
+    // The first letter always moves, so a shuffle never looks like nothing happened.
+    if (LetterUI* first = letterUIs[0].Get();
+        first && Distance(positions[0], first->RectT()->AnchoredPosition()) < 1.f) {
+        const int k = rng.Range(1, n);
+        std::swap(positions[0], positions[static_cast<std::size_t>(k)]);
+    }
+    return positions;
+}
+
+Platform::Routine LetterWheel::AnimateLettersToPositions(std::vector<Vec2> positions) {
+    isAnimatingLetters = true;
+    shuffleTargets = positions;
+    for (std::size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i) {
+        LetterUI* letter = letterUIs[i].Get();
+        if (!letter) continue;
+        Element* rectT = letter->RectT();
+        const Vec2 from = rectT->AnchoredPosition();
+        UIAnimation* x = UIAnimation::PositionX(rectT, from.x, positions[i].x, ShuffleAnimDuration);
+        x->style = UIAnimation::Style::EaseOut;
+        x->Play();
+        UIAnimation* y = UIAnimation::PositionY(rectT, from.y, positions[i].y, ShuffleAnimDuration);
+        y->style = UIAnimation::Style::EaseOut;
+        y->Play();
+    }
+    co_await Platform::WaitSeconds(ShuffleAnimDuration);
+    isAnimatingLetters = false;
+    shuffleRoutine = 0;
+    shuffleTargets.clear();
+}
+
+void LetterWheel::FinishLetterAnimation() {
+    if (!isAnimatingLetters) return;
+    if (shuffleRoutine != 0) StopRoutine(shuffleRoutine);
+    for (std::size_t i = 0; i < letterUIs.size() && i < shuffleTargets.size(); ++i) {
+        LetterUI* letter = letterUIs[i].Get();
+        if (!letter) continue;
+        Element* rectT = letter->RectT();
+        for (const auto type : {UIAnimation::Type::PositionX, UIAnimation::Type::PositionY})
+            if (UIAnimation* animation = UIAnimation::GetAnimation(rectT, type); animation && !animation->IsDestroyed())
+                animation->DestroyAnimation();
+        rectT->SetAnchoredPosition(shuffleTargets[i]);
+    }
+    isAnimatingLetters = false;
+    shuffleRoutine = 0;
+    shuffleTargets.clear();
+}
+
+void LetterWheel::OnDisable() {
+    FinishLetterAnimation();
+    if (state == State::Selecting) {
+        state = State::Idle;
+        ClearSelectedLetters();
+    }
+}
+
+// ---------------------------------------------------------------- selection
+
+bool LetterWheel::OnPointerDown(const Platform::PointerEvent& event) {
+    state = State::Selecting;
+    UpdateDrag(event.position);
+    return true;
+}
+
+bool LetterWheel::OnDrag(const Platform::PointerEvent& event) {
+    UpdateDrag(event.position);
+    return true;
+}
+
+bool LetterWheel::OnPointerUp(const Platform::PointerEvent&) {
+    SubmitSelection();
+    return true;
+}
+
+void LetterWheel::SubmitSelection() {
+    state = State::Idle;
+    const std::string word = GetSelectedWord();
+    if (onWordSelected.HasListeners() && !word.empty()) onWordSelected.Invoke(word);
+    ClearSelectedLetters();
+}
+
+void LetterWheel::UpdateDrag(Vec2 screenPosition) {
+    if (isAnimatingLetters) return;
+    // A screen overlay: world coordinates are screen pixels.
+    const Vec2 localPoint = RectT()->WorldToLocal(screenPosition);
+    UpdateSelectedLetters(localPoint);
+    if (lineFollowsFinger) UpdateLine(localPoint);
+}
+
+void LetterWheel::UpdateSelectedLetters(Vec2 localPoint) {
+    for (const Ref<LetterUI>& ref : letterUIs) {
+        LetterUI* letter = ref.Get();
+        if (!letter || IsSelected(letter)) continue;
+        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= selectThreshold) AddSelectedLetter(letter);
+    }
+}
+
+bool LetterWheel::IsSelected(const LetterUI* letter) const {
+    for (const Ref<LetterUI>& selected : selectedLetterUIs)
+        if (selected.Get() == letter) return true;
+    return false;
+}
+
+void LetterWheel::AddSelectedLetter(LetterUI* letter) {
+    selectedLetterUIs.emplace_back(letter);
+    letter->SetTextColor(selectedTextColor);
+    letter->ShowIndicator(true);
+    OverlayParticles::ShowParticles(SelectParticleCount, letter->IndicatorWorldPosition());
+    SoundManager::PlaySound("button");
+    UpdateLine();
+    if (onSelectedLettersUpdated.HasListeners()) onSelectedLettersUpdated.Invoke(GetSelectedWord());
+}
+
+std::string LetterWheel::GetSelectedWord() const {
+    std::string word;
+    for (const Ref<LetterUI>& ref : selectedLetterUIs)
+        if (const LetterUI* letter = ref.Get()) word += letter->Letter();
+    return word;
+}
+
+std::vector<Vec2> LetterWheel::GetSelectedLetterUIPositions() const {
+    std::vector<Vec2> positions;
+    for (const Ref<LetterUI>& ref : selectedLetterUIs)
+        if (const LetterUI* letter = ref.Get()) positions.push_back(letter->RectT()->AnchoredPosition());
+    return positions;
+}
+
+void LetterWheel::UpdateLine() {
+    if (UILine* line = uiLine.Get()) line->SetPoints(GetSelectedLetterUIPositions());
+}
+
+void LetterWheel::UpdateLine(Vec2 pointerPoint) {
+    UILine* line = uiLine.Get();
+    if (!line) return;
+    std::vector<Vec2> points = GetSelectedLetterUIPositions();
+    if (!points.empty() && Distance(pointerPoint, points.back()) > selectThreshold) points.push_back(pointerPoint);
+    line->SetPoints(points);
+}
+
+void LetterWheel::ClearSelectedLetters() {
+    for (const Ref<LetterUI>& ref : selectedLetterUIs) {
+        if (LetterUI* letter = ref.Get()) {
+            letter->SetTextColor(normalTextColor);
+            letter->ShowIndicator(false);
+        }
+    }
+    selectedLetterUIs.clear();
+    UpdateLine();
+}
+
+// ---------------------------------------------------------------- typing
+
+bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
+    if (!Platform::Engine::IsInteractable(RectT())) return false;
+    switch (event.key) {
+        case Platform::Key::Character: {
+            if (isAnimatingLetters) return false;
+            const char32_t wanted = FoldCase(event.character);
+            for (const Ref<LetterUI>& ref : letterUIs) {
+                LetterUI* letter = ref.Get();
+                if (!letter || IsSelected(letter) || FoldCase(FirstCodePoint(letter->Letter())) != wanted) continue;
+                state = State::Selecting;
+                AddSelectedLetter(letter);
+                return true;
+            }
+            return false;
+        }
+        case Platform::Key::Enter:
+            if (selectedLetterUIs.empty()) return false;
+            SubmitSelection();
+            return true;
+        case Platform::Key::Escape:
+            if (selectedLetterUIs.empty()) return false;
+            state = State::Idle;
+            ClearSelectedLetters();
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::vector<LetterUI*> LetterWheel::LetterUIs() const {
+    std::vector<LetterUI*> out;
+    for (const auto& ref : letterUIs)
+        if (LetterUI* letter = ref.Get()) out.push_back(letter);
+    return out;
+}
+
+std::vector<LetterUI*> LetterWheel::SelectedLetterUIs() const {
+    std::vector<LetterUI*> out;
+    for (const auto& ref : selectedLetterUIs)
+        if (LetterUI* letter = ref.Get()) out.push_back(letter);
+    return out;
+}
+
+}  // namespace Lexora
