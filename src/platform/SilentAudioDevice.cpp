@@ -26,6 +26,7 @@ VoiceId SilentAudioDevice::Start(const AudioClip& clip, float volume, bool loop,
     const VoiceId id = next_++;
     voices_[id] = {clip.AssetPath(), time_.RealTime(), clip.Length(), volume, loop, music};
     history_.emplace_back(clip.AssetPath(), volume);
+    if (history_.size() > kHistoryLength) history_.pop_front();
     return id;
 }
 

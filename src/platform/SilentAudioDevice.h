@@ -3,6 +3,7 @@
 // lengths, and every voice "plays" for exactly its clip's length on the engine's frame clock
 // (real time, so a paused game's sounds still end), which makes sound timing deterministic.
 
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -40,8 +41,10 @@ public:
     };
     /// The voices still playing.
     std::vector<Voice> PlayingVoices() const;
-    /// Every clip started so far, in order (asset paths), with the volume it started at.
-    const std::vector<std::pair<std::string, float>>& History() const { return history_; }
+    /// The clips started so far, in order (asset paths), with the volume each started at;
+    /// only the latest kHistoryLength are kept, as a game without sound runs for hours.
+    const std::deque<std::pair<std::string, float>>& History() const { return history_; }
+    static constexpr std::size_t kHistoryLength = 4096;
     /// The voice on the music channel, if one is playing.
     const Voice* CurrentMusic() const;
 
@@ -54,7 +57,7 @@ private:
     std::map<VoiceId, Voice> voices_;
     VoiceId music_ = 0;
     VoiceId next_ = 1;
-    std::vector<std::pair<std::string, float>> history_;
+    std::deque<std::pair<std::string, float>> history_;
 };
 
 /// The engine's audio device; a silent one is installed first when the backend gave none,
