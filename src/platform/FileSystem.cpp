@@ -44,13 +44,15 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool WriteAllAtomic(const std::string& path, const std::string& contents) {
     const std::filesystem::path target(path);
-    std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
+    // One fixed temporary name per target: a write cut short by a crash leaves at most this
+    // one file, which the next write truncates and reuses.
+    const std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".tmp")).string();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const bool ok = WriteFully(fd, contents) && ::fsync(fd) == 0;
     ::close(fd);
-    if (!ok || std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        std::remove(tmpl.c_str());
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
         return false;
     }
     SyncFolder(target.parent_path());

@@ -2,6 +2,8 @@
 // of the states it saved: the previous one or a newer one, never a torn mixture.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -102,6 +104,11 @@ TEST(SaveKillTest, KilledMidSaveTheFileIsAlwaysOneOfTheSavedStates) {
             << text->substr(0, 80);
         ASSERT_LT(state, first + kStatesPerRun);
     }
+    // Interrupted writes leave at most the one temporary file, never a growing pile.
+    std::size_t leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        if (entry.path().filename() != "save.json") ++leftovers;
+    EXPECT_LE(leftovers, 1u);
 }
 
 }  // namespace
