@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "ui/AnimationCurve.h"
+
 namespace Lexora {
 
 /// One entry of the letter wheel's size table.
@@ -41,6 +43,60 @@ struct PlayfieldSettings {
     LineSettings line;
     WheelSettings wheel;
     // Further sections (boards, accessories) are appended below this line by their owners.
+};
+
+// ============================================================================================
+// Boards, accessories and coin flights: the word boards (WordBoard, WordBoardGrid,
+// WordBoardList) and the coin counter (CoinController). The scene composition hands these to
+// the boards' Configure (before Initialize) and copies the coin timings onto the counter.
+// ============================================================================================
+
+/// Reveal animations of both boards.
+struct BoardSettings {
+    bool animateInCells = true;
+    // Long enough to read as a pop, short enough that the next word can follow at once.
+    float animationDuration = 0.4f;
+    // A visible letter-by-letter run: a 7-letter word is lit in under half a second.
+    float delayBetweenCells = 0.07f;
+    // Rises past full size and settles back: letters pop in rather than fade in.
+    AnimationCurve animationCurve = AnimationCurve({{0, 0, 0, 3.2f}, {0.6f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+};
+
+/// The crossword grid.
+struct GridBoardSettings {
+    // A small grid gets large tiles, but not so large that a 3-letter level looks empty.
+    float maxCellSize = 150;
+    float cellSpacing = 12;
+};
+
+/// The word list.
+struct ListBoardSettings {
+    int maxNumberOfColumns = 3;
+    int preferredWordsPerColumn = 5;
+    int spaceBetweenLetters = 6;
+    int spaceBetweenRows = 14;
+    // Columns must read as separate words at a glance.
+    int spaceBetweenColumns = 48;
+};
+
+/// The coin counter's three reward sequences (seconds).
+struct CoinFlightSettings {
+    // The category prize steps the counter without coins flying.
+    float animationDuration = 0.5f;
+    float delayBetweenCoins = 0.08f;
+    // Bonus-word coins cross most of the screen from the popup.
+    float animationDurationExtraCoins = 0.8f;
+    float delayBetweenCoinsExtraCoins = 0.12f;
+    // Board coins fly from the cells to the counter above the board.
+    float animationDurationBoardCoins = 0.7f;
+    float delayBetweenCoinsBoardCoins = 0.1f;
+};
+
+struct BoardSceneSettings {
+    BoardSettings board;
+    GridBoardSettings grid;
+    ListBoardSettings list;
+    CoinFlightSettings coins;
 };
 
 }  // namespace Lexora
