@@ -53,6 +53,15 @@ public:
         color_ = c;
         SetVerticesDirty();
     }
+    /// A second colour multiplied into every vertex, kept apart from the graphic's own
+    /// colour so that state tints (a pressed or disabled button) never overwrite what game
+    /// code set. White by default.
+    Color GetTint() const { return tint_; }
+    void SetTint(Color c) {
+        if (c == tint_) return;
+        tint_ = c;
+        SetVerticesDirty();
+    }
     /// Whether pointer presses can land on this graphic.
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -76,6 +85,7 @@ protected:
 
 private:
     Color color_ = Color::White();
+    Color tint_ = Color::White();
     bool raycastTarget_ = true;
     bool dirty_ = true;
     std::vector<Mesh> meshes_;

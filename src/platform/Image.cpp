@@ -55,6 +55,7 @@ void Image::PopulateMesh(std::vector<Mesh>& meshes) {
     const Rect rect = element->GetRect();
     builtPixel_ = ShapeMesh::PixelSize(*element);
     if (rect.width <= 0 || rect.height <= 0) return;
+    if (fillMethod_ != FillMethod::None && fillAmount_ <= 0) return;
     if (sprite_ && sprite_->draw) {
         sprite_->draw(meshes, rect, GetColor(), builtPixel_);
     } else {

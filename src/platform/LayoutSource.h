@@ -26,8 +26,12 @@ struct LayoutSizes {
 struct LayoutUtility {
     static LayoutSizes Sizes(const Element& element, int axis);
     static float MinSize(const Element& element, int axis) { return Sizes(element, axis).min; }
-    static float PreferredSize(const Element& element, int axis) { return Sizes(element, axis).preferred; }
-    static float FlexibleSize(const Element& element, int axis) { return Sizes(element, axis).flexible; }
+    static float PreferredSize(const Element& element, int axis) {
+        return Sizes(element, axis).preferred;
+    }
+    static float FlexibleSize(const Element& element, int axis) {
+        return Sizes(element, axis).flexible;
+    }
 };
 
 }  // namespace Lexora::Platform

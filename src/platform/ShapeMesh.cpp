@@ -12,7 +12,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kEpsilon = 1e-5f;
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 Vec2 Normalized(Vec2 v) {
     const float len = v.Length();
@@ -20,7 +22,9 @@ Vec2 Normalized(Vec2 v) {
 }
 
 // The right-hand normal of a direction (outward for a counter-clockwise outline).
-Vec2 RightNormal(Vec2 direction) { return Normalized({direction.y, -direction.x}); }
+Vec2 RightNormal(Vec2 direction) {
+    return Normalized({direction.y, -direction.x});
+}
 
 // Drops points that repeat their predecessor (also the last repeating the first), which
 // arcs of touching corners produce; they would give zero-length edges without a normal.
@@ -64,7 +68,9 @@ Paint Paint::Tinted(Color tint) const {
     return p;
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 float PixelSize(const Element& element) {
     const Vec2 scale = element.LossyScale();
@@ -98,7 +104,9 @@ namespace {
 void AppendArcSegments(std::vector<Vec2>& out, Vec2 centre, float radius, float fromDegrees,
                        int segments) {
     for (int k = 0; k <= segments; ++k) {
-        const float a = (fromDegrees + 90.f * static_cast<float>(k) / static_cast<float>(segments)) * kPi / 180.f;
+        const float a =
+            (fromDegrees + 90.f * static_cast<float>(k) / static_cast<float>(segments)) * kPi /
+            180.f;
         out.push_back(centre + Vec2{std::cos(a), std::sin(a)} * radius);
     }
 }
@@ -151,7 +159,8 @@ void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width) 
         if (normal == Vec2{}) normal = n0;
         // Mitre so the fringe keeps its width along both edges; capped at sharp tips.
         const float mitre = 1.f / std::max(Dot(normal, n0), 0.5f);
-        outer[i] = mesh.AddVertex(p + normal * (width * mitre), source.color.WithAlpha(0), source.uv);
+        outer[i] =
+            mesh.AddVertex(p + normal * (width * mitre), source.color.WithAlpha(0), source.uv);
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
@@ -173,7 +182,8 @@ void FillStar(Mesh& mesh, Vec2 centre, const std::vector<Vec2>& outline, const P
     if (points.size() < 3) return;
     const std::uint32_t c = mesh.AddVertex(centre, paint.At(centre));
     const auto ids = AddVertices(mesh, points, paint);
-    for (std::size_t i = 0; i < ids.size(); ++i) mesh.AddTriangle(c, ids[i], ids[(i + 1) % ids.size()]);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        mesh.AddTriangle(c, ids[i], ids[(i + 1) % ids.size()]);
     AddFringe(mesh, ids, fringe);
 }
 
@@ -184,7 +194,8 @@ void FillRadial(Mesh& mesh, Vec2 centre, Color centreColor, const std::vector<Ve
     const std::uint32_t c = mesh.AddVertex(centre, centreColor);
     std::vector<std::uint32_t> ids;
     for (const Vec2& p : points) ids.push_back(mesh.AddVertex(p, rimColor));
-    for (std::size_t i = 0; i < ids.size(); ++i) mesh.AddTriangle(c, ids[i], ids[(i + 1) % ids.size()]);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        mesh.AddTriangle(c, ids[i], ids[(i + 1) % ids.size()]);
     if (rimColor.a > 0) AddFringe(mesh, ids, fringe);
 }
 
@@ -209,7 +220,8 @@ void FillLoops(Mesh& mesh, const std::vector<std::vector<Vec2>>& loops,
     for (const auto& loop : loops)
         if (loop.size() != n) return;
     std::vector<std::vector<std::uint32_t>> ids;
-    for (std::size_t k = 0; k < loops.size(); ++k) ids.push_back(AddVertices(mesh, loops[k], Paint::Solid(colors[k])));
+    for (std::size_t k = 0; k < loops.size(); ++k)
+        ids.push_back(AddVertices(mesh, loops[k], Paint::Solid(colors[k])));
     Vec2 centre;
     for (const Vec2& p : loops.front()) centre += p;
     const std::uint32_t c = mesh.AddVertex(centre / static_cast<float>(n), colors.front());
@@ -238,7 +250,8 @@ void StrokePath(Mesh& mesh, const std::vector<Vec2>& path, float halfWidth, cons
         left[i] = mesh.AddVertex(points[i] + offset, paint.At(points[i] + offset));
         right[i] = mesh.AddVertex(points[i] - offset, paint.At(points[i] - offset));
     }
-    for (std::size_t i = 0; i + 1 < m; ++i) mesh.AddQuad(right[i], right[i + 1], left[i + 1], left[i]);
+    for (std::size_t i = 0; i + 1 < m; ++i)
+        mesh.AddQuad(right[i], right[i + 1], left[i + 1], left[i]);
     // Along the right side forwards and back along the left, the stroke lies on the left.
     std::vector<std::uint32_t> loop(right.begin(), right.end());
     loop.insert(loop.end(), left.rbegin(), left.rend());
@@ -263,7 +276,8 @@ void ClipHalfPlane(Mesh& mesh, Vec2 normal, float offset) {
         if (polygon.size() < 3) continue;
         const auto first = static_cast<std::uint32_t>(out.vertices.size());
         out.vertices.insert(out.vertices.end(), polygon.begin(), polygon.end());
-        for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) out.AddTriangle(first, first + i, first + i + 1);
+        for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i)
+            out.AddTriangle(first, first + i, first + i + 1);
     }
     mesh = std::move(out);
 }

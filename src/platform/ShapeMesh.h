@@ -55,7 +55,8 @@ void AppendArc(std::vector<Vec2>& out, Vec2 centre, float radius, float fromDegr
 /// half the shorter side (so a huge radius gives a pill). With segmentsPerCorner > 0 every
 /// corner has exactly that many segments and no point is dropped, so outlines of different
 /// sizes can be joined point by point (FillLoops).
-std::vector<Vec2> RoundedRectOutline(Rect rect, float radius, float pixel, int segmentsPerCorner = 0);
+std::vector<Vec2> RoundedRectOutline(Rect rect, float radius, float pixel,
+                                     int segmentsPerCorner = 0);
 /// Counter-clockwise outline of the ellipse inscribed in a rectangle (segments > 0 fixes the
 /// point count).
 std::vector<Vec2> EllipseOutline(Rect rect, float pixel, int segments = 0);

@@ -16,7 +16,9 @@ namespace {
 using ShapeMesh::Paint;
 constexpr float kPi = 3.14159265358979f;
 
-float Fringe(float pixel) { return ShapeMesh::kFringePixels * pixel; }
+float Fringe(float pixel) {
+    return ShapeMesh::kFringePixels * pixel;
+}
 
 Mesh& Target(std::vector<Mesh>& meshes) {
     if (meshes.empty() || meshes.front().texture != 0) meshes.insert(meshes.begin(), Mesh{});
@@ -38,7 +40,9 @@ Rect Inset(Rect r, float by) {
     return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
 }
 
-Color Darker(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+Color Darker(Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 
 std::string Number(float v) {
     char buffer[32];
@@ -50,7 +54,9 @@ std::string ColorName(Color c) {
     return Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a);
 }
 
-bool Drawable(Rect r) { return r.width > 0 && r.height > 0; }
+bool Drawable(Rect r) {
+    return r.width > 0 && r.height > 0;
+}
 
 // ---- pictures ----
 
@@ -62,8 +68,8 @@ void DrawRounded(std::vector<Mesh>& meshes, Rect rect, Paint paint, float radius
 
 void DrawDisc(std::vector<Mesh>& meshes, Rect rect, Color color, float pixel) {
     if (!Drawable(rect)) return;
-    ShapeMesh::FillConvex(Target(meshes), ShapeMesh::EllipseOutline(rect, pixel), Paint::Solid(color),
-                          Fringe(pixel));
+    ShapeMesh::FillConvex(Target(meshes), ShapeMesh::EllipseOutline(rect, pixel),
+                          Paint::Solid(color), Fringe(pixel));
 }
 
 void DrawRing(std::vector<Mesh>& meshes, Rect rect, Color color, float thickness, float pixel) {
@@ -88,7 +94,8 @@ void DrawShadow(std::vector<Mesh>& meshes, Rect rect, Color color, float radius,
     for (int k = 0; k <= kBands; ++k) {
         const float t = static_cast<float>(k) / kBands;
         const float r = std::max(radius + blur * (t - 0.5f), 0.f);
-        loops.push_back(ShapeMesh::RoundedRectOutline(Inset(rect, blur * (1 - t)), r, pixel, segments));
+        loops.push_back(
+            ShapeMesh::RoundedRectOutline(Inset(rect, blur * (1 - t)), r, pixel, segments));
         const float fade = 1 - t * t * (3 - 2 * t);
         colors.push_back(color.WithAlpha(color.a * fade));
     }
@@ -129,17 +136,20 @@ void DrawLock(std::vector<Mesh>& meshes, Rect rect, Color color, float pixel) {
     ShapeMesh::AppendArc(shackle, at(0.4f, 0.735f), 0.2f * u, 180, 0, pixel);
     shackle.push_back(at(0.6f, 0.58f));
     ShapeMesh::StrokePath(mesh, shackle, 0.065f * u, Paint::Solid(color), fringe);
-    ShapeMesh::FillConvex(mesh, ShapeMesh::RoundedRectOutline({box.x, box.y, 0.8f * u, 0.58f * u}, 0.09f * u, pixel),
-                          Paint::Solid(color), fringe);
+    ShapeMesh::FillConvex(
+        mesh, ShapeMesh::RoundedRectOutline({box.x, box.y, 0.8f * u, 0.58f * u}, 0.09f * u, pixel),
+        Paint::Solid(color), fringe);
     const Color hole = Darker(color, 0.35f);
     const float holeRadius = 0.075f * u;
     const Vec2 holeCentre = at(0.4f, 0.34f);
+    ShapeMesh::FillConvex(
+        mesh,
+        ShapeMesh::EllipseOutline(
+            {holeCentre.x - holeRadius, holeCentre.y - holeRadius, 2 * holeRadius, 2 * holeRadius},
+            pixel),
+        Paint::Solid(hole), fringe);
     ShapeMesh::FillConvex(mesh,
-                          ShapeMesh::EllipseOutline({holeCentre.x - holeRadius, holeCentre.y - holeRadius,
-                                                     2 * holeRadius, 2 * holeRadius},
-                                                    pixel),
-                          Paint::Solid(hole), fringe);
-    ShapeMesh::FillConvex(mesh, {at(0.35f, 0.15f), at(0.45f, 0.15f), at(0.43f, 0.34f), at(0.37f, 0.34f)},
+                          {at(0.35f, 0.15f), at(0.45f, 0.15f), at(0.43f, 0.34f), at(0.37f, 0.34f)},
                           Paint::Solid(hole), fringe);
 }
 
@@ -181,38 +191,46 @@ struct Registry {
 // ---- factories (on a given registry, so the built-ins can use them while it is made) ----
 
 const Sprite* RoundedIn(Registry& r, float radius) {
-    return r.Make("rounded(" + Number(radius) + ")", [radius](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-        DrawRounded(m, rect, Paint::Solid(c), radius, px);
-    });
-}
-
-const Sprite* RoundedGradientIn(Registry& r, float radius, Color top, Color bottom) {
-    return r.Make("rounded_gradient(" + Number(radius) + ";" + ColorName(top) + ";" + ColorName(bottom) + ")",
-                  [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      DrawRounded(m, rect, Paint::Linear({0, rect.yMax()}, top, {0, rect.yMin()}, bottom).Tinted(c),
-                                  radius, px);
+    return r.Make("rounded(" + Number(radius) + ")",
+                  [radius](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+                      DrawRounded(m, rect, Paint::Solid(c), radius, px);
                   });
 }
 
+const Sprite* RoundedGradientIn(Registry& r, float radius, Color top, Color bottom) {
+    return r.Make(
+        "rounded_gradient(" + Number(radius) + ";" + ColorName(top) + ";" + ColorName(bottom) + ")",
+        [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+            DrawRounded(m, rect,
+                        Paint::Linear({0, rect.yMax()}, top, {0, rect.yMin()}, bottom).Tinted(c),
+                        radius, px);
+        });
+}
+
 const Sprite* RingIn(Registry& r, float thickness) {
-    return r.Make("ring(" + Number(thickness) + ")", [thickness](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-        DrawRing(m, rect, c, thickness, px);
-    });
+    return r.Make("ring(" + Number(thickness) + ")",
+                  [thickness](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+                      DrawRing(m, rect, c, thickness, px);
+                  });
 }
 
 const Sprite* VerticalGradientIn(Registry& r, Color top, Color bottom) {
     return r.Make("vertical_gradient(" + ColorName(top) + ";" + ColorName(bottom) + ")",
                   [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      DrawRounded(m, rect, Paint::Linear({0, rect.yMax()}, top, {0, rect.yMin()}, bottom).Tinted(c),
-                                  0, px);
+                      DrawRounded(
+                          m, rect,
+                          Paint::Linear({0, rect.yMax()}, top, {0, rect.yMin()}, bottom).Tinted(c),
+                          0, px);
                   });
 }
 
 const Sprite* HorizontalGradientIn(Registry& r, Color left, Color right) {
     return r.Make("horizontal_gradient(" + ColorName(left) + ";" + ColorName(right) + ")",
                   [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      DrawRounded(m, rect, Paint::Linear({rect.xMin(), 0}, left, {rect.xMax(), 0}, right).Tinted(c),
-                                  0, px);
+                      DrawRounded(
+                          m, rect,
+                          Paint::Linear({rect.xMin(), 0}, left, {rect.xMax(), 0}, right).Tinted(c),
+                          0, px);
                   });
 }
 
@@ -220,15 +238,18 @@ const Sprite* RadialGradientIn(Registry& r, Color centre, Color rim) {
     return r.Make("radial_gradient(" + ColorName(centre) + ";" + ColorName(rim) + ")",
                   [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
                       if (!Drawable(rect)) return;
-                      ShapeMesh::FillRadial(Target(m), rect.center(), ShapeMesh::Multiply(centre, c),
-                                            ShapeMesh::EllipseOutline(rect, px), ShapeMesh::Multiply(rim, c),
-                                            Fringe(px));
+                      ShapeMesh::FillRadial(Target(m), rect.center(),
+                                            ShapeMesh::Multiply(centre, c),
+                                            ShapeMesh::EllipseOutline(rect, px),
+                                            ShapeMesh::Multiply(rim, c), Fringe(px));
                   });
 }
 
 const Sprite* SoftShadowIn(Registry& r, float radius, float blur) {
     return r.Make("shadow(" + Number(radius) + ";" + Number(blur) + ")",
-                  [=](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawShadow(m, rect, c, radius, blur, px); });
+                  [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+                      DrawShadow(m, rect, c, radius, blur, px);
+                  });
 }
 
 const Sprite* StarIn(Registry& r, int points, float innerRatio) {
@@ -246,16 +267,20 @@ void InstallBuiltIns(Registry& r) {
     r.Put({"pill", [](std::vector<Mesh>& m, Rect rect, Color c, float px) {
                DrawRounded(m, rect, Paint::Solid(c), std::min(rect.width, rect.height) / 2, px);
            }});
-    r.Put({"disc", [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawDisc(m, rect, c, px); }});
+    r.Put({"disc",
+           [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawDisc(m, rect, c, px); }});
     r.Put({"ring", RingIn(r, 8)->draw});
     r.Put({"vertical_gradient", VerticalGradientIn(r, Color::White(), Color::Clear())->draw});
     r.Put({"horizontal_gradient", HorizontalGradientIn(r, Color::White(), Color::Clear())->draw});
     r.Put({"radial_glow", RadialGradientIn(r, Color::White(), Color::White().WithAlpha(0))->draw});
     r.Put({"shadow", SoftShadowIn(r, 24, 16)->draw});
     r.Put({"star", StarIn(r, 5, 0.5f)->draw});
-    r.Put({"check", [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawCheck(m, rect, c, px); }});
-    r.Put({"lock", [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawLock(m, rect, c, px); }});
-    r.Put({"coin", [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawCoin(m, rect, c, px); }});
+    r.Put({"check",
+           [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawCheck(m, rect, c, px); }});
+    r.Put({"lock",
+           [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawLock(m, rect, c, px); }});
+    r.Put({"coin",
+           [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawCoin(m, rect, c, px); }});
 }
 
 Registry& TheRegistry() {
@@ -269,21 +294,35 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-const Sprite* Sprites::Register(Sprite sprite) { return TheRegistry().Put(std::move(sprite)); }
-const Sprite* Sprites::Get(const std::string& name) { return TheRegistry().Find(name); }
-const Sprite* Sprites::RoundedRect(float radius) { return RoundedIn(TheRegistry(), radius); }
+const Sprite* Sprites::Register(Sprite sprite) {
+    return TheRegistry().Put(std::move(sprite));
+}
+const Sprite* Sprites::Get(const std::string& name) {
+    return TheRegistry().Find(name);
+}
+const Sprite* Sprites::RoundedRect(float radius) {
+    return RoundedIn(TheRegistry(), radius);
+}
 const Sprite* Sprites::RoundedGradient(float radius, Color top, Color bottom) {
     return RoundedGradientIn(TheRegistry(), radius, top, bottom);
 }
-const Sprite* Sprites::Ring(float thickness) { return RingIn(TheRegistry(), thickness); }
+const Sprite* Sprites::Ring(float thickness) {
+    return RingIn(TheRegistry(), thickness);
+}
 const Sprite* Sprites::VerticalGradient(Color top, Color bottom) {
     return VerticalGradientIn(TheRegistry(), top, bottom);
 }
 const Sprite* Sprites::HorizontalGradient(Color left, Color right) {
     return HorizontalGradientIn(TheRegistry(), left, right);
 }
-const Sprite* Sprites::RadialGradient(Color centre, Color rim) { return RadialGradientIn(TheRegistry(), centre, rim); }
-const Sprite* Sprites::SoftShadow(float radius, float blur) { return SoftShadowIn(TheRegistry(), radius, blur); }
-const Sprite* Sprites::Star(int points, float innerRatio) { return StarIn(TheRegistry(), points, innerRatio); }
+const Sprite* Sprites::RadialGradient(Color centre, Color rim) {
+    return RadialGradientIn(TheRegistry(), centre, rim);
+}
+const Sprite* Sprites::SoftShadow(float radius, float blur) {
+    return SoftShadowIn(TheRegistry(), radius, blur);
+}
+const Sprite* Sprites::Star(int points, float innerRatio) {
+    return StarIn(TheRegistry(), points, innerRatio);
+}
 
 }  // namespace Lexora::Platform

@@ -20,8 +20,15 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        int extra = b < 0x80           ? 0
+                    : (b >> 5) == 0x6  ? 1
+                    : (b >> 4) == 0xE  ? 2
+                    : (b >> 3) == 0x1E ? 3
+                                       : -1;
+        char32_t cp = extra == 0   ? b
+                      : extra == 1 ? (b & 0x1F)
+                      : extra == 2 ? (b & 0x0F)
+                                   : (b & 0x07);
         bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
         for (int k = 1; ok && k <= extra; ++k) {
             const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
@@ -239,7 +246,8 @@ int Text::ChooseBestFit() {
         float widest = 0;
         for (const Line& line : lines) widest = std::max(widest, line.width);
         constexpr float kSlack = 1e-3f;
-        return widest * f <= rect.width + kSlack && BlockHeight(reference, lines.size()) * f <= rect.height + kSlack;
+        return widest * f <= rect.width + kSlack &&
+               BlockHeight(reference, lines.size()) * f <= rect.height + kSlack;
     };
     int lo = bestFitMin_, hi = bestFitMax_, best = bestFitMin_;
     while (lo <= hi) {
@@ -304,11 +312,13 @@ void Text::EnsureLayout() {
             const GlyphMetrics g = fonts->Glyph(font_, rasterSize_, c);
             if (g.texture != 0) {
                 const float left = x + g.box.xMin() * toLocal, right = x + g.box.xMax() * toLocal;
-                const float bottom = baseline + g.box.yMin() * toLocal, up = baseline + g.box.yMax() * toLocal;
+                const float bottom = baseline + g.box.yMin() * toLocal,
+                            up = baseline + g.box.yMax() * toLocal;
                 GlyphQuad q;
-                q.corners = {Vec2{left, up}, Vec2{right, up}, Vec2{right, bottom}, Vec2{left, bottom}};
-                q.uv = {Vec2{g.uvMin.x, g.uvMax.y}, Vec2{g.uvMax.x, g.uvMax.y}, Vec2{g.uvMax.x, g.uvMin.y},
-                        Vec2{g.uvMin.x, g.uvMin.y}};
+                q.corners = {Vec2{left, up}, Vec2{right, up}, Vec2{right, bottom},
+                             Vec2{left, bottom}};
+                q.uv = {Vec2{g.uvMin.x, g.uvMax.y}, Vec2{g.uvMax.x, g.uvMax.y},
+                        Vec2{g.uvMax.x, g.uvMin.y}, Vec2{g.uvMin.x, g.uvMin.y}};
                 q.texture = g.texture;
                 q.characterIndex = static_cast<int>(i);
                 quads_.push_back(q);
@@ -328,7 +338,8 @@ void Text::AppendGlyphQuad(std::vector<Mesh>& meshes, const std::array<Vec2, 4>&
     Mesh* target = nullptr;
     for (Mesh& m : meshes)
         if (m.texture == quad.texture) target = &m;
-    if (!target && !meshes.empty() && meshes.front().texture == 0 && meshes.front().vertices.empty()) {
+    if (!target && !meshes.empty() && meshes.front().texture == 0 &&
+        meshes.front().vertices.empty()) {
         target = &meshes.front();
         target->texture = quad.texture;
     }
@@ -338,7 +349,9 @@ void Text::AppendGlyphQuad(std::vector<Mesh>& meshes, const std::array<Vec2, 4>&
         target->texture = quad.texture;
     }
     std::uint32_t ids[4];
-    for (int k = 0; k < 4; ++k) ids[k] = target->AddVertex(corners[static_cast<std::size_t>(k)], color, quad.uv[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 4; ++k)
+        ids[k] = target->AddVertex(corners[static_cast<std::size_t>(k)], color,
+                                   quad.uv[static_cast<std::size_t>(k)]);
     target->AddQuad(ids[0], ids[1], ids[2], ids[3]);
 }
 

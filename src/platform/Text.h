@@ -80,7 +80,9 @@ public:
 
     // ---- ILayoutSource ----
     float LayoutMinSize(int) override { return 0; }
-    float LayoutPreferredSize(int axis) override { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
+    float LayoutPreferredSize(int axis) override {
+        return axis == 0 ? PreferredWidth() : PreferredHeight();
+    }
     float LayoutFlexibleSize(int) override { return -1; }
 
 protected:
@@ -93,7 +95,7 @@ protected:
 private:
     struct Line {
         std::size_t first = 0, last = 0;  // code point range [first, last)
-        float width = 0;                 // without trailing spaces
+        float width = 0;                  // without trailing spaces
     };
     IFontEngine* Fonts() const;
     void Invalidate();

@@ -50,7 +50,8 @@ SdlFontEngine::Face* SdlFontEngine::FaceFor(const std::string& font, int pixelSi
     if (!ttfReady_ || pixelSize <= 0) return nullptr;
     const auto key = std::make_tuple(font, pixelSize);
     if (const auto it = faces_.find(key); it != faces_.end()) return it->second.get();
-    if (const auto known = known_.find(font); known != known_.end() && !known->second) return nullptr;
+    if (const auto known = known_.find(font); known != known_.end() && !known->second)
+        return nullptr;
     const std::string path = directory_ + "/" + font + ".ttf";
     TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
     known_[font] = opened != nullptr;
@@ -78,7 +79,8 @@ FontMetrics SdlFontEngine::Metrics(const std::string& font, int pixelSize) {
     return face ? face->metrics : FontMetrics{};
 }
 
-float SdlFontEngine::Kerning(const std::string& font, int pixelSize, char32_t left, char32_t right) {
+float SdlFontEngine::Kerning(const std::string& font, int pixelSize, char32_t left,
+                             char32_t right) {
     Face* face = FaceFor(font, pixelSize);
     if (!face) return 0;
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, left, right));
@@ -98,7 +100,8 @@ bool SdlFontEngine::PlaceInAtlas(int width, int height, TextureId& texture, int&
         fresh->texture = TextureRegistry::Shared().Create(kPageSize, kPageSize);
         // White everywhere, so that filtering into empty texels never darkens an edge.
         auto& pixels = TextureRegistry::Shared().Get(fresh->texture)->rgba;
-        for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
         pages_.push_back(std::move(fresh));
         page = pages_.back().get();
     }
@@ -124,7 +127,8 @@ GlyphMetrics SdlFontEngine::Glyph(const std::string& font, int pixelSize, char32
     const int width = maxX - minX, height = maxY - minY;
     if (width <= 0 || height <= 0 || width > kLargestGlyph || height > kLargestGlyph) return glyph;
 
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face->font, codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(face->font, codepoint, SDL_Color{255, 255, 255, 255});
     if (!rendered) return glyph;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
@@ -140,13 +144,14 @@ GlyphMetrics SdlFontEngine::Glyph(const std::string& font, int pixelSize, char32
         for (int row = 0; row < height; ++row) {
             const int sy = ascent - maxY + row;
             if (sy < 0 || sy >= argb->h) continue;
-            const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                              sy * argb->pitch);
+            const auto* src = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(argb->pixels) + sy * argb->pitch);
             for (int col = 0; col < width; ++col) {
                 const int sx = originX + minX + col;
                 if (sx < 0 || sx >= argb->w) continue;
-                const std::size_t at =
-                    (static_cast<std::size_t>(atlasY + row) * kPageSize + static_cast<std::size_t>(atlasX + col)) * 4;
+                const std::size_t at = (static_cast<std::size_t>(atlasY + row) * kPageSize +
+                                        static_cast<std::size_t>(atlasX + col)) *
+                                       4;
                 pixels->rgba[at + 3] = static_cast<std::uint8_t>(src[sx] >> 24);
             }
         }
@@ -157,8 +162,10 @@ GlyphMetrics SdlFontEngine::Glyph(const std::string& font, int pixelSize, char32
                      static_cast<float>(height)};
         // Atlas rows run top to bottom; the box's lower edge is the bitmap's last row.
         const float size = kPageSize;
-        glyph.uvMin = {static_cast<float>(atlasX) / size, static_cast<float>(atlasY + height) / size};
-        glyph.uvMax = {static_cast<float>(atlasX + width) / size, static_cast<float>(atlasY) / size};
+        glyph.uvMin = {static_cast<float>(atlasX) / size,
+                       static_cast<float>(atlasY + height) / size};
+        glyph.uvMax = {static_cast<float>(atlasX + width) / size,
+                       static_cast<float>(atlasY) / size};
     }
     SDL_FreeSurface(argb);
     return glyph;

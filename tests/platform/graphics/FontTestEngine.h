@@ -11,8 +11,8 @@ namespace Lexora::Testing {
 struct FontTestEngine : TestEngine {
     Platform::Sdl::SdlFontEngine* fonts = nullptr;
     explicit FontTestEngine(Platform::EngineConfig config = {}) : TestEngine(config) {
-        auto owned = std::make_unique<Platform::Sdl::SdlFontEngine>(std::string(LEXORA_ASSETS_DIR) + "/fonts",
-                                                                    engine->GetLog());
+        auto owned = std::make_unique<Platform::Sdl::SdlFontEngine>(
+            std::string(LEXORA_ASSETS_DIR) + "/fonts", engine->GetLog());
         fonts = owned.get();
         engine->SetFonts(std::move(owned));
     }

@@ -17,8 +17,12 @@ constexpr const char* kBold = "DejaVuSans-Bold";
 int AlphaAt(TextureId texture, Vec2 uv) {
     const TexturePixels* tex = TextureRegistry::Shared().Get(texture);
     const int x = std::min(tex->width - 1, static_cast<int>(uv.x * static_cast<float>(tex->width)));
-    const int y = std::min(tex->height - 1, static_cast<int>(uv.y * static_cast<float>(tex->height)));
-    return tex->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(tex->width) + static_cast<std::size_t>(x)) * 4 + 3];
+    const int y =
+        std::min(tex->height - 1, static_cast<int>(uv.y * static_cast<float>(tex->height)));
+    return tex->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(tex->width) +
+                      static_cast<std::size_t>(x)) *
+                         4 +
+                     3];
 }
 
 TEST(SdlFontEngine, MetricsAndGlyphsAreRealAndScaleWithTheSize) {
@@ -41,7 +45,9 @@ TEST(SdlFontEngine, MetricsAndGlyphsAreRealAndScaleWithTheSize) {
     // an A is ink, the space above its legs beside the apex is not.
     const Vec2 uvMid = (a.uvMin + a.uvMax) * 0.5f;
     EXPECT_GT(AlphaAt(a.texture, {uvMid.x, Lerp(a.uvMin.y, a.uvMax.y, 0.35f)}), 128);
-    EXPECT_EQ(AlphaAt(a.texture, {Lerp(a.uvMin.x, a.uvMax.x, 0.05f), Lerp(a.uvMin.y, a.uvMax.y, 0.95f)}), 0);
+    EXPECT_EQ(
+        AlphaAt(a.texture, {Lerp(a.uvMin.x, a.uvMax.x, 0.05f), Lerp(a.uvMin.y, a.uvMax.y, 0.95f)}),
+        0);
     // Lowercase g hangs below the baseline.
     EXPECT_LT(fonts.Glyph(kBold, 40, U'g').box.yMin(), 0);
 }
@@ -70,7 +76,10 @@ TEST(SdlFontEngine, GlyphsAreCachedAndPackedWithoutOverlap) {
     EXPECT_EQ(first.uvMin, again.uvMin);
     EXPECT_EQ(first.texture, again.texture);
 
-    struct Placed { TextureId texture; Vec2 min, max; };
+    struct Placed {
+        TextureId texture;
+        Vec2 min, max;
+    };
     std::vector<Placed> placed;
     for (int size = 60; size <= 200; size += 20)
         for (char32_t c = U'A'; c <= U'Z'; ++c) {
@@ -85,7 +94,8 @@ TEST(SdlFontEngine, GlyphsAreCachedAndPackedWithoutOverlap) {
             const Placed& a = placed[i];
             const Placed& b = placed[j];
             if (a.texture != b.texture) continue;
-            const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+            const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y ||
+                               b.max.y <= a.min.y;
             ASSERT_TRUE(apart) << "glyphs " << i << " and " << j << " overlap";
         }
 }

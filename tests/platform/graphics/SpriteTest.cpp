@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/graphics/MeshMeasure.h"
 #include "platform/Sprite.h"
+#include "platform/graphics/MeshMeasure.h"
 
 using namespace Lexora::Platform;
 using namespace Lexora::Testing;
@@ -14,7 +14,8 @@ constexpr float kPi = 3.14159265f;
 constexpr Rect kRect{-100, -50, 200, 100};
 constexpr float kFringe = 1.25f;  // at one local unit per pixel
 
-std::vector<Mesh> Draw(const Sprite* sprite, Rect rect = kRect, Color tint = Color::White(), float pixel = 1) {
+std::vector<Mesh> Draw(const Sprite* sprite, Rect rect = kRect, Color tint = Color::White(),
+                       float pixel = 1) {
     std::vector<Mesh> meshes(1);
     sprite->draw(meshes, rect, tint, pixel);
     return meshes;
@@ -53,17 +54,18 @@ TEST_P(BuiltInSprites, DrawAValidMeshInsideTheirRectangle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, BuiltInSprites,
-    ::testing::Values(SpriteCase{"rect", 20000, true},
-                      SpriteCase{"rounded", 20000 - (4 - kPi) * 400, true},
-                      SpriteCase{"pill", 20000 - (4 - kPi) * 2500, true},
-                      SpriteCase{"disc", kPi * 100 * 50, true},
-                      SpriteCase{"ring", kPi * (100 * 50 - 92 * 42), true},
-                      SpriteCase{"star", 5 * 50 * 25 * 0.587785f, false},
-                      SpriteCase{"check", 0, false}, SpriteCase{"lock", 0, false},
-                      SpriteCase{"coin", 0, false}, SpriteCase{"radial_glow", 0, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, BuiltInSprites,
+                         ::testing::Values(SpriteCase{"rect", 20000, true},
+                                           SpriteCase{"rounded", 20000 - (4 - kPi) * 400, true},
+                                           SpriteCase{"pill", 20000 - (4 - kPi) * 2500, true},
+                                           SpriteCase{"disc", kPi * 100 * 50, true},
+                                           SpriteCase{"ring", kPi*(100 * 50 - 92 * 42), true},
+                                           SpriteCase{"star", 5 * 50 * 25 * 0.587785f, false},
+                                           SpriteCase{"check", 0, false},
+                                           SpriteCase{"lock", 0, false},
+                                           SpriteCase{"coin", 0, false},
+                                           SpriteCase{"radial_glow", 0, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Sprites, FringeIsAboutOnePixelWideAtAnyScaleAndFadesToNothing) {
     for (float pixel : {0.25f, 1.f, 4.f}) {
@@ -133,7 +135,8 @@ TEST(Sprites, ShadowFadesOutInsideItsRectangle) {
     bool halfWay = false;
     for (const auto& v : meshes.front().vertices) {
         EXPECT_LE(v.color.a, dark.a + 1e-6f);
-        const bool onEdge = std::fabs(std::fabs(v.position.x) - 100) < 1e-3f || std::fabs(std::fabs(v.position.y) - 50) < 1e-3f;
+        const bool onEdge = std::fabs(std::fabs(v.position.x) - 100) < 1e-3f ||
+                            std::fabs(std::fabs(v.position.y) - 50) < 1e-3f;
         if (onEdge) {
             EXPECT_EQ(v.color.a, 0.f);
         }
@@ -147,13 +150,15 @@ TEST(Sprites, ShadowFadesOutInsideItsRectangle) {
 }
 
 TEST(Sprites, RegisteringAgainRedrawsThroughTheSamePointer) {
-    const Sprite* first = Sprites::Register({"test_square", [](std::vector<Mesh>& m, Rect r, Color c, float) {
-                                                 auto& mesh = m.front();
-                                                 mesh.AddTriangle(mesh.AddVertex(r.min(), c), mesh.AddVertex(r.max(), c),
-                                                                  mesh.AddVertex({r.x, r.yMax()}, c));
-                                             }});
+    const Sprite* first = Sprites::Register(
+        {"test_square", [](std::vector<Mesh>& m, Rect r, Color c, float) {
+             auto& mesh = m.front();
+             mesh.AddTriangle(mesh.AddVertex(r.min(), c), mesh.AddVertex(r.max(), c),
+                              mesh.AddVertex({r.x, r.yMax()}, c));
+         }});
     EXPECT_EQ(Draw(first).front().TriangleCount(), 1u);
-    const Sprite* second = Sprites::Register({"test_square", [](std::vector<Mesh>&, Rect, Color, float) {}});
+    const Sprite* second =
+        Sprites::Register({"test_square", [](std::vector<Mesh>&, Rect, Color, float) {}});
     EXPECT_EQ(first, second);
     EXPECT_EQ(Draw(first).front().TriangleCount(), 0u);
 }

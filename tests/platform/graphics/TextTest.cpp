@@ -52,7 +52,8 @@ TEST_F(TextTest, MetricsAreRealMeasurements) {
     EXPECT_GT(abc, ab + 20);
     t->SetFontSize(80);
     EXPECT_NEAR(t->PreferredWidth(), 2 * abc, abc * 0.04f);
-    EXPECT_NEAR(t->PreferredHeight(), 80 * 1.16f, 80 * 0.05f);  // DejaVu: ascent + descent ≈ 1.16 em
+    EXPECT_NEAR(t->PreferredHeight(), 80 * 1.16f,
+                80 * 0.05f);  // DejaVu: ascent + descent ≈ 1.16 em
 }
 
 TEST_F(TextTest, KerningTightensPairs) {
@@ -109,8 +110,10 @@ TEST_F(TextTest, NineAnchorsPlaceTheBlockInItsRectangle) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const Rect& b = bounds[row * 3 + col];
-            EXPECT_NEAR(b.xMin() - bounds[row * 3].xMin(), freeX * 0.5f * static_cast<float>(col), 0.5f);
-            EXPECT_NEAR(bounds[col].yMax() - b.yMax(), freeY * 0.5f * static_cast<float>(row), 0.5f);
+            EXPECT_NEAR(b.xMin() - bounds[row * 3].xMin(), freeX * 0.5f * static_cast<float>(col),
+                        0.5f);
+            EXPECT_NEAR(bounds[col].yMax() - b.yMax(), freeY * 0.5f * static_cast<float>(row),
+                        0.5f);
         }
     // Upper-left hugs the top-left corner (within the glyphs' side bearings).
     EXPECT_NEAR(bounds[0].xMin(), -400, 6);
@@ -119,7 +122,9 @@ TEST_F(TextTest, NineAnchorsPlaceTheBlockInItsRectangle) {
 
 TEST_F(TextTest, LineSpacingMultipliesTheDistanceBetweenBaselines) {
     Text* t = MakeText("H\nH");
-    const auto gap = [&] { return t->GlyphQuads()[0].corners[0].y - t->GlyphQuads()[1].corners[0].y; };
+    const auto gap = [&] {
+        return t->GlyphQuads()[0].corners[0].y - t->GlyphQuads()[1].corners[0].y;
+    };
     const float normal = gap();
     t->SetLineSpacing(2);
     EXPECT_NEAR(gap(), 2 * normal, 0.01f);
@@ -154,7 +159,8 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyCoverOnScreen) {
     EXPECT_NEAR(TexelsPerUnit(*t), 2.5f, 0.08f);
     // The layout itself does not change with scale.
     EXPECT_NEAR(t->GlyphQuads().front().corners[1].x - t->GlyphQuads().front().corners[0].x,
-                MakeText("W")->GlyphQuads().front().corners[1].x - MakeText("W")->GlyphQuads().front().corners[0].x,
+                MakeText("W")->GlyphQuads().front().corners[1].x -
+                    MakeText("W")->GlyphQuads().front().corners[0].x,
                 1.5f);
 }
 

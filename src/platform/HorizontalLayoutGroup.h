@@ -1,0 +1,13 @@
+#pragma once
+// Children side by side from left to right (see HorizontalOrVerticalLayoutGroup).
+
+#include "platform/HorizontalOrVerticalLayoutGroup.h"
+
+namespace Lexora::Platform {
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+}  // namespace Lexora::Platform

@@ -1,0 +1,13 @@
+#pragma once
+// Children stacked from top to bottom (see HorizontalOrVerticalLayoutGroup).
+
+#include "platform/HorizontalOrVerticalLayoutGroup.h"
+
+namespace Lexora::Platform {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace Lexora::Platform
