@@ -17,7 +17,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE "fuzz|slow"
 
 if command -v clang++ >/dev/null 2>&1; then
-  CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DLEXORA_FUZZ=ON -DLEXORA_BENCH=OFF
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DLEXORA_FUZZ=ON -DLEXORA_BENCH=OFF >/dev/null
+  cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_all
   ctest --test-dir "$root/build-fuzz" --output-on-failure -L fuzz
 else
   echo "clang not found: fuzz runs skipped"
