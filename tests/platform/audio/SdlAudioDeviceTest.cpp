@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,13 +12,13 @@ using namespace Lexora::Platform;
 
 namespace {
 
-// Runs on SDL's dummy audio driver (set by the test environment), which mixes in real time
-// without a sound card.
+// Runs on SDL's dummy audio driver, which mixes in real time without a sound card.
 struct SdlAudio : ::testing::Test {
     TextAssets assets{LEXORA_ASSETS_DIR};
     Log log;
     std::unique_ptr<Sdl::SdlAudioDevice> device;
     void SetUp() override {
+        if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         device = Sdl::SdlAudioDevice::Open(assets, log);
         if (!device) GTEST_SKIP() << "no audio driver: " << (log.Lines().empty() ? "" : log.Lines().back());
     }
