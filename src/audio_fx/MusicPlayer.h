@@ -15,7 +15,7 @@
 #include "platform/Routine.h"
 
 namespace Lexora::Platform {
-class Element;
+class Button;
 struct Sprite;
 }  // namespace Lexora::Platform
 
@@ -38,8 +38,8 @@ public:
     inline static Platform::Ref<MusicPlayer> instance;
 
     // ---- design-time ----
-    /// The switch button's element; its Image shows musicOn or musicOff.
-    Platform::Ref<Platform::Element> musicToggle;
+    /// The switch button; its image shows musicOn or musicOff.
+    Platform::Ref<Platform::Button> musicToggle;
     const Platform::Sprite* musicOn = nullptr;
     const Platform::Sprite* musicOff = nullptr;
 

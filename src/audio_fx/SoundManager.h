@@ -12,7 +12,7 @@
 #include "platform/Object.h"
 
 namespace Lexora::Platform {
-class Element;
+class Button;
 struct Sprite;
 }  // namespace Lexora::Platform
 
@@ -38,8 +38,8 @@ public:
     inline static Platform::Ref<Platform::AudioSource> audioSrc;
 
     // ---- design-time ----
-    /// The switch button's element; its Image shows sfxOn or sfxOff.
-    Platform::Ref<Platform::Element> sfxToggle;
+    /// The switch button; its image shows sfxOn or sfxOff.
+    Platform::Ref<Platform::Button> sfxToggle;
     const Platform::Sprite* sfxOn = nullptr;
     const Platform::Sprite* sfxOff = nullptr;
 

@@ -6,6 +6,7 @@
 #include "audio_fx/AudioFxScene.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/SoundManager.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/SilentAudioDevice.h"
@@ -150,9 +151,10 @@ TEST(MusicPlayer, TheSwitchStoresOneMinusItsValueMutesAndClicks) {
     scene.assets.AllCues();
     (*scene.engine)->Prefs().SetInt("sound_enabled", 1);
     (*scene.engine)->Canvas().CreateChild("Sound")->AddComponent<SoundManager>();
-    auto* picture = (*scene.engine)->Canvas().CreateChild("MusicToggle")->AddComponent<Image>();
+    Element* switchElement = (*scene.engine)->Canvas().CreateChild("MusicToggle");
+    auto* picture = switchElement->AddComponent<Image>();
     scene.Create();
-    scene.player->musicToggle = picture->GetElement();
+    scene.player->musicToggle = switchElement->AddComponent<Button>();
     scene.player->musicOn = Sprites::Get("check");
     scene.player->musicOff = Sprites::Get("disc");
     scene.Run(2.2);

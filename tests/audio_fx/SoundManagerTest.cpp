@@ -6,6 +6,7 @@
 #include "audio_fx/FlairTextContainer.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/SoundManager.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/SilentAudioDevice.h"
@@ -29,9 +30,10 @@ struct SoundScene {
     explicit SoundScene(EngineConfig config = {}, int soundEnabled = -1) : engine(std::move(config)) {
         device = static_cast<SilentAudioDevice*>(&AudioDeviceOf(*engine));
         if (soundEnabled >= 0) engine->Prefs().SetInt("sound_enabled", soundEnabled);
-        toggle = engine->Canvas().CreateChild("SfxToggle")->AddComponent<Image>();
+        Element* switchElement = engine->Canvas().CreateChild("SfxToggle");
+        toggle = switchElement->AddComponent<Image>();
         manager = engine->Canvas().CreateChild("SoundManager")->AddComponent<SoundManager>();
-        manager->sfxToggle = toggle->GetElement();
+        manager->sfxToggle = switchElement->AddComponent<Button>();
         manager->sfxOn = on;
         manager->sfxOff = off;
         engine.Frames(1);
