@@ -86,7 +86,8 @@ void CubicSpline::BeginEvaluation() {
 
 int CubicSpline::GetNextXIndex(float x) {
     const int lastInterval = static_cast<int>(xOrig.size()) - 2;
-    while (_lastIndex < lastInterval && x > xOrig[static_cast<std::size_t>(_lastIndex) + 1]) ++_lastIndex;
+    while (_lastIndex < lastInterval && x > xOrig[static_cast<std::size_t>(_lastIndex) + 1])
+        ++_lastIndex;
     return _lastIndex;
 }
 
@@ -94,7 +95,8 @@ std::vector<float> CubicSpline::Eval(const std::vector<float>& x, bool debug) {
     BeginEvaluation();
     std::vector<float> y(x.size(), 0.f);
     for (std::size_t i = 0; i < x.size(); ++i) {
-        if (i > 0 && x[i] < x[i - 1]) throw std::invalid_argument("The X values to evaluate must be sorted.");
+        if (i > 0 && x[i] < x[i - 1])
+            throw std::invalid_argument("The X values to evaluate must be sorted.");
         const auto j = static_cast<std::size_t>(GetNextXIndex(x[i]));
         const float t = (x[i] - xOrig[j]) / (xOrig[j + 1] - xOrig[j]);
         y[i] = (1 - t) * yOrig[j] + t * yOrig[j + 1] + t * (1 - t) * (a[j] * (1 - t) + b[j] * t);
@@ -107,35 +109,38 @@ std::vector<float> CubicSpline::EvalSlope(const std::vector<float>& x, bool debu
     BeginEvaluation();
     std::vector<float> slope(x.size(), 0.f);
     for (std::size_t i = 0; i < x.size(); ++i) {
-        if (i > 0 && x[i] < x[i - 1]) throw std::invalid_argument("The X values to evaluate must be sorted.");
+        if (i > 0 && x[i] < x[i - 1])
+            throw std::invalid_argument("The X values to evaluate must be sorted.");
         const auto j = static_cast<std::size_t>(GetNextXIndex(x[i]));
         const float dx = xOrig[j + 1] - xOrig[j];
         const float dy = yOrig[j + 1] - yOrig[j];
         const float t = (x[i] - xOrig[j]) / dx;
         // d/dx of the piece: its derivative in t divided by the interval's width.
-        slope[i] = dy / dx + (1 - 2 * t) * (a[j] * (1 - t) + b[j] * t) / dx + t * (1 - t) * (b[j] - a[j]) / dx;
-        if (debug) std::cout << '[' << i << "]: xs = " << x[i] << ", j = " << j << ", t = " << t << '\n';
+        slope[i] = dy / dx + (1 - 2 * t) * (a[j] * (1 - t) + b[j] * t) / dx +
+                   t * (1 - t) * (b[j] - a[j]) / dx;
+        if (debug)
+            std::cout << '[' << i << "]: xs = " << x[i] << ", j = " << j << ", t = " << t << '\n';
     }
     return slope;
 }
 
 std::vector<float> CubicSpline::FitAndEval(const std::vector<float>& x, const std::vector<float>& y,
-                                           const std::vector<float>& xs, float startSlope, float endSlope,
-                                           bool debug) {
+                                           const std::vector<float>& xs, float startSlope,
+                                           float endSlope, bool debug) {
     Fit(x, y, startSlope, endSlope, debug);
     return Eval(xs, debug);
 }
 
 std::vector<float> CubicSpline::Compute(const std::vector<float>& x, const std::vector<float>& y,
-                                        const std::vector<float>& xs, float startSlope, float endSlope,
-                                        bool debug) {
+                                        const std::vector<float>& xs, float startSlope,
+                                        float endSlope, bool debug) {
     CubicSpline spline;
     return spline.FitAndEval(x, y, xs, startSlope, endSlope, debug);
 }
 
-void CubicSpline::FitParametric(const std::vector<float>& x, const std::vector<float>& y, int nOutputPoints,
-                                std::vector<float>& xs, std::vector<float>& ys, float firstDx, float firstDy,
-                                float lastDx, float lastDy) {
+void CubicSpline::FitParametric(const std::vector<float>& x, const std::vector<float>& y,
+                                int nOutputPoints, std::vector<float>& xs, std::vector<float>& ys,
+                                float firstDx, float firstDy, float lastDx, float lastDy) {
     const std::size_t n = x.size();
     std::vector<float> dists(n, 0.f);
     float totalDist = 0;

@@ -49,9 +49,10 @@ public:
     /// so far, and samples both at nOutputPoints evenly spaced τ from 0 to the total length.
     /// The end directions (firstDx, firstDy) and (lastDx, lastDy) are normalised; NaN leaves
     /// that end free.
-    static void FitParametric(const std::vector<float>& x, const std::vector<float>& y, int nOutputPoints,
-                              std::vector<float>& xs, std::vector<float>& ys, float firstDx = NaN,
-                              float firstDy = NaN, float lastDx = NaN, float lastDy = NaN);
+    static void FitParametric(const std::vector<float>& x, const std::vector<float>& y,
+                              int nOutputPoints, std::vector<float>& xs, std::vector<float>& ys,
+                              float firstDx = NaN, float firstDy = NaN, float lastDx = NaN,
+                              float lastDy = NaN);
 
     /// Scales (dx, dy) to unit length; a vector whose length is at most the smallest positive
     /// float throws "The input vector is too small to be normalized.".

@@ -32,7 +32,8 @@ bool LetterUI::IndicatorShown() const {
 }
 
 Platform::Vec3 LetterUI::IndicatorWorldPosition() const {
-    if (const Platform::Image* indicator = selectedIndicator.Get()) return indicator->GetElement()->Position();
+    if (const Platform::Image* indicator = selectedIndicator.Get())
+        return indicator->GetElement()->Position();
     return RectT()->Position();
 }
 

@@ -29,7 +29,11 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
     std::vector<std::string> characters;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 1;
         if (i + length > text.size()) length = text.size() - i;
         characters.push_back(text.substr(i, length));
         i += length;
@@ -41,7 +45,11 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
 char32_t FirstCodePoint(const std::string& text) {
     if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
+    int extra = lead < 0x80           ? 0
+                : (lead >> 5) == 0x6  ? 1
+                : (lead >> 4) == 0xE  ? 2
+                : (lead >> 3) == 0x1E ? 3
+                                      : 0;
     char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 1; k <= extra && static_cast<std::size_t>(k) < text.size(); ++k)
         cp = (cp << 6) | (static_cast<unsigned char>(text[static_cast<std::size_t>(k)]) & 0x3F);
@@ -49,9 +57,13 @@ char32_t FirstCodePoint(const std::string& text) {
 }
 
 // Typing matches letters regardless of the case of the key (level letters are one case).
-char32_t FoldCase(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+char32_t FoldCase(char32_t c) {
+    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
+}
 
-float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
 
 }  // namespace
 
@@ -111,13 +123,15 @@ const ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
     return scaleInfos.empty() ? nullptr : &scaleInfos.back();
 }
 
-void LetterWheel::CreateLetters(const std::string& letters, Color packColor, const ScaleInfo* entry) {
+void LetterWheel::CreateLetters(const std::string& letters, Color packColor,
+                                const ScaleInfo* entry) {
     const float letterScale = entry ? entry->letterScale : 1.f;
     for (const std::string& character : SplitCharacters(letters)) {
         Element* copy = letterUIPool->GetObject(RectT());
         auto* letter = copy->GetComponent<LetterUI>();
         if (!letter) {
-            if (auto* engine = GetEngine()) engine->GetLog().Error("[LetterWheel] The letter template has no LetterUI");
+            if (auto* engine = GetEngine())
+                engine->GetLog().Error("[LetterWheel] The letter template has no LetterUI");
             letterUIPool->ReturnObjectToPool(copy);
             continue;
         }
@@ -145,16 +159,21 @@ std::vector<Vec2> LetterWheel::GetLetterPositions(int n) const {
 
 // ---------------------------------------------------------------- shuffle
 
-void LetterWheel::Scramble() { Scramble(true); }
+void LetterWheel::Scramble() {
+    Scramble(true);
+}
 
-void LetterWheel::PlayCircleParticles() { CircleParticles::ShowParticlesCircles(); }
+void LetterWheel::PlayCircleParticles() {
+    CircleParticles::ShowParticlesCircles();
+}
 
 void LetterWheel::Scramble(bool animate) {
     if (state != State::Idle || isAnimatingLetters) return;
     std::vector<Vec2> positions = PickRandomPositionsForLetters();
     if (!animate) {
         for (std::size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i)
-            if (LetterUI* letter = letterUIs[i].Get()) letter->RectT()->SetAnchoredPosition(positions[i]);
+            if (LetterUI* letter = letterUIs[i].Get())
+                letter->RectT()->SetAnchoredPosition(positions[i]);
         return;
     }
     shuffleRoutine = StartRoutine(AnimateLettersToPositions(std::move(positions)));
@@ -209,7 +228,8 @@ void LetterWheel::FinishLetterAnimation() {
         if (!letter) continue;
         Element* rectT = letter->RectT();
         for (const auto type : {UIAnimation::Type::PositionX, UIAnimation::Type::PositionY})
-            if (UIAnimation* animation = UIAnimation::GetAnimation(rectT, type); animation && !animation->IsDestroyed())
+            if (UIAnimation* animation = UIAnimation::GetAnimation(rectT, type);
+                animation && !animation->IsDestroyed())
                 animation->DestroyAnimation();
         rectT->SetAnchoredPosition(shuffleTargets[i]);
     }
@@ -263,7 +283,8 @@ void LetterWheel::UpdateSelectedLetters(Vec2 localPoint) {
     for (const Ref<LetterUI>& ref : letterUIs) {
         LetterUI* letter = ref.Get();
         if (!letter || IsSelected(letter)) continue;
-        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= selectThreshold) AddSelectedLetter(letter);
+        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= selectThreshold)
+            AddSelectedLetter(letter);
     }
 }
 
@@ -293,7 +314,8 @@ std::string LetterWheel::GetSelectedWord() const {
 std::vector<Vec2> LetterWheel::GetSelectedLetterUIPositions() const {
     std::vector<Vec2> positions;
     for (const Ref<LetterUI>& ref : selectedLetterUIs)
-        if (const LetterUI* letter = ref.Get()) positions.push_back(letter->RectT()->AnchoredPosition());
+        if (const LetterUI* letter = ref.Get())
+            positions.push_back(letter->RectT()->AnchoredPosition());
     return positions;
 }
 
@@ -305,7 +327,8 @@ void LetterWheel::UpdateLine(Vec2 pointerPoint) {
     UILine* line = uiLine.Get();
     if (!line) return;
     std::vector<Vec2> points = GetSelectedLetterUIPositions();
-    if (!points.empty() && Distance(pointerPoint, points.back()) > selectThreshold) points.push_back(pointerPoint);
+    if (!points.empty() && Distance(pointerPoint, points.back()) > selectThreshold)
+        points.push_back(pointerPoint);
     line->SetPoints(points);
 }
 
@@ -330,7 +353,9 @@ bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
             const char32_t wanted = FoldCase(event.character);
             for (const Ref<LetterUI>& ref : letterUIs) {
                 LetterUI* letter = ref.Get();
-                if (!letter || IsSelected(letter) || FoldCase(FirstCodePoint(letter->Letter())) != wanted) continue;
+                if (!letter || IsSelected(letter) ||
+                    FoldCase(FirstCodePoint(letter->Letter())) != wanted)
+                    continue;
                 state = State::Selecting;
                 AddSelectedLetter(letter);
                 return true;

@@ -75,7 +75,9 @@ public:
     /// the table, new letters, then an immediate shuffle to place them.
     void Setup(const ActiveLevel& level) override;
     Platform::Event<const std::string&>& OnWordSelected() override { return onWordSelected; }
-    Platform::Event<const std::string&>& OnSelectedLettersUpdated() override { return onSelectedLettersUpdated; }
+    Platform::Event<const std::string&>& OnSelectedLettersUpdated() override {
+        return onSelectedLettersUpdated;
+    }
 
     /// The shuffle button: an animated shuffle (ignored while selecting or shuffling).
     void Scramble();
@@ -109,7 +111,8 @@ protected:
 
 private:
     void ResetLetterWheel();
-    void CreateLetters(const std::string& letters, Platform::Color packColor, const ScaleInfo* entry);
+    void CreateLetters(const std::string& letters, Platform::Color packColor,
+                       const ScaleInfo* entry);
     void Scramble(bool animate);
     std::vector<Platform::Vec2> PickRandomPositionsForLetters();
     Platform::Routine AnimateLettersToPositions(std::vector<Platform::Vec2> positions);

@@ -12,9 +12,9 @@ namespace Lexora {
 
 /// One entry of the letter wheel's size table.
 struct ScaleInfo {
-    int letterCount = 0;      // the number of letters this entry is for
-    float letterScale = 1;    // uniform scale of every letter element
-    float elementSize = 0;    // width and height of the wheel element (the letters' circle)
+    int letterCount = 0;    // the number of letters this entry is for
+    float letterScale = 1;  // uniform scale of every letter element
+    float elementSize = 0;  // width and height of the wheel element (the letters' circle)
 };
 
 /// The selection line (UILine).
@@ -34,7 +34,7 @@ struct WheelSettings {
     // Few letters sit larger on a smaller circle; a full wheel shrinks them to keep room
     // between neighbours. Counts beyond the table use its last entry.
     std::vector<ScaleInfo> scaleInfos = {
-        {2, 1.15f, 360}, {3, 1.15f, 380}, {4, 1.1f, 400}, {5, 1.0f, 420},
+        {2, 1.15f, 360}, {3, 1.15f, 380}, {4, 1.1f, 400},  {5, 1.0f, 420},
         {6, 0.95f, 430}, {7, 0.9f, 440},  {8, 0.85f, 450},
     };
 };

@@ -17,7 +17,8 @@ using Style = UIAnimation::Style;
 void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Color packColor) {
     StopAllRoutines();
     if (Element* box = container.Get()) UIAnimation::DestroyAllAnimations(box);
-    if (Platform::Image* background = backgroundImage.Get()) UIAnimation::DestroyAllAnimations(background->GetElement());
+    if (Platform::Image* background = backgroundImage.Get())
+        UIAnimation::DestroyAllAnimations(background->GetElement());
 
     if (Platform::AlphaGroup* group = ContainerGroup()) group->SetAlpha(1);
     if (Element* box = container.Get()) box->SetActive(true);
@@ -26,7 +27,9 @@ void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Col
     if (Text* text = selectedLettersText.Get()) text->SetText(selectedLetters);
 }
 
-void SelectedLetters::SetAlreadyFound() { FadeOutContainer(); }
+void SelectedLetters::SetAlreadyFound() {
+    FadeOutContainer();
+}
 
 void SelectedLetters::SetCorrect() {
     FadeOutBackground();
@@ -73,19 +76,24 @@ void SelectedLetters::SetExtraWord(Element* animateTo) {
     }
 
     const Platform::Vec3 scale = rectT->LocalScale();
-    for (UIAnimation* shrink : {UIAnimation::ScaleX(rectT, scale.x, FlightEndScale, FadeAnimDuration),
-                                UIAnimation::ScaleY(rectT, scale.y, FlightEndScale, FadeAnimDuration)}) {
+    for (UIAnimation* shrink :
+         {UIAnimation::ScaleX(rectT, scale.x, FlightEndScale, FadeAnimDuration),
+          UIAnimation::ScaleY(rectT, scale.y, FlightEndScale, FadeAnimDuration)}) {
         shrink->style = Style::EaseIn;
         shrink->Play();
     }
 }
 
-void SelectedLetters::SetWrong() { StartRoutine(Shake()); }
+void SelectedLetters::SetWrong() {
+    StartRoutine(Shake());
+}
 
 Platform::Routine SelectedLetters::Shake() {
-    static constexpr std::array<float, 5> steps{-ShakeAmount, ShakeAmount, -ShakeAmount, ShakeAmount, 0};
+    static constexpr std::array<float, 5> steps{-ShakeAmount, ShakeAmount, -ShakeAmount,
+                                                ShakeAmount, 0};
     for (const float x : steps) {
-        if (Element* box = container.Get()) UIAnimation::PositionX(box, x, ShakeAnimDuration)->Play();
+        if (Element* box = container.Get())
+            UIAnimation::PositionX(box, x, ShakeAnimDuration)->Play();
         co_await Platform::WaitSeconds(ShakeAnimDuration);
     }
     FadeOutContainer();

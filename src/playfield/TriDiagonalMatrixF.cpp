@@ -35,7 +35,8 @@ void TriDiagonalMatrixF::Set(int row, int col, float value) {
 
 std::vector<float> TriDiagonalMatrixF::Solve(const std::vector<float>& d) const {
     const std::size_t n = A.size();
-    if (d.size() != n) throw std::invalid_argument("The input d is not the same size as this matrix.");
+    if (d.size() != n)
+        throw std::invalid_argument("The input d is not the same size as this matrix.");
     if (n == 0) return {};
 
     // Forward sweep: cPrime and dPrime replace the system by an upper bidiagonal one.
@@ -60,9 +61,11 @@ namespace {
 
 std::string FormatEntry(float value, const std::string& fmt) {
     std::ostringstream out;
-    const char kind = fmt.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(fmt[0])));
+    const char kind =
+        fmt.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(fmt[0])));
     const std::string digits = fmt.size() > 1 ? fmt.substr(1) : std::string();
-    const bool hasDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+    const bool hasDigits =
+        !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
     const int precision = hasDigits ? std::atoi(digits.c_str()) : -1;
     switch (kind) {
         case 'F':
@@ -89,7 +92,8 @@ std::string FormatEntry(float value, const std::string& fmt) {
 
 }  // namespace
 
-std::string TriDiagonalMatrixF::ToDisplayString(const std::string& fmt, const std::string& prefix) const {
+std::string TriDiagonalMatrixF::ToDisplayString(const std::string& fmt,
+                                                const std::string& prefix) const {
     const int n = N();
     if (n == 0) return prefix + "0x0 Matrix";
     std::string text;

@@ -67,7 +67,8 @@ void UILine::SetPoints(const std::vector<Vec2>& newPoints) {
         }
         CubicSpline::FitParametric(pointXs, pointYs, cubicSplinePoints, sampleXs, sampleYs);
         linePoints.clear();
-        for (std::size_t i = 0; i < sampleXs.size(); ++i) linePoints.push_back({sampleXs[i], sampleYs[i]});
+        for (std::size_t i = 0; i < sampleXs.size(); ++i)
+            linePoints.push_back({sampleXs[i], sampleYs[i]});
     }
     SetVerticesDirty();
 }
@@ -124,7 +125,8 @@ void UILine::PopulateMesh(std::vector<Mesh>& meshes) {
         prevCurMinus = curMinus;
     }
 
-    PopulateCircle(mesh, color, linePoints[count - 1], linePoints[count - 1] - linePoints[count - 2], 180.f);
+    PopulateCircle(mesh, color, linePoints[count - 1],
+                   linePoints[count - 1] - linePoints[count - 2], 180.f);
 }
 
 void UILine::PopulateCircle(Mesh& mesh, Color color, Vec2 center, Vec2 axis, float angle) const {
@@ -139,7 +141,8 @@ void UILine::PopulateCircle(Mesh& mesh, Color color, Vec2 center, Vec2 axis, flo
     }
 }
 
-void UILine::FillGap(Mesh& mesh, Color color, Vec2 point1, Vec2 point2, Vec2 pivot, float angle) const {
+void UILine::FillGap(Mesh& mesh, Color color, Vec2 point1, Vec2 point2, Vec2 pivot,
+                     float angle) const {
     PopulateCircle(mesh, color, pivot, (point1 + point2) / 2 - pivot, angle);
 }
 

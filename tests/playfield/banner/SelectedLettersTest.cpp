@@ -1,5 +1,3 @@
-#include "playfield/SelectedLetters.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "playfield/SelectedLetters.h"
 #include "support/TestEngine.h"
 
 namespace {

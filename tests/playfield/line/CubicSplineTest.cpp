@@ -1,5 +1,3 @@
-#include "playfield/CubicSpline.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "playfield/CubicSpline.h"
 #include "playfield/TriDiagonalMatrixF.h"
 
 namespace {
@@ -43,7 +42,8 @@ TEST(CubicSplineTest, ClampedEndsTakeTheGivenSlopes) {
     EXPECT_NEAR(slope[1], -2.f, 1e-4f);
     // Still interpolating, on uneven intervals too.
     const auto y = spline.Eval({0, 1, 3, 4});
-    for (std::size_t i = 0; i < y.size(); ++i) EXPECT_NEAR(y[i], (std::vector<float>{2, 0, 5, 1})[i], 1e-5f);
+    for (std::size_t i = 0; i < y.size(); ++i)
+        EXPECT_NEAR(y[i], (std::vector<float>{2, 0, 5, 1})[i], 1e-5f);
 }
 
 TEST(CubicSplineTest, StraightDataStaysStraightAndExtrapolatesBeyondTheLastKnot) {
@@ -65,21 +65,39 @@ TEST(CubicSplineTest, MisuseRaisesTheDocumentedErrors) {
         std::function<void()> misuse;
     };
     const Case cases[] = {
-        {"startSlope and endSlope cannot be infinity.", [] { CubicSpline().Fit({0, 1}, {0, 1}, kInf); }},
-        {"startSlope and endSlope cannot be infinity.", [] { CubicSpline().Fit({0, 1}, {0, 1}, 0, -kInf); }},
+        {"startSlope and endSlope cannot be infinity.",
+         [] {
+             CubicSpline().Fit({0, 1}, {0, 1}, kInf);
+         }},
+        {"startSlope and endSlope cannot be infinity.",
+         [] {
+             CubicSpline().Fit({0, 1}, {0, 1}, 0, -kInf);
+         }},
         {"Fit must be called before you can evaluate.", [] { CubicSpline().Eval({0}); }},
         {"Fit must be called before you can evaluate.", [] { CubicSpline().EvalSlope({0}); }},
-        {"The X values to evaluate must be sorted.", [] { CubicSpline({0, 1, 2}, {0, 1, 0}).Eval({1.5f, 0.5f}); }},
-        {"The X values to evaluate must be sorted.", [] { CubicSpline({0, 1, 2}, {0, 1, 0}).Eval({0.6f, 0.5f}); }},
         {"The X values to evaluate must be sorted.",
-         [] { CubicSpline({0, 1, 2}, {0, 1, 0}).EvalSlope({1.5f, 0.5f}); }},
+         [] {
+             CubicSpline({0, 1, 2}, {0, 1, 0}).Eval({1.5f, 0.5f});
+         }},
+        {"The X values to evaluate must be sorted.",
+         [] {
+             CubicSpline({0, 1, 2}, {0, 1, 0}).Eval({0.6f, 0.5f});
+         }},
+        {"The X values to evaluate must be sorted.",
+         [] {
+             CubicSpline({0, 1, 2}, {0, 1, 0}).EvalSlope({1.5f, 0.5f});
+         }},
         {"The input vector is too small to be normalized.",
          [] {
              float dx = 0, dy = 0;
              CubicSpline::NormalizeVector(dx, dy);
          }},
-        {"Only the main, super, and sub diagonals can be set.", [] { TriDiagonalMatrixF(3).Set(0, 2, 1); }},
-        {"The input d is not the same size as this matrix.", [] { TriDiagonalMatrixF(3).Solve({1, 2}); }},
+        {"Only the main, super, and sub diagonals can be set.",
+         [] { TriDiagonalMatrixF(3).Set(0, 2, 1); }},
+        {"The input d is not the same size as this matrix.",
+         [] {
+             TriDiagonalMatrixF(3).Solve({1, 2});
+         }},
     };
     for (const Case& c : cases) {
         try {
@@ -151,9 +169,13 @@ std::string CaptureStdout(const std::function<void()>& run) {
 
 TEST(CubicSplineTest, DebugEvaluationWritesOneLinePerPoint) {
     CubicSpline spline({0, 1, 2}, {0, 1, 0});
-    EXPECT_EQ(CaptureStdout([&] { spline.Eval({0.5f, 1.5f}, true); }),
+    EXPECT_EQ(CaptureStdout([&] {
+                  spline.Eval({0.5f, 1.5f}, true);
+              }),
               "xs = 0.5, j = 0, t = 0.5\nxs = 1.5, j = 1, t = 0.5\n");
-    EXPECT_EQ(CaptureStdout([&] { spline.EvalSlope({0.25f, 2}, true); }),
+    EXPECT_EQ(CaptureStdout([&] {
+                  spline.EvalSlope({0.25f, 2}, true);
+              }),
               "[0]: xs = 0.25, j = 0, t = 0.25\n[1]: xs = 2, j = 1, t = 1\n");
     EXPECT_EQ(CaptureStdout([&] { spline.Eval({0.5f}); }), "");
 }
@@ -183,7 +205,8 @@ TEST(TriDiagonalMatrixTest, SolveInvertsTheProduct) {
     const std::vector<float> x{1, -2, 3, 0.5f};
     std::vector<float> d(4, 0.f);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) d[static_cast<std::size_t>(r)] += m.Get(r, c) * x[static_cast<std::size_t>(c)];
+        for (int c = 0; c < 4; ++c)
+            d[static_cast<std::size_t>(r)] += m.Get(r, c) * x[static_cast<std::size_t>(c)];
     const auto solved = m.Solve(d);
     for (std::size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(solved[i], x[i], 1e-5f);
     // The unused corners take no part, whatever they hold.

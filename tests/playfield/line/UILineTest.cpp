@@ -1,5 +1,3 @@
-#include "playfield/UILine.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "platform/Element.h"
 #include "platform/Engine.h"
+#include "playfield/UILine.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -35,14 +34,16 @@ protected:
 constexpr std::size_t kQuadVertices = 4, kQuadTriangles = 2, kFanVertices = 3;
 
 ::testing::AssertionResult Near(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
+    if (std::fabs(actual.x - expected.x) <= tolerance &&
+        std::fabs(actual.y - expected.y) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not near ("
                                          << expected.x << ", " << expected.y << ")";
 }
 
 TEST_F(UILineTest, FewerThanTwoPointsDrawNothing) {
-    for (const auto& points : {std::vector<Vec2>{}, std::vector<Vec2>{{5, 5}}, std::vector<Vec2>{{5, 5}, {5, 5}}}) {
+    for (const auto& points :
+         {std::vector<Vec2>{}, std::vector<Vec2>{{5, 5}}, std::vector<Vec2>{{5, 5}, {5, 5}}}) {
         line->SetPoints(points);
         EXPECT_TRUE(Built().vertices.empty()) << points.size() << " points";
         EXPECT_EQ(Built().TriangleCount(), 0u);
@@ -147,7 +148,8 @@ TEST_F(UILineTest, SplineJointsAreClosedBySingleTriangles) {
         if (d1.x * d2.y - d1.y * d2.x != 0) ++turningJoints;
     }
     EXPECT_EQ(turningJoints, 7u);
-    EXPECT_EQ(mesh.vertices.size(), 8 * kQuadVertices + turningJoints * kFanVertices + 2 * 4 * kFanVertices);
+    EXPECT_EQ(mesh.vertices.size(),
+              8 * kQuadVertices + turningJoints * kFanVertices + 2 * 4 * kFanVertices);
     EXPECT_EQ(mesh.TriangleCount(), 8 * kQuadTriangles + turningJoints + 2 * 4);
 }
 

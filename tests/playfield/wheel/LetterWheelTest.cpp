@@ -1,5 +1,3 @@
-#include "playfield/LetterWheel.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/UIAnimation.h"
+#include "playfield/LetterWheel.h"
 #include "playfield/wheel/WheelScene.h"
+#include "ui/UIAnimation.h"
 
 namespace {
 
@@ -22,7 +21,8 @@ using Lexora::Testing::WheelScene;
 using State = LetterWheel::State;
 
 ::testing::AssertionResult Near(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
+    if (std::fabs(actual.x - expected.x) <= tolerance &&
+        std::fabs(actual.y - expected.y) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not near ("
                                          << expected.x << ", " << expected.y << ")";
@@ -112,7 +112,8 @@ TEST_F(LetterWheelTest, SizeTableChoosesTheEntryForTheLetterCount) {
         EXPECT_FLOAT_EQ(scene.wheelElement->Width(), c.expectedSize);
         EXPECT_FLOAT_EQ(scene.wheelElement->Height(), c.expectedSize);
         for (LetterUI* letter : scene.wheel->LetterUIs())
-            EXPECT_EQ(letter->RectT()->LocalScale(), (Lexora::Platform::Vec3{c.expectedScale, c.expectedScale, 1}));
+            EXPECT_EQ(letter->RectT()->LocalScale(),
+                      (Lexora::Platform::Vec3{c.expectedScale, c.expectedScale, 1}));
         EXPECT_NEAR(scene.LocalOf(0).Length(), c.expectedSize / 2, 1e-3f);
     }
 }
@@ -171,9 +172,11 @@ TEST_F(LetterWheelTest, EveryShuffleMovesTheFirstLetterAndKeepsAPermutation) {
             ASSERT_FALSE(scene.wheel->IsAnimatingLetters());
             EXPECT_GE((scene.LocalOf(0) - before).Length(), 1.f) << "round " << round;
             std::vector<int> taken;
-            for (std::size_t i = 0; i < letters.size(); ++i) taken.push_back(PositionIndex(scene.LocalOf(i), positions));
+            for (std::size_t i = 0; i < letters.size(); ++i)
+                taken.push_back(PositionIndex(scene.LocalOf(i), positions));
             std::sort(taken.begin(), taken.end());
-            for (std::size_t i = 0; i < taken.size(); ++i) ASSERT_EQ(taken[i], static_cast<int>(i)) << "round " << round;
+            for (std::size_t i = 0; i < taken.size(); ++i)
+                ASSERT_EQ(taken[i], static_cast<int>(i)) << "round " << round;
         }
     }
 }
@@ -183,12 +186,13 @@ TEST_F(LetterWheelTest, ShuffleEasesOutOverAThirdOfASecond) {
     const Vec2 from = scene.LocalOf(0);
     scene.wheel->Scramble();
     ASSERT_TRUE(scene.wheel->IsAnimatingLetters());
-    auto* x = Lexora::UIAnimation::GetAnimation(scene.Letter(0)->RectT(), Lexora::UIAnimation::Type::PositionX);
+    auto* x = Lexora::UIAnimation::GetAnimation(scene.Letter(0)->RectT(),
+                                                Lexora::UIAnimation::Type::PositionX);
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->style, Lexora::UIAnimation::Style::EaseOut);
     EXPECT_FLOAT_EQ(x->duration, 0.35f);
-    const Vec2 to{x->ToValue(), Lexora::UIAnimation::GetAnimation(scene.Letter(0)->RectT(),
-                                                                  Lexora::UIAnimation::Type::PositionY)
+    const Vec2 to{x->ToValue(), Lexora::UIAnimation::GetAnimation(
+                                    scene.Letter(0)->RectT(), Lexora::UIAnimation::Type::PositionY)
                                     ->ToValue()};
 
     scene.engine.Frames(5, 0.035);  // half way: eased progress 1 - 0.5^3
@@ -214,7 +218,8 @@ TEST_F(LetterWheelTest, ShuffleIsIgnoredWhileDraggingOrShuffling) {
 
     scene.wheel->Scramble();
     scene.engine.Frames(6);  // 0.1 s into the shuffle
-    auto* x = Lexora::UIAnimation::GetAnimation(scene.Letter(0)->RectT(), Lexora::UIAnimation::Type::PositionX);
+    auto* x = Lexora::UIAnimation::GetAnimation(scene.Letter(0)->RectT(),
+                                                Lexora::UIAnimation::Type::PositionX);
     ASSERT_NE(x, nullptr);
     const float target = x->ToValue();
     scene.wheel->Scramble();
@@ -239,7 +244,8 @@ TEST_F(LetterWheelTest, HidingTheWheelMidShuffleLeavesItPlacedAndUsable) {
     scene.Setup("ABCD");
     scene.wheel->Scramble();
     scene.engine.Frames(3);
-    auto* x = Lexora::UIAnimation::GetAnimation(scene.Letter(0)->RectT(), Lexora::UIAnimation::Type::PositionX);
+    auto* x = Lexora::UIAnimation::GetAnimation(scene.Letter(0)->RectT(),
+                                                Lexora::UIAnimation::Type::PositionX);
     const float target = x->ToValue();
     scene.wheelElement->SetActive(false);
     scene.engine.Frames(2);
@@ -258,7 +264,8 @@ TEST_F(LetterWheelTest, ANewLevelDuringAShufflePlacesItsLetters) {
     EXPECT_FALSE(scene.wheel->IsAnimatingLetters());
     scene.engine.Frames(30);
     const auto positions = scene.wheel->GetLetterPositions(4);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_GE(PositionIndex(scene.LocalOf(i), positions), 0) << i;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_GE(PositionIndex(scene.LocalOf(i), positions), 0) << i;
 }
 
 // ---------------------------------------------------------------- selection
@@ -312,8 +319,9 @@ TEST_F(LetterWheelTest, HitRadiusIncludesItsEdge) {
         float distance;
         bool picked;
     };
-    for (const Case c : {Case{0, true}, Case{WheelScene::kThreshold - 0.5f, true}, Case{WheelScene::kThreshold, true},
-                         Case{WheelScene::kThreshold + 0.5f, false}}) {
+    for (const Case c :
+         {Case{0, true}, Case{WheelScene::kThreshold - 0.5f, true},
+          Case{WheelScene::kThreshold, true}, Case{WheelScene::kThreshold + 0.5f, false}}) {
         scene.selectedWords.clear();
         scene.Drag({scene.Screen(top + inward * c.distance)});
         EXPECT_EQ(!scene.selectedWords.empty(), c.picked) << "distance " << c.distance;
@@ -331,10 +339,13 @@ TEST_F(LetterWheelTest, AFastMoveCanSkipALetter) {
     scene.Setup("ABCD");
     // From letter 0 straight to the letter opposite: only the pointer's positions count.
     const auto letters = scene.wheel->LetterUIs();
-    const std::size_t opposite = static_cast<std::size_t>(
-        std::find_if(letters.begin(), letters.end(),
-                     [&](LetterUI* l) { return Near(l->RectT()->AnchoredPosition(), scene.LocalOf(0) * -1.f, 0.01f); }) -
-        letters.begin());
+    const std::size_t opposite =
+        static_cast<std::size_t>(std::find_if(letters.begin(), letters.end(),
+                                              [&](LetterUI* l) {
+                                                  return Near(l->RectT()->AnchoredPosition(),
+                                                              scene.LocalOf(0) * -1.f, 0.01f);
+                                              }) -
+                                 letters.begin());
     ASSERT_LT(opposite, letters.size());
     scene.DragOver({0, opposite});
     ASSERT_EQ(scene.selectedWords.size(), 1u);
@@ -423,7 +434,8 @@ TEST_F(LetterWheelTest, TypingSelectsLettersAndEnterSubmits) {
     scene.Type(U"mat");
     EXPECT_EQ(scene.wheel->GetSelectedWord(), "MAT");
     EXPECT_EQ(scene.updates, (std::vector<std::string>{"M", "MA", "MAT"}));
-    EXPECT_EQ(scene.line->LinePoints(), (std::vector<Vec2>{scene.LocalOf(3), scene.LocalOf(2), scene.LocalOf(0)}));
+    EXPECT_EQ(scene.line->LinePoints(),
+              (std::vector<Vec2>{scene.LocalOf(3), scene.LocalOf(2), scene.LocalOf(0)}));
     scene.Press(Key::Enter);
     EXPECT_EQ(scene.selectedWords, (std::vector<std::string>{"MAT"}));
     EXPECT_TRUE(scene.wheel->SelectedLetterUIs().empty());
@@ -434,7 +446,8 @@ TEST_F(LetterWheelTest, TypingTakesTheNextUnselectedLetterOfThatCharacter) {
     scene.Setup("ABAA");
     scene.Type(U"A");
     scene.Type(U"a");
-    EXPECT_EQ(scene.wheel->SelectedLetterUIs(), (std::vector<LetterUI*>{scene.Letter(0), scene.Letter(2)}));
+    EXPECT_EQ(scene.wheel->SelectedLetterUIs(),
+              (std::vector<LetterUI*>{scene.Letter(0), scene.Letter(2)}));
     scene.Type(U"aa");
     EXPECT_EQ(scene.wheel->GetSelectedWord(), "AAA");
 }

@@ -38,7 +38,9 @@ public:
         played_.push_back(clip.Name());
         return ++voice_;
     }
-    Platform::VoiceId PlayMusic(const Platform::AudioClip&, float, bool) override { return ++voice_; }
+    Platform::VoiceId PlayMusic(const Platform::AudioClip&, float, bool) override {
+        return ++voice_;
+    }
     void Stop(Platform::VoiceId) override {}
     bool IsPlaying(Platform::VoiceId) const override { return false; }
     void SetVolume(Platform::VoiceId, float) override {}
@@ -83,7 +85,8 @@ struct WheelScene {
 
     static constexpr float kThreshold = 60;
 
-    WheelScene() {
+    /// Without `initialize` the wheel waits for its owner (the game controller) to initialise it.
+    explicit WheelScene(bool initialize = true) {
         engine->SetAudio(std::make_unique<RecordingAudioDevice>(playedClips));
         Platform::Element& canvas = engine->Canvas();
 
@@ -127,10 +130,11 @@ struct WheelScene {
         wheel->selectThreshold = kThreshold;
         wheel->lineFollowsFinger = false;
         wheel->scaleInfos = {{4, 1, 400}};
-        wheel->Initialize();
-        wordConnection = wheel->OnWordSelected().Connect([this](const std::string& w) { selectedWords.push_back(w); });
-        updateConnection =
-            wheel->OnSelectedLettersUpdated().Connect([this](const std::string& w) { updates.push_back(w); });
+        if (initialize) wheel->Initialize();
+        wordConnection = wheel->OnWordSelected().Connect(
+            [this](const std::string& w) { selectedWords.push_back(w); });
+        updateConnection = wheel->OnSelectedLettersUpdated().Connect(
+            [this](const std::string& w) { updates.push_back(w); });
         engine.Frames(1);
     }
 
@@ -151,7 +155,8 @@ struct WheelScene {
     /// A press at the first point, moves through the others, and a release at the last.
     void Drag(const std::vector<Platform::Vec2>& screenPoints) {
         engine->PointerDown(0, screenPoints.front());
-        for (std::size_t i = 1; i < screenPoints.size(); ++i) engine->PointerMove(0, screenPoints[i]);
+        for (std::size_t i = 1; i < screenPoints.size(); ++i)
+            engine->PointerMove(0, screenPoints[i]);
         engine->PointerUp(0, screenPoints.back());
     }
     /// A drag that visits the letters in the given order.
