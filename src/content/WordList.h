@@ -4,19 +4,51 @@
 // into the set, duplicates collapsing (an empty line gives the empty text, which no
 // selection matches).
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace Lexora {
 
-struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
+/// The dictionary: a set of lower-case words. The words live back to back in one buffer
+/// and an open-addressing table points into it, so loading a list of 100,000 words makes
+/// two allocations instead of one per word, and a lookup copies nothing.
+class WordSet {
+public:
+    WordSet() = default;
+    WordSet(std::initializer_list<std::string_view> words);
 
-/// The dictionary: lower-case words, looked up without copying the query.
-using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
+    /// Room for this many words of this many bytes in all, so loading does not regrow.
+    void Reserve(std::size_t words, std::size_t bytes);
+    /// Adds the word; false when it was already there.
+    bool Insert(std::string_view word);
+    bool Contains(std::string_view word) const;
+    std::size_t Size() const { return size_; }
+
+    /// Same words, whatever the order they were added in.
+    bool operator==(const WordSet& other) const;
+
+private:
+    struct Slot {
+        std::uint32_t offset = kEmpty;
+        std::uint32_t length = 0;
+        std::uint32_t hash = 0;
+    };
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+
+    /// Adds the word already appended at the end of the buffer (from `offset`); drops it
+    /// again when the set holds it.
+    bool InsertTail(std::size_t offset);
+    const Slot* Find(std::string_view word, std::uint32_t hash) const;
+    void Grow(std::size_t capacity);
+    std::string_view WordAt(const Slot& slot) const { return std::string_view(text_).substr(slot.offset, slot.length); }
+
+    std::string text_;
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
 
 /// One line of the list, cleaned as above.
 std::string CleanWordLine(std::string_view line);

@@ -33,7 +33,7 @@ void GameController::OnWordSelected(const std::string& text) {
             flair->Play("Flair-Idle");
         return;
     }
-    if (allWords && allWords->contains(ToLowerWord(text))) {
+    if (allWords && allWords->Contains(ToLowerWord(text))) {
         FoundExtraWord(level, text);
         PlaySound("extraFound");
         auto* counter = Need(neighbours.extraWords, "ExtraWords");
