@@ -87,7 +87,7 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir) {
     auto catalogue = ReadCatalogueFile(
         *text, [&](const std::string& path) { return ReadFile(assetsDir / path); }, &error);
     if (!catalogue) {
-        report.catalogueErrors.push_back(std::string(kCatalogueName) + ": " + error);
+        report.catalogueErrors.push_back(error);
         return report;
     }
     report.readable = true;
@@ -100,11 +100,15 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir) {
             for (const LevelData& level : category.LevelDatas) {
                 LevelReport entry;
                 entry.file = level.SourceName();
+                if (entry.file.empty()) {
+                    entry.file = "levelFiles entry " + std::to_string(level.CategoryLevelNumber) +
+                                 " of category " + Quoted(category.displayName);
+                }
                 entry.gameLevelNumber = level.GameLevelNumber;
                 entry.packLevelNumber = level.PackLevelNumber;
                 entry.categoryLevelNumber = level.CategoryLevelNumber;
                 if (level.IsMissing()) {
-                    entry.errors.push_back(entry.file.empty()
+                    entry.errors.push_back(level.SourceName().empty()
                                                ? "level file entry is not a path"
                                                : "level file is missing or unreadable");
                 } else {
