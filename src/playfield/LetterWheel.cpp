@@ -1,5 +1,6 @@
 #include "playfield/LetterWheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio_fx/CircleParticles.h"
@@ -24,17 +25,20 @@ namespace {
 
 constexpr float DegToRad = 3.14159265358979f / 180.f;
 
+// Bytes of the UTF-8 sequence a lead byte starts (1 for a stray byte).
+std::size_t SequenceLength(unsigned char lead) {
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
 // The letters string split into its characters (UTF-8 code point sequences).
 std::vector<std::string> SplitCharacters(const std::string& text) {
     std::vector<std::string> characters;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x6  ? 2
-                             : (lead >> 4) == 0xE  ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 1;
-        if (i + length > text.size()) length = text.size() - i;
+        const std::size_t length =
+            std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
         characters.push_back(text.substr(i, length));
         i += length;
     }
@@ -45,14 +49,10 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
 char32_t FirstCodePoint(const std::string& text) {
     if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);
-    int extra = lead < 0x80           ? 0
-                : (lead >> 5) == 0x6  ? 1
-                : (lead >> 4) == 0xE  ? 2
-                : (lead >> 3) == 0x1E ? 3
-                                      : 0;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && static_cast<std::size_t>(k) < text.size(); ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(text[static_cast<std::size_t>(k)]) & 0x3F);
+    const std::size_t length = std::min(SequenceLength(lead), text.size());
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
     return cp;
 }
 

@@ -14,6 +14,7 @@
 // local coordinates; the wheel's pivot must be its centre, and the line's element must
 // cover the wheel with the same pivot so that their coordinates coincide.
 
+#include <memory>
 #include <string>
 #include <vector>
 
