@@ -4,6 +4,8 @@
 
 namespace Lexora {
 
-void ButtonSoundScript::PlaySFX() { SoundManager::PlaySound("button-low"); }
+void ButtonSoundScript::PlaySFX() {
+    SoundManager::PlaySound("button-low");
+}
 
 }  // namespace Lexora

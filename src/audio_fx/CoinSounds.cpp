@@ -4,6 +4,8 @@
 
 namespace Lexora {
 
-void CoinSounds::PlaySFX() { SoundManager::PlaySound("coin"); }
+void CoinSounds::PlaySFX() {
+    SoundManager::PlaySound("coin");
+}
 
 }  // namespace Lexora

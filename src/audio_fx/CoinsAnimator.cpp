@@ -7,11 +7,13 @@
 namespace Lexora {
 
 void CoinsAnimator::CoinMeterAnimation() {
-    if (auto* animator = GetElement()->GetComponent<Platform::Animator>()) animator->Play(kStateName);
+    if (auto* animator = GetElement()->GetComponent<Platform::Animator>())
+        animator->Play(kStateName);
 }
 
 void CoinsAnimator::CoinParticlePlay() {
-    if (Platform::Element* e = coinsContainerParticle.Get()) OverlayParticles::ShowParticlesCoins(e->Position());
+    if (Platform::Element* e = coinsContainerParticle.Get())
+        OverlayParticles::ShowParticlesCoins(e->Position());
 }
 
 }  // namespace Lexora

@@ -6,10 +6,13 @@
 
 namespace Lexora {
 
-void FlairTextContainer::PlaySFX() { SoundManager::PlaySound("flair-text"); }
+void FlairTextContainer::PlaySFX() {
+    SoundManager::PlaySound("flair-text");
+}
 
 void FlairTextContainer::PlayFlairParticles() {
-    if (Platform::Element* e = flairTextContainer.Get()) OverlayParticles::ShowParticlesExplode(e->Position());
+    if (Platform::Element* e = flairTextContainer.Get())
+        OverlayParticles::ShowParticlesExplode(e->Position());
 }
 
 }  // namespace Lexora

@@ -98,7 +98,8 @@ void MusicPlayer::ToggleMusic() {
 }
 
 void MusicPlayer::UpdateButtons() {
-    ShowSwitchPicture(musicToggle.Get(), musicOn, musicOff, GetEngine()->Prefs().GetInt(kPreferenceKey));
+    ShowSwitchPicture(musicToggle.Get(), musicOn, musicOff,
+                      GetEngine()->Prefs().GetInt(kPreferenceKey));
 }
 
 }  // namespace Lexora

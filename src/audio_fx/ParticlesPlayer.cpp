@@ -14,6 +14,8 @@ void ParticlesPlayer::ShowParticlesExplodeExtraWords() {
     if (auto* e = particlesExplodeExtraWords.Get()) e->Play();
 }
 
-void ParticlesPlayer::ShowParticlesCoins() { ShowParticlesExplodeExtraWords(); }
+void ParticlesPlayer::ShowParticlesCoins() {
+    ShowParticlesExplodeExtraWords();
+}
 
 }  // namespace Lexora

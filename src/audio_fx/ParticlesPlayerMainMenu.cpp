@@ -6,7 +6,9 @@ void ParticlesPlayerMainMenu::ShowParticlesMainMenu() {
     if (auto* e = particlesMainMenu.Get()) e->Play();
 }
 
-void ParticlesPlayerMainMenu::TriggerParticlesMainMenu() { ShowParticlesMainMenu(); }
+void ParticlesPlayerMainMenu::TriggerParticlesMainMenu() {
+    ShowParticlesMainMenu();
+}
 
 void ParticlesPlayerMainMenu::StopParticlesMainMenu() {
     if (auto* e = particlesMainMenu.Get()) e->Stop();

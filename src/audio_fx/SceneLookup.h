@@ -12,7 +12,8 @@ namespace Lexora {
 template <typename T>
 bool RefreshSceneReference(Platform::Ref<T>& cached) {
     if (cached) return true;
-    if (Platform::Engine* engine = Platform::Engine::Current()) cached = engine->FindComponent<T>(true);
+    if (Platform::Engine* engine = Platform::Engine::Current())
+        cached = engine->FindComponent<T>(true);
     return static_cast<bool>(cached);
 }
 

@@ -55,7 +55,8 @@ void SoundManager::Start() {
     if (IsCopy()) return;
     Platform::Engine& engine = *GetEngine();
     Platform::IAudioDevice& device = Platform::AudioDeviceOf(engine);
-    for (const Cue& cue : kCues) *cue.slot = device.LoadClip(std::string(kSoundsFolder) + "/" + cue.asset);
+    for (const Cue& cue : kCues)
+        *cue.slot = device.LoadClip(std::string(kSoundsFolder) + "/" + cue.asset);
     audioSrc = OwnSource();
     audioSrc->SetMute(engine.Prefs().GetInt(kPreferenceKey) == 0);
     UpdateButtons();

@@ -31,8 +31,8 @@ public:
     void UpdateButtons();
 
     // ---- the cue clips, loaded on the manager's first frame ----
-    inline static Platform::ClipHandle buttonSound, shakeSound, successSound, shakeAltSound, extraFoundSound,
-        buttonLowSound, flairTextSound, coinSound, iapSound, hintSound;
+    inline static Platform::ClipHandle buttonSound, shakeSound, successSound, shakeAltSound,
+        extraFoundSound, buttonLowSound, flairTextSound, coinSound, iapSound, hintSound;
 
     inline static Platform::Ref<SoundManager> instance;
     inline static Platform::Ref<Platform::AudioSource> audioSrc;

@@ -6,7 +6,8 @@
 
 namespace Lexora {
 
-void ShowSwitchPicture(Platform::Button* toggle, const Platform::Sprite* on, const Platform::Sprite* off, int value) {
+void ShowSwitchPicture(Platform::Button* toggle, const Platform::Sprite* on,
+                       const Platform::Sprite* off, int value) {
     if (!toggle) return;
     auto* image = dynamic_cast<Platform::Image*>(toggle->TargetGraphic());
     if (!image) image = toggle->GetElement()->GetComponent<Platform::Image>();

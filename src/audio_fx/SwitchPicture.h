@@ -10,6 +10,7 @@ namespace Lexora {
 
 /// Shows `on` when the value is not 0, `off` when it is. The picture is the button's target
 /// graphic, or else the image on the button's element; nothing without either.
-void ShowSwitchPicture(Platform::Button* toggle, const Platform::Sprite* on, const Platform::Sprite* off, int value);
+void ShowSwitchPicture(Platform::Button* toggle, const Platform::Sprite* on,
+                       const Platform::Sprite* off, int value);
 
 }  // namespace Lexora

@@ -40,7 +40,9 @@ void Animator::AddStateMachine(AnimatorStateMachine machine) {
     machines_.insert_or_assign(std::move(name), std::move(machine));
 }
 
-void Animator::Play(const std::string& name) { Enter(name, 0); }
+void Animator::Play(const std::string& name) {
+    Enter(name, 0);
+}
 
 int Animator::GetInteger(const std::string& parameter) const {
     const auto it = parameters_.find(parameter);
@@ -53,10 +55,12 @@ const std::string& Animator::CurrentState() const {
 }
 
 bool Animator::IsInState(const std::string& name) const {
-    return current_ && (current_->name == name || (!current_->machine.empty() && current_->machine == name));
+    return current_ &&
+           (current_->name == name || (!current_->machine.empty() && current_->machine == name));
 }
 
-const std::string* Animator::PickTransition(const std::vector<AnimatorTransition>& transitions) const {
+const std::string* Animator::PickTransition(
+    const std::vector<AnimatorTransition>& transitions) const {
     for (const auto& t : transitions)
         if (GetInteger(t.parameter) == t.equals) return &t.target;
     return nullptr;
@@ -150,9 +154,15 @@ void Animator::Apply() {
         if (track.keys.empty()) continue;
         const float v = track.Evaluate(t);
         switch (track.property) {
-            case AnimatedProperty::Scale: e->SetLocalScale({v, v, e->LocalScale().z}); break;
-            case AnimatedProperty::ScaleX: e->SetLocalScale({v, e->LocalScale().y, e->LocalScale().z}); break;
-            case AnimatedProperty::ScaleY: e->SetLocalScale({e->LocalScale().x, v, e->LocalScale().z}); break;
+            case AnimatedProperty::Scale:
+                e->SetLocalScale({v, v, e->LocalScale().z});
+                break;
+            case AnimatedProperty::ScaleX:
+                e->SetLocalScale({v, e->LocalScale().y, e->LocalScale().z});
+                break;
+            case AnimatedProperty::ScaleY:
+                e->SetLocalScale({e->LocalScale().x, v, e->LocalScale().z});
+                break;
             case AnimatedProperty::Alpha: {
                 auto* group = e->GetComponent<AlphaGroup>();
                 if (!group) group = e->AddComponent<AlphaGroup>();

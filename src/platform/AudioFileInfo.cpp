@@ -19,7 +19,8 @@ std::uint16_t Le16(std::string_view b, std::size_t at) {
 }
 
 std::uint64_t Le64(std::string_view b, std::size_t at) {
-    return static_cast<std::uint64_t>(Le32(b, at)) | static_cast<std::uint64_t>(Le32(b, at + 4)) << 32;
+    return static_cast<std::uint64_t>(Le32(b, at)) | static_cast<std::uint64_t>(Le32(b, at + 4))
+                                                         << 32;
 }
 
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
@@ -55,7 +56,8 @@ std::optional<AudioFileInfo> ReadWavInfo(std::string_view b) {
             // A writer that never came back to patch the size leaves it too large: count
             // what is really there.
             const std::uint64_t available = b.size() - body;
-            info.frames = std::min<std::uint64_t>(size, available) / static_cast<std::uint64_t>(blockAlign);
+            info.frames =
+                std::min<std::uint64_t>(size, available) / static_cast<std::uint64_t>(blockAlign);
             return info;
         }
         at = body + size + (size & 1u);  // chunks are padded to even sizes
@@ -76,7 +78,8 @@ std::optional<AudioFileInfo> ReadOggVorbisInfo(std::string_view b) {
     if (info.channels <= 0 || info.sampleRate <= 0) return std::nullopt;
     const std::uint32_t serial = Le32(b, 14);
     // The granule position of the stream's last page is its length in samples.
-    for (std::size_t at = b.rfind("OggS"); at != std::string_view::npos && at > 0; at = b.rfind("OggS", at - 1)) {
+    for (std::size_t at = b.rfind("OggS"); at != std::string_view::npos && at > 0;
+         at = b.rfind("OggS", at - 1)) {
         if (at + kPageHeader > b.size() || Le32(b, at + 14) != serial) continue;
         const std::uint64_t granule = Le64(b, at + 6);
         if (granule == kNoGranule) continue;

@@ -34,7 +34,8 @@ void AudioSource::PlayOneShot(const ClipHandle& clip, float volumeScale) {
     IAudioDevice* device = Device();
     if (!device || !clip) return;
     std::erase_if(oneShots_, [device](const OneShot& s) { return !device->IsPlaying(s.voice); });
-    oneShots_.push_back({device->PlayEffect(*clip, EffectiveVolume(volumeScale), false), volumeScale});
+    oneShots_.push_back(
+        {device->PlayEffect(*clip, EffectiveVolume(volumeScale), false), volumeScale});
 }
 
 void AudioSource::SetMute(bool mute) {

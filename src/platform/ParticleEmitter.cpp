@@ -16,7 +16,9 @@ constexpr float kFringePixels = 1.5f;
 constexpr double kCountSlack = 1e-4;
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() { SetRaycastTarget(false); }
+ParticleEmitter::ParticleEmitter() {
+    SetRaycastTarget(false);
+}
 
 void ParticleEmitter::Play() {
     if (emitting_ && settings_.looping) return;
@@ -36,7 +38,9 @@ void ParticleEmitter::Clear() {
     SetVerticesDirty();
 }
 
-void ParticleEmitter::Emit(int count) { Spawn(count); }
+void ParticleEmitter::Emit(int count) {
+    Spawn(count);
+}
 
 void ParticleEmitter::Spawn(int count) {
     Engine* engine = GetEngine();
@@ -103,7 +107,8 @@ Color ParticleEmitter::ColorOf(const Particle& p) const {
     const float fadeOut = 1 - life;
     const Color tint = GetColor();
     const Color start = settings_.startColor;
-    return {start.r * tint.r, start.g * tint.g, start.b * tint.b, start.a * tint.a * fadeIn * fadeOut};
+    return {start.r * tint.r, start.g * tint.g, start.b * tint.b,
+            start.a * tint.a * fadeIn * fadeOut};
 }
 
 float ParticleEmitter::SizeOf(const Particle& p) const {

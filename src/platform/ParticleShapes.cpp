@@ -27,13 +27,15 @@ void AddSoftDisc(Mesh& mesh, Vec2 centre, float radius, Color color) {
     }
     for (std::uint32_t i = 0; i < kDiscSegments; ++i) {
         const std::uint32_t inner = first + 2 * i, outer = inner + 1;
-        const std::uint32_t nextInner = first + 2 * ((i + 1) % kDiscSegments), nextOuter = nextInner + 1;
+        const std::uint32_t nextInner = first + 2 * ((i + 1) % kDiscSegments),
+                            nextOuter = nextInner + 1;
         mesh.AddTriangle(c, inner, nextInner);
         mesh.AddQuad(inner, outer, nextOuter, nextInner);
     }
 }
 
-void AddStar(Mesh& mesh, Vec2 centre, float radius, float rotationDegrees, float fringe, Color color) {
+void AddStar(Mesh& mesh, Vec2 centre, float radius, float rotationDegrees, float fringe,
+             Color color) {
     const Color rim = color.WithAlpha(0);
     const float turn = (rotationDegrees + 90) * std::numbers::pi_v<float> / 180;
     const auto c = mesh.AddVertex(centre, color);

@@ -12,6 +12,7 @@ namespace Lexora::Platform::ParticleShapes {
 void AddSoftDisc(Mesh& mesh, Vec2 centre, float radius, Color color);
 /// A star of the given outer radius turned by rotation degrees, with a fading fringe of
 /// the given width.
-void AddStar(Mesh& mesh, Vec2 centre, float radius, float rotationDegrees, float fringe, Color color);
+void AddStar(Mesh& mesh, Vec2 centre, float radius, float rotationDegrees, float fringe,
+             Color color);
 
 }  // namespace Lexora::Platform::ParticleShapes

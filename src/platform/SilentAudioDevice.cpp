@@ -15,7 +15,9 @@ constexpr double kEndSlack = 1e-6;
 SilentAudioDevice::SilentAudioDevice(const TextAssets& assets, const GameTime& time, Log& log)
     : clips_(assets, log), time_(time) {}
 
-ClipHandle SilentAudioDevice::LoadClip(const std::string& assetPath) { return clips_.Load(assetPath); }
+ClipHandle SilentAudioDevice::LoadClip(const std::string& assetPath) {
+    return clips_.Load(assetPath);
+}
 
 bool SilentAudioDevice::Running(const Voice& voice) const {
     return voice.loop || time_.RealTime() - voice.start < voice.length - kEndSlack;
@@ -40,7 +42,9 @@ VoiceId SilentAudioDevice::PlayMusic(const AudioClip& clip, float volume, bool l
     return music_;
 }
 
-void SilentAudioDevice::Stop(VoiceId voice) { voices_.erase(voice); }
+void SilentAudioDevice::Stop(VoiceId voice) {
+    voices_.erase(voice);
+}
 
 bool SilentAudioDevice::IsPlaying(VoiceId voice) const {
     const auto it = voices_.find(voice);
@@ -65,7 +69,8 @@ const SilentAudioDevice::Voice* SilentAudioDevice::CurrentMusic() const {
 
 IAudioDevice& AudioDeviceOf(Engine& engine) {
     if (!engine.Audio())
-        engine.SetAudio(std::make_unique<SilentAudioDevice>(engine.Assets(), engine.Time(), engine.GetLog()));
+        engine.SetAudio(
+            std::make_unique<SilentAudioDevice>(engine.Assets(), engine.Time(), engine.GetLog()));
     return *engine.Audio();
 }
 

@@ -22,11 +22,13 @@ struct FixtureAssets {
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
-    void Clip(const std::string& relativePath, double seconds) const { WriteSilentWav(root, relativePath, seconds); }
+    void Clip(const std::string& relativePath, double seconds) const {
+        WriteSilentWav(root, relativePath, seconds);
+    }
     /// The ten cue clips, each half a second long.
     void AllCues() const {
-        for (const char* name : {"button", "shake", "success2", "shake-alt", "extraFound", "button-low", "flair-text2",
-                                 "coin", "iap", "hint"})
+        for (const char* name : {"button", "shake", "success2", "shake-alt", "extraFound",
+                                 "button-low", "flair-text2", "coin", "iap", "hint"})
             Clip(std::string("sounds/") + name + ".wav", 0.5);
     }
 };
@@ -49,7 +51,8 @@ inline OverlayRig BuildOverlay(Platform::Element& canvas) {
     rig.displayer->imageTransform = rig.display;
     rig.sparkle = rig.display->CreateChild("Sparkle")->AddComponent<Platform::ParticleEmitter>();
     rig.explode = rig.display->CreateChild("Explode")->AddComponent<Platform::ParticleEmitter>();
-    rig.extraWords = rig.display->CreateChild("ExtraWords")->AddComponent<Platform::ParticleEmitter>();
+    rig.extraWords =
+        rig.display->CreateChild("ExtraWords")->AddComponent<Platform::ParticleEmitter>();
     rig.player = canvas.CreateChild("OverlayHolder")->AddComponent<ParticlesPlayer>();
     rig.player->particles = rig.sparkle;
     rig.player->particlesExplode = rig.explode;

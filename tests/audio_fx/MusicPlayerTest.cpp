@@ -91,7 +91,8 @@ TEST(MusicPlayer, ATrackNeverFollowsItselfAndTheNextStartsWithinFiveSeconds) {
     scene.Create();
     scene.Run(400);
     ASSERT_GT(scene.starts.size(), 40u);
-    const std::map<std::string, double> lengths{{"music/a.wav", 1.0}, {"music/b.wav", 2.5}, {"music/c.wav", 4.0}};
+    const std::map<std::string, double> lengths{
+        {"music/a.wav", 1.0}, {"music/b.wav", 2.5}, {"music/c.wav", 4.0}};
     std::map<std::string, int> plays;
     for (std::size_t i = 0; i < scene.starts.size(); ++i) {
         ++plays[scene.starts[i].clip];

@@ -22,8 +22,10 @@ using Lexora::Testing::TestEngine;
 namespace {
 
 ::testing::AssertionResult Near(Vec2 a, Vec2 b) {
-    if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
+    if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
 }
 
 struct OverlayScene : ::testing::Test {
@@ -45,7 +47,8 @@ TEST_F(OverlayScene, ShowParticlesAtAPositionMovesTheDrawingElementAndEmitsExact
     EXPECT_TRUE(Near(rig.display->Position().XY(), spot.XY()));
     EXPECT_EQ(rig.sparkle->ParticleCount(), 10);
     EXPECT_EQ(Started(), std::vector<ParticleEmitter*>{rig.sparkle});
-    for (const Particle& p : rig.sparkle->Particles()) EXPECT_TRUE(Near(p.position, {0, 0})) << "born at the spot";
+    for (const Particle& p : rig.sparkle->Particles())
+        EXPECT_TRUE(Near(p.position, {0, 0})) << "born at the spot";
 
     OverlayParticles::ShowParticles(10);
     EXPECT_TRUE(Near(rig.display->AnchoredPosition(), {0, -1}));
@@ -61,15 +64,21 @@ TEST_F(OverlayScene, EveryOperationPlacesTheDrawingElementAndStartsItsEmitter) {
     };
     const Vec3 at = spot;
     const Case cases[] = {
-        {"ShowParticlesExplode()", [] { OverlayParticles::ShowParticlesExplode(); }, false, &OverlayRig::explode},
-        {"ShowParticlesExplode(pos)", [at] { OverlayParticles::ShowParticlesExplode(at); }, true, &OverlayRig::explode},
-        {"ShowParticlesExplodeExtraWords()", [] { OverlayParticles::ShowParticlesExplodeExtraWords(); }, false,
+        {"ShowParticlesExplode()", [] { OverlayParticles::ShowParticlesExplode(); }, false,
+         &OverlayRig::explode},
+        {"ShowParticlesExplode(pos)", [at] { OverlayParticles::ShowParticlesExplode(at); }, true,
+         &OverlayRig::explode},
+        {"ShowParticlesExplodeExtraWords()",
+         [] { OverlayParticles::ShowParticlesExplodeExtraWords(); }, false,
          &OverlayRig::extraWords},
-        {"ShowParticlesExplodeExtraWords(pos)", [at] { OverlayParticles::ShowParticlesExplodeExtraWords(at); }, true,
+        {"ShowParticlesExplodeExtraWords(pos)",
+         [at] { OverlayParticles::ShowParticlesExplodeExtraWords(at); }, true,
          &OverlayRig::extraWords},
         // coins have no emitter of their own
-        {"ShowParticlesCoins()", [] { OverlayParticles::ShowParticlesCoins(); }, false, &OverlayRig::extraWords},
-        {"ShowParticlesCoins(pos)", [at] { OverlayParticles::ShowParticlesCoins(at); }, true, &OverlayRig::extraWords},
+        {"ShowParticlesCoins()", [] { OverlayParticles::ShowParticlesCoins(); }, false,
+         &OverlayRig::extraWords},
+        {"ShowParticlesCoins(pos)", [at] { OverlayParticles::ShowParticlesCoins(at); }, true,
+         &OverlayRig::extraWords},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +97,8 @@ TEST_F(OverlayScene, EveryOperationPlacesTheDrawingElementAndStartsItsEmitter) {
 TEST(ParticleGroups, AfterASceneReloadTheFirstCallFindsTheNewHolders) {
     TestEngine engine;
     OverlayRig current;
-    engine->RegisterScene("Main_Grid", {.build = [&current](Element& canvas) { current = BuildOverlay(canvas); }});
+    engine->RegisterScene(
+        "Main_Grid", {.build = [&current](Element& canvas) { current = BuildOverlay(canvas); }});
     engine->LoadScene("Main_Grid");
     engine.Frames(1);
     const OverlayRig first = current;
@@ -164,7 +174,8 @@ TEST(ParticleGroups, MainMenuCircleAndLevelCompleteEmittersStartAndStop) {
     EXPECT_TRUE(circle->particlesCirclesProbes->IsEmitting());
 
     auto* complete = canvas.CreateChild("Complete")->AddComponent<ParticlesPlayerLevelComplete>();
-    complete->particlesLevelComplete = canvas.CreateChild("Confetti")->AddComponent<ParticleEmitter>();
+    complete->particlesLevelComplete =
+        canvas.CreateChild("Confetti")->AddComponent<ParticleEmitter>();
     complete->ShowParticlesLevelComplete();
     EXPECT_TRUE(complete->particlesLevelComplete->IsEmitting());
     complete->StopParticlesLevelComplete();
@@ -177,8 +188,10 @@ TEST(ParticleGroups, AGroupWithoutAHolderIsReportedAndDoesNothing) {
     MainMenuParticles::StopParticlesMainMenu();
     CircleParticles::ShowParticlesCircles();
     EXPECT_TRUE(engine->GetLog().Contains("[OverlayParticles] The scene has no ParticlesPlayer"));
-    EXPECT_TRUE(engine->GetLog().Contains("[MainMenuParticles] The scene has no ParticlesPlayerMainMenu"));
-    EXPECT_TRUE(engine->GetLog().Contains("[CircleParticles] The scene has no ParticlesPlayerCircle"));
+    EXPECT_TRUE(
+        engine->GetLog().Contains("[MainMenuParticles] The scene has no ParticlesPlayerMainMenu"));
+    EXPECT_TRUE(
+        engine->GetLog().Contains("[CircleParticles] The scene has no ParticlesPlayerCircle"));
 }
 
 TEST_F(OverlayScene, TheCoinMeterBouncesAndBurstsFromItsContainer) {

@@ -27,7 +27,8 @@ struct SoundScene {
     const Sprite* on = Sprites::Get("check");
     const Sprite* off = Sprites::Get("disc");
 
-    explicit SoundScene(EngineConfig config = {}, int soundEnabled = -1) : engine(std::move(config)) {
+    explicit SoundScene(EngineConfig config = {}, int soundEnabled = -1)
+        : engine(std::move(config)) {
         device = static_cast<SilentAudioDevice*>(&AudioDeviceOf(*engine));
         if (soundEnabled >= 0) engine->Prefs().SetInt("sound_enabled", soundEnabled);
         Element* switchElement = engine->Canvas().CreateChild("SfxToggle");
@@ -79,15 +80,17 @@ TEST(SoundManager, CueIdsPlayTheirClipsAndNothingElsePlaysAnything) {
             EXPECT_EQ(scene.Played(), before);
         }
     }
-    EXPECT_TRUE(scene.engine->GetLog().Lines().empty()) << "unknown ids are ignored without a message";
+    EXPECT_TRUE(scene.engine->GetLog().Lines().empty())
+        << "unknown ids are ignored without a message";
 }
 
 TEST(SoundManager, TheShippedCuesAreAllThereAndShort) {
     SoundScene scene;
-    for (const auto* slot : {&SoundManager::buttonSound, &SoundManager::shakeSound, &SoundManager::successSound,
-                             &SoundManager::shakeAltSound, &SoundManager::extraFoundSound,
-                             &SoundManager::buttonLowSound, &SoundManager::flairTextSound, &SoundManager::coinSound,
-                             &SoundManager::iapSound, &SoundManager::hintSound}) {
+    for (const auto* slot :
+         {&SoundManager::buttonSound, &SoundManager::shakeSound, &SoundManager::successSound,
+          &SoundManager::shakeAltSound, &SoundManager::extraFoundSound,
+          &SoundManager::buttonLowSound, &SoundManager::flairTextSound, &SoundManager::coinSound,
+          &SoundManager::iapSound, &SoundManager::hintSound}) {
         ASSERT_TRUE(*slot);
         EXPECT_GT((*slot)->Length(), 0.05);
         EXPECT_LT((*slot)->Length(), 2.5) << (*slot)->Name();
@@ -131,12 +134,14 @@ TEST(SoundManager, TheSwitchStoresOneMinusItsValueAndMutesTheCues) {
         EXPECT_EQ(source->Mute(), c.mutedAtStart);
         EXPECT_EQ(scene.toggle->GetSprite(), c.mutedAtStart ? scene.off : scene.on);
         SoundManager::PlaySound("coin");
-        EXPECT_EQ(scene.Last().second, c.mutedAtStart ? 0.f : 1.f) << "a muted cue still plays, unheard";
+        EXPECT_EQ(scene.Last().second, c.mutedAtStart ? 0.f : 1.f)
+            << "a muted cue still plays, unheard";
 
         scene.manager->ToggleSFX();
         EXPECT_EQ(scene.engine->Prefs().GetInt("sound_enabled"), c.storedAfterToggle);
         EXPECT_EQ(source->Mute(), c.storedAfterToggle == 0);
-        EXPECT_EQ(scene.Last(), std::make_pair(std::string("sounds/button-low.wav"), c.clickVolume));
+        EXPECT_EQ(scene.Last(),
+                  std::make_pair(std::string("sounds/button-low.wav"), c.clickVolume));
         EXPECT_EQ(scene.toggle->GetSprite(), c.storedAfterToggle ? scene.on : scene.off);
     }
 }

@@ -15,7 +15,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const TextAssets& assets, Log& log) {
@@ -25,7 +27,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const TextAssets& assets, L
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        log.Warning(std::string("No sound: the audio device could not be opened (") + Mix_GetError() + ")");
+        log.Warning(std::string("No sound: the audio device could not be opened (") +
+                    Mix_GetError() + ")");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -47,12 +50,15 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-ClipHandle SdlAudioDevice::LoadClip(const std::string& assetPath) { return clips_.Load(assetPath); }
+ClipHandle SdlAudioDevice::LoadClip(const std::string& assetPath) {
+    return clips_.Load(assetPath);
+}
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     if (const auto it = chunks_.find(clip.FilePath()); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(clip.FilePath().c_str());
-    if (!chunk) log_.Warning("Audio clip '" + clip.AssetPath() + "' cannot be decoded: " + Mix_GetError());
+    if (!chunk)
+        log_.Warning("Audio clip '" + clip.AssetPath() + "' cannot be decoded: " + Mix_GetError());
     chunks_[clip.FilePath()] = chunk;  // a failure is remembered too, and logged once
     return chunk;
 }

@@ -80,7 +80,8 @@ struct SetOnEnter : StateMachineBehaviour {
 };
 
 TEST_F(AnimatorScene, EnteringAMachineRunsItsBehavioursBeforeTheEntryChoosesAState) {
-    animator->AddStateMachine({.name = "Flair", .entry = {{"variant", 1, "FlairB"}}, .defaultState = "FlairA"});
+    animator->AddStateMachine(
+        {.name = "Flair", .entry = {{"variant", 1, "FlairB"}}, .defaultState = "FlairA"});
     animator->AddState({.name = "FlairA", .machine = "Flair", .onEnter = Record("A")});
     animator->AddState({.name = "FlairB", .machine = "Flair", .onEnter = Record("B")});
     animator->AddBehaviour<SetOnEnter>("Flair", 1, &calls);
@@ -93,9 +94,10 @@ TEST_F(AnimatorScene, EnteringAMachineRunsItsBehavioursBeforeTheEntryChoosesASta
 }
 
 TEST_F(AnimatorScene, EventsFireOnceWhenTheirMomentIsPassed) {
-    animator->AddState({.name = "Coins",
-                        .duration = 1,
-                        .events = {{0, Record("start")}, {0.25f, Record("quarter")}, {1, Record("end")}}});
+    animator->AddState(
+        {.name = "Coins",
+         .duration = 1,
+         .events = {{0, Record("start")}, {0.25f, Record("quarter")}, {1, Record("end")}}});
     animator->Play("Coins");
     EXPECT_EQ(calls, std::vector<std::string>{"start"});
     Frames(3);
@@ -117,8 +119,10 @@ TEST_F(AnimatorScene, ALoopingStateWrapsAndFiresItsEventsEachRound) {
 }
 
 TEST_F(AnimatorScene, ACallbackThatPlaysAnotherStateEndsTheOldOne) {
-    animator->AddState({.name = "First", .duration = 1, .events = {{0.2f, [this] { animator->Play("Second"); }},
-                                                                     {0.2f, Record("stale")}}});
+    animator->AddState(
+        {.name = "First",
+         .duration = 1,
+         .events = {{0.2f, [this] { animator->Play("Second"); }}, {0.2f, Record("stale")}}});
     animator->AddState({.name = "Second", .onEnter = Record("second")});
     animator->Play("First");
     Frames(3);
@@ -137,7 +141,8 @@ TEST_F(AnimatorScene, UnknownStatesWarnAndChangeNothing) {
 }
 
 TEST_F(AnimatorScene, APausedGameHoldsItsAnimations) {
-    animator->AddState({.name = "Grow", .duration = 1, .tracks = {{AnimatedProperty::ScaleX, {{0, 1}, {1, 2}}}}});
+    animator->AddState(
+        {.name = "Grow", .duration = 1, .tracks = {{AnimatedProperty::ScaleX, {{0, 1}, {1, 2}}}}});
     animator->Play("Grow");
     engine->Time().SetTimeScale(0);
     Frames(5);

@@ -16,8 +16,9 @@ TEST(AudioFileInfo, ShippedClipsReportTheirLengthsFromTheHeaders) {
         std::uint64_t frames;
     };
     // Frame counts as soxi reports them for the committed files.
-    for (const Case& c : {Case{"sounds/success2.wav", 44100, 63945}, Case{"sounds/button.wav", 44100, 3969},
-                          Case{"music/meadow.ogg", 44100, 1969800}, Case{"music/harbour.ogg", 44100, 2205000}}) {
+    for (const Case& c :
+         {Case{"sounds/success2.wav", 44100, 63945}, Case{"sounds/button.wav", 44100, 3969},
+          Case{"music/meadow.ogg", 44100, 1969800}, Case{"music/harbour.ogg", 44100, 2205000}}) {
         SCOPED_TRACE(c.file);
         const auto bytes = FileSystem::ReadAll(std::string(LEXORA_ASSETS_DIR) + "/" + c.file);
         ASSERT_TRUE(bytes);
@@ -51,9 +52,15 @@ TEST(AudioFileInfo, BytesThatAreNoAudioFileGiveNothing) {
     noData.resize(noData.find("data"));
     std::string compressed = WavBytes(10);
     compressed[20] = 0x55;  // MP3 in a RIFF wrapper
-    const std::string cases[] = {"", "RIFF", "hello world, not audio", noData, compressed,
-                                 "OggS" + std::string(40, '\0'), std::string("OggS\0\0", 6)};
-    for (const auto& bytes : cases) EXPECT_FALSE(ReadAudioFileInfo(bytes)) << bytes.size() << " bytes";
+    const std::string cases[] = {"",
+                                 "RIFF",
+                                 "hello world, not audio",
+                                 noData,
+                                 compressed,
+                                 "OggS" + std::string(40, '\0'),
+                                 std::string("OggS\0\0", 6)};
+    for (const auto& bytes : cases)
+        EXPECT_FALSE(ReadAudioFileInfo(bytes)) << bytes.size() << " bytes";
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ struct AudioScene : ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(assets, ec);
     }
-    AudioSource* NewSource() { return engine->Canvas().CreateChild("source")->AddComponent<AudioSource>(); }
+    AudioSource* NewSource() {
+        return engine->Canvas().CreateChild("source")->AddComponent<AudioSource>();
+    }
     void Frames(int n) { engine.Frames(n, kFrame); }
 };
 

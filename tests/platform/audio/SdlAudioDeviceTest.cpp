@@ -20,7 +20,8 @@ struct SdlAudio : ::testing::Test {
     void SetUp() override {
         if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         device = Sdl::SdlAudioDevice::Open(assets, log);
-        if (!device) GTEST_SKIP() << "no audio driver: " << (log.Lines().empty() ? "" : log.Lines().back());
+        if (!device)
+            GTEST_SKIP() << "no audio driver: " << (log.Lines().empty() ? "" : log.Lines().back());
     }
     bool WaitUntilSilent(VoiceId voice) {
         for (int i = 0; i < 400 && device->IsPlaying(voice); ++i)
@@ -45,7 +46,8 @@ TEST_F(SdlAudio, EffectsOverlapAndEnd) {
 TEST_F(SdlAudio, MoreCuesThanVoicesMakeTheOldestGiveWay) {
     const ClipHandle chime = device->LoadClip("sounds/iap");
     std::vector<VoiceId> voices;
-    for (int i = 0; i < Sdl::SdlAudioDevice::kChannels + 1; ++i) voices.push_back(device->PlayEffect(*chime, 0, false));
+    for (int i = 0; i < Sdl::SdlAudioDevice::kChannels + 1; ++i)
+        voices.push_back(device->PlayEffect(*chime, 0, false));
     EXPECT_FALSE(device->IsPlaying(voices.front()));
     EXPECT_TRUE(device->IsPlaying(voices.back()));
 }

@@ -20,8 +20,8 @@ inline void PutLe(std::string& out, std::uint32_t value, int bytes) {
 }
 
 /// A RIFF WAVE file of 16-bit PCM silence, with optional extra chunks before "data".
-inline std::string WavBytes(std::uint32_t frames, std::uint32_t rate = 8000, std::uint16_t channels = 1,
-                            const std::vector<WavChunk>& extra = {}) {
+inline std::string WavBytes(std::uint32_t frames, std::uint32_t rate = 8000,
+                            std::uint16_t channels = 1, const std::vector<WavChunk>& extra = {}) {
     std::string fmt;
     PutLe(fmt, 1, 2);  // PCM
     PutLe(fmt, channels, 2);
@@ -45,10 +45,12 @@ inline std::string WavBytes(std::uint32_t frames, std::uint32_t rate = 8000, std
 }
 
 /// Writes a silent clip of the given length (8 kHz mono) at root/relativePath.
-inline void WriteSilentWav(const std::string& root, const std::string& relativePath, double seconds) {
+inline void WriteSilentWav(const std::string& root, const std::string& relativePath,
+                           double seconds) {
     const auto path = std::filesystem::path(root) / relativePath;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << WavBytes(static_cast<std::uint32_t>(seconds * 8000 + 0.5));
+    std::ofstream(path, std::ios::binary)
+        << WavBytes(static_cast<std::uint32_t>(seconds * 8000 + 0.5));
 }
 
 }  // namespace Lexora::Testing

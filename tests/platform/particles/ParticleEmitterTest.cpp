@@ -131,7 +131,8 @@ TEST_F(EmitterScene, DiscsAreSoftAndStarsHaveAFadingFringe) {
         EXPECT_GT(centreAlpha, 0);
         int rim = 0;
         for (const auto& v : mesh.vertices) rim += v.color.a == 0;
-        EXPECT_EQ(rim * 2 + 1, static_cast<int>(mesh.vertices.size())) << "every outer vertex fades to 0";
+        EXPECT_EQ(rim * 2 + 1, static_cast<int>(mesh.vertices.size()))
+            << "every outer vertex fades to 0";
     }
 }
 
