@@ -148,10 +148,10 @@ std::vector<Vec2> EllipseOutline(Rect rect, float pixel, int segments) {
 void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width) {
     const std::size_t n = loop.size();
     if (n < 2 || width <= 0) return;
-    std::vector<std::uint32_t> outer(n);
+    // Offsets first, from the untouched positions, then move.
+    std::vector<Vec2> offsets(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const Vertex source = mesh.vertices[loop[i]];
-        const Vec2 p = source.position;
+        const Vec2 p = mesh.vertices[loop[i]].position;
         const Vec2 prev = mesh.vertices[loop[(i + n - 1) % n]].position;
         const Vec2 next = mesh.vertices[loop[(i + 1) % n]].position;
         const Vec2 n0 = RightNormal(p - prev), n1 = RightNormal(next - p);
@@ -159,8 +159,13 @@ void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width) 
         if (normal == Vec2{}) normal = n0;
         // Mitre so the fringe keeps its width along both edges; capped at sharp tips.
         const float mitre = 1.f / std::max(Dot(normal, n0), 0.5f);
-        outer[i] =
-            mesh.AddVertex(p + normal * (width * mitre), source.color.WithAlpha(0), source.uv);
+        offsets[i] = normal * (width / 2 * mitre);
+    }
+    std::vector<std::uint32_t> outer(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex edge = mesh.vertices[loop[i]];
+        mesh.vertices[loop[i]].position = edge.position - offsets[i];
+        outer[i] = mesh.AddVertex(edge.position + offsets[i], edge.color.WithAlpha(0), edge.uv);
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;

@@ -1,9 +1,10 @@
 #pragma once
 // Mesh builders for procedurally drawn pictures: outlines (rounded rectangles, ellipses,
 // arcs), fills with an anti-aliasing fringe, bands (rings), strokes and half-plane clipping.
-// SDL_RenderGeometry does not smooth triangle edges, so every outer edge gets a thin fringe
-// of vertices that fade to alpha 0; its width is given in local units, normally 1.25 pixels
-// (see PixelSize).
+// SDL_RenderGeometry does not smooth triangle edges, so every outer edge gets a fringe: a
+// band centred on the true edge whose alpha runs from full inside to 0 outside. It is two
+// pixels wide because SDL's software renderer places vertices on a half-pixel grid, which
+// swallows or garbles thinner bands; centring it keeps shapes at their true size.
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +18,8 @@ class Element;
 
 namespace Lexora::Platform::ShapeMesh {
 
-/// Width of the anti-aliasing fringe in screen pixels.
-inline constexpr float kFringePixels = 1.25f;
+/// Width of the anti-aliasing fringe in screen pixels (half inside the edge, half outside).
+inline constexpr float kFringePixels = 2.0f;
 
 /// A flat colour or a linear gradient between two points (colours clamp beyond them).
 struct Paint {
@@ -63,9 +64,10 @@ std::vector<Vec2> EllipseOutline(Rect rect, float pixel, int segments = 0);
 /// Segments of a full ellipse outline of that rectangle (what EllipseOutline picks).
 int EllipseSegments(Rect rect, float pixel);
 
-/// Adds a fringe on the right-hand side of a closed loop of existing vertices: callers walk
-/// around a filled region with the region on their left (counter-clockwise around a shape,
-/// clockwise around a hole). Each new vertex copies the colour of its source with alpha 0.
+/// Adds a fringe along a closed loop of existing vertices, fading out on its right-hand side:
+/// callers walk around a filled region with the region on their left (counter-clockwise
+/// around a shape, clockwise around a hole). The loop's vertices move in by half the width
+/// and the new outer ones, copies with alpha 0, sit half the width outside.
 void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width);
 
 /// Fills a convex outline, given counter-clockwise, as a fan from its first point, with an

@@ -29,7 +29,7 @@ TEST_F(ImageTest, WithoutASpriteItIsExactlyItsRectangle) {
     const auto& meshes = image->GetMeshes();
     ASSERT_EQ(meshes.front().vertices.size(), 4u);
     EXPECT_EQ(Bounds(meshes), (Rect{-100, -40, 200, 80}));
-    EXPECT_FLOAT_EQ(SolidArea(meshes), 200 * 80);
+    EXPECT_FLOAT_EQ(CoveredArea(meshes), 200 * 80 * 0.5f);  // weighted by its alpha
     for (const auto& v : meshes.front().vertices) EXPECT_EQ(v.color, (Color{1, 0, 0, 0.5f}));
 }
 
@@ -54,7 +54,7 @@ TEST_P(ImageFill, FillAmountKeepsThatShareOfThePicture) {
     EXPECT_NEAR(b.xMax(), kept.xMax(), 1e-3f);
     EXPECT_NEAR(b.yMin(), kept.yMin(), 1e-3f);
     EXPECT_NEAR(b.yMax(), kept.yMax(), 1e-3f);
-    EXPECT_NEAR(SolidArea(meshes), kept.width * kept.height, 1e-2f);
+    EXPECT_NEAR(CoveredArea(meshes), kept.width * kept.height, 1e-2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +70,7 @@ TEST_F(ImageTest, FillCutsCurvedPicturesToo) {
     image->SetFillAmount(0.5f);
     const auto& meshes = image->GetMeshes();
     EXPECT_NEAR(Bounds(meshes).xMax(), 0, 1e-3f);
-    EXPECT_NEAR(SolidArea(meshes), 3.14159f * 100 * 100 / 2,
+    EXPECT_NEAR(CoveredArea(meshes), 3.14159f * 100 * 100 / 2,
                 200);  // half a disc, give or take the cut fringe
 }
 
@@ -89,8 +89,8 @@ TEST_F(ImageTest, MeshFollowsTheOnScreenScale) {
     engine.Frames(1);
     const auto& big = image->GetMeshes();
     EXPECT_GT(VertexCount(big), normal);
-    // The fringe stays about one screen pixel wide: 1.25 px is 1.25 / 6 local units.
-    EXPECT_NEAR(Bounds(big).xMax(), 50 + 1.25f / 6, 0.01f);
+    // The fringe keeps its width in screen pixels: it reaches one pixel, 1/6 unit, outside.
+    EXPECT_NEAR(Bounds(big).xMax(), 50 + 1.f / 6, 0.01f);
 }
 
 TEST_F(ImageTest, CopiesTakeSpriteColourAndFill) {
@@ -102,7 +102,7 @@ TEST_F(ImageTest, CopiesTakeSpriteColourAndFill) {
     copy->CopySettingsFrom(*original);
     EXPECT_EQ(copy->GetSprite(), Sprites::Get("star"));
     EXPECT_EQ(copy->GetColor(), original->GetColor());
-    EXPECT_FLOAT_EQ(SolidArea(copy->GetMeshes()), SolidArea(original->GetMeshes()));
+    EXPECT_FLOAT_EQ(CoveredArea(copy->GetMeshes()), CoveredArea(original->GetMeshes()));
 }
 
 TEST(ImageRendering, ADiscIsRoundOnScreen) {

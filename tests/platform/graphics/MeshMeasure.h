@@ -23,18 +23,20 @@ inline Rect Bounds(const std::vector<Mesh>& meshes) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-/// Area covered by triangles whose corners are all visible (the body, without the fringe).
-/// Overlapping triangles count twice, so a wrong fan shows up as too much area.
-inline float SolidArea(const std::vector<Mesh>& meshes) {
+/// Area the mesh covers, each triangle weighted by its mean vertex alpha (exact for the
+/// linear fade of a fringe): a fringe centred on an edge adds as much as it takes away, so
+/// this is the area of the shape itself. Overlapping triangles count twice, so a wrong fan
+/// shows up as too much area.
+inline float CoveredArea(const std::vector<Mesh>& meshes) {
     float area = 0;
     for (const auto& m : meshes)
         for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
             const auto& a = m.vertices[m.indices[t]];
             const auto& b = m.vertices[m.indices[t + 1]];
             const auto& c = m.vertices[m.indices[t + 2]];
-            if (a.color.a <= 0 || b.color.a <= 0 || c.color.a <= 0) continue;
             const Vec2 ab = b.position - a.position, ac = c.position - a.position;
-            area += std::fabs(ab.x * ac.y - ab.y * ac.x) / 2;
+            area +=
+                std::fabs(ab.x * ac.y - ab.y * ac.x) / 2 * (a.color.a + b.color.a + c.color.a) / 3;
         }
     return area;
 }

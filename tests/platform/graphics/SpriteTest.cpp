@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr Rect kRect{-100, -50, 200, 100};
-constexpr float kFringe = 1.25f;  // at one local unit per pixel
+constexpr float kFringe = 1.f;  // how far the fringe reaches out, at one local unit per pixel
 
 std::vector<Mesh> Draw(const Sprite* sprite, Rect rect = kRect, Color tint = Color::White(),
                        float pixel = 1) {
@@ -50,7 +50,7 @@ TEST_P(BuiltInSprites, DrawAValidMeshInsideTheirRectangle) {
         EXPECT_NEAR(b.center().y, kRect.center().y, 0.01f);
     }
     if (c.area > 0) {
-        EXPECT_NEAR(SolidArea(meshes), c.area, c.area * 0.01f);
+        EXPECT_NEAR(CoveredArea(meshes), c.area, c.area * 0.01f);
     }
 }
 
@@ -67,15 +67,21 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltInSprites,
                                            SpriteCase{"radial_glow", 0, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(Sprites, FringeIsAboutOnePixelWideAtAnyScaleAndFadesToNothing) {
+TEST(Sprites, FringeStraddlesTheEdgeByAPixelAtAnyScaleAndFadesToNothing) {
     for (float pixel : {0.25f, 1.f, 4.f}) {
         const auto meshes = Draw(Sprites::Get("rect"), kRect, Color::White(), pixel);
         const Rect b = Bounds(meshes);
         EXPECT_NEAR(b.xMin(), kRect.xMin() - kFringe * pixel, 1e-3f) << pixel;
+        EXPECT_NEAR(b.yMax(), kRect.yMax() + kFringe * pixel, 1e-3f) << pixel;
         for (const auto& v : meshes.front().vertices) {
             const bool outside = !kRect.Contains(v.position);
             EXPECT_EQ(v.color.a, outside ? 0.f : 1.f);
+            if (!outside) {
+                EXPECT_NEAR(std::fabs(v.position.x), 100 - kFringe * pixel, 1e-3f);
+            }
         }
+        // Mitred corners cover a little more than a sharp corner would.
+        EXPECT_NEAR(CoveredArea(meshes), 20000, 8 * pixel * pixel);
     }
 }
 
@@ -90,9 +96,9 @@ TEST(Sprites, CurvesGetMoreSegmentsTheLargerTheyAppear) {
 }
 
 TEST(Sprites, RadiusIsClampedToHalfTheShorterSide) {
-    const float pill = SolidArea(Draw(Sprites::Get("pill")));
-    EXPECT_NEAR(SolidArea(Draw(Sprites::RoundedRect(1000))), pill, 1);
-    EXPECT_NEAR(SolidArea(Draw(Sprites::RoundedRect(0))), 20000, 1);
+    const float pill = CoveredArea(Draw(Sprites::Get("pill")));
+    EXPECT_NEAR(CoveredArea(Draw(Sprites::RoundedRect(1000))), pill, 1);
+    EXPECT_NEAR(CoveredArea(Draw(Sprites::RoundedRect(0))), 20000, 2);
 }
 
 TEST(Sprites, FactoriesGiveOneSpritePerParameterSet) {
@@ -105,23 +111,20 @@ TEST(Sprites, FactoriesGiveOneSpritePerParameterSet) {
 TEST(Sprites, GradientsRunFromEdgeToEdgeAndTakeTheTint) {
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
     const auto meshes = Draw(Sprites::VerticalGradient(red, blue), kRect, Color{1, 1, 1, 0.5f});
-    int top = 0, bottom = 0;
+    const Vertex* top = nullptr;
+    const Vertex* bottom = nullptr;
     for (const auto& v : meshes.front().vertices) {
         if (v.color.a == 0) continue;  // fringe
-        if (v.position.y == kRect.yMax()) {
-            EXPECT_EQ(v.color, (Color{1, 0, 0, 0.5f}));
-            ++top;
-        } else if (v.position.y == kRect.yMin()) {
-            EXPECT_EQ(v.color, (Color{0, 0, 1, 0.5f}));
-            ++bottom;
-        }
+        if (!top || v.position.y > top->position.y) top = &v;
+        if (!bottom || v.position.y < bottom->position.y) bottom = &v;
     }
-    EXPECT_EQ(top, 2);
-    EXPECT_EQ(bottom, 2);
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(bottom->color, (Color{0, 0, 1, 0.5f}));
 
     const auto h = Draw(Sprites::HorizontalGradient(red, blue));
     for (const auto& v : h.front().vertices)
-        if (v.color.a > 0 && v.position.x == kRect.xMin()) {
+        if (v.color.a > 0 && v.position.x < -98) {
             EXPECT_EQ(v.color, red);
         }
 }
