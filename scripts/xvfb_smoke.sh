@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game in a real window on a virtual X display, clicks the showcase's button with
-# real mouse events, takes a screenshot of the display and checks that the click reached the
-# game. Usage: scripts/xvfb_smoke.sh [path/to/lexora] [screenshot.png]
+# real mouse events and types a word, checks that both reached the game, optionally takes a
+# screenshot of the display, and checks that the game quits cleanly. Usage: scripts/xvfb_smoke.sh [path/to/lexora] [screenshot.png]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/src/app/lexora}
@@ -60,6 +60,16 @@ if ! wait_for_log "button clicked"; then
     exit 1
 fi
 
+# Letters typed on the keyboard arrive as text; Enter hands the word in.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool type --window "$window" --delay 50 cat
+xdotool key --window "$window" Return
+if ! wait_for_log "word: CAT"; then
+    echo "xvfb_smoke: the typed word did not reach the game" >&2
+    cat "$log" >&2
+    exit 1
+fi
+
 if [ -n "$shot" ] && command -v import >/dev/null; then
     sleep 0.3
     import -window root "$shot"
@@ -73,4 +83,4 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq 0 ] || { echo "xvfb_smoke: the game exited with $status on quit" >&2; cat "$log" >&2; exit 1; }
-echo "xvfb_smoke: window opened, click reached the game"
+echo "xvfb_smoke: window opened, click and keys reached the game, clean quit"

@@ -50,7 +50,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return parsed;
             std::uint64_t seed = 0;
-            if (!ParseNumber(*v, seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max())) {
+            if (!ParseNumber(*v, seed, std::uint64_t{0},
+                             std::numeric_limits<std::uint64_t>::max())) {
                 bad(*v, "a whole number");
                 return parsed;
             }
@@ -58,7 +59,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             const std::string* v = value();
             if (!v) return parsed;
-            if (!ParseNumber(*v, o.frames, std::uint64_t{1}, std::numeric_limits<std::uint64_t>::max())) {
+            if (!ParseNumber(*v, o.frames, std::uint64_t{1},
+                             std::numeric_limits<std::uint64_t>::max())) {
                 bad(*v, "a number of frames (1 or more)");
                 return parsed;
             }
@@ -85,14 +87,18 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
 }
 
 std::string AppUsage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
-           "  --data-dir DIR      keep the save and preferences in DIR (default: the per-user folder)\n"
-           "  --assets DIR        read the game's assets from DIR (default: the assets beside the program)\n"
+    return "Usage: " + program +
+           " [options]\n"
+           "  --data-dir DIR      keep the save and preferences in DIR (default: the per-user "
+           "folder)\n"
+           "  --assets DIR        read the game's assets from DIR (default: the assets beside the "
+           "program)\n"
            "  --seed N            seed the random generator with N\n"
            "  --headless          run without a window (60 frames unless --frames says otherwise)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame to FILE as a PNG\n"
-           "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's notch\n"
+           "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's "
+           "notch\n"
            "  --window WxH        open the window at W x H points (default 540x960)\n"
            "  --help              show this text\n";
 }

@@ -9,8 +9,8 @@
 namespace Lexora {
 
 struct AppOptions {
-    std::string dataDir;   // empty: the per-user folder
-    std::string assetsDir; // empty: the assets folder beside the executable
+    std::string dataDir;    // empty: the per-user folder
+    std::string assetsDir;  // empty: the assets folder beside the executable
     std::optional<std::uint64_t> seed;
     bool headless = false;
     std::uint64_t frames = 0;  // 0: until the window closes (headless: kDefaultHeadlessFrames)

@@ -20,7 +20,8 @@ struct Folders {
 };
 
 bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) {
-    out.assets = options.assetsDir.empty() ? Platform::Sdl::DefaultAssetsDirectory() : options.assetsDir;
+    out.assets =
+        options.assetsDir.empty() ? Platform::Sdl::DefaultAssetsDirectory() : options.assetsDir;
     std::error_code ec;
     if (!std::filesystem::is_directory(out.assets, ec)) {
         err << "lexora: assets folder not found: " << out.assets << " (use --assets DIR)\n";
@@ -60,8 +61,11 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
     StartGame(app.GetEngine());
-    app.Step(static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
-    if (!options.screenshot.empty() && !WriteScreenshot(app.CaptureFrame(), options.screenshot, err)) return 1;
+    app.Step(
+        static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
+    if (!options.screenshot.empty() &&
+        !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
+        return 1;
     return 0;
 }
 
@@ -71,7 +75,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
     config.dataDir = folders.data;
     config.seed = SeedFor(options);
     Platform::Sdl::WindowOptions window;
-    window.windowSize = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
+    window.windowSize = {static_cast<float>(options.windowWidth),
+                         static_cast<float>(options.windowHeight)};
     window.notchTop = options.notchTop;
     window.maxFrames = options.frames;
     Platform::Sdl::SdlWindowApp app(config, window);
@@ -82,7 +87,9 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
     }
     StartGame(app.GetEngine());
     app.Run();
-    if (!options.screenshot.empty() && !WriteScreenshot(app.CaptureFrame(), options.screenshot, err)) return 1;
+    if (!options.screenshot.empty() &&
+        !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
+        return 1;
     return 0;
 }
 }  // namespace

@@ -11,7 +11,8 @@
 
 int main(int argc, char* argv[]) {
     const std::string program = argc > 0 ? argv[0] : "lexora";
-    const Lexora::ParsedOptions parsed = Lexora::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const Lexora::ParsedOptions parsed =
+        Lexora::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "lexora: " << parsed.error << "\n" << Lexora::AppUsage(program);
         return 2;

@@ -1,14 +1,14 @@
-#include "app/AppOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
 
 namespace Lexora {
 namespace {
 
 TEST(AppOptions, ReadsEveryOption) {
-    const ParsedOptions parsed = ParseAppOptions({"--data-dir", "/tmp/d", "--assets", "/opt/a", "--seed", "42",
-                                                  "--headless", "--frames", "60", "--screenshot", "shot.png",
-                                                  "--notch", "80", "--window", "720x1280"});
+    const ParsedOptions parsed = ParseAppOptions(
+        {"--data-dir", "/tmp/d", "--assets", "/opt/a", "--seed", "42", "--headless", "--frames",
+         "60", "--screenshot", "shot.png", "--notch", "80", "--window", "720x1280"});
     ASSERT_EQ(parsed.error, "");
     const AppOptions& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");

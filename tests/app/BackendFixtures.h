@@ -52,7 +52,8 @@ private:
 };
 
 /// A full-screen solid rectangle on the canvas that records input.
-inline InputRecorder* AddScreenRecorder(Platform::Element& canvas, Platform::Color color = Platform::Color::Black()) {
+inline InputRecorder* AddScreenRecorder(Platform::Element& canvas,
+                                        Platform::Color color = Platform::Color::Black()) {
     Platform::Element* e = canvas.CreateChild("Recorder");
     e->StretchToParent();
     e->AddComponent<SolidRect>()->SetColor(color);

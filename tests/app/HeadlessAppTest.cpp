@@ -1,5 +1,3 @@
-#include "platform/headless/HeadlessApp.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include "BackendFixtures.h"
 #include "platform/DataDirectory.h"
 #include "platform/FontEngine.h"
+#include "platform/headless/HeadlessApp.h"
 
 namespace Lexora::Platform::Headless {
 namespace {
@@ -65,7 +64,8 @@ TEST(HeadlessApp, DragDeliversThePressTheMovesAndTheRelease) {
     app.Drag({{10, 20}, {30, 40}, {50, 60}});
     ASSERT_EQ(recorder->pointer.size(), 5u);
     const char* kinds[] = {"down", "drag", "drag", "up", "click"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(recorder->pointer[static_cast<std::size_t>(i)].kind, kinds[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(recorder->pointer[static_cast<std::size_t>(i)].kind, kinds[i]);
     EXPECT_EQ(recorder->pointer[2].position, (Vec2{50, 60}));
     EXPECT_EQ(app.GetEngine().Time().FrameCount(), 1u + 4u) << "one frame after each input";
 }

@@ -1,11 +1,10 @@
-#include "platform/sdl/SdlInput.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "BackendFixtures.h"
 #include "platform/Engine.h"
+#include "platform/sdl/SdlInput.h"
 #include "support/TestEngine.h"
 
 namespace Lexora::Platform::Sdl {
@@ -85,7 +84,8 @@ TEST_F(SdlInputTest, MouseBecomesPointerZeroInPixelsWithYUp) {
 TEST_F(SdlInputTest, IgnoresHoverOtherButtonsAndSdlsMouseCopiesOfTouches) {
     EXPECT_FALSE(input_.Handle(Motion(10, 10)));
     EXPECT_FALSE(input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)));
-    EXPECT_FALSE(input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
+    EXPECT_FALSE(input_.Handle(
+        MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
     EXPECT_FALSE(input_.Handle(MouseButton(SDL_MOUSEBUTTONUP, 10, 10)));
     EXPECT_TRUE(recorder_->pointer.empty());
 }

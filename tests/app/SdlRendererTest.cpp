@@ -1,10 +1,9 @@
-#include "platform/sdl/SdlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/TextureRegistry.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace Lexora::Platform::Sdl {
 namespace {
@@ -61,8 +60,8 @@ TEST_F(SoftwareTarget, DrawsWithYUpFromTheBottomLeft) {
 }
 
 TEST_F(SoftwareTarget, BlendsTranslucentVertexColoursAndClearsFirst) {
-    const FrameImage first = Render({Quad({0, 0, 40, 20}, Color::White().WithAlpha(0.5f))},
-                                    Color::Hex(0x000080));
+    const FrameImage first =
+        Render({Quad({0, 0, 40, 20}, Color::White().WithAlpha(0.5f))}, Color::Hex(0x000080));
     const Rgba8 p = first.At({20, 10});
     EXPECT_NEAR(p.r, 128, 2);
     EXPECT_NEAR(p.b, 192, 2);
@@ -72,8 +71,8 @@ TEST_F(SoftwareTarget, BlendsTranslucentVertexColoursAndClearsFirst) {
 }
 
 TEST_F(SoftwareTarget, LaterBatchesPaintOverEarlierOnes) {
-    const FrameImage image =
-        Render({Quad({0, 0, 40, 20}, Color::Hex(0x00FF00)), Quad({10, 5, 10, 10}, Color::Hex(0x0000FF))});
+    const FrameImage image = Render(
+        {Quad({0, 0, 40, 20}, Color::Hex(0x00FF00)), Quad({10, 5, 10, 10}, Color::Hex(0x0000FF))});
     EXPECT_EQ(image.At({15, 10}), (Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(image.At({30, 10}), (Rgba8{0, 255, 0, 255}));
 }
@@ -105,12 +104,14 @@ TEST_F(SoftwareTarget, UploadsRegistryTexturesOnlyWhenTheirVersionChanges) {
     EXPECT_EQ(renderer_->UploadCount(), 2u);
 
     // A vertex tint multiplies the texture, and does not stick to it for the next batch.
-    const FrameImage tinted = Render({Quad({0, 0, 20, 20}, Color::Hex(0x808080), id), Quad({20, 0, 20, 20}, Color::White(), id)});
+    const FrameImage tinted = Render({Quad({0, 0, 20, 20}, Color::Hex(0x808080), id),
+                                      Quad({20, 0, 20, 20}, Color::White(), id)});
     EXPECT_NEAR(tinted.At({10, 10}).b, 128, 2);
     EXPECT_EQ(tinted.At({30, 10}).b, 255);
 
     registry.Release(id);
-    EXPECT_EQ(Render({quad}).At({20, 10}), (Rgba8{0, 0, 0, 255})) << "a released page draws nothing";
+    EXPECT_EQ(Render({quad}).At({20, 10}), (Rgba8{0, 0, 0, 255}))
+        << "a released page draws nothing";
     EXPECT_EQ(renderer_->CachedTextureCount(), 0u);
 }
 
@@ -118,7 +119,8 @@ TEST_F(SoftwareTarget, TextureAlphaBlendsOverTheBackground) {
     auto& registry = TextureRegistry::Shared();
     const TextureId id = registry.Create(2, 2);
     Fill(id, {255, 255, 255, 0});
-    const FrameImage image = Render({Quad({0, 0, 40, 20}, Color::Hex(0xFF0000), id)}, Color::Hex(0x00FF00));
+    const FrameImage image =
+        Render({Quad({0, 0, 40, 20}, Color::Hex(0xFF0000), id)}, Color::Hex(0x00FF00));
     EXPECT_EQ(image.At({20, 10}), (Rgba8{0, 255, 0, 255}));
     registry.Release(id);
 }
@@ -127,7 +129,8 @@ TEST(FrameImage, PngRoundTripKeepsSizeAndPixels) {
     FrameImage image;
     image.width = 3;
     image.height = 2;
-    image.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255};
+    image.rgba = {255, 0,  0,  255, 0,  255, 0,  255, 0,  0,  255, 255,
+                  10,  20, 30, 255, 40, 50,  60, 255, 70, 80, 90,  255};
     const std::string path = ::testing::TempDir() + "/frame-image-roundtrip.png";
     std::string error;
     ASSERT_TRUE(image.SavePng(path, &error)) << error;

@@ -1,7 +1,6 @@
-#include "app/ThickLine.h"
-
 #include <gtest/gtest.h>
 
+#include "app/ThickLine.h"
 #include "platform/headless/HeadlessApp.h"
 
 namespace Lexora {

@@ -1,7 +1,6 @@
 // Runs the lexora executable headless, as automation does, and looks at what it wrote.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -46,7 +45,8 @@ RunResult RunGame(const std::string& args) {
 Rect ScreenRect(const Element& e) {
     const Rect r = e.GetRect();
     const Vec2 corners[] = {e.LocalToWorld(r.min()), e.LocalToWorld(r.max()),
-                            e.LocalToWorld({r.xMin(), r.yMax()}), e.LocalToWorld({r.xMax(), r.yMin()})};
+                            e.LocalToWorld({r.xMin(), r.yMax()}),
+                            e.LocalToWorld({r.xMax(), r.yMin()})};
     Vec2 lo = corners[0], hi = corners[0];
     for (const Vec2 c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -74,8 +74,8 @@ protected:
 
 TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     const std::string shot = Path("shot.png");
-    const RunResult run =
-        RunGame("--headless --frames 60 --seed 7 --screenshot " + shot + " --data-dir " + Path("data"));
+    const RunResult run = RunGame("--headless --frames 60 --seed 7 --screenshot " + shot +
+                                  " --data-dir " + Path("data"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::string error;
     const FrameImage image = FrameImage::LoadPng(shot, &error);
@@ -89,7 +89,8 @@ TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     HeadlessApp app(options);
     StartGame(app.GetEngine());
     app.Step(60);
-    for (const char* name : {ShowcaseNames::kLine, ShowcaseNames::kShapes, ShowcaseNames::kButton}) {
+    for (const char* name : {ShowcaseNames::kTitle, ShowcaseNames::kLine, ShowcaseNames::kShapes,
+                             ShowcaseNames::kButton}) {
         SCOPED_TRACE(name);
         Element* part = app.GetEngine().Canvas().FindInSubtree(name);
         ASSERT_NE(part, nullptr);
@@ -112,8 +113,8 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
         {"--frames", 2, "--frames needs a value"},
         {"--bogus", 2, "unknown option '--bogus'"},
         {"--headless --frames 1 --assets " + Path("no-such-folder"), 1, "assets folder not found"},
-        {"--headless --frames 1 --data-dir " + Path("data") + " --screenshot /no-such-folder/x.png", 1,
-         "screenshot not written"},
+        {"--headless --frames 1 --data-dir " + Path("data") + " --screenshot /no-such-folder/x.png",
+         1, "screenshot not written"},
     };
     for (const auto& c : cases) {
         const RunResult run = RunGame(c.args);
@@ -125,7 +126,8 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
 TEST_F(GameBinary, HelpListsTheOptions) {
     const RunResult run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--data-dir", "--assets", "--seed", "--headless", "--frames", "--screenshot", "--help"})
+    for (const char* option :
+         {"--data-dir", "--assets", "--seed", "--headless", "--frames", "--screenshot", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

@@ -16,7 +16,8 @@ void ChooseHeadlessDrivers(bool audio) {
 HeadlessApp::HeadlessApp(HeadlessOptions options)
     : options_(std::move(options)), frameTime_(options_.frameTime) {
     ChooseHeadlessDrivers(options_.audio);
-    config_.assetsDir = options_.assetsDir.empty() ? Sdl::DefaultAssetsDirectory() : options_.assetsDir;
+    config_.assetsDir =
+        options_.assetsDir.empty() ? Sdl::DefaultAssetsDirectory() : options_.assetsDir;
     if (options_.dataDir.empty()) {
         tempData_ = std::make_unique<TempDirectory>("lexora-data-");
         config_.dataDir = tempData_->Path();
@@ -32,8 +33,9 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
         openedUrls_.push_back(url);
         return true;
     });
-    if (options_.fonts || options_.audio)
-        Sdl::InstallFontsAndAudio(*engine_, options_.audio ? Sdl::AudioOutput::Device : Sdl::AudioOutput::Silent);
+    if (options_.fonts) Sdl::InstallFonts(*engine_);
+    Sdl::InstallAudio(*engine_,
+                      options_.audio ? Sdl::AudioOutput::Device : Sdl::AudioOutput::Silent);
 }
 
 HeadlessApp::~HeadlessApp() {
@@ -124,6 +126,8 @@ bool HeadlessApp::RenderToPng(const std::string& path, std::string* error) {
     return image.SavePng(path, error);
 }
 
-Rgba8 HeadlessApp::PixelAt(Vec2 screenPoint) { return CaptureFrame().At(screenPoint); }
+Rgba8 HeadlessApp::PixelAt(Vec2 screenPoint) {
+    return CaptureFrame().At(screenPoint);
+}
 
 }  // namespace Lexora::Platform::Headless

@@ -42,8 +42,8 @@ struct HeadlessOptions {
     int notchTop = 0;
     /// Load fonts from the assets (text then has real metrics and glyphs).
     bool fonts = true;
-    /// Open an audio device (SDL's dummy driver unless SDL_AUDIODRIVER says otherwise);
-    /// otherwise a silent one.
+    /// Open an audio device (SDL's dummy driver unless SDL_AUDIODRIVER says otherwise, and a
+    /// silent one if it cannot open); otherwise a silent device, whose voices tests can read.
     bool audio = false;
     /// Copy every log line to stderr from the start (the game does; tests read the log).
     bool echoLog = false;

@@ -23,7 +23,8 @@ void SetError(std::string* error, const std::string& text) {
 Rgba8 FrameImage::AtRow(int x, int rowFromTop) const {
     if (x < 0 || rowFromTop < 0 || x >= width || rowFromTop >= height) return {};
     const std::size_t i = (static_cast<std::size_t>(rowFromTop) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)) * 4;
+                           static_cast<std::size_t>(x)) *
+                          4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
@@ -38,8 +39,9 @@ bool FrameImage::SavePng(const std::string& path, std::string* error) const {
         SetError(error, "empty image");
         return false;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()),
+                                                          width, height, 32, width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         SetError(error, SDL_GetError());
         return false;
@@ -65,12 +67,15 @@ FrameImage FrameImage::LoadPng(const std::string& path, std::string* error) {
     FrameImage image;
     image.width = converted->w;
     image.height = converted->h;
-    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    image.rgba.resize(static_cast<std::size_t>(image.width) *
+                      static_cast<std::size_t>(image.height) * 4);
     const auto* src = static_cast<const std::uint8_t*>(converted->pixels);
     for (int row = 0; row < image.height; ++row)
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) * 4,
-                    src + static_cast<std::size_t>(row) * static_cast<std::size_t>(converted->pitch),
-                    static_cast<std::size_t>(image.width) * 4);
+        std::memcpy(
+            image.rgba.data() +
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) * 4,
+            src + static_cast<std::size_t>(row) * static_cast<std::size_t>(converted->pitch),
+            static_cast<std::size_t>(image.width) * 4);
     return image;
 }
 

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/SilentAudioDevice.h"
 #include "platform/TextAssets.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlFontEngine.h"
 
 namespace Lexora::Platform::Sdl {
@@ -25,7 +27,9 @@ std::string WithoutTrailingSlash(std::string path) {
 }
 }  // namespace
 
-std::string DefaultDataDirectory() { return WithoutTrailingSlash(TakeSdlString(SDL_GetPrefPath("Lexora", "lexora"))); }
+std::string DefaultDataDirectory() {
+    return WithoutTrailingSlash(TakeSdlString(SDL_GetPrefPath("Lexora", "lexora")));
+}
 
 std::string DefaultAssetsDirectory() {
     const std::string base = TakeSdlString(SDL_GetBasePath());
@@ -37,8 +41,17 @@ Rect SafeAreaWithNotch(Vec2 screenPixels, int notchTop) {
     return {0, 0, screenPixels.x, screenPixels.y - inset};
 }
 
-void InstallFontsAndAudio(Engine& engine, AudioOutput) {
-    engine.SetFonts(std::make_unique<SdlFontEngine>(engine.Assets().PathOf("fonts"), engine.GetLog()));
+void InstallFonts(Engine& engine) {
+    engine.SetFonts(
+        std::make_unique<SdlFontEngine>(engine.Assets().PathOf("fonts"), engine.GetLog()));
+}
+
+void InstallAudio(Engine& engine, AudioOutput audio) {
+    if (audio == AudioOutput::Device)
+        engine.SetAudio(OpenAudioDevice(engine));
+    else
+        engine.SetAudio(
+            std::make_unique<SilentAudioDevice>(engine.Assets(), engine.Time(), engine.GetLog()));
 }
 
 }  // namespace Lexora::Platform::Sdl

@@ -26,7 +26,9 @@ enum class AudioOutput {
     Silent,  // never opens a device (tests, automation)
 };
 
-/// Gives the engine its fonts and its audio device.
-void InstallFontsAndAudio(Engine& engine, AudioOutput audio);
+/// Gives the engine the fonts of the assets' "fonts" folder.
+void InstallFonts(Engine& engine);
+/// Gives the engine its audio device.
+void InstallAudio(Engine& engine, AudioOutput audio);
 
 }  // namespace Lexora::Platform::Sdl

@@ -29,7 +29,8 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     DropReleasedTextures();
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                           ToByte(clear.a));
     SDL_RenderClear(renderer_);
     const float outputHeight = OutputSize().y;
     for (const Mesh& mesh : list.batches) {
@@ -45,14 +46,15 @@ void SdlRenderer::DrawBatch(const Mesh& mesh, SDL_Texture* texture, float output
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
         vertices_[i].position = {v.position.x, outputHeight - v.position.y};
-        vertices_[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        vertices_[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
+                              ToByte(v.color.a)};
         vertices_[i].tex_coord = {v.uv.x, v.uv.y};
     }
     const int stride = static_cast<int>(sizeof(SDL_Vertex));
-    SDL_RenderGeometryRaw(renderer_, texture, &vertices_[0].position.x, stride, &vertices_[0].color, stride,
-                          &vertices_[0].tex_coord.x, stride, static_cast<int>(vertices_.size()),
-                          mesh.indices.data(), static_cast<int>(mesh.indices.size()),
-                          static_cast<int>(sizeof(std::uint32_t)));
+    SDL_RenderGeometryRaw(
+        renderer_, texture, &vertices_[0].position.x, stride, &vertices_[0].color, stride,
+        &vertices_[0].tex_coord.x, stride, static_cast<int>(vertices_.size()), mesh.indices.data(),
+        static_cast<int>(mesh.indices.size()), static_cast<int>(sizeof(std::uint32_t)));
     // The software renderer keeps the vertex tint on the texture for later copies.
     if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
@@ -67,8 +69,8 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
         cached.texture = nullptr;
     }
     if (!cached.texture) {
-        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           pixels->width, pixels->height);
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height);
         if (!cached.texture) {
             textures_.erase(id);
             return nullptr;
@@ -101,8 +103,10 @@ FrameImage SdlRenderer::ReadPixels() {
     const Vec2 size = OutputSize();
     image.width = static_cast<int>(size.x);
     image.height = static_cast<int>(size.y);
-    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0)
+    image.rgba.resize(static_cast<std::size_t>(image.width) *
+                      static_cast<std::size_t>(image.height) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             image.width * 4) != 0)
         return {};
     return image;
 }

@@ -27,14 +27,16 @@ bool SdlWindowApp::Open(std::string* error) {
         return false;
     }
     sdlStarted_ = true;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(options_.windowSize.x), static_cast<int>(options_.windowSize.y),
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, static_cast<int>(options_.windowSize.x),
+                               static_cast<int>(options_.windowSize.y),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdlRenderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -45,7 +47,8 @@ bool SdlWindowApp::Open(std::string* error) {
     engine_ = std::make_unique<Engine>(config_);
     engine_->GetLog().EchoToStderr(options_.echoLog);
     engine_->SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    InstallFontsAndAudio(*engine_, options_.audio);
+    InstallFonts(*engine_);
+    InstallAudio(*engine_, options_.audio);
     input_ = std::make_unique<SdlInput>(*engine_);
     UpdateScreenSize();
     return true;

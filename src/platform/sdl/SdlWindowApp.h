@@ -13,8 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/Math.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace Lexora::Platform::Sdl {
 
