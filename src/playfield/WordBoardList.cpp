@@ -1,0 +1,184 @@
+#include "playfield/WordBoardList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Catalogue.h"
+#include "content/LevelData.h"
+#include "platform/ContentSizeFitter.h"
+#include "platform/Element.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/LayoutRebuilder.h"
+#include "platform/Text.h"
+#include "platform/VerticalLayoutGroup.h"
+#include "playfield/PlayfieldSettings.h"
+#include "ui/ScaleToFit.h"
+
+namespace Lexora {
+
+using Platform::Element;
+using Platform::HorizontalLayoutGroup;
+using Platform::TextAnchor;
+using Platform::VerticalLayoutGroup;
+
+namespace {
+constexpr int kInitialPoolSize = 10;
+
+// A column: rows stacked from the top, each at its preferred size, kept at the left edge.
+void MakeColumn(Element& column, float spacing) {
+    auto* stack = column.AddComponent<VerticalLayoutGroup>();
+    stack->SetSpacing(spacing);
+    stack->SetChildAlignment(TextAnchor::UpperLeft);
+    stack->SetChildControlSize(true, true);
+    stack->SetChildForceExpand(false, false);
+}
+
+// A row: cells from the left, each at its own size.
+void MakeRow(Element& row, float spacing) {
+    auto* line = row.AddComponent<HorizontalLayoutGroup>();
+    line->SetSpacing(spacing);
+    line->SetChildAlignment(TextAnchor::UpperLeft);
+    line->SetChildControlSize(false, false);
+    line->SetChildForceExpand(false, false);
+}
+
+}  // namespace
+
+void WordBoardList::Configure(const ListBoardSettings& settings) {
+    maxNumberOfColumns = settings.maxNumberOfColumns;
+    preferredWordsPerColumn = settings.preferredWordsPerColumn;
+    spaceBetweenLetters = settings.spaceBetweenLetters;
+    spaceBetweenRows = settings.spaceBetweenRows;
+    spaceBetweenColumns = settings.spaceBetweenColumns;
+}
+
+void WordBoardList::Initialize() {
+    wordBoardCells.clear();
+    Element* board = RectT();
+
+    Element* columnTemplate = board->CreateChild("column_container_template");
+    MakeColumn(*columnTemplate, static_cast<float>(spaceBetweenRows));
+    Element* rowTemplate = board->CreateChild("row_container_template");
+    MakeRow(*rowTemplate, static_cast<float>(spaceBetweenLetters));
+    board->CreateChild("cell_template");
+
+    Element* poolContainer = ObjectPool::CreatePoolContainer(board, "pool_container");
+    wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellTemplate, kInitialPoolSize, poolContainer);
+    // Copies are arranged as the templates are.
+    columnContainerPool = std::make_unique<ObjectPool>(
+        [this](Element& parent) {
+            Element* copy = parent.CreateChild("column_container_template");
+            MakeColumn(*copy, static_cast<float>(spaceBetweenRows));
+            return copy;
+        },
+        kInitialPoolSize, poolContainer);
+    rowContainerPool = std::make_unique<ObjectPool>(
+        [this](Element& parent) {
+            Element* copy = parent.CreateChild("row_container_template");
+            MakeRow(*copy, static_cast<float>(spaceBetweenLetters));
+            return copy;
+        },
+        kInitialPoolSize, poolContainer);
+    cellContainerPool = std::make_unique<ObjectPool>(
+        [](Element& parent) { return parent.CreateChild("cell_template"); }, kInitialPoolSize, poolContainer);
+
+    // Columns side by side from the left, each at least its preferred size, spare room
+    // shared equally, so every column is as tall as the tallest.
+    Element* container = board->CreateChild("board_container");
+    auto* columns = container->AddComponent<HorizontalLayoutGroup>();
+    columns->SetSpacing(static_cast<float>(spaceBetweenColumns));
+    columns->SetChildAlignment(TextAnchor::UpperLeft);
+    columns->SetChildControlSize(true, true);
+    columns->SetChildForceExpand(true, true);
+    container->AddComponent<Platform::ContentSizeFitter>()->SetFit(Platform::ContentSizeFitter::FitMode::PreferredSize,
+                                                                   Platform::ContentSizeFitter::FitMode::PreferredSize);
+    container->AddComponent<ScaleToFit>();
+    boardContainer = container;
+}
+
+void WordBoardList::Setup(const ActiveLevel& level) {
+    Clear();
+    CreateWordList(level);
+    ShowFoundWords(level);
+}
+
+void WordBoardList::Clear() {
+    for (ObjectPool* pool : {wordBoardCellPool.get(), cellContainerPool.get(), rowContainerPool.get(),
+                             columnContainerPool.get()})
+        if (pool) pool->ReturnAllObjectsToPool();
+    wordBoardCells.clear();
+}
+
+std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word) {
+    const auto it = wordBoardCells.find(word.Word);
+    return it == wordBoardCells.end() ? std::vector<WordBoardCell*>{} : it->second;
+}
+
+std::vector<int> WordBoardList::ColumnWordCounts(int wordCount, int maxColumns, int preferredPerColumn) {
+    if (wordCount <= 0) return {};
+    // A scene that allows no column, or asks for none per column, still gets one column:
+    // the split below divides by the column count.
+    const int wanted = preferredPerColumn > 0
+                           ? static_cast<int>(std::ceil(static_cast<double>(wordCount) / preferredPerColumn))
+                           : 1;
+    const int columns = std::max(1, std::min(maxColumns, wanted));
+    const int base = wordCount / columns;
+    int remainder = wordCount - base * columns;
+    std::vector<int> counts;
+    for (int c = 0; c < columns; ++c) {
+        counts.push_back(remainder > 0 ? base + 1 : base);
+        if (remainder > 0) --remainder;
+    }
+    return counts;
+}
+
+void WordBoardList::CreateWordList(const ActiveLevel& level) {
+    Element* container = boardContainer.Get();
+    if (!level.levelData || !container) return;
+    const auto& words = level.levelData->Words();
+    const int n = static_cast<int>(words.size());
+    int w = 0;
+    for (const int inColumn : ColumnWordCounts(n, maxNumberOfColumns, preferredWordsPerColumn)) {
+        Element* column = columnContainerPool->GetObject(container);
+        for (int i = 0; i < inColumn && w < n; ++i, ++w) {
+            Element* row = rowContainerPool->GetObject(column);
+            wordBoardCells[words[static_cast<std::size_t>(w)].Word] = CreateWordBoardCells(level, w, row);
+        }
+    }
+    // The cells' places are needed at once: a reveal in this same frame flies its coins
+    // from them.
+    Platform::LayoutRebuilder::ForceRebuild(container);
+}
+
+std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLevel& level, int wordIndex, Element* row) {
+    const WordData& word = level.levelData->Words()[static_cast<std::size_t>(wordIndex)];
+    const Platform::Color packColor = level.packInfo ? level.packInfo->color : Platform::Color::White();
+    std::vector<WordBoardCell*> cells;
+    for (int k = 0; k < word.Length(); ++k) {
+        WordBoardCell* cell = CreateWordBoardCell(row, word.Word[static_cast<std::size_t>(k)], word.AwardCoins, packColor);
+        if (!cell) break;
+        cell->Row = wordIndex;
+        cell->Col = k;
+        cell->OnCellClicked = [this](int r, int c) { RaiseCellClicked(r, c); };
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+WordBoardCell* WordBoardList::CreateWordBoardCell(Element* row, char letter, bool hasCoin, Platform::Color packColor) {
+    Element* slot = cellContainerPool->GetObject(row);
+    WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(slot);
+    if (!cell) return nullptr;  // a template without a cell component
+    slot->SetSizeDelta(cell->RectT()->GetRect().size());
+    cell->ResetPlacement();
+    if (auto* text = cell->letterText.Get()) text->SetText(std::string(1, letter));
+    if (auto* background = cell->letterBackground.Get()) background->SetColor(packColor);
+    cell->SetState(WordBoardCell::State::Blank);
+    cell->HasCoin = hasCoin;
+    cell->SetCoinVisible(hasCoin);
+    cell->RemoveAnimations();
+    return cell;
+}
+
+}  // namespace Lexora

@@ -1,0 +1,70 @@
+#pragma once
+// The board of List levels: each word gets its own row of letter cells, and the rows are
+// stacked in up to maxNumberOfColumns columns of about preferredWordsPerColumn words; the
+// first columns take one word more when the words do not divide evenly, and words run down
+// the first column, then the next, in level order. Three nested arrangements lay it out:
+// letters side by side in a row, rows stacked in a column, columns side by side in the
+// board container, which is scaled down to fit the board.
+//
+// A list cell reports (word index, letter index) when tapped. Every letter of a word that
+// awards coins carries a coin, whether or not the level was completed before. Cells keep
+// their template size. The words of a list level must be distinct: cells are found by the
+// word's text. Configure before Initialize: the templates take the gaps when they are made.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/ObjectPool.h"
+#include "playfield/WordBoard.h"
+
+namespace Lexora {
+
+struct ListBoardSettings;
+
+class WordBoardList : public WordBoard {
+public:
+    /// Most columns the words may be split into.
+    int maxNumberOfColumns = 3;
+    /// Number of words a column should hold.
+    int preferredWordsPerColumn = 5;
+    /// Gaps between cells in a row, rows in a column, and columns.
+    int spaceBetweenLetters = 5;
+    int spaceBetweenRows = 10;
+    int spaceBetweenColumns = 20;
+    /// Builds one letter cell (an element carrying a WordBoardCell).
+    ObjectPool::Template wordBoardCellTemplate;
+
+    std::unique_ptr<ObjectPool> wordBoardCellPool;
+    std::unique_ptr<ObjectPool> columnContainerPool;
+    std::unique_ptr<ObjectPool> rowContainerPool;
+    /// Cell slots: empty elements that hold one cell each in a row.
+    std::unique_ptr<ObjectPool> cellContainerPool;
+    /// Holds the columns.
+    Platform::Ref<Platform::Element> boardContainer;
+    /// The cells of each word in letter order, by the word's text.
+    std::map<std::string, std::vector<WordBoardCell*>> wordBoardCells;
+
+    /// Takes the scene's choice of the column split and the gaps.
+    void Configure(const ListBoardSettings& settings);
+    using WordBoard::Configure;
+
+    /// Once: the templates, the pools and the board container.
+    void Initialize() override;
+    /// Clear, build the list, then restore the level's progress.
+    void Setup(const ActiveLevel& level) override;
+    /// Every cell, slot, row and column back to its pool; the map emptied.
+    void Clear() override;
+    std::vector<WordBoardCell*> GetWordGridCells(const WordData& word) override;
+
+    /// How many words each column holds, first column first, for n words.
+    static std::vector<int> ColumnWordCounts(int wordCount, int maxColumns, int preferredPerColumn);
+
+private:
+    void CreateWordList(const ActiveLevel& level);
+    std::vector<WordBoardCell*> CreateWordBoardCells(const ActiveLevel& level, int wordIndex, Platform::Element* row);
+    WordBoardCell* CreateWordBoardCell(Platform::Element* row, char letter, bool hasCoin, Platform::Color packColor);
+};
+
+}  // namespace Lexora
