@@ -2,16 +2,8 @@
 
 #include "platform/Element.h"
 #include "platform/LayoutSource.h"
-#include "platform/LayoutSystem.h"
 
 namespace Lexora::Platform {
-
-void ContentSizeFitter::OnEnable() {
-    LayoutSystem::RegisterController(this);
-}
-void ContentSizeFitter::OnDisable() {
-    LayoutSystem::UnregisterController(this);
-}
 
 void ContentSizeFitter::Internal_SetLayout(int axis) {
     Element* element = GetElement();

@@ -3,26 +3,25 @@
 // LayoutElement), per axis: its minimum or its preferred size, or leaves the axis alone.
 // Runs in the layout pass, before the element's own group places the children.
 
-#include "platform/Component.h"
+#include "platform/LayoutController.h"
 
 namespace Lexora::Platform {
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public LayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return fit_[0]; }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
-    void SetFit(FitMode horizontal, FitMode vertical) { fit_[0] = horizontal, fit_[1] = vertical; }
+    void SetHorizontalFit(FitMode mode) { SetFit(mode, fit_[1]); }
+    void SetVerticalFit(FitMode mode) { SetFit(fit_[0], mode); }
+    void SetFit(FitMode horizontal, FitMode vertical) {
+        fit_[0] = horizontal, fit_[1] = vertical;
+        SetDirty();
+    }
 
     /// Driver called by the layout system.
     void Internal_SetLayout(int axis);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};

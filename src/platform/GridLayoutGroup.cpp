@@ -17,6 +17,7 @@ int CeilDiv(int a, int b) {
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
     constraint_ = constraint;
     constraintCount_ = std::max(count, 1);
+    SetDirty();
 }
 
 void GridLayoutGroup::CalculateLayoutInput(int axis) {

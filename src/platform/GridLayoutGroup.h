@@ -16,14 +16,26 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vec2 size) { cellSize_ = size; }
+    void SetCellSize(Vec2 size) {
+        cellSize_ = size;
+        SetDirty();
+    }
     Vec2 Spacing() const { return spacing_; }
-    void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vec2 spacing) {
+        spacing_ = spacing;
+        SetDirty();
+    }
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner corner) { startCorner_ = corner; }
+    void SetStartCorner(Corner corner) {
+        startCorner_ = corner;
+        SetDirty();
+    }
     /// Horizontal fills a row before starting the next one.
     Axis StartAxis() const { return startAxis_; }
-    void SetStartAxis(Axis axis) { startAxis_ = axis; }
+    void SetStartAxis(Axis axis) {
+        startAxis_ = axis;
+        SetDirty();
+    }
     Constraint GetConstraint() const { return constraint_; }
     /// The count applies to FixedColumnCount and FixedRowCount; at least 1.
     int ConstraintCount() const { return constraintCount_; }

@@ -18,18 +18,23 @@ namespace Lexora::Platform {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) {
+        spacing_ = spacing;
+        SetDirty();
+    }
     /// Whether the group sets its children's width / height (otherwise it only places them).
     bool ChildControlWidth() const { return controlSize_[0]; }
     bool ChildControlHeight() const { return controlSize_[1]; }
     void SetChildControlSize(bool width, bool height) {
         controlSize_[0] = width, controlSize_[1] = height;
+        SetDirty();
     }
     /// Whether every child counts as flexible along x / y (spare room is shared out).
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
     void SetChildForceExpand(bool width, bool height) {
         forceExpand_[0] = width, forceExpand_[1] = height;
+        SetDirty();
     }
 
 protected:

@@ -12,14 +12,14 @@ class LayoutElement : public Component, public ILayoutSource {
 public:
     /// The parent's layout group leaves this element where it is and does not count it.
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    void SetIgnoreLayout(bool ignore);
 
     Vec2 MinSize() const { return min_; }
     Vec2 PreferredSize() const { return preferred_; }
     Vec2 FlexibleSize() const { return flexible_; }
-    void SetMinSize(Vec2 size) { min_ = size; }
-    void SetPreferredSize(Vec2 size) { preferred_ = size; }
-    void SetFlexibleSize(Vec2 size) { flexible_ = size; }
+    void SetMinSize(Vec2 size);
+    void SetPreferredSize(Vec2 size);
+    void SetFlexibleSize(Vec2 size);
 
     /// Whether the element is out of its parent's layout (an active LayoutElement says so).
     static bool Ignores(const Element& element);
@@ -29,6 +29,10 @@ public:
     float LayoutFlexibleSize(int axis) override { return axis == 0 ? flexible_.x : flexible_.y; }
     /// Above the element's own graphics and groups.
     int LayoutPriority() const override { return 1; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool ignoreLayout_ = false;

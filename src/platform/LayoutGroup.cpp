@@ -2,15 +2,32 @@
 
 #include "platform/Element.h"
 #include "platform/LayoutElement.h"
-#include "platform/LayoutSystem.h"
 
 namespace Lexora::Platform {
 
-void LayoutGroup::OnEnable() {
-    LayoutSystem::RegisterController(this);
+LayoutGroup::Watched LayoutGroup::Watch(const Element& child) {
+    return {&child,
+            child.SizeDelta(),
+            child.Pivot(),
+            child.AnchorMin(),
+            child.AnchorMax(),
+            child.ActiveSelf(),
+            child.IsDestroyRequested()};
 }
-void LayoutGroup::OnDisable() {
-    LayoutSystem::UnregisterController(this);
+
+bool LayoutGroup::Internal_NeedsLayout() {
+    if (LayoutController::Internal_NeedsLayout()) return true;
+    const auto& children = GetElement()->Children();
+    if (children.size() != watched_.size()) return true;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (!(Watch(*children[i]) == watched_[i])) return true;
+    return false;
+}
+
+void LayoutGroup::Internal_Settled() {
+    watched_.clear();
+    for (const auto& child : GetElement()->Children()) watched_.push_back(Watch(*child));
+    LayoutController::Internal_Settled();
 }
 
 void LayoutGroup::Internal_CollectChildren() {

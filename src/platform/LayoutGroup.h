@@ -8,12 +8,13 @@
 // heights that depend on widths (wrapped text) see the final widths. Only active children
 // take part, except those whose LayoutElement ignores layout. Children are anchored at the
 // group's top-left corner; positions are measured from the top-left, inside the padding.
-// Values are written only where they differ, so a layout that is already in place costs
-// reads only.
+// A group watches its children (which, their order, activity, size, pivot and anchors) and
+// lays out again when they change; content whose wishes change (text, layout elements) marks
+// it dirty. Values are written only where they differ.
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/LayoutController.h"
 #include "platform/LayoutSource.h"
 #include "platform/TextAnchor.h"
 
@@ -21,7 +22,7 @@ namespace Lexora::Platform {
 
 class Element;
 
-class LayoutGroup : public Component, public ILayoutSource {
+class LayoutGroup : public LayoutController, public ILayoutSource {
 public:
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
@@ -30,10 +31,16 @@ public:
     };
 
     const Padding& GetPadding() const { return padding_; }
-    void SetPadding(Padding padding) { padding_ = padding; }
+    void SetPadding(Padding padding) {
+        padding_ = padding;
+        SetDirty();
+    }
     /// Where the children sit when they need less room than the group has.
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        childAlignment_ = alignment;
+        SetDirty();
+    }
 
     /// The children laid out by the last pass, in sibling order.
     const std::vector<Element*>& LayoutChildren() const { return children_; }
@@ -46,6 +53,8 @@ public:
     void Internal_CollectChildren();
     void Internal_CalculateInput(int axis) { CalculateLayoutInput(axis); }
     void Internal_SetLayout(int axis) { SetLayout(axis); }
+    bool Internal_NeedsLayout() override;
+    void Internal_Settled() override;
 
 protected:
     /// Sets the totals of one axis from the children (their sizes are up to date).
@@ -64,16 +73,21 @@ protected:
     /// The same, keeping the child's size.
     static void PlaceChildAlongAxis(Element& child, int axis, float pos);
 
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
+    struct Watched {
+        const Element* child = nullptr;
+        Vec2 sizeDelta, pivot, anchorMin, anchorMax;
+        bool active = false, leaving = false;
+        bool operator==(const Watched&) const = default;
+    };
+    static Watched Watch(const Element& child);
     static void AnchorTopLeft(Element& child);
 
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<Element*> children_;
     LayoutSizes totals_[2];
+    std::vector<Watched> watched_;
 };
 
 }  // namespace Lexora::Platform

@@ -6,6 +6,7 @@
 
 #include "platform/Element.h"
 #include "platform/Engine.h"
+#include "platform/LayoutController.h"
 #include "platform/ShapeMesh.h"
 
 namespace Lexora::Platform {
@@ -121,11 +122,25 @@ void Text::Invalidate() {
     preferredWidth_ = -1;
     preferredHeight_ = -1;
     SetVerticesDirty();
+    LayoutController::MarkLayoutDirty(GetElement());
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    LayoutController::MarkLayoutDirty(GetElement());
+}
+
+void Text::OnDisable() {
+    LayoutController::MarkLayoutDirty(GetElement());
 }
 
 void Text::OnSizeChanged() {
     layoutValid_ = false;
-    if (wrap_) preferredHeight_ = -1;
+    if (wrap_) {
+        // A wrapped text's height follows its width.
+        preferredHeight_ = -1;
+        LayoutController::MarkLayoutDirty(GetElement());
+    }
     Graphic::OnSizeChanged();
 }
 

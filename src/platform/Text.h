@@ -91,6 +91,8 @@ protected:
     /// Follows the on-screen scale and asks for a rebuild when the raster size changes.
     void LateUpdate() override;
     void OnSizeChanged() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Line {

@@ -319,6 +319,56 @@ TEST(LayoutPass, RunsEachFrameAndForceRebuildRunsAtOnce) {
     EXPECT_FLOAT_EQ(FromTopLeft(*third).x, 250);
 }
 
+TEST(LayoutPass, ASettledLayoutLeavesItsChildrenAloneUntilSomethingChanges) {
+    TestEngine engine;
+    Element* box = Child(&engine->Canvas(), {400, 100}, "box");
+    box->AddComponent<HorizontalLayoutGroup>();
+    Element* first = Child(box, {100, 100});
+    Element* second = Child(box, {100, 100});
+    Element* third = Child(box, {100, 100});
+    engine.Frames(1);
+    // Something else (an animation) moves a child: a still layout does not fight it.
+    const Vec2 moved = second->AnchoredPosition() + Vec2{0, 30};
+    second->SetAnchoredPosition(moved);
+    engine.Frames(3);
+    EXPECT_EQ(second->AnchoredPosition(), moved);
+    // Reordering, resizing, hiding and removing are seen.
+    third->SetSiblingIndex(0);
+    engine.Frames(1);
+    EXPECT_FLOAT_EQ(FromTopLeft(*third).x, 0);
+    EXPECT_FLOAT_EQ(FromTopLeft(*second).y, 0);
+    third->SetActive(false);
+    engine.Frames(1);
+    EXPECT_FLOAT_EQ(FromTopLeft(*first).x, 0);
+    first->Destroy();
+    engine.Frames(2);  // removed at the end of the first frame, laid out in the next
+    EXPECT_FLOAT_EQ(FromTopLeft(*second).x, 0);
+}
+
+TEST(LayoutPass, ContentThatChangesItsWishesRelaysTheWholeTree) {
+    FontTestEngine engine;
+    Element* column = Child(&engine->Canvas(), {10, 10}, "column");
+    column->AddComponent<VerticalLayoutGroup>()->SetChildControlSize(true, true);
+    column->AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::PreferredSize,
+                                                      ContentSizeFitter::FitMode::PreferredSize);
+    Element* row = Child(column, {10, 10}, "row");
+    row->AddComponent<HorizontalLayoutGroup>()->SetChildControlSize(true, true);
+    Element* label = Child(row, {10, 10}, "label");
+    Text* text = label->AddComponent<Text>();
+    text->SetText("short");
+    Element* spacer = Child(column, {10, 10}, "spacer");
+    LayoutElement* wish = Wants(spacer, {-1, -1}, {50, 40});
+    engine.Frames(1);
+    const float shortWidth = column->Width();
+    text->SetText("a good deal longer");
+    engine.Frames(1);
+    EXPECT_GT(column->Width(), shortWidth + 100);
+    EXPECT_FLOAT_EQ(column->Width(), text->PreferredWidth());
+    wish->SetPreferredSize({50, 90});
+    engine.Frames(1);
+    EXPECT_FLOAT_EQ(column->Height(), text->PreferredHeight() + 90);
+}
+
 TEST(LayoutPass, DeeperLayoutsSeeTheSizesGivenAbove) {
     TestEngine engine;
     Element* outer = Child(&engine->Canvas(), {600, 400}, "outer");
