@@ -14,9 +14,10 @@
 //
 // "letters" and "words" give the seed length and the number of words of a category's first
 // and last level; the levels between ramp evenly. Each level's seed is a common word of
-// that length, drawn among the most familiar unused ones, whose letters no earlier level
-// used; a seed is taken only when its level holds exactly the wanted number of words, and
-// of the first few that do, the grid with the most crossings (then the densest) wins.
+// that length whose letters no earlier level used, drawn at random among the most familiar
+// such words (the next most familiar ones only when none of those will do); a seed is taken
+// only when its level holds exactly the wanted number of words, and of the first few that
+// do, the grid with the most crossings (then the densest) wins.
 
 #include <iosfwd>
 #include <string>

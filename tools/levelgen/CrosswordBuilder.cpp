@@ -53,8 +53,6 @@ struct Board {
     uint64_t hash = 0;       // XOR of the placements' keys: equal sets of placements collide
     int count = 0;
     std::array<Placed, CrosswordBuilder::kMaxWords> placed{};
-
-    int Area() const { return (bottom - top + 1) * (right - left + 1); }
 };
 
 struct Move {
@@ -65,7 +63,6 @@ struct Move {
     int col;
     bool vertical;
     int crossings;
-    int area;
 
     // A total order, so the chosen layouts never depend on the sort algorithm.
     bool operator<(const Move& other) const {
@@ -238,7 +235,7 @@ private:
         int area = (bottom - top + 1) * (right - left + 1);
         int cost = board.preferenceCost + k;
         moves.push_back({Score(board.crossings + crossings, area, cost), parent, k, row, col,
-                         vertical, crossings, area});
+                         vertical, crossings});
     }
 
     void Apply(Board& board, int k, int row, int col, bool vertical, int crossings) const {

@@ -29,7 +29,7 @@ struct WordPlacement {
 struct CrosswordLayout {
     int rows = 0;
     int cols = 0;
-    /// words[0] first (across), then the others in the order they were placed.
+    /// words[0] first, then the others in the order they were placed.
     std::vector<WordPlacement> placements;
     int crossings = 0;    ///< cells shared by two words
     int letterCells = 0;  ///< cells holding a letter
@@ -51,10 +51,11 @@ public:
     /// Sides above kMaxSide are lowered to it.
     explicit CrosswordBuilder(CrosswordOptions options = {});
 
-    /// Lays out up to `maxWords` of `words` (upper-case A-Z). words[0] is always placed;
-    /// the rest are candidates in order of preference, of which only the first
-    /// kMaxCandidates are considered. None when words is empty or words[0] is longer than
-    /// both sides.
+    /// Lays out up to `maxWords` of `words` (upper-case A-Z). words[0] is always placed,
+    /// across unless only a column can hold it; the rest are candidates in order of
+    /// preference, of which only the first kMaxCandidates are considered (words that are
+    /// not plain A-Z or longer than both sides are skipped). None when words is empty or
+    /// words[0] cannot be placed.
     std::optional<CrosswordLayout> Build(const std::vector<std::string>& words,
                                          int maxWords) const;
 

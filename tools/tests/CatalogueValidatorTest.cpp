@@ -1,6 +1,7 @@
 // The catalogue validator on fixture folders: one level file per broken rule, plus sound
 // files that must stay unflagged; and catalogues broken as a whole.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,7 +107,8 @@ class TemporaryAssets : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("lexora-tools-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("lexora-tools-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "levels");
     }

@@ -2,6 +2,7 @@
 // generation, and a small build from a plan into a temporary assets folder.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -98,7 +99,7 @@ TEST(CommandLine, GenerateListLevelsWithAnIdPrefix) {
 }
 
 TEST(CommandLine, GenerateReportsSeedsItCannotUse) {
-    fs::path seeds = fs::temp_directory_path() / "lexora-tools-bad-seeds.txt";
+    fs::path seeds = fs::temp_directory_path() / ("lexora-tools-seeds-" + std::to_string(getpid()));
     std::ofstream(seeds) << "garden\nit's\n";
     ToolRun run = Levels("generate --words " + kWords + " --seeds '" + seeds.string() + "'");
     fs::remove(seeds);
@@ -126,7 +127,7 @@ TEST(CommandLine, StatsPrintsTheQualityFigures) {
 }
 
 TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
-    fs::path dir = fs::temp_directory_path() / "lexora-tools-build";
+    fs::path dir = fs::temp_directory_path() / ("lexora-tools-build-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "assets" / "words");
     std::ofstream(dir / "assets" / "words" / "extra.txt") << "cat\n";
