@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 
 std::string LevelText(int n) {
     const std::string id = "level-" + std::to_string(n);
-    return R"({"id":")" + id + R"(","type":0,"letters":"SEAT","rowCount":5,"colCount":4,"words":[)"
+    return R"({"id":")" + id +
+           R"(","type":0,"letters":"SEAT","rowCount":5,"colCount":4,"words":[)"
            R"({"word":"SEAT","vertical":false,"rowIndex":0,"colIndex":0},)"
            R"({"word":"SAT","awardCoins":true,"vertical":true,"rowIndex":0,"colIndex":0,"coinIndices":[1]},)"
            R"({"word":"TEA","vertical":false,"rowIndex":2,"colIndex":0},)"
@@ -44,7 +45,8 @@ std::vector<PackInfo> MemoryCatalogue(int packs, int categories, int levels) {
     for (auto& pack : tree) {
         pack.categoryInfos.resize(static_cast<std::size_t>(categories));
         for (auto& category : pack.categoryInfos)
-            for (int k = 0; k < levels; ++k) category.levelFiles.push_back({"levels/l.json", LevelText(++n)});
+            for (int k = 0; k < levels; ++k)
+                category.levelFiles.push_back({"levels/l.json", LevelText(++n)});
     }
     return tree;
 }
@@ -53,24 +55,32 @@ void BM_BuildCatalogue10000(benchmark::State& state) {
     auto tree = MemoryCatalogue(10, 10, 100);
     for (auto _ : state) {
         CreateCategoryLevelDatas(tree, {});
-        benchmark::DoNotOptimize(tree.back().categoryInfos.back().LevelDatas.back().GameLevelNumber);
+        benchmark::DoNotOptimize(
+            tree.back().categoryInfos.back().LevelDatas.back().GameLevelNumber);
     }
     state.counters["levels"] = 10000;
 }
-BENCHMARK(BM_BuildCatalogue10000)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildCatalogue10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // A catalogue of 1,000 level files on disk: 5 packs x 10 categories x 20 levels.
 struct DiskCatalogue {
     std::string root = Testing::MakeTempDir("bench-catalogue");
     DiskCatalogue() {
         fs::create_directories(root + "/levels");
-        nlohmann::ordered_json catalogue = {{"wordFile", "words.txt"}, {"packInfos", nlohmann::ordered_json::array()}};
+        nlohmann::ordered_json catalogue = {{"wordFile", "words.txt"},
+                                            {"packInfos", nlohmann::ordered_json::array()}};
         int n = 0;
         for (int p = 0; p < 5; ++p) {
-            nlohmann::ordered_json pack = {{"packName", "Pack " + std::to_string(p)}, {"color", {1, 1, 1, 1}},
-                                           {"background", "bg"}, {"categoryInfos", nlohmann::ordered_json::array()}};
+            nlohmann::ordered_json pack = {{"packName", "Pack " + std::to_string(p)},
+                                           {"color", {1, 1, 1, 1}},
+                                           {"background", "bg"},
+                                           {"categoryInfos", nlohmann::ordered_json::array()}};
             for (int c = 0; c < 10; ++c) {
-                nlohmann::ordered_json category = {{"displayName", "C"}, {"coinsAwarded", 25},
+                nlohmann::ordered_json category = {{"displayName", "C"},
+                                                   {"coinsAwarded", 25},
                                                    {"levelFiles", nlohmann::ordered_json::array()}};
                 for (int l = 0; l < 20; ++l) {
                     const std::string name = "levels/" + std::to_string(++n) + ".json";
@@ -90,14 +100,18 @@ void BM_ReadCatalogueFromDisk1000(benchmark::State& state) {
     DiskCatalogue disk;
     Platform::TextAssets assets(disk.root);
     for (auto _ : state) {
-        auto catalogue = ReadCatalogueFile(*assets.Load("catalogue.json"),
-                                           [&](const std::string& path) { return assets.Load(path); });
+        auto catalogue =
+            ReadCatalogueFile(*assets.Load("catalogue.json"),
+                              [&](const std::string& path) { return assets.Load(path); });
         CreateCategoryLevelDatas(catalogue->packInfos, {});
         benchmark::DoNotOptimize(catalogue->packInfos.size());
     }
     state.counters["levels"] = 1000;
 }
-BENCHMARK(BM_ReadCatalogueFromDisk1000)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadCatalogueFromDisk1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The shipped list when it has at least 100,000 words, else a generated one of 120,000.
 struct WordFile {
@@ -158,19 +172,28 @@ void BM_WordListOnWorker(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(words = LoadOnWorker(file.path));
     state.counters["words"] = static_cast<double>(words);
 }
-BENCHMARK(BM_WordListOnWorker)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WordListOnWorker)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_WordListReadAndSplit(benchmark::State& state) {
     WordFile file;
     for (auto _ : state) benchmark::DoNotOptimize(ReadAndSplit(file.path));
 }
-BENCHMARK(BM_WordListReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WordListReadAndSplit)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_WordListReadAndSplitViews(benchmark::State& state) {
     WordFile file;
     for (auto _ : state) benchmark::DoNotOptimize(ReadAndSplitViews(file.path));
 }
-BENCHMARK(BM_WordListReadAndSplitViews)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WordListReadAndSplitViews)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Both in one iteration, alternating, so the ratio compares like with like.
 void BM_WordListRatio(benchmark::State& state) {
@@ -190,7 +213,10 @@ void BM_WordListRatio(benchmark::State& state) {
     state.counters["split_ms"] = split / static_cast<double>(state.iterations());
     state.counters["ratio"] = load / split;
 }
-BENCHMARK(BM_WordListRatio)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WordListRatio)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Neighbours that do nothing, so the figure is the controller's own work.
 struct QuietBoard : IWordBoard {
@@ -210,7 +236,12 @@ struct QuietWheel : ILetterWheel {
     Platform::Event<const std::string&>& OnSelectedLettersUpdated() override { return updated; }
     Platform::Event<const std::string&> selected, updated;
 };
-struct QuietRest : ISelectedLetters, IExtraWords, IUIController, ICoinController, ISoundManager, IAdController,
+struct QuietRest : ISelectedLetters,
+                   IExtraWords,
+                   IUIController,
+                   ICoinController,
+                   ISoundManager,
+                   IAdController,
                    IFlairTextAnimator {
     void SetSelectedLetters(const std::string&, Platform::Color) override {}
     void SetCorrect() override {}
@@ -243,12 +274,15 @@ struct GridScene {
         CatalogueFile catalogue;
         catalogue.settings.wordFile = "words/extra_words.txt";
         CategoryInfo category;
-        category.levelFiles.push_back({"bench.json", std::string(R"({"id":"bench","type":0,"letters":"STARE",)"
-            R"("rowCount":7,"colCount":7,"words":[)"
-            R"({"word":"STARE","rowIndex":0,"colIndex":0},{"word":"SEAT","vertical":true,"rowIndex":0,"colIndex":0},)"
-            R"({"word":"RATE","vertical":true,"rowIndex":0,"colIndex":3},{"word":"TARE","rowIndex":3,"colIndex":0},)"
-            R"({"word":"ARE","rowIndex":1,"colIndex":3},{"word":"RATS","vertical":true,"rowIndex":1,"colIndex":4},)"
-            R"({"word":"TEAS","rowIndex":6,"colIndex":0},{"word":"STAR","vertical":true,"rowIndex":3,"colIndex":6}]})")});
+        category.levelFiles.push_back(
+            {"bench.json",
+             std::string(
+                 R"({"id":"bench","type":0,"letters":"STARE",)"
+                 R"("rowCount":7,"colCount":7,"words":[)"
+                 R"({"word":"STARE","rowIndex":0,"colIndex":0},{"word":"SEAT","vertical":true,"rowIndex":0,"colIndex":0},)"
+                 R"({"word":"RATE","vertical":true,"rowIndex":0,"colIndex":3},{"word":"TARE","rowIndex":3,"colIndex":0},)"
+                 R"({"word":"ARE","rowIndex":1,"colIndex":3},{"word":"RATS","vertical":true,"rowIndex":1,"colIndex":4},)"
+                 R"({"word":"TEAS","rowIndex":6,"colIndex":0},{"word":"STAR","vertical":true,"rowIndex":3,"colIndex":6}]})")});
         catalogue.packInfos.push_back({"p", Platform::Color::White(), "", {std::move(category)}});
         auto& root = *engine->Canvas().CreateChild("scene");
         root.CreateChild("saves")->AddComponent<Quillfeather::SaveManager>();
@@ -285,11 +319,15 @@ void BM_OnWordSelectedGrid(benchmark::State& state, const char* word, const char
     if (*before) scene.game->OnWordSelected(before);
     for (auto _ : state) scene.game->OnWordSelected(word);
 }
-BENCHMARK_CAPTURE(BM_OnWordSelectedGrid, wrong, "TSRAE", "")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_OnWordSelectedGrid, wrong, "TSRAE", "")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_OnWordSelectedGrid, already_found_level_word, "RATE", "RATE")
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_OnWordSelectedGrid, already_found_extra_word, "TSAR", "TSAR")
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A new level word each time: placed, crossing words checked, shown, saved to disk.
 void BM_OnWordSelectedGridFound(benchmark::State& state) {
@@ -303,7 +341,10 @@ void BM_OnWordSelectedGridFound(benchmark::State& state) {
         scene.game->OnWordSelected("RATE");
     }
 }
-BENCHMARK(BM_OnWordSelectedGridFound)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OnWordSelectedGridFound)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -44,7 +44,8 @@ using LevelFileLoader = std::function<std::optional<std::string>(const std::stri
 /// Parses the catalogue text. None (with the reason in error) when the text is not a JSON
 /// object. A "levelFiles" entry that the loader cannot read, or that is not a path, stays
 /// in the list without text (a missing entry).
-std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text, const LevelFileLoader& loader,
+std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
+                                               const LevelFileLoader& loader,
                                                std::string* error = nullptr);
 
 }  // namespace Lexora

@@ -74,13 +74,15 @@ bool GetNextLevel(std::vector<PackInfo>& packInfos, const ActiveLevel& level, Pa
 }
 
 bool IsLastLevel(const std::vector<PackInfo>& packInfos, const LevelData& level) {
-    if (!InRange(level.PackIndex, packInfos) || level.PackIndex + 1 != static_cast<int>(packInfos.size()))
+    if (!InRange(level.PackIndex, packInfos) ||
+        level.PackIndex + 1 != static_cast<int>(packInfos.size()))
         return false;
     const auto& categories = packInfos[level.PackIndex].categoryInfos;
     if (!InRange(level.CategoryIndex, categories) ||
         level.CategoryIndex + 1 != static_cast<int>(categories.size()))
         return false;
-    return level.LevelIndex + 1 == static_cast<int>(categories[level.CategoryIndex].LevelDatas.size());
+    return level.LevelIndex + 1 ==
+           static_cast<int>(categories[level.CategoryIndex].LevelDatas.size());
 }
 
 }  // namespace Lexora

@@ -32,8 +32,8 @@ int ParseIntText(const std::string& text) {
     double fraction = 0;
     auto [fend, ferror] = std::from_chars(first, last, fraction);
     if (ferror == std::errc() && fend == last) return ClampToInt(fraction);
-    if (error == std::errc::result_out_of_range) return *first == '-' ? std::numeric_limits<int>::min()
-                                                                      : std::numeric_limits<int>::max();
+    if (error == std::errc::result_out_of_range)
+        return *first == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     return 0;
 }
 
@@ -58,7 +58,8 @@ int AsInt(const nlohmann::json& value) {
         const auto v = value.get<std::int64_t>();
         return ClampToInt(static_cast<double>(v));
     }
-    if (value.is_number_unsigned()) return ClampToInt(static_cast<double>(value.get<std::uint64_t>()));
+    if (value.is_number_unsigned())
+        return ClampToInt(static_cast<double>(value.get<std::uint64_t>()));
     if (value.is_number_float()) return ClampToInt(value.get<double>());
     if (value.is_string()) return ParseIntText(value.get_ref<const std::string&>());
     return 0;

@@ -13,7 +13,9 @@ namespace {
 
 namespace J = LenientJson;
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -36,7 +38,8 @@ WordData ReadWord(const nlohmann::json& node, LevelData::Type type) {
     word.BoardColEndIndex = word.IsVerticalOnBoard ? word.BoardColStartIndex
                                                    : SaturatingAdd(word.BoardColStartIndex, last);
     word.CoinIndices.emplace();
-    for (const auto& index : J::Array(node, "coinIndices")) word.CoinIndices->push_back(J::AsInt(index));
+    for (const auto& index : J::Array(node, "coinIndices"))
+        word.CoinIndices->push_back(J::AsInt(index));
     return word;
 }
 
@@ -93,7 +96,8 @@ void LevelData::ParseLevelFile() const {
     }
     const auto root = nlohmann::json::parse(levelFileContents, nullptr, false);
     if (!root.is_object()) {
-        parseError = root.is_discarded() ? "the text is not valid JSON" : "the text is not a JSON object";
+        parseError =
+            root.is_discarded() ? "the text is not valid JSON" : "the text is not a JSON object";
         return;
     }
     id = J::Text(root, "id");
@@ -124,7 +128,8 @@ const WordData* LevelData::GetLevelWordData(int row, int col, int& letterIndex) 
     for (const auto& word : Words()) {
         if (!word.Covers(row, col)) continue;
         // Covers() bounds the cell by the word's span, so these differences cannot overflow.
-        letterIndex = word.IsVerticalOnBoard ? row - word.BoardRowStartIndex : col - word.BoardColStartIndex;
+        letterIndex =
+            word.IsVerticalOnBoard ? row - word.BoardRowStartIndex : col - word.BoardColStartIndex;
         return &word;
     }
     return nullptr;

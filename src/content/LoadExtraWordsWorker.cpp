@@ -2,7 +2,9 @@
 
 namespace Lexora {
 
-void LoadExtraWordsWorker::Begin() { allWords = std::make_unique<WordSet>(); }
+void LoadExtraWordsWorker::Begin() {
+    allWords = std::make_unique<WordSet>();
+}
 
 void LoadExtraWordsWorker::DoWork() {
     AddWordFileLines(wordFileContents, *allWords);

@@ -38,8 +38,9 @@ struct WordData {
 
     /// The grid cell of letter i: down the column when vertical, along the row otherwise.
     GridCell CellOfLetter(int i) const {
-        return IsVerticalOnBoard ? GridCell{SaturatingAdd(BoardRowStartIndex, i), BoardColStartIndex}
-                                 : GridCell{BoardRowStartIndex, SaturatingAdd(BoardColStartIndex, i)};
+        return IsVerticalOnBoard
+                   ? GridCell{SaturatingAdd(BoardRowStartIndex, i), BoardColStartIndex}
+                   : GridCell{BoardRowStartIndex, SaturatingAdd(BoardColStartIndex, i)};
     }
 
     /// Whether the word's span (start to end cell, inclusive) covers the cell.

@@ -26,8 +26,12 @@ const ByteTables& Tables() {
     return tables;
 }
 
-bool IsSpace(char c) { return Tables().space[static_cast<unsigned char>(c)]; }
-char Lower(char c) { return Tables().lower[static_cast<unsigned char>(c)]; }
+bool IsSpace(char c) {
+    return Tables().space[static_cast<unsigned char>(c)];
+}
+char Lower(char c) {
+    return Tables().lower[static_cast<unsigned char>(c)];
+}
 
 std::uint32_t HashOf(std::string_view word) {
     const std::size_t h = std::hash<std::string_view>{}(word);
@@ -74,7 +78,8 @@ bool WordSet::InsertTail(std::size_t offset) {
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
         if (slot.offset == kEmpty) {
-            slot = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(word.size()), hash};
+            slot = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(word.size()),
+                    hash};
             ++size_;
             return true;
         }
@@ -95,7 +100,9 @@ const WordSet::Slot* WordSet::Find(std::string_view word, std::uint32_t hash) co
     }
 }
 
-bool WordSet::Contains(std::string_view word) const { return Find(word, HashOf(word)) != nullptr; }
+bool WordSet::Contains(std::string_view word) const {
+    return Find(word, HashOf(word)) != nullptr;
+}
 
 void WordSet::Grow(std::size_t capacity) {
     std::vector<Slot> old(capacity);
@@ -129,12 +136,14 @@ std::string CleanWordLine(std::string_view line) {
 }
 
 void AddWordFileLines(std::string_view contents, WordSet& words) {
-    words.Reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1, contents.size());
+    words.Reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1,
+                  contents.size());
     std::string word;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = contents.find('\n', start);
-        const std::size_t length = end == std::string_view::npos ? std::string_view::npos : end - start;
+        const std::size_t length =
+            end == std::string_view::npos ? std::string_view::npos : end - start;
         word.clear();
         AppendCleaned(contents.substr(start, length), word);
         words.Insert(word);

@@ -43,7 +43,9 @@ private:
     bool InsertTail(std::size_t offset);
     const Slot* Find(std::string_view word, std::uint32_t hash) const;
     void Grow(std::size_t capacity);
-    std::string_view WordAt(const Slot& slot) const { return std::string_view(text_).substr(slot.offset, slot.length); }
+    std::string_view WordAt(const Slot& slot) const {
+        return std::string_view(text_).substr(slot.offset, slot.length);
+    }
 
     std::string text_;
     std::vector<Slot> slots_;

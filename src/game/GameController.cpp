@@ -24,23 +24,27 @@ void GameController::OnAwake() {
     for (auto* board : {neighbours.wordBoardGrid.Get(), neighbours.wordBoardList.Get()}) {
         if (!board) continue;
         board->Initialize();
-        subscriptions.push_back(
-            board->OnWordBoardCellClicked().Connect([this](int row, int col) { OnWordGridCellClicked(row, col); }));
+        subscriptions.push_back(board->OnWordBoardCellClicked().Connect(
+            [this](int row, int col) { OnWordGridCellClicked(row, col); }));
     }
     if (auto* wheel = Need(neighbours.letterWheel, "LetterWheel")) {
         wheel->Initialize();
-        subscriptions.push_back(wheel->OnWordSelected().Connect([this](const std::string& text) { OnWordSelected(text); }));
+        subscriptions.push_back(wheel->OnWordSelected().Connect(
+            [this](const std::string& text) { OnWordSelected(text); }));
         subscriptions.push_back(wheel->OnSelectedLettersUpdated().Connect(
             [this](const std::string& text) { OnSelectedLettersUpdated(text); }));
     }
 
     CreateCategoryLevelDatas();
     if (!LoadSave()) SetUpNewPlayer();
-    if (auto* counter = Need(neighbours.coinController, "CoinController")) counter->SetCoinsText(coins);
+    if (auto* counter = Need(neighbours.coinController, "CoinController"))
+        counter->SetCoinsText(coins);
     LoadWordFile();
 }
 
-void GameController::Update() { TakeOverExtraWords(); }
+void GameController::Update() {
+    TakeOverExtraWords();
+}
 
 bool GameController::ReadCatalogueFromAssets() {
     auto* engine = Eng();
@@ -48,14 +52,16 @@ bool GameController::ReadCatalogueFromAssets() {
     auto& assets = engine->Assets();
     const auto text = assets.Load(kCatalogueFile);
     if (!text) {
-        LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile + " could not be read; there are no levels");
+        LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile +
+                 " could not be read; there are no levels");
         return false;
     }
     std::string error;
-    auto catalogue = ReadCatalogueFile(*text, [&assets](const std::string& path) { return assets.Load(path); }, &error);
+    auto catalogue = ReadCatalogueFile(
+        *text, [&assets](const std::string& path) { return assets.Load(path); }, &error);
     if (!catalogue) {
-        LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile + " cannot be read (" + error +
-                 "); there are no levels");
+        LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile +
+                 " cannot be read (" + error + "); there are no levels");
         return false;
     }
     Configure(std::move(*catalogue));
@@ -105,7 +111,8 @@ void GameController::TakeOverExtraWords() {
 }
 
 void GameController::CreateCategoryLevelDatas() {
-    Lexora::CreateCategoryLevelDatas(packInfos, [this](const std::string& line) { LogError(line); });
+    Lexora::CreateCategoryLevelDatas(packInfos,
+                                     [this](const std::string& line) { LogError(line); });
 }
 
 void GameController::StartLevel(int gameLevelNumber) {
@@ -132,7 +139,8 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
     }
 
     if (numLevelsTillAdShows <= 0) {
-        numLevelsTillAdShows = gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
+        numLevelsTillAdShows =
+            gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
         if (auto* ads = Need(neighbours.adController, "AdController")) ads->ShowInterstitialAd();
     }
     --numLevelsTillAdShows;
@@ -155,11 +163,13 @@ bool GameController::CanStart(const LevelData& level) {
     const std::string problem = level.PlayabilityProblem();
     if (problem.empty()) return true;
     if (unplayableLogged.insert(&level).second)
-        LogError("[GameController] Level file " + level.SourceName() + " cannot be played: " + problem);
+        LogError("[GameController] Level file " + level.SourceName() +
+                 " cannot be played: " + problem);
     return false;
 }
 
-const LevelData* GameController::GetLevelData(int packIndex, int categoryIndex, int levelIndex) const {
+const LevelData* GameController::GetLevelData(int packIndex, int categoryIndex,
+                                              int levelIndex) const {
     return Lexora::GetLevelData(packInfos, packIndex, categoryIndex, levelIndex);
 }
 
@@ -172,12 +182,14 @@ bool GameController::FindInfos(const std::string& levelId, PackInfo*& pack, Cate
     return level != nullptr;
 }
 
-bool GameController::GetNextLevel(const ActiveLevel& level, PackInfo*& pack, CategoryInfo*& category,
-                                  int& levelIndex) {
+bool GameController::GetNextLevel(const ActiveLevel& level, PackInfo*& pack,
+                                  CategoryInfo*& category, int& levelIndex) {
     return Lexora::GetNextLevel(packInfos, level, pack, category, levelIndex);
 }
 
-bool GameController::IsLastLevel(const LevelData& level) const { return Lexora::IsLastLevel(packInfos, level); }
+bool GameController::IsLastLevel(const LevelData& level) const {
+    return Lexora::IsLastLevel(packInfos, level);
+}
 
 std::shared_ptr<LevelSaveData> GameController::GetLevelSaveData(const std::string& levelId) const {
     const auto it = levelSaveDatas.find(levelId);
@@ -185,8 +197,9 @@ std::shared_ptr<LevelSaveData> GameController::GetLevelSaveData(const std::strin
 }
 
 IWordBoard* GameController::BoardFor(const ActiveLevel& level) {
-    return level.levelData->LevelType() == LevelData::List ? Need(neighbours.wordBoardList, "WordBoardList")
-                                                           : Need(neighbours.wordBoardGrid, "WordBoardGrid");
+    return level.levelData->LevelType() == LevelData::List
+               ? Need(neighbours.wordBoardList, "WordBoardList")
+               : Need(neighbours.wordBoardGrid, "WordBoardGrid");
 }
 
 void GameController::SaveGame() {
@@ -198,7 +211,8 @@ void GameController::PlaySound(const std::string& id) {
 }
 
 void GameController::ShowPopup(const std::string& id) {
-    if (auto* popups = Need(neighbours.popupController, "PopupController")) popups->Show(id, std::nullopt, {});
+    if (auto* popups = Need(neighbours.popupController, "PopupController"))
+        popups->Show(id, std::nullopt, {});
 }
 
 Platform::Engine* GameController::Eng() const {

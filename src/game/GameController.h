@@ -55,7 +55,9 @@ public:
 
     // ---- read-write properties (plain field access) ----
     const std::optional<ActiveLevel>& CurrentActiveLevel() const { return currentActiveLevel; }
-    void SetCurrentActiveLevel(std::optional<ActiveLevel> level) { currentActiveLevel = std::move(level); }
+    void SetCurrentActiveLevel(std::optional<ActiveLevel> level) {
+        currentActiveLevel = std::move(level);
+    }
     int GamePoints() const { return gamePoints; }
     void SetGamePoints(int value) { gamePoints = value; }
     int Coins() const { return coins; }
@@ -81,7 +83,8 @@ public:
     /// Searches by id in catalogue order; false with all three null when none matches.
     bool FindInfos(const std::string& levelId, PackInfo*& pack, CategoryInfo*& category,
                    const LevelData*& level);
-    bool GetNextLevel(const ActiveLevel& level, PackInfo*& pack, CategoryInfo*& category, int& levelIndex);
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& pack, CategoryInfo*& category,
+                      int& levelIndex);
     bool IsLastLevel(const LevelData& level) const;
     /// The record stored under the level id, or null.
     std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
@@ -96,7 +99,8 @@ public:
     void FoundExtraWord(const ActiveLevel& level, const std::string& text);
     /// Writes the word into the grid, plays "success" and saves.
     void PlaceWordOnCharacterGrid(const ActiveLevel& level, const WordData& word);
-    void PlaceLetterOnCharacterGrid(const ActiveLevel& level, const WordData& word, int letterIndex);
+    void PlaceLetterOnCharacterGrid(const ActiveLevel& level, const WordData& word,
+                                    int letterIndex);
     /// The crossing words the word's letters have just completed (each is recorded as
     /// found), in the order of the word's letters.
     std::vector<const WordData*> CheckForFoundWords(const ActiveLevel& level, const WordData& word);

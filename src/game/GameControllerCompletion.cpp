@@ -10,7 +10,8 @@ namespace Lexora {
 
 void GameController::CompleteLevel(const ActiveLevel& level) {
     const int number = level.levelData->GameLevelNumber;
-    if (auto* log = LogOrNull()) log->Info("[GameController] Level " + std::to_string(number) + " complete");
+    if (auto* log = LogOrNull())
+        log->Info("[GameController] Level " + std::to_string(number) + " complete");
     const int previous = lastCompletedLevelNumber;
     const bool replay = number <= previous;
     const int extra = level.levelSaveData->extraWords;
@@ -47,7 +48,8 @@ Platform::Routine GameController::ShowLevelCompletePopup(LevelCompleteRecord rec
         Platform::Ref<GameController> self(this);
         popups->Show("level_complete", record.ToPopupData(),
                      [self](bool cancelled, const std::optional<PopupData>& outData) {
-                         if (auto* controller = self.Get()) controller->OnLevelCompletePopupClosed(cancelled, outData);
+                         if (auto* controller = self.Get())
+                             controller->OnLevelCompletePopupClosed(cancelled, outData);
                      });
     }
     SaveGame();
@@ -57,7 +59,8 @@ int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level)
     return static_cast<int>(level.levelData->Words().size());
 }
 
-void GameController::OnLevelCompletePopupClosed(bool cancelled, const std::optional<PopupData>& outData) {
+void GameController::OnLevelCompletePopupClosed(bool cancelled,
+                                                const std::optional<PopupData>& outData) {
     if (!outData || cancelled || outData->size() != 1) {
         if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Back();
         return;
@@ -95,7 +98,8 @@ bool GameController::IsLevelCompleted(const LevelData& level) const {
 }
 
 bool GameController::IsCategoryCompleted(const CategoryInfo& category) const {
-    return !category.LevelDatas.empty() && lastCompletedLevelNumber >= category.LevelDatas.back().GameLevelNumber;
+    return !category.LevelDatas.empty() &&
+           lastCompletedLevelNumber >= category.LevelDatas.back().GameLevelNumber;
 }
 
 bool GameController::IsPackCompleted(const PackInfo& pack) const {

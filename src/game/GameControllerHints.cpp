@@ -13,7 +13,8 @@ bool GameController::Pay(int price) {
         return false;
     }
     coins -= price;
-    if (auto* counter = Need(neighbours.coinController, "CoinController")) counter->SetCoinsText(coins);
+    if (auto* counter = Need(neighbours.coinController, "CoinController"))
+        counter->SetCoinsText(coins);
     return true;
 }
 
@@ -57,21 +58,24 @@ int GameController::GetHintIndex(const ActiveLevel& level, const WordData& word)
     return i < word.Length() ? i : -1;
 }
 
-void GameController::ShowLetterForHint(const ActiveLevel& level, const WordData& word, int letterIndex) {
+void GameController::ShowLetterForHint(const ActiveLevel& level, const WordData& word,
+                                       int letterIndex) {
     auto& record = *level.levelSaveData;
     auto* flags = record.HintFlags(word.Word);
     if (flags && letterIndex >= 0 && static_cast<std::size_t>(letterIndex) < flags->size())
         (*flags)[static_cast<std::size_t>(letterIndex)] = true;
 
     if (level.levelData->LevelType() == LevelData::List) {
-        const bool allRevealed = flags && std::find(flags->begin(), flags->end(), false) == flags->end();
+        const bool allRevealed =
+            flags && std::find(flags->begin(), flags->end(), false) == flags->end();
         if (allRevealed && !record.IsFound(word.Word)) {
             record.foundWords.push_back(word.Word);
             ShowWordOnBoard(level, word);
         }
     } else {
         PlaceLetterOnCharacterGrid(level, word, letterIndex);
-        if (!record.IsFound(word.Word) && CheckIsFoundWord(level, word)) ShowWordOnBoard(level, word);
+        if (!record.IsFound(word.Word) && CheckIsFoundWord(level, word))
+            ShowWordOnBoard(level, word);
         ShowWordsOnBoard(level, CheckForFoundWords(level, word));
     }
     if (auto* board = BoardFor(level)) board->ShowLetterForHint(word, letterIndex);
@@ -105,7 +109,8 @@ void GameController::ShowMultiHintForGrid(const ActiveLevel& level, int count) {
         const GridCell cell = hidden[static_cast<std::size_t>(pick)];
         hidden.erase(hidden.begin() + pick);
         int letterIndex = 0;
-        if (const WordData* word = level.levelData->GetLevelWordData(cell.row, cell.col, letterIndex))
+        if (const WordData* word =
+                level.levelData->GetLevelWordData(cell.row, cell.col, letterIndex))
             ShowLetterForHint(level, *word, letterIndex);
     }
     SaveGame();
@@ -123,13 +128,15 @@ void GameController::ShowMultiHintForList(const ActiveLevel& level, int count) {
         Candidate candidate{&word, {}};
         const auto* flags = record.HintFlags(word.Word);
         for (int i = 0; i < word.Length(); ++i)
-            if (!flags || static_cast<std::size_t>(i) >= flags->size() || !(*flags)[static_cast<std::size_t>(i)])
+            if (!flags || static_cast<std::size_t>(i) >= flags->size() ||
+                !(*flags)[static_cast<std::size_t>(i)])
                 candidate.letters.push_back(i);
         if (!candidate.letters.empty()) candidates.push_back(std::move(candidate));
     }
     auto* engine = Eng();
     auto pickBelow = [engine](std::size_t size) {
-        return static_cast<std::size_t>(engine ? engine->Rng().Range(0, static_cast<int>(size)) : 0);
+        return static_cast<std::size_t>(engine ? engine->Rng().Range(0, static_cast<int>(size))
+                                               : 0);
     };
     for (int n = 0; n < count && !candidates.empty(); ++n) {
         const std::size_t c = pickBelow(candidates.size());
@@ -153,7 +160,8 @@ void GameController::TogglePlayerSelectingHint() {
         ShowPopup("not_enough_coins");
     } else {
         playerSelectingHint = true;
-        if (auto* ui = Need(neighbours.uiController, "UIController")) ui->UpdatePlayerSelectingHint();
+        if (auto* ui = Need(neighbours.uiController, "UIController"))
+            ui->UpdatePlayerSelectingHint();
     }
 }
 
@@ -173,7 +181,9 @@ void GameController::OnWordGridCellClicked(int row, int col) {
         const WordData& word = words[static_cast<std::size_t>(row)];
         const auto* flags = record.HintFlags(word.Word);
         if (record.IsFound(word.Word) || col < 0 || col >= word.Length()) return;
-        if (flags && static_cast<std::size_t>(col) < flags->size() && (*flags)[static_cast<std::size_t>(col)]) return;
+        if (flags && static_cast<std::size_t>(col) < flags->size() &&
+            (*flags)[static_cast<std::size_t>(col)])
+            return;
         ShowLetterForTargetHint(word, col);
         return;
     }
@@ -200,13 +210,15 @@ void GameController::ShowLetterForTargetHint(const WordData& word, int letterInd
 
 void GameController::GiveCoins(int amount) {
     const long long granted = static_cast<long long>(amount) * settings.coinsMultiplier;
-    coins = SaturatingAdd(coins, static_cast<int>(std::clamp<long long>(granted, INT_MIN, INT_MAX)));
+    coins =
+        SaturatingAdd(coins, static_cast<int>(std::clamp<long long>(granted, INT_MIN, INT_MAX)));
     SaveGame();
 }
 
 void GameController::GiveBonusCoins(int amount) {
     coins = SaturatingAdd(coins, amount);
-    if (auto* counter = Need(neighbours.coinController, "CoinController")) counter->SetCoinsText(coins);
+    if (auto* counter = Need(neighbours.coinController, "CoinController"))
+        counter->SetCoinsText(coins);
     PlaySound("iap");
     SaveGame();
     if (auto* meter = Need(neighbours.coinsAnimator, "CoinsAnimator")) meter->CoinMeterAnimation();

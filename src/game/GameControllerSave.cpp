@@ -29,7 +29,8 @@ bool SamePath(const std::string& a, const std::string& b) {
 }  // namespace
 
 nlohmann::ordered_json GameController::Save() {
-    return WriteGameSave({coins, gamePoints, numLevelsTillAdShows, lastCompletedLevelNumber, levelSaveDatas});
+    return WriteGameSave(
+        {coins, gamePoints, numLevelsTillAdShows, lastCompletedLevelNumber, levelSaveDatas});
 }
 
 bool GameController::LoadSave() {
@@ -48,7 +49,9 @@ bool GameController::LoadSave() {
 
 bool GameController::ParseSaveData(const nlohmann::json& section, std::string* error) {
     auto fields = ReadGameSave(
-        section, [this](const std::set<std::string>& ids) { return FindLastCompletedLevelNumber(ids); }, error);
+        section,
+        [this](const std::set<std::string>& ids) { return FindLastCompletedLevelNumber(ids); },
+        error);
     if (!fields) return false;
     gamePoints = fields->gamePoints;
     numLevelsTillAdShows = fields->numLevelsTillAdShows;
@@ -76,9 +79,9 @@ std::string GameController::SaveFilePath() const {
 bool GameController::LegacyFileIsRegistryFile() const {
     auto* engine = Eng();
     if (!engine) return true;
-    const std::string registryFile =
-        Quillfeather::SaveManager::Exists() ? Quillfeather::SaveManager::Instance()->SaveFilePath()
-                                            : engine->Data().Root() + "/save.json";
+    const std::string registryFile = Quillfeather::SaveManager::Exists()
+                                         ? Quillfeather::SaveManager::Instance()->SaveFilePath()
+                                         : engine->Data().Root() + "/save.json";
     return SamePath(SaveFilePath(), registryFile);
 }
 
@@ -108,12 +111,14 @@ void GameController::KeepUnusableFileAside(const std::string& path, const std::s
     const std::string stem = engine->Data().Root() + "/" + settings.saveFileName + ".corrupt-" +
                              UtcStamp(engine->Clock().NowUtcMillis());
     std::string aside = stem + ".json";
-    for (int n = 2; Platform::FileSystem::Exists(aside); ++n) aside = stem + "-" + std::to_string(n) + ".json";
+    for (int n = 2; Platform::FileSystem::Exists(aside); ++n)
+        aside = stem + "-" + std::to_string(n) + ".json";
     if (Platform::FileSystem::Rename(path, aside))
-        LogError("[GameController] The legacy save file could not be used (" + reason + "); it was moved to " + aside);
+        LogError("[GameController] The legacy save file could not be used (" + reason +
+                 "); it was moved to " + aside);
     else
-        LogError("[GameController] The legacy save file could not be used (" + reason + ") and could not be moved to " +
-                 aside);
+        LogError("[GameController] The legacy save file could not be used (" + reason +
+                 ") and could not be moved to " + aside);
 }
 
 }  // namespace Lexora

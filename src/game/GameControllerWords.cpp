@@ -29,7 +29,8 @@ void GameController::OnWordSelected(const std::string& text) {
         FoundWord(level, *word);
         if (banner) banner->SetCorrect();
         // A running flair-text animation goes back to idle.
-        if (auto* flair = Need(neighbours.flairText, "FlairTextContainer"); flair && flair->IsInState(0, "FlairText"))
+        if (auto* flair = Need(neighbours.flairText, "FlairTextContainer");
+            flair && flair->IsInState(0, "FlairText"))
             flair->Play("Flair-Idle");
         return;
     }
@@ -66,7 +67,8 @@ void GameController::FoundExtraWord(const ActiveLevel& level, const std::string&
     auto& record = *level.levelSaveData;
     ++record.extraWords;
     record.foundWords.push_back(text);
-    if (auto* counter = Need(neighbours.extraWords, "ExtraWords")) counter->SetNumExtraWordsFound(record.extraWords);
+    if (auto* counter = Need(neighbours.extraWords, "ExtraWords"))
+        counter->SetNumExtraWordsFound(record.extraWords);
     SaveGame();
 }
 
@@ -76,19 +78,24 @@ void GameController::PlaceWordOnCharacterGrid(const ActiveLevel& level, const Wo
     SaveGame();
 }
 
-void GameController::PlaceLetterOnCharacterGrid(const ActiveLevel& level, const WordData& word, int letterIndex) {
+void GameController::PlaceLetterOnCharacterGrid(const ActiveLevel& level, const WordData& word,
+                                                int letterIndex) {
     if (letterIndex < 0 || letterIndex >= word.Length()) return;
     const GridCell cell = word.CellOfLetter(letterIndex);
     level.levelSaveData->SetCell(cell.row, cell.col,
-                                 static_cast<char16_t>(static_cast<unsigned char>(word.Word[static_cast<std::size_t>(letterIndex)])));
+                                 static_cast<char16_t>(static_cast<unsigned char>(
+                                     word.Word[static_cast<std::size_t>(letterIndex)])));
 }
 
-std::vector<const WordData*> GameController::CheckForFoundWords(const ActiveLevel& level, const WordData& word) {
+std::vector<const WordData*> GameController::CheckForFoundWords(const ActiveLevel& level,
+                                                                const WordData& word) {
     std::vector<const WordData*> completed;
     for (int i = 0; i < word.Length(); ++i) {
         const GridCell cell = word.CellOfLetter(i);
-        const WordData* crossing = level.levelData->GetLevelWordData(!word.IsVerticalOnBoard, cell.row, cell.col);
-        if (crossing && !level.levelSaveData->IsFound(crossing->Word) && CheckIsFoundWord(level, *crossing))
+        const WordData* crossing =
+            level.levelData->GetLevelWordData(!word.IsVerticalOnBoard, cell.row, cell.col);
+        if (crossing && !level.levelSaveData->IsFound(crossing->Word) &&
+            CheckIsFoundWord(level, *crossing))
             completed.push_back(crossing);
     }
     return completed;
@@ -108,7 +115,8 @@ void GameController::ShowWordOnBoard(const ActiveLevel& level, const WordData& w
     if (auto* board = BoardFor(level)) board->ShowWord(word);
 }
 
-void GameController::ShowWordsOnBoard(const ActiveLevel& level, const std::vector<const WordData*>& words) {
+void GameController::ShowWordsOnBoard(const ActiveLevel& level,
+                                      const std::vector<const WordData*>& words) {
     for (const auto* word : words) ShowWordOnBoard(level, *word);
 }
 

@@ -59,7 +59,8 @@ public:
 class ISelectedLetters {
 public:
     virtual ~ISelectedLetters() = default;
-    virtual void SetSelectedLetters(const std::string& selectedLetters, Platform::Color packColor) = 0;
+    virtual void SetSelectedLetters(const std::string& selectedLetters,
+                                    Platform::Color packColor) = 0;
     virtual void SetCorrect() = 0;
     virtual void SetWrong() = 0;
     virtual void SetAlreadyFound() = 0;
@@ -115,7 +116,8 @@ public:
     virtual ~IPopupController() = default;
     /// Opens the popup with that id, handing it the values; popupClosed (may be empty) is
     /// called with the answer when it closes.
-    virtual void Show(const std::string& id, std::optional<PopupData> inData, PopupClosed popupClosed) = 0;
+    virtual void Show(const std::string& id, std::optional<PopupData> inData,
+                      PopupClosed popupClosed) = 0;
 };
 
 class IScreenController {
@@ -149,8 +151,7 @@ public:
     NeighbourRef() = default;
     NeighbourRef(std::nullptr_t) {}
     template <typename T>
-        requires std::is_convertible_v<T*, I*>
-    NeighbourRef(T* neighbour) : neighbour_(neighbour) {
+    requires std::is_convertible_v<T*, I*> NeighbourRef(T* neighbour) : neighbour_(neighbour) {
         if constexpr (std::is_base_of_v<Platform::Object, T>) {
             if (neighbour) token_ = neighbour->LifeToken();
         }

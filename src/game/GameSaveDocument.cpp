@@ -23,8 +23,8 @@ nlohmann::ordered_json WriteGameSave(const GameSaveFields& fields) {
     return section;
 }
 
-std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section, const LastCompletedFinder& finder,
-                                           std::string* error) {
+std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section,
+                                           const LastCompletedFinder& finder, std::string* error) {
     if (!section.is_object()) {
         if (error) *error = "the game section is not a JSON object";
         return std::nullopt;
@@ -53,7 +53,8 @@ std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section, const 
         }
         fields.levelSaveDatas[id] = std::make_shared<LevelSaveData>(std::move(*record));
     }
-    if (olderFormat && !completed.empty() && finder) fields.lastCompletedLevelNumber = finder(completed);
+    if (olderFormat && !completed.empty() && finder)
+        fields.lastCompletedLevelNumber = finder(completed);
     return fields;
 }
 

@@ -7,11 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "game/LevelSaveData.h"
 
@@ -41,7 +40,8 @@ using LastCompletedFinder = std::function<int(const std::set<std::string>& compl
 /// records breaks the record rules; nothing of a broken section is kept. An older-format
 /// section drops records without progress, and when it marks levels completed the marker
 /// becomes finder(those ids).
-std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section, const LastCompletedFinder& finder,
+std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section,
+                                           const LastCompletedFinder& finder,
                                            std::string* error = nullptr);
 
 }  // namespace Lexora

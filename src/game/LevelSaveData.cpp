@@ -16,9 +16,12 @@ void Fail(std::string* error, std::string reason) {
 
 }  // namespace
 
-LevelSaveData::LevelSaveData(const LevelData& level) { Initialize(level); }
+LevelSaveData::LevelSaveData(const LevelData& level) {
+    Initialize(level);
+}
 
-std::optional<LevelSaveData> LevelSaveData::FromSave(const nlohmann::json& node, std::string* error) {
+std::optional<LevelSaveData> LevelSaveData::FromSave(const nlohmann::json& node,
+                                                     std::string* error) {
     LevelSaveData record;
     if (!record.LoadSave(node, error)) return std::nullopt;
     return record;
@@ -31,13 +34,15 @@ void LevelSaveData::Initialize(const LevelData& level) {
 
 void LevelSaveData::InitializeHintIndices(const LevelData& level) {
     for (const auto& word : level.Words())
-        if (!HintFlags(word.Word)) hintIndicesUsed.emplace_back(word.Word, std::vector<bool>(word.Word.size(), false));
+        if (!HintFlags(word.Word))
+            hintIndicesUsed.emplace_back(word.Word, std::vector<bool>(word.Word.size(), false));
 }
 
 void LevelSaveData::InitializeCharacterGrid(const LevelData& level) {
     const int rows = std::max(level.BoardRows(), 0);
     const int cols = std::max(level.BoardCols(), 0);
-    for (int r = 0; r < rows; ++r) characterGrid.emplace_back(static_cast<std::size_t>(cols), kNoCell);
+    for (int r = 0; r < rows; ++r)
+        characterGrid.emplace_back(static_cast<std::size_t>(cols), kNoCell);
     for (const auto& word : level.Words()) {
         int row = word.BoardRowStartIndex;
         int col = word.BoardColStartIndex;
@@ -105,7 +110,8 @@ bool LevelSaveData::LoadSave(const nlohmann::json& node, std::string* error) {
 bool LevelSaveData::HasChanged() const {
     if (!foundWords.empty() || extraWords > 0) return true;
     for (const auto& entry : hintIndicesUsed)
-        if (std::find(entry.second.begin(), entry.second.end(), true) != entry.second.end()) return true;
+        if (std::find(entry.second.begin(), entry.second.end(), true) != entry.second.end())
+            return true;
     return false;
 }
 
@@ -126,7 +132,8 @@ const std::vector<bool>* LevelSaveData::HintFlags(const std::string& word) const
 char16_t LevelSaveData::Cell(int row, int col) const {
     if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= characterGrid.size()) return kNoCell;
     const auto& cells = characterGrid[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : kNoCell;
+    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)]
+                                                        : kNoCell;
 }
 
 bool LevelSaveData::SetCell(int row, int col, char16_t value) {
@@ -143,7 +150,8 @@ bool LevelSaveData::FitsLevel(const LevelData& level) const {
         if (!flags || flags->size() != word.Word.size()) return false;
     }
     if (level.LevelType() != LevelData::Grid) return true;
-    if (characterGrid.size() != static_cast<std::size_t>(std::max(level.BoardRows(), 0))) return false;
+    if (characterGrid.size() != static_cast<std::size_t>(std::max(level.BoardRows(), 0)))
+        return false;
     return std::all_of(characterGrid.begin(), characterGrid.end(), [&](const auto& row) {
         return row.size() == static_cast<std::size_t>(std::max(level.BoardCols(), 0));
     });

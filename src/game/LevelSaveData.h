@@ -3,12 +3,11 @@
 // letters revealed by hints, what the crossword grid shows and the extra words found. The
 // controller keeps one per level id; the active level shares the same object.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/LevelData.h"
 
@@ -39,7 +38,8 @@ public:
     explicit LevelSaveData(const LevelData& level);
     /// A record read from its save form; none (with the reason) when the form breaks the
     /// record's rules: a hint key listed twice, or a grid row that is not an array.
-    static std::optional<LevelSaveData> FromSave(const nlohmann::json& node, std::string* error = nullptr);
+    static std::optional<LevelSaveData> FromSave(const nlohmann::json& node,
+                                                 std::string* error = nullptr);
 
     void Initialize(const LevelData& level);
     /// One all-false flag list per word, in Words order. A word already present keeps its

@@ -25,8 +25,9 @@ std::optional<LevelCompleteRecord> LevelCompleteRecord::FromPopupData(const Popu
     LevelCompleteRecord r;
     r.level = std::get<ActiveLevel>(data[0]);
     r.replay = std::get<bool>(data[1]);
-    int* figures[] = {&r.currentGamePoints,       &r.awardedGamePoints,        &r.categoryCoinsAwarded,
-                      &r.categoryCoinsAmountFrom, &r.categoryCoinsAmountTo,    &r.extraWordsCoinsAwarded,
+    int* figures[] = {&r.currentGamePoints,         &r.awardedGamePoints,
+                      &r.categoryCoinsAwarded,      &r.categoryCoinsAmountFrom,
+                      &r.categoryCoinsAmountTo,     &r.extraWordsCoinsAwarded,
                       &r.extraWordsCoinsAmountFrom, &r.extraWordsCoinsAmountTo};
     for (std::size_t i = 0; i < 8; ++i) *figures[i] = std::get<int>(data[i + 2]);
     r.isLastLevel = std::get<bool>(data[10]);

@@ -1,10 +1,9 @@
-#include "content/Catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
 #include "content/CatalogueNavigation.h"
 
@@ -41,7 +40,8 @@ struct Numbers {
 };
 
 Numbers NumbersOf(const LevelData& l) {
-    return {l.PackIndex, l.CategoryIndex, l.LevelIndex, l.GameLevelNumber, l.PackLevelNumber, l.CategoryLevelNumber};
+    return {l.PackIndex,       l.CategoryIndex,   l.LevelIndex,
+            l.GameLevelNumber, l.PackLevelNumber, l.CategoryLevelNumber};
 }
 
 TEST(CatalogueNumbering, NumbersRunThroughGamePackAndCategory) {
@@ -109,7 +109,7 @@ TEST(CatalogueNavigation, FindInfosMatchesTheIdExactly) {
 }
 
 struct NextCase {
-    int pack, category, level;          // the active level
+    int pack, category, level;  // the active level
     bool found;
     int nextPack, nextCategory, nextIndex;
 };
@@ -128,7 +128,8 @@ TEST(CatalogueNavigation, NextLevelWalksCategoriesAndPacks) {
         PackInfo* pack = nullptr;
         CategoryInfo* category = nullptr;
         int index = -1;
-        ASSERT_EQ(GetNextLevel(packs, active, pack, category, index), c.found) << c.pack << c.category << c.level;
+        ASSERT_EQ(GetNextLevel(packs, active, pack, category, index), c.found)
+            << c.pack << c.category << c.level;
         if (!c.found) continue;
         EXPECT_EQ(pack, &packs[c.nextPack]);
         EXPECT_EQ(category, &packs[c.nextPack].categoryInfos[c.nextCategory]);
@@ -141,7 +142,8 @@ TEST(CatalogueNavigation, NextLevelPassesOverPacksWithoutCategories) {
     packs[0].categoryInfos.push_back(Category("a", 1, 1));
     packs[2].categoryInfos.push_back(Category("c", 2, 1));
     CreateCategoryLevelDatas(packs, {});
-    ActiveLevel active{&packs[0], &packs[0].categoryInfos[0], &packs[0].categoryInfos[0].LevelDatas[0], nullptr};
+    ActiveLevel active{&packs[0], &packs[0].categoryInfos[0],
+                       &packs[0].categoryInfos[0].LevelDatas[0], nullptr};
     PackInfo* pack = nullptr;
     CategoryInfo* category = nullptr;
     int index = -1;

@@ -1,9 +1,9 @@
-#include "content/LevelData.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "content/LevelData.h"
 
 namespace Lexora {
 namespace {
@@ -54,10 +54,13 @@ TEST(LevelDataParsing, GridWordsCarryTheirSpanAndCoins) {
 }
 
 TEST(LevelDataParsing, ListWordsHaveNoPositionsAndNoCoinList) {
-    LevelData level(R"({"type":1,"words":[{"word":"TO","vertical":true,"rowIndex":4,"colIndex":2,"coinIndices":[1]}]})");
+    LevelData level(
+        R"({"type":1,"words":[{"word":"TO","vertical":true,"rowIndex":4,"colIndex":2,"coinIndices":[1]}]})");
     const auto& to = level.Words().at(0);
     EXPECT_FALSE(to.IsVerticalOnBoard);
-    EXPECT_EQ(to.BoardRowStartIndex + to.BoardColStartIndex + to.BoardRowEndIndex + to.BoardColEndIndex, 0);
+    EXPECT_EQ(
+        to.BoardRowStartIndex + to.BoardColStartIndex + to.BoardRowEndIndex + to.BoardColEndIndex,
+        0);
     EXPECT_FALSE(to.CoinIndices.has_value());
 }
 
@@ -80,7 +83,8 @@ TEST(LevelDataParsing, AFailedParseIsNotRetriedAndLeavesDefaults) {
     EXPECT_FALSE(level.ParseError().empty());
     EXPECT_TRUE(level.Words().empty());
     EXPECT_TRUE(level.IsLoaded());
-    EXPECT_EQ(LevelData(R"(["not", "an", "object"])").ParseError(), "the text is not a JSON object");
+    EXPECT_EQ(LevelData(R"(["not", "an", "object"])").ParseError(),
+              "the text is not a JSON object");
 }
 
 TEST(LevelDataLookups, ByTextIgnoresCase) {
@@ -139,11 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelPlayability,
     ::testing::Values(
         ProblemCase{"Crossing", kCrossing, ""},
-        ProblemCase{"List", R"({"type":1,"letters":"TAC","words":[{"word":"CAT"},{"word":"AT"}]})", ""},
+        ProblemCase{"List", R"({"type":1,"letters":"TAC","words":[{"word":"CAT"},{"word":"AT"}]})",
+                    ""},
         ProblemCase{"NotJson", "{", "the text is not valid JSON"},
-        ProblemCase{"UnknownType", R"({"type":2,"letters":"A","words":[]})", "unknown level type 2"},
-        ProblemCase{"EmptyWord", R"({"type":1,"letters":"A","words":[{"word":""}]})", "a word is empty"},
-        ProblemCase{"Repeated", R"({"type":1,"letters":"TO","words":[{"word":"TO"},{"word":"TO"}]})",
+        ProblemCase{"UnknownType", R"({"type":2,"letters":"A","words":[]})",
+                    "unknown level type 2"},
+        ProblemCase{"EmptyWord", R"({"type":1,"letters":"A","words":[{"word":""}]})",
+                    "a word is empty"},
+        ProblemCase{"Repeated",
+                    R"({"type":1,"letters":"TO","words":[{"word":"TO"},{"word":"TO"}]})",
                     "the word TO is listed twice"},
         ProblemCase{"LetterMissing", R"({"type":1,"letters":"CAT","words":[{"word":"COT"}]})",
                     "the word COT cannot be spelled from the letters CAT"},
@@ -151,19 +159,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "the word TOT cannot be spelled from the letters TOE"},
         ProblemCase{"OtherCase", R"({"type":1,"letters":"cat","words":[{"word":"CAT"}]})",
                     "the word CAT cannot be spelled from the letters cat"},
-        ProblemCase{"PastTheLastColumn",
-                    R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":1}]})",
-                    "the word CAT lies outside the 3 x 3 grid"},
-        ProblemCase{"PastTheLastRow",
-                    R"({"type":0,"letters":"CAT","rowCount":2,"colCount":3,"words":[{"word":"CAT","vertical":true,"rowIndex":0,"colIndex":0}]})",
-                    "the word CAT lies outside the 2 x 3 grid"},
-        ProblemCase{"NegativeStart",
-                    R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":-1,"colIndex":0}]})",
-                    "the word CAT lies outside the 3 x 3 grid"},
-        ProblemCase{"HugeStart",
-                    R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":2147483647}]})",
-                    "the word CAT lies outside the 3 x 3 grid"},
-        ProblemCase{"HugeGrid", R"({"type":0,"letters":"A","rowCount":100000,"colCount":100000,"words":[]})",
+        ProblemCase{
+            "PastTheLastColumn",
+            R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":1}]})",
+            "the word CAT lies outside the 3 x 3 grid"},
+        ProblemCase{
+            "PastTheLastRow",
+            R"({"type":0,"letters":"CAT","rowCount":2,"colCount":3,"words":[{"word":"CAT","vertical":true,"rowIndex":0,"colIndex":0}]})",
+            "the word CAT lies outside the 2 x 3 grid"},
+        ProblemCase{
+            "NegativeStart",
+            R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":-1,"colIndex":0}]})",
+            "the word CAT lies outside the 3 x 3 grid"},
+        ProblemCase{
+            "HugeStart",
+            R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":2147483647}]})",
+            "the word CAT lies outside the 3 x 3 grid"},
+        ProblemCase{"HugeGrid",
+                    R"({"type":0,"letters":"A","rowCount":100000,"colCount":100000,"words":[]})",
                     "the grid size 100000 x 100000 is out of range"},
         ProblemCase{"CrossingDisagrees",
                     R"({"type":0,"letters":"CATO","rowCount":3,"colCount":3,"words":[

@@ -1,10 +1,9 @@
-#include "content/LoadExtraWordsWorker.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
+#include "content/LoadExtraWordsWorker.h"
 #include "foundation/WorkerThread.h"
 
 namespace Lexora {

@@ -15,11 +15,13 @@ TEST(ShippedCatalogue, EveryLevelCanBePlayed) {
     const auto text = assets.Load("catalogue.json");
     ASSERT_TRUE(text) << "no catalogue.json in " << LEXORA_ASSETS_DIR;
     std::string error;
-    auto catalogue = ReadCatalogueFile(*text, [&](const std::string& path) { return assets.Load(path); }, &error);
+    auto catalogue = ReadCatalogueFile(
+        *text, [&](const std::string& path) { return assets.Load(path); }, &error);
     ASSERT_TRUE(catalogue) << error;
     EXPECT_TRUE(assets.Exists(catalogue->settings.wordFile)) << catalogue->settings.wordFile;
     std::vector<std::string> logged;
-    CreateCategoryLevelDatas(catalogue->packInfos, [&](const std::string& line) { logged.push_back(line); });
+    CreateCategoryLevelDatas(catalogue->packInfos,
+                             [&](const std::string& line) { logged.push_back(line); });
     EXPECT_TRUE(logged.empty()) << logged.front();
     std::set<std::string> ids;
     int levels = 0;

@@ -1,6 +1,6 @@
-#include "content/WordList.h"
-
 #include <gtest/gtest.h>
+
+#include "content/WordList.h"
 
 namespace Lexora {
 namespace {

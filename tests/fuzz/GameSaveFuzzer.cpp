@@ -18,7 +18,8 @@ std::vector<Lexora::PackInfo> MakeCatalogue() {
     std::vector<Lexora::PackInfo> packs(1);
     Lexora::CategoryInfo category;
     for (const char* id : {"a", "b", "c"})
-        category.levelFiles.push_back({id, std::string(R"({"id":")") + id + R"(","type":1,"words":[{"word":"TO"}]})"});
+        category.levelFiles.push_back(
+            {id, std::string(R"({"id":")") + id + R"(","type":1,"words":[{"word":"TO"}]})"});
     packs[0].categoryInfos.push_back(std::move(category));
     Lexora::CreateCategoryLevelDatas(packs, {});
     return packs;
@@ -35,11 +36,13 @@ int LastCompleted(const std::set<std::string>& ids) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto document = nlohmann::json::parse(reinterpret_cast<const char*>(data),
-                                                reinterpret_cast<const char*>(data) + size, nullptr, false);
+    const auto document =
+        nlohmann::json::parse(reinterpret_cast<const char*>(data),
+                              reinterpret_cast<const char*>(data) + size, nullptr, false);
     if (document.is_discarded()) return 0;
     Lexora::LevelSaveData::FromSave(document);
-    const auto* section = document.is_object() && document.contains("save") ? &document["save"] : &document;
+    const auto* section =
+        document.is_object() && document.contains("save") ? &document["save"] : &document;
     const auto fields = Lexora::ReadGameSave(*section, LastCompleted);
     if (!fields) return 0;
     const std::string written = Lexora::WriteGameSave(*fields).dump();

@@ -27,7 +27,8 @@ void Probe(const Lexora::LevelData& level, int row, int col) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Lexora::LevelData level(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
     const auto& words = level.Words();
-    for (std::size_t i = 1; i < words.size(); ++i) Check(!Lexora::LevelData::WordOrder(words[i], words[i - 1]));
+    for (std::size_t i = 1; i < words.size(); ++i)
+        Check(!Lexora::LevelData::WordOrder(words[i], words[i - 1]));
     for (const auto& word : words) {
         Check(level.GetLevelWordData(word.Word) != nullptr);
         Probe(level, word.BoardRowStartIndex, word.BoardColStartIndex);

@@ -28,8 +28,15 @@ struct Figures {
 };
 
 Figures FiguresOf(const LevelCompleteRecord& r) {
-    return {r.replay, r.currentGamePoints, r.awardedGamePoints, r.categoryCoinsAwarded, r.categoryCoinsAmountFrom,
-            r.categoryCoinsAmountTo, r.extraWordsCoinsAwarded, r.extraWordsCoinsAmountFrom, r.extraWordsCoinsAmountTo,
+    return {r.replay,
+            r.currentGamePoints,
+            r.awardedGamePoints,
+            r.categoryCoinsAwarded,
+            r.categoryCoinsAmountFrom,
+            r.categoryCoinsAmountTo,
+            r.extraWordsCoinsAwarded,
+            r.extraWordsCoinsAmountFrom,
+            r.extraWordsCoinsAmountTo,
             r.isLastLevel};
 }
 
@@ -126,8 +133,11 @@ TEST(Completion, PopupAnswersLeadOnOrBack) {
         Strings calls;
     };
     const Case cases[] = {
-        {"play next", false, PopupData{std::string("play_next")},
-         {"ads.ShowInterstitialAd", "list.Setup(owl)", "grid.Clear", "extra.SetNumExtraWordsFound(0)", "wheel.Setup(owl)", "ui.OnNewLevelStarted"}},
+        {"play next",
+         false,
+         PopupData{std::string("play_next")},
+         {"ads.ShowInterstitialAd", "list.Setup(owl)", "grid.Clear",
+          "extra.SetNumExtraWordsFound(0)", "wheel.Setup(owl)", "ui.OnNewLevelStarted"}},
         {"back", false, PopupData{std::string("back")}, {}},
         {"no answer", false, std::nullopt, {"screens.Back"}},
         {"cancelled", true, PopupData{std::string("play_next")}, {"screens.Back"}},
@@ -158,7 +168,8 @@ TEST(Locking, TheMarkerUnlocksOnlyTheNextLevel) {
         const LevelData* level;
         bool locked, completed;
     };
-    for (const auto& c : {Case{&four, false, true}, Case{&five, false, false}, Case{&six, true, false}}) {
+    for (const auto& c :
+         {Case{&four, false, true}, Case{&five, false, false}, Case{&six, true, false}}) {
         EXPECT_EQ(game.IsLevelLocked(*c.level), c.locked) << c.level->GameLevelNumber;
         EXPECT_EQ(game.IsLevelCompleted(*c.level), c.completed) << c.level->GameLevelNumber;
     }
@@ -204,7 +215,8 @@ TEST(AdvertCountdown, ANewPlayerSeesTheFirstAtTheSecondStartThenEveryThird) {
         for (std::size_t i = 0; i < c.adverts.size(); ++i) {
             scene.calls.Clear();
             game.StartLevel(1);
-            EXPECT_EQ(scene.calls.Has("ads.ShowInterstitialAd"), c.adverts[i]) << c.points << " start " << i + 1;
+            EXPECT_EQ(scene.calls.Has("ads.ShowInterstitialAd"), c.adverts[i])
+                << c.points << " start " << i + 1;
         }
     }
 }

@@ -33,24 +33,25 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& p
 TEST(GameSaveForm, AScriptedSessionWritesExactlyThisFile) {
     GameScene scene;
     auto& game = scene.Start();
-    scene.Play(2);           // countdown 1 -> 0
-    scene.Select("CAT");     // saves
-    game.ShowHint();         // the O of TO completes TO and the level
-    scene.PassHalfASecond(); // popup, then a save
-    scene.Play(1);           // interstitial; countdown 3 -> 2
-    scene.Select("TSAR");    // an extra word, saved
-    scene.Play(2);           // a replay: countdown 2 -> 1
-    game.ShowHint();         // the T of TO on a fresh record
-    EXPECT_EQ(scene.SaveText(),
-              R"({"save":{"version":2,"levels":[)"
-              R"({"id":"arts","data":{"found_words":["TSAR"],"hint_indices":[)"
-              R"({"key":"ART","value":[false,false,false]},{"key":"RAT","value":[false,false,false]},)"
-              R"({"key":"TAR","value":[false,false,false]},{"key":"ARTS","value":[false,false,false,false]},)"
-              R"({"key":"STAR","value":[false,false,false,false]}],"character_grid":[],"extra_words":1}},)"
-              R"({"id":"grid-cat-to","data":{"found_words":[],"hint_indices":[)"
-              R"({"key":"TO","value":[true,false]},{"key":"CAT","value":[false,false,false]}],)"
-              R"("character_grid":[[32,32,84],[0,0,32]],"extra_words":0}}],)"
-              R"("coins":480,"game_points":2,"num_levels_till_ad_shown":1,"last_completed_level_number":2}})");
+    scene.Play(2);            // countdown 1 -> 0
+    scene.Select("CAT");      // saves
+    game.ShowHint();          // the O of TO completes TO and the level
+    scene.PassHalfASecond();  // popup, then a save
+    scene.Play(1);            // interstitial; countdown 3 -> 2
+    scene.Select("TSAR");     // an extra word, saved
+    scene.Play(2);            // a replay: countdown 2 -> 1
+    game.ShowHint();          // the T of TO on a fresh record
+    EXPECT_EQ(
+        scene.SaveText(),
+        R"({"save":{"version":2,"levels":[)"
+        R"({"id":"arts","data":{"found_words":["TSAR"],"hint_indices":[)"
+        R"({"key":"ART","value":[false,false,false]},{"key":"RAT","value":[false,false,false]},)"
+        R"({"key":"TAR","value":[false,false,false]},{"key":"ARTS","value":[false,false,false,false]},)"
+        R"({"key":"STAR","value":[false,false,false,false]}],"character_grid":[],"extra_words":1}},)"
+        R"({"id":"grid-cat-to","data":{"found_words":[],"hint_indices":[)"
+        R"({"key":"TO","value":[true,false]},{"key":"CAT","value":[false,false,false]}],)"
+        R"("character_grid":[[32,32,84],[0,0,32]],"extra_words":0}}],)"
+        R"("coins":480,"game_points":2,"num_levels_till_ad_shown":1,"last_completed_level_number":2}})");
 }
 
 TEST(GameSaveRestore, ACurrentSaveReadsBackUnchanged) {
@@ -114,7 +115,8 @@ TEST(GameSaveMigration, WithoutCompletedLevelsTheMarkerIsKept) {
     const std::pair<std::string, int> cases[] = {
         {R"({"save":{"version":1,"levels":[],"last_completed_level_number":4}})", 4},
         {R"({"save":{"levels":[{"id":"arts","data":{"found_words":["ART"]}}]}})", 0},
-        {R"({"save":{"levels":[{"id":"not-in-catalogue","data":{"completed":true}}],"last_completed_level_number":4}})", 0},
+        {R"({"save":{"levels":[{"id":"not-in-catalogue","data":{"completed":true}}],"last_completed_level_number":4}})",
+         0},
     };
     for (const auto& [save, marker] : cases) {
         GameScene scene(WithData({{"save.json", save}}));
@@ -125,7 +127,8 @@ TEST(GameSaveMigration, WithoutCompletedLevelsTheMarkerIsKept) {
 TEST(GameSaveLegacy, TheLegacyFileIsReadOnceAndItsContentMovesIntoTheRegistry) {
     auto catalogue = Testing::StandardCatalogue();
     catalogue.settings.saveFileName = "progress";
-    const std::string legacy = R"({"version":2,"levels":[],"coins":321,"last_completed_level_number":2})";
+    const std::string legacy =
+        R"({"version":2,"levels":[],"coins":321,"last_completed_level_number":2})";
     GameScene scene(WithData({{"progress.json", legacy}}));
     auto& game = scene.Start(catalogue);
     EXPECT_EQ(game.Coins(), 321);
@@ -139,7 +142,8 @@ TEST(GameSaveLegacy, TheLegacyFileIsReadOnceAndItsContentMovesIntoTheRegistry) {
 
 TEST(GameSaveLegacy, TheRegistryFileIsNeverTakenForTheLegacyFile) {
     // With the default save id both paths are "save.json": the file is the registry's.
-    const std::string save = R"({"save":{"version":2,"levels":[],"coins":77,"last_completed_level_number":1}})";
+    const std::string save =
+        R"({"save":{"version":2,"levels":[],"coins":77,"last_completed_level_number":1}})";
     GameScene scene(WithData({{"save.json", save}}));
     auto& game = scene.Start();
     EXPECT_EQ(game.SaveFilePath(), scene.engine->dataDir + "/save.json");
@@ -191,7 +195,8 @@ TEST(GameSaveBroken, ARecordThatNoLongerFitsItsLevelStartsAfresh) {
     GameScene scene(WithData({{"save.json", save}}));
     auto& game = scene.Start();
     game.StartLevel(2);
-    EXPECT_TRUE(scene.LogHas("[GameController] The saved progress of level grid-cat-to does not fit its level file"));
+    EXPECT_TRUE(scene.LogHas(
+        "[GameController] The saved progress of level grid-cat-to does not fit its level file"));
     EXPECT_FALSE(scene.Record()->HasChanged());
     EXPECT_EQ(scene.Record()->characterGrid.size(), 2u);
     scene.Select("CAT");

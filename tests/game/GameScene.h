@@ -38,15 +38,16 @@ struct GridWord {
     int row, col;
 };
 
-inline std::string GridLevelText(const std::string& id, const std::string& letters, int rows, int cols,
-                                 const std::vector<GridWord>& words) {
-    std::string text = R"({"id":")" + id + R"(","type":0,"letters":")" + letters + R"(","rowCount":)" +
-                       std::to_string(rows) + R"(,"colCount":)" + std::to_string(cols) + R"(,"words":[)";
+inline std::string GridLevelText(const std::string& id, const std::string& letters, int rows,
+                                 int cols, const std::vector<GridWord>& words) {
+    std::string text = R"({"id":")" + id + R"(","type":0,"letters":")" + letters +
+                       R"(","rowCount":)" + std::to_string(rows) + R"(,"colCount":)" +
+                       std::to_string(cols) + R"(,"words":[)";
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto& w = words[i];
         text += (i ? "," : "") + std::string(R"({"word":")") + w.word + R"(","vertical":)" +
-                (w.vertical ? "true" : "false") + R"(,"rowIndex":)" + std::to_string(w.row) + R"(,"colIndex":)" +
-                std::to_string(w.col) + "}";
+                (w.vertical ? "true" : "false") + R"(,"rowIndex":)" + std::to_string(w.row) +
+                R"(,"colIndex":)" + std::to_string(w.col) + "}";
     }
     return text + "]}";
 }
@@ -60,17 +61,20 @@ inline std::string CatToGrid(const std::string& id = "grid-cat-to") {
 struct CatalogueBuilder {
     CatalogueFile file;
     CatalogueBuilder() { file.settings.wordFile = "words.txt"; }
-    CatalogueBuilder& Pack(const std::string& name, Platform::Color color = Platform::Color::White()) {
+    CatalogueBuilder& Pack(const std::string& name,
+                           Platform::Color color = Platform::Color::White()) {
         file.packInfos.push_back({name, color, "bg_" + name, {}});
         return *this;
     }
-    CatalogueBuilder& Category(const std::string& name, int coinsAwarded, const std::vector<std::string>& levels) {
+    CatalogueBuilder& Category(const std::string& name, int coinsAwarded,
+                               const std::vector<std::string>& levels) {
         CategoryInfo category;
         category.displayName = name;
         category.coinsAwarded = coinsAwarded;
         int n = 0;
         for (const auto& text : levels)
-            category.levelFiles.push_back({"levels/" + name + "-" + std::to_string(++n) + ".json", text});
+            category.levelFiles.push_back(
+                {"levels/" + name + "-" + std::to_string(++n) + ".json", text});
         file.packInfos.back().categoryInfos.push_back(std::move(category));
         return *this;
     }
@@ -82,11 +86,11 @@ inline CatalogueFile StandardCatalogue() {
     CatalogueBuilder b;
     b.Pack("meadow", Platform::Color{0.2f, 0.4f, 0.6f, 1.f})
         .Category("animals", 25,
-                  {ListLevelText("arts", "ARTS", {"ART", "RAT", "TAR", "ARTS", "STAR"}), CatToGrid(),
-                   ListLevelText("to-act-cat", "CATO", {"CAT", "ACT", "TO"})})
+                  {ListLevelText("arts", "ARTS", {"ART", "RAT", "TAR", "ARTS", "STAR"}),
+                   CatToGrid(), ListLevelText("to-act-cat", "CATO", {"CAT", "ACT", "TO"})})
         .Category("birds", 10, {ListLevelText("owl", "LOW", {"OWL", "LOW"})});
-    b.Pack("forest").Category("trees", 0,
-                              {ListLevelText("oak", "KOA", {"OAK"}), ListLevelText("elm", "MLE", {"ELM"})});
+    b.Pack("forest").Category(
+        "trees", 0, {ListLevelText("oak", "KOA", {"OAK"}), ListLevelText("elm", "MLE", {"ELM"})});
     return b.file;
 }
 
@@ -132,7 +136,8 @@ struct GameScene {
     /// the assets folder's own.
     GameController& Start(std::optional<CatalogueFile> catalogue = StandardCatalogue()) {
         auto& root = *Eng().Canvas().CreateChild("game_scene");
-        if (options.saveManager) saves = root.CreateChild("save_manager")->AddComponent<Quillfeather::SaveManager>();
+        if (options.saveManager)
+            saves = root.CreateChild("save_manager")->AddComponent<Quillfeather::SaveManager>();
         extra.target = root.CreateChild("extra_words_counter");
         auto* element = root.CreateChild("game_controller");
         element->SetActive(false);
@@ -181,7 +186,9 @@ struct GameScene {
         const auto doc = nlohmann::json::parse(SaveText(), nullptr, false);
         return doc.is_object() && doc.contains("save") ? doc["save"] : nlohmann::json();
     }
-    std::shared_ptr<LevelSaveData> Record() { return controller->CurrentActiveLevel()->levelSaveData; }
+    std::shared_ptr<LevelSaveData> Record() {
+        return controller->CurrentActiveLevel()->levelSaveData;
+    }
     bool LogHas(const std::string& text) { return Eng().GetLog().Contains(text); }
     std::size_t LogCount(const std::string& text) { return Eng().GetLog().Count(text); }
 };

@@ -30,7 +30,8 @@ TEST(GameStartup, InitialisesNeighboursThenShowsTheCoins) {
     GameScene scene;
     scene.Start();
     EXPECT_EQ(scene.calls.lines,
-              (std::vector<std::string>{"grid.Initialize", "list.Initialize", "wheel.Initialize", "coins.SetCoinsText(500)"}));
+              (std::vector<std::string>{"grid.Initialize", "list.Initialize", "wheel.Initialize",
+                                        "coins.SetCoinsText(500)"}));
     EXPECT_TRUE(scene.LogHas("Save file path: "));
 }
 
@@ -66,7 +67,8 @@ TEST(GameStartup, WithoutACatalogueFileThereAreNoLevels) {
     scene.options.waitForWords = false;
     auto& game = scene.Start(std::nullopt);
     EXPECT_TRUE(game.PackInfos().empty());
-    EXPECT_TRUE(log->Contains("[GameController] The catalogue file catalogue.json could not be read"));
+    EXPECT_TRUE(
+        log->Contains("[GameController] The catalogue file catalogue.json could not be read"));
     EXPECT_TRUE(log->Contains("could not be read; no selection counts as an extra word"));
     game.StartLevel(1);
     EXPECT_FALSE(game.CurrentActiveLevel().has_value());
@@ -78,7 +80,8 @@ TEST(GameLevelStart, ShowsTheLevelOnItsBoardAndClearsTheOther) {
     scene.calls.Clear();
     game.StartLevel(2);
     EXPECT_EQ(scene.calls.lines,
-              (std::vector<std::string>{"grid.Setup(grid-cat-to)", "list.Clear", "extra.SetNumExtraWordsFound(0)",
+              (std::vector<std::string>{"grid.Setup(grid-cat-to)", "list.Clear",
+                                        "extra.SetNumExtraWordsFound(0)",
                                         "wheel.Setup(grid-cat-to)", "ui.OnNewLevelStarted"}));
     ASSERT_TRUE(game.CurrentActiveLevel());
     EXPECT_EQ(game.CurrentActiveLevel()->levelData->Id(), "grid-cat-to");
@@ -115,11 +118,12 @@ TEST(GameLevelStart, AStartedLevelKeepsItsRecordAcrossStarts) {
 
 TEST(GameLevelStart, ABrokenLevelIsReportedOnceAndNotStarted) {
     CatalogueBuilder b;
-    b.Pack("p").Category("c", 0,
-                         {ListLevelText("ok", "TO", {"TO"}),
-                          Testing::GridLevelText("outside", "CAT", 2, 2, {{"CAT", false, 0, 0}}),
-                          Testing::GridLevelText("clash", "CATO", 3, 3, {{"CAT", false, 0, 0}, {"TO", true, 0, 1}}),
-                          ListLevelText("unspellable", "CAT", {"DOG"}), "{not json"});
+    b.Pack("p").Category(
+        "c", 0,
+        {ListLevelText("ok", "TO", {"TO"}),
+         Testing::GridLevelText("outside", "CAT", 2, 2, {{"CAT", false, 0, 0}}),
+         Testing::GridLevelText("clash", "CATO", 3, 3, {{"CAT", false, 0, 0}, {"TO", true, 0, 1}}),
+         ListLevelText("unspellable", "CAT", {"DOG"}), "{not json"});
     GameScene scene;
     auto& game = scene.Start(b.file);
     game.StartLevel(1);
@@ -128,10 +132,18 @@ TEST(GameLevelStart, ABrokenLevelIsReportedOnceAndNotStarted) {
         game.StartLevel(number);
         EXPECT_EQ(game.CurrentActiveLevel()->levelData->Id(), "ok") << number;
     }
-    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-2.json cannot be played: the word CAT lies outside the 2 x 2 grid"), 1u);
-    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-3.json cannot be played: the words TO and CAT need different letters at row 0, column 1"), 1u);
-    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-4.json cannot be played: the word DOG cannot be spelled from the letters CAT"), 1u);
-    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-5.json cannot be played: the text is not valid JSON"), 1u);
+    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-2.json cannot be played: the "
+                             "word CAT lies outside the 2 x 2 grid"),
+              1u);
+    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-3.json cannot be played: the "
+                             "words TO and CAT need different letters at row 0, column 1"),
+              1u);
+    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-4.json cannot be played: the "
+                             "word DOG cannot be spelled from the letters CAT"),
+              1u);
+    EXPECT_EQ(scene.LogCount("[GameController] Level file levels/c-5.json cannot be played: the "
+                             "text is not valid JSON"),
+              1u);
     EXPECT_EQ(game.LevelSaveDatas().size(), 1u);
 }
 
@@ -157,7 +169,8 @@ TEST(GameLevelStart, MissingNeighboursAreLoggedOnceAndSkipped) {
     game.StartLevel(1);
     scene.Select("ART");
     scene.Select("RAT");
-    EXPECT_EQ(scene.LogCount("[GameController] No WordBoardList is set; its calls are skipped"), 1u);
+    EXPECT_EQ(scene.LogCount("[GameController] No WordBoardList is set; its calls are skipped"),
+              1u);
     EXPECT_EQ(scene.Record()->foundWords, (std::vector<std::string>{"ART", "RAT"}));
 }
 

@@ -11,7 +11,9 @@ using Testing::GameScene;
 using Testing::GridLevelText;
 using Strings = std::vector<std::string>;
 
-std::vector<bool> Flags(GameScene& scene, const std::string& word) { return *scene.Record()->HintFlags(word); }
+std::vector<bool> Flags(GameScene& scene, const std::string& word) {
+    return *scene.Record()->HintFlags(word);
+}
 
 TEST(SingleHint, RevealsFirstLettersShortestWordFirstThenSecondLetters) {
     GameScene scene;
@@ -41,7 +43,8 @@ TEST(SingleHint, SkipsAGridLetterAlreadyShownByACrossingWord) {
     scene.Select("CAT");  // reveals TO's T
     scene.calls.Clear();
     game.ShowHint();
-    EXPECT_EQ(scene.calls.With("grid."), (Strings{"grid.ShowWord(TO)", "grid.ShowLetterForHint(TO,1)"}));
+    EXPECT_EQ(scene.calls.With("grid."),
+              (Strings{"grid.ShowWord(TO)", "grid.ShowLetterForHint(TO,1)"}));
     EXPECT_EQ(game.LastCompletedLevelNumber(), 2);  // the hint completed TO and the level
 }
 
@@ -55,7 +58,9 @@ TEST(SingleHint, AListWordCompletedByHintsCanCompleteTheLevel) {
     EXPECT_EQ(game.LastCompletedLevelNumber(), 0);
     game.ShowHint();
     EXPECT_EQ(game.LastCompletedLevelNumber(), 1);
-    EXPECT_EQ(scene.calls.With("list."), (Strings{"list.ShowLetterForHint(TO,0)", "list.ShowWord(TO)", "list.ShowLetterForHint(TO,1)"}));
+    EXPECT_EQ(scene.calls.With("list."),
+              (Strings{"list.ShowLetterForHint(TO,0)", "list.ShowWord(TO)",
+                       "list.ShowLetterForHint(TO,1)"}));
 }
 
 TEST(HintPrices, WithoutEnoughCoinsNothingChanges) {
@@ -95,7 +100,8 @@ TEST(HintPrices, NothingHappensWithoutALevel) {
 
 TEST(MultiHint, OnAGridRevealsEveryHiddenCellWhenFewerAreHidden) {
     CatalogueBuilder b;
-    b.Pack("p").Category("c", 0, {GridLevelText("g", "CATO", 2, 3, {{"CAT", false, 0, 0}, {"TO", true, 0, 2}})});
+    b.Pack("p").Category(
+        "c", 0, {GridLevelText("g", "CATO", 2, 3, {{"CAT", false, 0, 0}, {"TO", true, 0, 2}})});
     GameScene scene;
     auto& game = scene.Start(b.file);
     scene.Play(1);
@@ -152,8 +158,8 @@ TEST(TargetHint, ARevealedGridCellKeepsTheChoiceAndAHiddenOneIsBought) {
     EXPECT_FALSE(game.PlayerSelectingHint());
     EXPECT_EQ(game.Coins(), 475);
     EXPECT_EQ(scene.calls.lines,
-              (Strings{"coins.SetCoinsText(475)", "ui.UpdatePlayerSelectingHint", "grid.ShowWord(TO)",
-                       "grid.ShowLetterForHint(TO,1)", "sound.hint"}));
+              (Strings{"coins.SetCoinsText(475)", "ui.UpdatePlayerSelectingHint",
+                       "grid.ShowWord(TO)", "grid.ShowLetterForHint(TO,1)", "sound.hint"}));
 }
 
 TEST(TargetHint, OnAListTheCellIsWordIndexAndLetterIndex) {
@@ -185,7 +191,8 @@ TEST(TargetHint, CoinsSpentWhileChoosingAreCheckedAgain) {
     game.ShowHint();  // 20 coins left: below the target price
     scene.calls.Clear();
     scene.grid.cellClicked.Invoke(1, 2);
-    EXPECT_EQ(scene.calls.lines, (Strings{"popup.not_enough_coins", "ui.UpdatePlayerSelectingHint"}));
+    EXPECT_EQ(scene.calls.lines,
+              (Strings{"popup.not_enough_coins", "ui.UpdatePlayerSelectingHint"}));
     EXPECT_EQ(game.Coins(), 20);
     EXPECT_FALSE(game.PlayerSelectingHint());
     EXPECT_EQ(scene.Record()->Cell(1, 2), LevelSaveData::kHiddenCell);
@@ -221,7 +228,8 @@ TEST(Coins, BonusCoinsAreShownPlayedSavedAndAnimated) {
     scene.calls.Clear();
     game.GiveBonusCoins(57);
     EXPECT_EQ(game.Coins(), 557);
-    EXPECT_EQ(scene.calls.lines, (Strings{"coins.SetCoinsText(557)", "sound.iap", "coins.CoinMeterAnimation"}));
+    EXPECT_EQ(scene.calls.lines,
+              (Strings{"coins.SetCoinsText(557)", "sound.iap", "coins.CoinMeterAnimation"}));
     EXPECT_EQ(scene.SavedGame()["coins"], 557);
 }
 

@@ -1,8 +1,7 @@
-#include "game/LevelSaveData.h"
-
 #include <gtest/gtest.h>
 
 #include "game/GameScene.h"
+#include "game/LevelSaveData.h"
 
 namespace Lexora {
 namespace {
@@ -60,9 +59,10 @@ TEST(LevelSaveDataSaveForm, WritesTheKeysInOrderAndReadsBackUnchanged) {
     record.characterGrid[1][2] = u'O';
     record.extraWords = 1;
     const std::string text = record.Save().dump();
-    EXPECT_EQ(text,
-              R"({"found_words":["TO","tac"],"hint_indices":[{"key":"TO","value":[false,false]},)"
-              R"({"key":"CAT","value":[true,false,false]}],"character_grid":[[67,32,84],[0,0,79]],"extra_words":1})");
+    EXPECT_EQ(
+        text,
+        R"({"found_words":["TO","tac"],"hint_indices":[{"key":"TO","value":[false,false]},)"
+        R"({"key":"CAT","value":[true,false,false]}],"character_grid":[[67,32,84],[0,0,79]],"extra_words":1})");
     const auto back = LevelSaveData::FromSave(nlohmann::json::parse(text));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->foundWords, record.foundWords);

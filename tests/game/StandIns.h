@@ -15,7 +15,9 @@ namespace Lexora::Testing {
 struct Calls {
     std::vector<std::string> lines;
     void Add(std::string line) { lines.push_back(std::move(line)); }
-    std::size_t Count(const std::string& line) const { return std::count(lines.begin(), lines.end(), line); }
+    std::size_t Count(const std::string& line) const {
+        return std::count(lines.begin(), lines.end(), line);
+    }
     bool Has(const std::string& line) const { return Count(line) > 0; }
     /// The calls starting with the prefix, in order.
     std::vector<std::string> With(const std::string& prefix) const {
@@ -31,13 +33,19 @@ class RecordingBoard : public IWordBoard {
 public:
     RecordingBoard(Calls& calls, std::string name) : calls_(calls), name_(std::move(name)) {}
     void Initialize() override { calls_.Add(name_ + ".Initialize"); }
-    void Setup(const ActiveLevel& level) override { calls_.Add(name_ + ".Setup(" + level.levelData->Id() + ")"); }
+    void Setup(const ActiveLevel& level) override {
+        calls_.Add(name_ + ".Setup(" + level.levelData->Id() + ")");
+    }
     void Clear() override { calls_.Add(name_ + ".Clear"); }
-    void ShowWord(const WordData& word) override { calls_.Add(name_ + ".ShowWord(" + word.Word + ")"); }
+    void ShowWord(const WordData& word) override {
+        calls_.Add(name_ + ".ShowWord(" + word.Word + ")");
+    }
     void ShowLetterForHint(const WordData& word, int index) override {
         calls_.Add(name_ + ".ShowLetterForHint(" + word.Word + "," + std::to_string(index) + ")");
     }
-    void ShakeWord(const WordData& word) override { calls_.Add(name_ + ".ShakeWord(" + word.Word + ")"); }
+    void ShakeWord(const WordData& word) override {
+        calls_.Add(name_ + ".ShakeWord(" + word.Word + ")");
+    }
     Platform::Event<int, int>& OnWordBoardCellClicked() override { return cellClicked; }
     Platform::Event<int, int> cellClicked;
 
@@ -50,9 +58,13 @@ class RecordingWheel : public ILetterWheel {
 public:
     explicit RecordingWheel(Calls& calls) : calls_(calls) {}
     void Initialize() override { calls_.Add("wheel.Initialize"); }
-    void Setup(const ActiveLevel& level) override { calls_.Add("wheel.Setup(" + level.levelData->Id() + ")"); }
+    void Setup(const ActiveLevel& level) override {
+        calls_.Add("wheel.Setup(" + level.levelData->Id() + ")");
+    }
     Platform::Event<const std::string&>& OnWordSelected() override { return wordSelected; }
-    Platform::Event<const std::string&>& OnSelectedLettersUpdated() override { return lettersUpdated; }
+    Platform::Event<const std::string&>& OnSelectedLettersUpdated() override {
+        return lettersUpdated;
+    }
     Platform::Event<const std::string&> wordSelected;
     Platform::Event<const std::string&> lettersUpdated;
 
@@ -82,7 +94,9 @@ private:
 class RecordingExtraWords : public IExtraWords {
 public:
     explicit RecordingExtraWords(Calls& calls) : calls_(calls) {}
-    void SetNumExtraWordsFound(int count) override { calls_.Add("extra.SetNumExtraWordsFound(" + std::to_string(count) + ")"); }
+    void SetNumExtraWordsFound(int count) override {
+        calls_.Add("extra.SetNumExtraWordsFound(" + std::to_string(count) + ")");
+    }
     void Shake() override { calls_.Add("extra.Shake"); }
     Platform::Element* FlightTarget() override { return target; }
     Platform::Element* target = nullptr;
@@ -105,7 +119,9 @@ private:
 class RecordingCoins : public ICoinController, public ICoinsAnimator {
 public:
     explicit RecordingCoins(Calls& calls) : calls_(calls) {}
-    void SetCoinsText(int coins) override { calls_.Add("coins.SetCoinsText(" + std::to_string(coins) + ")"); }
+    void SetCoinsText(int coins) override {
+        calls_.Add("coins.SetCoinsText(" + std::to_string(coins) + ")");
+    }
     void CoinMeterAnimation() override { calls_.Add("coins.CoinMeterAnimation"); }
 
 private:
@@ -158,7 +174,9 @@ private:
 class RecordingFlair : public IFlairTextAnimator {
 public:
     explicit RecordingFlair(Calls& calls) : calls_(calls) {}
-    bool IsInState(int layer, const std::string& name) const override { return layer == 0 && state == name; }
+    bool IsInState(int layer, const std::string& name) const override {
+        return layer == 0 && state == name;
+    }
     void Play(const std::string& name) override {
         calls_.Add("flair.Play(" + name + ")");
         state = name;

@@ -14,19 +14,28 @@ using Strings = std::vector<std::string>;
 // Level 1 is the list level ART RAT TAR ARTS STAR; "tsar" is in the dictionary.
 struct OutcomeCase {
     const char* name;
-    Strings before;       // selections made first
+    Strings before;  // selections made first
     std::string selected;
-    Strings calls;        // what the last selection does
+    Strings calls;  // what the last selection does
 };
 
 TEST(WordResolution, EachOutcomeGivesItsFeedback) {
     const OutcomeCase cases[] = {
         {"level word", {}, "ART", {"list.ShowWord(ART)", "banner.SetCorrect"}},
         {"level word in other case", {}, "art", {"list.ShowWord(ART)", "banner.SetCorrect"}},
-        {"level word again", {"ART"}, "ART", {"banner.SetAlreadyFound", "list.ShakeWord(ART)", "sound.shake-alt"}},
-        {"extra word", {}, "TSAR",
-         {"extra.SetNumExtraWordsFound(1)", "sound.extraFound", "banner.SetExtraWord(extra_words_counter)"}},
-        {"extra word again", {"TSAR"}, "TSAR", {"banner.SetAlreadyFound", "extra.Shake", "sound.shake"}},
+        {"level word again",
+         {"ART"},
+         "ART",
+         {"banner.SetAlreadyFound", "list.ShakeWord(ART)", "sound.shake-alt"}},
+        {"extra word",
+         {},
+         "TSAR",
+         {"extra.SetNumExtraWordsFound(1)", "sound.extraFound",
+          "banner.SetExtraWord(extra_words_counter)"}},
+        {"extra word again",
+         {"TSAR"},
+         "TSAR",
+         {"banner.SetAlreadyFound", "extra.Shake", "sound.shake"}},
         {"wrong", {}, "SRAT", {"banner.SetWrong"}},
     };
     for (const auto& c : cases) {
@@ -66,9 +75,11 @@ TEST(WordResolution, AGridWordIsWrittenIntoTheGridPlayedAndSaved) {
     scene.Start();
     scene.Play(2);
     scene.Select("CAT");
-    EXPECT_EQ(scene.calls.lines, (Strings{"sound.success", "grid.ShowWord(CAT)", "banner.SetCorrect"}));
+    EXPECT_EQ(scene.calls.lines,
+              (Strings{"sound.success", "grid.ShowWord(CAT)", "banner.SetCorrect"}));
     const char16_t s = u' ';
-    EXPECT_EQ(scene.Record()->characterGrid, (LevelSaveData::CharacterGrid{{u'C', u'A', u'T'}, {0, 0, s}}));
+    EXPECT_EQ(scene.Record()->characterGrid,
+              (LevelSaveData::CharacterGrid{{u'C', u'A', u'T'}, {0, 0, s}}));
     const auto saved = scene.SavedGame();
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["levels"][0]["data"]["found_words"], nlohmann::json::array({"CAT"}));
@@ -116,7 +127,9 @@ TEST(CrossingRule, EachCrossingWordIsJudgedByItsOwnCells) {
     // CAT crosses TO (shared T) and AT (shared A). TO's O is already shown, AT's T is not.
     CatalogueBuilder b;
     b.Pack("p").Category(
-        "c", 0, {GridLevelText("g", "CATO", 3, 3, {{"CAT", false, 0, 0}, {"TO", true, 0, 2}, {"AT", true, 0, 1}})});
+        "c", 0,
+        {GridLevelText("g", "CATO", 3, 3,
+                       {{"CAT", false, 0, 0}, {"TO", true, 0, 2}, {"AT", true, 0, 1}})});
     GameScene scene;
     auto& game = scene.Start(b.file);
     scene.Play(1);
