@@ -45,7 +45,8 @@ Element* BuildCell(Element& parent) {
 
 // Across words on every other row, down words on every third column, all 12 letters long.
 std::string TwelveByTwelve() {
-    std::string text = R"({"id":"bench-12","type":0,"letters":"ABCDEFGHIJKL","rowCount":12,"colCount":12,"words":[)";
+    std::string text =
+        R"({"id":"bench-12","type":0,"letters":"ABCDEFGHIJKL","rowCount":12,"colCount":12,"words":[)";
     bool first = true;
     int n = 0;
     auto add = [&](bool vertical, int row, int col) {
@@ -53,8 +54,8 @@ std::string TwelveByTwelve() {
         for (int i = 0; i < 12; ++i) word += static_cast<char>('A' + (n * 7 + i * 3) % 26);
         ++n;
         text += (first ? "" : ",") + std::string(R"({"word":")") + word + R"(","vertical":)" +
-                (vertical ? "true" : "false") + R"(,"rowIndex":)" + std::to_string(row) + R"(,"colIndex":)" +
-                std::to_string(col) + R"(,"coinIndices":[1,5,9]})";
+                (vertical ? "true" : "false") + R"(,"rowIndex":)" + std::to_string(row) +
+                R"(,"colIndex":)" + std::to_string(col) + R"(,"coinIndices":[1,5,9]})";
         first = false;
     };
     for (int row = 0; row < 12; row += 2) add(false, row, 0);
@@ -87,7 +88,8 @@ void Setup(benchmark::State& state, bool halfFound) {
     auto record = std::make_shared<LevelSaveData>(scene.level);
     if (halfFound) {
         const auto& words = scene.level.Words();
-        for (std::size_t i = 0; i < words.size(); i += 2) record->foundWords.push_back(words[i].Word);
+        for (std::size_t i = 0; i < words.size(); i += 2)
+            record->foundWords.push_back(words[i].Word);
     }
     const ActiveLevel active{&scene.pack, nullptr, &scene.level, record};
     scene.board->Setup(active);  // the pools grow to their size once
@@ -97,8 +99,12 @@ void Setup(benchmark::State& state, bool halfFound) {
     }
 }
 
-void BM_WordBoardGridSetup12x12(benchmark::State& state) { Setup(state, false); }
-void BM_WordBoardGridSetup12x12HalfFound(benchmark::State& state) { Setup(state, true); }
+void BM_WordBoardGridSetup12x12(benchmark::State& state) {
+    Setup(state, false);
+}
+void BM_WordBoardGridSetup12x12HalfFound(benchmark::State& state) {
+    Setup(state, true);
+}
 
 BENCHMARK(BM_WordBoardGridSetup12x12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WordBoardGridSetup12x12HalfFound)->Unit(benchmark::kMicrosecond);

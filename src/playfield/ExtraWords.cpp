@@ -38,14 +38,16 @@ void ExtraWords::Shake() {
 }
 
 void ExtraWords::PlayExtraWordsParticles() {
-    if (Element* badge = extraWordsContainer.Get()) OverlayParticles::ShowParticlesExplodeExtraWords(badge->Position());
+    if (Element* badge = extraWordsContainer.Get())
+        OverlayParticles::ShowParticlesExplodeExtraWords(badge->Position());
 }
 
 void ExtraWords::OnDisable() {
     if (!shakeRestX) return;
     Element* self = RectT();
     // The swing's own animation would carry on from where it stopped once re-enabled.
-    if (UIAnimation* swing = UIAnimation::GetAnimation(self, UIAnimation::Type::PositionX)) swing->Stop();
+    if (UIAnimation* swing = UIAnimation::GetAnimation(self, UIAnimation::Type::PositionX))
+        swing->Stop();
     self->SetAnchoredPosition({*shakeRestX, self->AnchoredPosition().y});
     shakeRestX.reset();
 }

@@ -26,7 +26,8 @@ void LevelPreviewText::SetRadius(float newRadius) {
 Vec2 LevelPreviewText::CharacterCentre(int quadIndex, int characterCount, float circleRadius) {
     const double step = 360.0 / characterCount;
     const double angle = step * quadIndex * std::numbers::pi / 180.0;
-    return {static_cast<float>(-circleRadius * std::sin(angle)), static_cast<float>(circleRadius * std::cos(angle))};
+    return {static_cast<float>(-circleRadius * std::sin(angle)),
+            static_cast<float>(circleRadius * std::cos(angle))};
 }
 
 void LevelPreviewText::PopulateMesh(std::vector<Platform::Mesh>& meshes) {

@@ -59,7 +59,8 @@ struct BoardSettings {
     // A visible letter-by-letter run: a 7-letter word is lit in under half a second.
     float delayBetweenCells = 0.07f;
     // Rises past full size and settles back: letters pop in rather than fade in.
-    AnimationCurve animationCurve = AnimationCurve({{0, 0, 0, 3.2f}, {0.6f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+    AnimationCurve animationCurve =
+        AnimationCurve({{0, 0, 0, 3.2f}, {0.6f, 1.08f, 0, 0}, {1, 1, 0, 0}});
 };
 
 /// The crossword grid.

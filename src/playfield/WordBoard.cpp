@@ -48,7 +48,8 @@ void WordBoard::ShowLetterForHint(const WordData& word, int index, bool animate,
     const std::vector<WordBoardCell*> cells = GetWordGridCells(word);
     if (index < 0 || static_cast<std::size_t>(index) >= cells.size()) return;
     WordBoardCell& cell = *cells[static_cast<std::size_t>(index)];
-    if (awardCoins && cell.HasCoin && cell.CurrentState == State::Blank && CoinController::Instance())
+    if (awardCoins && cell.HasCoin && cell.CurrentState == State::Blank &&
+        CoinController::Instance())
         if (Element* mark = cell.coinObject.Get()) AwardCoins({mark});
     SetWordBoardState(cell, State::Hint, animate, 0);
 }
@@ -72,7 +73,8 @@ void WordBoard::RaiseCellClicked(int row, int col) {
     if (onWordBoardCellClicked.HasListeners()) onWordBoardCellClicked.Invoke(row, col);
 }
 
-void WordBoard::SetWordBoardState(WordBoardCell& cell, State state, bool animate, float startDelay) {
+void WordBoard::SetWordBoardState(WordBoardCell& cell, State state, bool animate,
+                                  float startDelay) {
     if (cell.CurrentState == State::Found) return;
     const State old = cell.CurrentState;
     cell.SetState(state);
@@ -92,8 +94,8 @@ void WordBoard::AnimateCell(WordBoardCell& cell, State from, State to, float sta
     } else if (from == State::Hint && to == State::Found) {
         FadeIn(background, startDelay);
         if (letter)
-            SetupAndPlay(UIAnimation::Color(letter, cell.normalTextColor.WithAlpha(1), cell.foundTextColor.WithAlpha(1),
-                                            animationDuration),
+            SetupAndPlay(UIAnimation::Color(letter, cell.normalTextColor.WithAlpha(1),
+                                            cell.foundTextColor.WithAlpha(1), animationDuration),
                          startDelay);
     }
 }
@@ -101,7 +103,9 @@ void WordBoard::AnimateCell(WordBoardCell& cell, State from, State to, float sta
 void WordBoard::FadeIn(Platform::Graphic* graphic, float startDelay) {
     if (!graphic) return;
     const Platform::Color colour = graphic->GetColor();
-    SetupAndPlay(UIAnimation::Color(graphic, colour.WithAlpha(0), colour.WithAlpha(1), animationDuration), startDelay);
+    SetupAndPlay(
+        UIAnimation::Color(graphic, colour.WithAlpha(0), colour.WithAlpha(1), animationDuration),
+        startDelay);
 }
 
 void WordBoard::ScaleIn(Element* letter, float startDelay) {
@@ -124,7 +128,8 @@ void WordBoard::AwardCoins(const std::vector<Element*>& coinMarks) {
     const int from = game->Coins();
     game->GiveCoins(static_cast<int>(coinMarks.size()));
     const int to = game->Coins();
-    if (CoinController* counter = CoinController::Instance()) counter->AnimateCoinsBoardCoins(from, to, coinMarks);
+    if (CoinController* counter = CoinController::Instance())
+        counter->AnimateCoinsBoardCoins(from, to, coinMarks);
 }
 
 bool WordBoard::IsLevelCompleted(const ActiveLevel& level) {
@@ -138,7 +143,8 @@ void WordBoard::ShakeWord(const WordData& word) {
     StartRoutine(ShakeRoutine(std::move(cells), word.IsVerticalOnBoard));
 }
 
-Platform::Routine WordBoard::ShakeRoutine(std::vector<Platform::Ref<Element>> cells, bool vertical) {
+Platform::Routine WordBoard::ShakeRoutine(std::vector<Platform::Ref<Element>> cells,
+                                          bool vertical) {
     float direction = 1;
     for (int step = 0; step < kShakeSteps; ++step) {
         for (std::size_t j = 0; j < cells.size(); ++j) {

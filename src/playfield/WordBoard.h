@@ -52,7 +52,9 @@ public:
     /// ShowWord(word, animate = true, awardCoins = true).
     void ShowWord(const WordData& word) override { ShowWord(word, true, true); }
     /// ShowLetterForHint(word, index, animate = true, awardCoins = true).
-    void ShowLetterForHint(const WordData& word, int index) override { ShowLetterForHint(word, index, true, true); }
+    void ShowLetterForHint(const WordData& word, int index) override {
+        ShowLetterForHint(word, index, true, true);
+    }
     /// Shakes the word's cells across the word's direction, neighbours in opposite
     /// directions, ending back at rest.
     void ShakeWord(const WordData& word) override;
@@ -79,8 +81,10 @@ public:
 protected:
     /// A Found cell never changes; otherwise the new look, animated when both
     /// animateInCells and animate are set.
-    void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, bool animate, float startDelay);
-    void AnimateCell(WordBoardCell& cell, WordBoardCell::State from, WordBoardCell::State to, float startDelay);
+    void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, bool animate,
+                           float startDelay);
+    void AnimateCell(WordBoardCell& cell, WordBoardCell::State from, WordBoardCell::State to,
+                     float startDelay);
     /// Custom style with the board's curve, the start delay, start values shown at once.
     void SetupAndPlay(UIAnimation* animation, float startDelay);
     /// One coin per mark to the player, then a coin flight from each mark to the counter.
@@ -91,7 +95,8 @@ protected:
 private:
     void FadeIn(Platform::Graphic* graphic, float startDelay);
     void ScaleIn(Platform::Element* letter, float startDelay);
-    Platform::Routine ShakeRoutine(std::vector<Platform::Ref<Platform::Element>> cells, bool vertical);
+    Platform::Routine ShakeRoutine(std::vector<Platform::Ref<Platform::Element>> cells,
+                                   bool vertical);
 
     Platform::Event<int, int> onWordBoardCellClicked;
 };

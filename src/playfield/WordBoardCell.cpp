@@ -41,16 +41,20 @@ void WordBoardCell::SetCoinVisible(bool visible) {
 
 void WordBoardCell::RemoveAnimations() {
     if (Platform::Element* letter = LetterElement()) UIAnimation::DestroyAllAnimations(letter);
-    if (Platform::Element* background = BackgroundElement()) UIAnimation::DestroyAllAnimations(background);
+    if (Platform::Element* background = BackgroundElement())
+        UIAnimation::DestroyAllAnimations(background);
 }
 
 void WordBoardCell::ResetPlacement() {
     RectT()->SetAnchoredPosition({0, 0});
     if (auto* letter = LetterElement()) letter->SetLocalScale({1, 1, 1});
-    if (auto* background = letterBackground.Get()) background->SetColor(background->GetColor().WithAlpha(1));
+    if (auto* background = letterBackground.Get())
+        background->SetColor(background->GetColor().WithAlpha(1));
 }
 
-bool WordBoardCell::OnPointerDown(const Platform::PointerEvent&) { return true; }
+bool WordBoardCell::OnPointerDown(const Platform::PointerEvent&) {
+    return true;
+}
 
 bool WordBoardCell::OnPointerClick(const Platform::PointerEvent&) {
     OnClick();

@@ -24,9 +24,12 @@ void WordBoardGrid::Configure(const GridBoardSettings& settings) {
     cellSpacing = settings.cellSpacing;
 }
 
-float WordBoardGrid::CellSizeFor(int rows, int cols, float width, float height, float maxCell, float spacing) {
-    const float byHeight = (height - spacing * static_cast<float>(rows - 1)) / static_cast<float>(rows);
-    const float byWidth = (width - spacing * static_cast<float>(cols - 1)) / static_cast<float>(cols);
+float WordBoardGrid::CellSizeFor(int rows, int cols, float width, float height, float maxCell,
+                                 float spacing) {
+    const float byHeight =
+        (height - spacing * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+    const float byWidth =
+        (width - spacing * static_cast<float>(cols - 1)) / static_cast<float>(cols);
     return std::min({maxCell, byHeight, byWidth});
 }
 
@@ -37,13 +40,16 @@ void WordBoardGrid::Initialize() {
     board->CreateChild("cell_template");
     Element* poolContainer = ObjectPool::CreatePoolContainer(board, "pool_container");
     cellPlacementPool = std::make_unique<ObjectPool>(
-        [](Element& parent) { return parent.CreateChild("cell_template"); }, kInitialPoolSize, poolContainer);
-    wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellTemplate, kInitialPoolSize, poolContainer);
+        [](Element& parent) { return parent.CreateChild("cell_template"); }, kInitialPoolSize,
+        poolContainer);
+    wordBoardCellPool =
+        std::make_unique<ObjectPool>(wordBoardCellTemplate, kInitialPoolSize, poolContainer);
 
     Element* container = board->CreateChild("board_container");
     gridLayout = container->AddComponent<Platform::GridLayoutGroup>();
-    container->AddComponent<Platform::ContentSizeFitter>()->SetFit(Platform::ContentSizeFitter::FitMode::PreferredSize,
-                                                                   Platform::ContentSizeFitter::FitMode::PreferredSize);
+    container->AddComponent<Platform::ContentSizeFitter>()->SetFit(
+        Platform::ContentSizeFitter::FitMode::PreferredSize,
+        Platform::ContentSizeFitter::FitMode::PreferredSize);
     boardContainer = container;
 }
 
@@ -67,10 +73,12 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
     grid->SetStartCorner(Platform::GridLayoutGroup::Corner::UpperLeft);
     grid->SetStartAxis(Platform::GridLayoutGroup::Axis::Horizontal);
     grid->SetPadding({});
-    container->SetSizeDelta({static_cast<float>(cols) * gridCellSize + static_cast<float>(cols - 1) * cellSpacing,
-                             static_cast<float>(rows) * gridCellSize + static_cast<float>(rows - 1) * cellSpacing});
+    container->SetSizeDelta(
+        {static_cast<float>(cols) * gridCellSize + static_cast<float>(cols - 1) * cellSpacing,
+         static_cast<float>(rows) * gridCellSize + static_cast<float>(rows - 1) * cellSpacing});
 
-    cellPlacements.assign(static_cast<std::size_t>(rows), std::vector<Element*>(static_cast<std::size_t>(cols)));
+    cellPlacements.assign(static_cast<std::size_t>(rows),
+                          std::vector<Element*>(static_cast<std::size_t>(cols)));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             Element* placement = cellPlacementPool->GetObject(container);
@@ -82,17 +90,20 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
     // coins from them.
     Platform::LayoutRebuilder::ForceRebuild(container);
 
-    wordBoardCells.assign(static_cast<std::size_t>(rows), std::vector<WordBoardCell*>(static_cast<std::size_t>(cols)));
+    wordBoardCells.assign(static_cast<std::size_t>(rows),
+                          std::vector<WordBoardCell*>(static_cast<std::size_t>(cols)));
     const bool completed = IsLevelCompleted(level);
     for (const WordData& word : data.Words()) {
         ForEachPosition(word, [&](int r, int c, int k) {
             WordBoardCell* cell = CreateWordGridCell(r, c);
             if (!cell) return;
             if (k < word.Length())
-                if (auto* text = cell->letterText.Get()) text->SetText(std::string(1, word.Word[static_cast<std::size_t>(k)]));
+                if (auto* text = cell->letterText.Get())
+                    text->SetText(std::string(1, word.Word[static_cast<std::size_t>(k)]));
             if (!cell->HasCoin) {
                 const bool coin = !completed && word.CoinIndices &&
-                                  std::find(word.CoinIndices->begin(), word.CoinIndices->end(), k) != word.CoinIndices->end();
+                                  std::find(word.CoinIndices->begin(), word.CoinIndices->end(),
+                                            k) != word.CoinIndices->end();
                 cell->HasCoin = coin;
                 cell->SetCoinVisible(coin);
             }
@@ -105,7 +116,8 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
 WordBoardCell* WordBoardGrid::CreateWordGridCell(int r, int c) {
     WordBoardCell*& slot = wordBoardCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     if (!slot) {
-        Element* placement = cellPlacements[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        Element* placement =
+            cellPlacements[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
         WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(placement);
         if (!cell) return nullptr;  // a template without a cell component
         cell->Row = r;
@@ -126,7 +138,8 @@ WordBoardCell* WordBoardGrid::CreateWordGridCell(int r, int c) {
 std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& word) {
     std::vector<WordBoardCell*> cells;
     ForEachPosition(word, [&](int r, int c, int) {
-        if (WordBoardCell* cell = wordBoardCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+        if (WordBoardCell* cell =
+                wordBoardCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
             cells.push_back(cell);
     });
     return cells;

@@ -59,7 +59,8 @@ public:
     /// WordBoardCell).
     WordBoardCell* CreateWordGridCell(int r, int c);
     /// min(maxCellSize, the edge that fits `rows` into `height`, and `cols` into `width`).
-    static float CellSizeFor(int rows, int cols, float width, float height, float maxCellSize, float cellSpacing);
+    static float CellSizeFor(int rows, int cols, float width, float height, float maxCellSize,
+                             float cellSpacing);
 
 private:
     /// The grid positions (r, c) of the word's span, start to end inclusive (rows outer),

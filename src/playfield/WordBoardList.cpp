@@ -64,7 +64,8 @@ void WordBoardList::Initialize() {
     board->CreateChild("cell_template");
 
     Element* poolContainer = ObjectPool::CreatePoolContainer(board, "pool_container");
-    wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellTemplate, kInitialPoolSize, poolContainer);
+    wordBoardCellPool =
+        std::make_unique<ObjectPool>(wordBoardCellTemplate, kInitialPoolSize, poolContainer);
     // Copies are arranged as the templates are.
     columnContainerPool = std::make_unique<ObjectPool>(
         [this](Element& parent) {
@@ -81,7 +82,8 @@ void WordBoardList::Initialize() {
         },
         kInitialPoolSize, poolContainer);
     cellContainerPool = std::make_unique<ObjectPool>(
-        [](Element& parent) { return parent.CreateChild("cell_template"); }, kInitialPoolSize, poolContainer);
+        [](Element& parent) { return parent.CreateChild("cell_template"); }, kInitialPoolSize,
+        poolContainer);
 
     // Columns side by side from the left, each at least its preferred size, spare room
     // shared equally, so every column is as tall as the tallest.
@@ -91,8 +93,9 @@ void WordBoardList::Initialize() {
     columns->SetChildAlignment(TextAnchor::UpperLeft);
     columns->SetChildControlSize(true, true);
     columns->SetChildForceExpand(true, true);
-    container->AddComponent<Platform::ContentSizeFitter>()->SetFit(Platform::ContentSizeFitter::FitMode::PreferredSize,
-                                                                   Platform::ContentSizeFitter::FitMode::PreferredSize);
+    container->AddComponent<Platform::ContentSizeFitter>()->SetFit(
+        Platform::ContentSizeFitter::FitMode::PreferredSize,
+        Platform::ContentSizeFitter::FitMode::PreferredSize);
     container->AddComponent<ScaleToFit>();
     boardContainer = container;
 }
@@ -104,8 +107,8 @@ void WordBoardList::Setup(const ActiveLevel& level) {
 }
 
 void WordBoardList::Clear() {
-    for (ObjectPool* pool : {wordBoardCellPool.get(), cellContainerPool.get(), rowContainerPool.get(),
-                             columnContainerPool.get()})
+    for (ObjectPool* pool : {wordBoardCellPool.get(), cellContainerPool.get(),
+                             rowContainerPool.get(), columnContainerPool.get()})
         if (pool) pool->ReturnAllObjectsToPool();
     wordBoardCells.clear();
 }
@@ -115,13 +118,15 @@ std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word
     return it == wordBoardCells.end() ? std::vector<WordBoardCell*>{} : it->second;
 }
 
-std::vector<int> WordBoardList::ColumnWordCounts(int wordCount, int maxColumns, int preferredPerColumn) {
+std::vector<int> WordBoardList::ColumnWordCounts(int wordCount, int maxColumns,
+                                                 int preferredPerColumn) {
     if (wordCount <= 0) return {};
     // A scene that allows no column, or asks for none per column, still gets one column:
     // the split below divides by the column count.
-    const int wanted = preferredPerColumn > 0
-                           ? static_cast<int>(std::ceil(static_cast<double>(wordCount) / preferredPerColumn))
-                           : 1;
+    const int wanted =
+        preferredPerColumn > 0
+            ? static_cast<int>(std::ceil(static_cast<double>(wordCount) / preferredPerColumn))
+            : 1;
     const int columns = std::max(1, std::min(maxColumns, wanted));
     const int base = wordCount / columns;
     int remainder = wordCount - base * columns;
@@ -143,7 +148,8 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
         Element* column = columnContainerPool->GetObject(container);
         for (int i = 0; i < inColumn && w < n; ++i, ++w) {
             Element* row = rowContainerPool->GetObject(column);
-            wordBoardCells[words[static_cast<std::size_t>(w)].Word] = CreateWordBoardCells(level, w, row);
+            wordBoardCells[words[static_cast<std::size_t>(w)].Word] =
+                CreateWordBoardCells(level, w, row);
         }
     }
     // The cells' places are needed at once: a reveal in this same frame flies its coins
@@ -151,12 +157,15 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
     Platform::LayoutRebuilder::ForceRebuild(container);
 }
 
-std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLevel& level, int wordIndex, Element* row) {
+std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLevel& level,
+                                                                int wordIndex, Element* row) {
     const WordData& word = level.levelData->Words()[static_cast<std::size_t>(wordIndex)];
-    const Platform::Color packColor = level.packInfo ? level.packInfo->color : Platform::Color::White();
+    const Platform::Color packColor =
+        level.packInfo ? level.packInfo->color : Platform::Color::White();
     std::vector<WordBoardCell*> cells;
     for (int k = 0; k < word.Length(); ++k) {
-        WordBoardCell* cell = CreateWordBoardCell(row, word.Word[static_cast<std::size_t>(k)], word.AwardCoins, packColor);
+        WordBoardCell* cell = CreateWordBoardCell(row, word.Word[static_cast<std::size_t>(k)],
+                                                  word.AwardCoins, packColor);
         if (!cell) break;
         cell->Row = wordIndex;
         cell->Col = k;
@@ -166,7 +175,8 @@ std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLeve
     return cells;
 }
 
-WordBoardCell* WordBoardList::CreateWordBoardCell(Element* row, char letter, bool hasCoin, Platform::Color packColor) {
+WordBoardCell* WordBoardList::CreateWordBoardCell(Element* row, char letter, bool hasCoin,
+                                                  Platform::Color packColor) {
     Element* slot = cellContainerPool->GetObject(row);
     WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(slot);
     if (!cell) return nullptr;  // a template without a cell component

@@ -63,8 +63,10 @@ public:
 
 private:
     void CreateWordList(const ActiveLevel& level);
-    std::vector<WordBoardCell*> CreateWordBoardCells(const ActiveLevel& level, int wordIndex, Platform::Element* row);
-    WordBoardCell* CreateWordBoardCell(Platform::Element* row, char letter, bool hasCoin, Platform::Color packColor);
+    std::vector<WordBoardCell*> CreateWordBoardCells(const ActiveLevel& level, int wordIndex,
+                                                     Platform::Element* row);
+    WordBoardCell* CreateWordBoardCell(Platform::Element* row, char letter, bool hasCoin,
+                                       Platform::Color packColor);
 };
 
 }  // namespace Lexora

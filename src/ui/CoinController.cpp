@@ -23,7 +23,9 @@ namespace {
 constexpr int kAnimationsPerFlight = 6;
 }  // namespace
 
-void CoinController::Start() { EnsurePool(); }
+void CoinController::Start() {
+    EnsurePool();
+}
 
 void CoinController::EnsurePool() {
     if (!coinPool && coinTemplate && animationContainer)
@@ -40,29 +42,34 @@ int CoinController::CounterStep(int fromCoinAmount, int toCoinAmount, int index,
     return static_cast<int>(fromCoinAmount + gained * (index + 1) / count);
 }
 
-void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<Element*>& fromRects) {
+void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
+                                  const std::vector<Element*>& fromRects) {
     const int count = static_cast<int>(fromRects.size());
     for (int i = 0; i < count; ++i)
-        StartRoutine(WaitThenSetCoinsText(CounterStep(fromCoinAmount, toCoinAmount, i, count),
-                                          animationDuration + delayBetweenCoins * static_cast<float>(i)));
+        StartRoutine(
+            WaitThenSetCoinsText(CounterStep(fromCoinAmount, toCoinAmount, i, count),
+                                 animationDuration + delayBetweenCoins * static_cast<float>(i)));
 }
 
 void CoinController::AnimateCoinsExtraCoins(int fromCoinAmount, int toCoinAmount,
                                             const std::vector<Element*>& fromRects) {
-    FlySequence(fromCoinAmount, toCoinAmount, fromRects, animationDurationExtraCoins, delayBetweenCoinsExtraCoins);
+    FlySequence(fromCoinAmount, toCoinAmount, fromRects, animationDurationExtraCoins,
+                delayBetweenCoinsExtraCoins);
 }
 
 void CoinController::AnimateCoinsBoardCoins(int fromCoinAmount, int toCoinAmount,
                                             const std::vector<Element*>& fromRects) {
-    FlySequence(fromCoinAmount, toCoinAmount, fromRects, animationDurationBoardCoins, delayBetweenCoinsBoardCoins);
+    FlySequence(fromCoinAmount, toCoinAmount, fromRects, animationDurationBoardCoins,
+                delayBetweenCoinsBoardCoins);
 }
 
-void CoinController::FlySequence(int fromCoinAmount, int toCoinAmount, const std::vector<Element*>& fromRects,
-                                 float duration, float delayBetween) {
+void CoinController::FlySequence(int fromCoinAmount, int toCoinAmount,
+                                 const std::vector<Element*>& fromRects, float duration,
+                                 float delayBetween) {
     const int count = static_cast<int>(fromRects.size());
     for (int i = 0; i < count; ++i)
-        FlyCoin(fromRects[static_cast<std::size_t>(i)], delayBetween * static_cast<float>(i), duration,
-                CounterStep(fromCoinAmount, toCoinAmount, i, count));
+        FlyCoin(fromRects[static_cast<std::size_t>(i)], delayBetween * static_cast<float>(i),
+                duration, CounterStep(fromCoinAmount, toCoinAmount, i, count));
 }
 
 void CoinController::FlyCoin(Element* source, float startDelay, float duration, int coinAmount) {
@@ -102,7 +109,8 @@ void CoinController::FlyCoin(Element* source, float startDelay, float duration, 
     StartRoutine(WaitThenSetCoinsText(coinAmount, duration + startDelay));
 }
 
-void CoinController::PlayAnimation(UIAnimation* animation, float startDelay, const std::shared_ptr<Flight>& flight) {
+void CoinController::PlayAnimation(UIAnimation* animation, float startDelay,
+                                   const std::shared_ptr<Flight>& flight) {
     animation->startDelay = startDelay;
     animation->style = UIAnimation::Style::EaseOut;
     animation->startOnFirstFrame = true;

@@ -65,7 +65,8 @@ public:
 
     /// The counter shows the number at once.
     void SetCoinsText(int coins) override;
-    void AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<Platform::Element*>& fromRects);
+    void AnimateCoins(int fromCoinAmount, int toCoinAmount,
+                      const std::vector<Platform::Element*>& fromRects);
     void AnimateCoinsExtraCoins(int fromCoinAmount, int toCoinAmount,
                                 const std::vector<Platform::Element*>& fromRects);
     void AnimateCoinsBoardCoins(int fromCoinAmount, int toCoinAmount,
@@ -82,10 +83,12 @@ protected:
 private:
     struct Flight;
     void EnsurePool();
-    void FlySequence(int fromCoinAmount, int toCoinAmount, const std::vector<Platform::Element*>& fromRects,
-                     float duration, float delayBetween);
+    void FlySequence(int fromCoinAmount, int toCoinAmount,
+                     const std::vector<Platform::Element*>& fromRects, float duration,
+                     float delayBetween);
     void FlyCoin(Platform::Element* source, float startDelay, float duration, int coinAmount);
-    void PlayAnimation(UIAnimation* animation, float startDelay, const std::shared_ptr<Flight>& flight);
+    void PlayAnimation(UIAnimation* animation, float startDelay,
+                       const std::shared_ptr<Flight>& flight);
     void Land(Flight& flight);
     Platform::Routine WaitThenSetCoinsText(int coinAmount, float waitTime);
 };

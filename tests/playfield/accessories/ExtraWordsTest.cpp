@@ -86,9 +86,11 @@ TEST_F(ExtraWordsTest, ShakeSwingsTheCounterEitherSideAndBackToRest) {
     counter->Shake();
     EXPECT_EQ(foundAnimator->CurrentState(), ExtraWords::kAlreadyFoundState);
     const std::vector<float> turns = TurningPoints(40);
-    const std::vector<float> expected = {kRestX + 10, kRestX - 10, kRestX + 10, kRestX - 10, kRestX};
+    const std::vector<float> expected = {kRestX + 10, kRestX - 10, kRestX + 10, kRestX - 10,
+                                         kRestX};
     ASSERT_EQ(turns.size(), expected.size());
-    for (std::size_t i = 0; i < turns.size(); ++i) EXPECT_NEAR(turns[i], expected[i], 0.01) << "turn " << i;
+    for (std::size_t i = 0; i < turns.size(); ++i)
+        EXPECT_NEAR(turns[i], expected[i], 0.01) << "turn " << i;
     EXPECT_FLOAT_EQ(X(), kRestX);
 }
 

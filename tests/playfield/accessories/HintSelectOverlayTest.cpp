@@ -29,7 +29,8 @@ TEST(HintSelectOverlay, ClosingPlaysTheAnimationWhoseEndEndsTheChoice) {
     Lexora::Platform::AnimatorState closing;
     closing.name = HintSelectOverlay::kCloseState;
     closing.duration = 0.2f;
-    closing.events.push_back({0.2f, [] { HintSelectOverlay::Instance()->HintOverlayAnimationEnds(); }});
+    closing.events.push_back(
+        {0.2f, [] { HintSelectOverlay::Instance()->HintOverlayAnimationEnds(); }});
     animator->AddState(closing);
     engine.Frames(1);
     game->SetPlayerSelectingHint(true);

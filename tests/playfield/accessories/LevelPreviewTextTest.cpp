@@ -76,8 +76,10 @@ TEST_F(LevelPreviewTextTest, EachLetterKeepsItsLaidOutSizeAndTexture) {
     for (std::size_t q = 0; q < quads.size(); ++q) {
         const auto& glyph = laidOut[q];
         // Upright, same width and height, same corners of the glyph's texture.
-        EXPECT_NEAR(quads[q][1].position.x - quads[q][0].position.x, glyph.corners[1].x - glyph.corners[0].x, 1e-3);
-        EXPECT_NEAR(quads[q][0].position.y - quads[q][3].position.y, glyph.corners[0].y - glyph.corners[3].y, 1e-3);
+        EXPECT_NEAR(quads[q][1].position.x - quads[q][0].position.x,
+                    glyph.corners[1].x - glyph.corners[0].x, 1e-3);
+        EXPECT_NEAR(quads[q][0].position.y - quads[q][3].position.y,
+                    glyph.corners[0].y - glyph.corners[3].y, 1e-3);
         EXPECT_FLOAT_EQ(quads[q][0].position.y, quads[q][1].position.y);
         for (std::size_t corner = 0; corner < 4; ++corner) {
             EXPECT_EQ(quads[q][corner].uv, glyph.uv[corner]);

@@ -82,15 +82,17 @@ struct GridWord {
 };
 
 inline std::string GridLevelText(int rows, int cols, const std::vector<GridWord>& words) {
-    std::string text = R"({"id":"grid","type":0,"letters":"ABCDEFGHIJKLMNOPQRSTUVWXYZ","rowCount":)" +
-                       std::to_string(rows) + R"(,"colCount":)" + std::to_string(cols) + R"(,"words":[)";
+    std::string text =
+        R"({"id":"grid","type":0,"letters":"ABCDEFGHIJKLMNOPQRSTUVWXYZ","rowCount":)" +
+        std::to_string(rows) + R"(,"colCount":)" + std::to_string(cols) + R"(,"words":[)";
     for (std::size_t i = 0; i < words.size(); ++i) {
         const GridWord& w = words[i];
         std::string coins;
-        for (std::size_t k = 0; k < w.coins.size(); ++k) coins += (k ? "," : "") + std::to_string(w.coins[k]);
+        for (std::size_t k = 0; k < w.coins.size(); ++k)
+            coins += (k ? "," : "") + std::to_string(w.coins[k]);
         text += (i ? "," : "") + std::string(R"({"word":")") + w.word + R"(","vertical":)" +
-                (w.vertical ? "true" : "false") + R"(,"rowIndex":)" + std::to_string(w.row) + R"(,"colIndex":)" +
-                std::to_string(w.col) + R"(,"coinIndices":[)" + coins + "]}";
+                (w.vertical ? "true" : "false") + R"(,"rowIndex":)" + std::to_string(w.row) +
+                R"(,"colIndex":)" + std::to_string(w.col) + R"(,"coinIndices":[)" + coins + "]}";
     }
     return text + "]}";
 }
@@ -104,8 +106,8 @@ struct ListWord {
 inline std::string ListLevelText(const std::vector<ListWord>& words) {
     std::string text = R"({"id":"list","type":1,"letters":"ABCDEFGHIJKLMNOPQRSTUVWXYZ","words":[)";
     for (std::size_t i = 0; i < words.size(); ++i)
-        text += (i ? "," : "") + std::string(R"({"word":")") + words[i].word + R"(","awardCoins":)" +
-                (words[i].awardCoins ? "true" : "false") + "}";
+        text += (i ? "," : "") + std::string(R"({"word":")") + words[i].word +
+                R"(","awardCoins":)" + (words[i].awardCoins ? "true" : "false") + "}";
     return text + "]}";
 }
 
@@ -154,7 +156,9 @@ struct BoardScene {
         coins->coinsText = counter->AddComponent<Platform::Text>();
         coins->animateTo = icon;
         coins->animationContainer = flights;
-        coins->coinTemplate = [](Platform::Element& parent) { return parent.CreateChild("flying_coin"); };
+        coins->coinTemplate = [](Platform::Element& parent) {
+            return parent.CreateChild("flying_coin");
+        };
         coins->animationDurationBoardCoins = 0.2f;
         coins->delayBetweenCoinsBoardCoins = 0.05f;
         coins->soundManager = &sound;
@@ -163,7 +167,8 @@ struct BoardScene {
     }
 
     /// Makes the level current (number 1, a fresh record unless one is given).
-    const ActiveLevel& UseLevel(const std::string& text, std::shared_ptr<LevelSaveData> record = nullptr) {
+    const ActiveLevel& UseLevel(const std::string& text,
+                                std::shared_ptr<LevelSaveData> record = nullptr) {
         level = std::make_unique<LevelData>(text, "test level");
         level->GameLevelNumber = 1;
         active = ActiveLevel{&pack, nullptr, level.get(),
@@ -178,7 +183,9 @@ struct BoardScene {
     std::string CounterText() const { return Live(Live(coins).coinsText).GetText(); }
 };
 
-inline float LetterAlpha(const WordBoardCell& cell) { return Live(cell.letterText).GetColor().a; }
+inline float LetterAlpha(const WordBoardCell& cell) {
+    return Live(cell.letterText).GetColor().a;
+}
 
 inline bool HasAnimation(Platform::Element* element, UIAnimation::Type type) {
     UIAnimation* animation = element ? UIAnimation::GetAnimation(element, type) : nullptr;

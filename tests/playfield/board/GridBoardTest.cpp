@@ -44,8 +44,12 @@ protected:
         board->Initialize();
     }
 
-    WordBoardCell& CellAt(int r, int c) { return *board->wordBoardCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
-    std::vector<WordBoardCell*> Cells(const std::string& word) { return board->GetWordGridCells(scene.Word(word)); }
+    WordBoardCell& CellAt(int r, int c) {
+        return *board->wordBoardCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    }
+    std::vector<WordBoardCell*> Cells(const std::string& word) {
+        return board->GetWordGridCells(scene.Word(word));
+    }
 
     BoardScene scene;
     WordBoardGrid* board = nullptr;
@@ -57,14 +61,15 @@ TEST(GridCellSize, LargestEdgeThatFitsTheBoard) {
         float width, height, expected;
     };
     const Case cases[] = {
-        {5, 4, 600, 800, 142.5f},   // (800 − 40) / 5 = 152, (600 − 30) / 4 = 142.5
-        {2, 2, 1000, 1000, 200},    // capped at maxCellSize
-        {4, 10, 1080, 1000, 99},    // (1080 − 90) / 10
-        {10, 3, 1080, 500, 41},     // (500 − 90) / 10
+        {5, 4, 600, 800, 142.5f},  // (800 − 40) / 5 = 152, (600 − 30) / 4 = 142.5
+        {2, 2, 1000, 1000, 200},   // capped at maxCellSize
+        {4, 10, 1080, 1000, 99},   // (1080 − 90) / 10
+        {10, 3, 1080, 500, 41},    // (500 − 90) / 10
         {1, 1, 50, 80, 50},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(WordBoardGrid::CellSizeFor(c.rows, c.cols, c.width, c.height, 200, 10), c.expected)
+        EXPECT_FLOAT_EQ(WordBoardGrid::CellSizeFor(c.rows, c.cols, c.width, c.height, 200, 10),
+                        c.expected)
             << c.rows << " x " << c.cols << " in " << c.width << " x " << c.height;
 }
 
@@ -244,12 +249,14 @@ TEST_F(GridBoardTest, EachCoinCellPaysOnceAndItsCoinFliesToTheCounter) {
 TEST_F(GridBoardTest, RestoringProgressShowsItAtOnceAndPaysNothing) {
     auto record = std::make_shared<LevelSaveData>();
     record->foundWords = {"SHOE"};
-    record->hintIndicesUsed = {{"HOUSE", {false, true, true, false, false}}, {"SHOE", {false, false, false, false}}};
+    record->hintIndicesUsed = {{"HOUSE", {false, true, true, false, false}},
+                               {"SHOE", {false, false, false, false}}};
     board->Setup(scene.UseLevel(HouseShoe(), record));
 
     const auto house = Cells("HOUSE");
     const State expected[] = {State::Blank, State::Hint, State::Hint, State::Found, State::Blank};
-    for (std::size_t i = 0; i < house.size(); ++i) EXPECT_EQ(house[i]->CurrentState, expected[i]) << "letter " << i;
+    for (std::size_t i = 0; i < house.size(); ++i)
+        EXPECT_EQ(house[i]->CurrentState, expected[i]) << "letter " << i;
     for (const WordBoardCell* cell : Cells("SHOE")) EXPECT_EQ(cell->CurrentState, State::Found);
     for (const auto& row : board->wordBoardCells)
         for (const WordBoardCell* cell : row)
@@ -290,14 +297,16 @@ TEST_F(GridBoardTest, ShakeSwingsNeighboursOppositeWaysAcrossTheWordAndBack) {
         EXPECT_NEAR(across(0), -10, 0.5) << probe.word;
         EXPECT_NEAR(across(1), 10, 0.5) << probe.word;
         scene.Frames(30);
-        for (std::size_t j = 0; j < cells.size(); ++j) EXPECT_FLOAT_EQ(across(j), 0) << probe.word << " letter " << j;
+        for (std::size_t j = 0; j < cells.size(); ++j)
+            EXPECT_FLOAT_EQ(across(j), 0) << probe.word << " letter " << j;
     }
 }
 
 TEST_F(GridBoardTest, ATapOnACellReportsItsRowAndColumn) {
     board->Setup(scene.UseLevel(HouseShoe()));
     std::vector<std::pair<int, int>> taps;
-    auto connection = board->OnWordBoardCellClicked().Connect([&](int r, int c) { taps.emplace_back(r, c); });
+    auto connection =
+        board->OnWordBoardCellClicked().Connect([&](int r, int c) { taps.emplace_back(r, c); });
     scene.Frames(1);
     for (auto [r, c] : {std::pair{3, 3}, std::pair{1, 0}}) {
         const auto at = CellAt(r, c).RectT()->Position().XY();
@@ -313,7 +322,8 @@ TEST_F(GridBoardTest, ANewLevelReusesCellsAsFreshOnes) {
     board->ShakeWord(scene.Word("SHOE"));
     scene.Frames(3);  // leave animations and the shake half done
 
-    board->Setup(scene.UseLevel(GridLevelText(2, 2, {{"OW", false, 0, 0, {1}}, {"OX", true, 0, 0}})));
+    board->Setup(
+        scene.UseLevel(GridLevelText(2, 2, {{"OW", false, 0, 0, {1}}, {"OX", true, 0, 0}})));
     EXPECT_FLOAT_EQ(board->gridCellSize, 200);
     int active = 0;
     for (const auto& placement : board->cellPlacementPool->InstantiatedObjects())
@@ -340,7 +350,8 @@ TEST_F(GridBoardTest, ANewLevelReusesCellsAsFreshOnes) {
 
     board->Clear();
     EXPECT_TRUE(board->wordBoardCells.empty());
-    for (const auto& cell : board->wordBoardCellPool->InstantiatedObjects()) EXPECT_FALSE(Live(cell.Get()).ActiveSelf());
+    for (const auto& cell : board->wordBoardCellPool->InstantiatedObjects())
+        EXPECT_FALSE(Live(cell.Get()).ActiveSelf());
 }
 
 class GridBoardWithoutCounterTest : public GridBoardTest {

@@ -26,7 +26,9 @@ using State = WordBoardCell::State;
 // Cells are 100 × 100; gaps 5 between letters, 10 between rows, 20 between columns.
 constexpr float kCell = 100;
 
-float RowWidth(int letters) { return letters * kCell + (letters - 1) * 5.f; }
+float RowWidth(int letters) {
+    return letters * kCell + (letters - 1) * 5.f;
+}
 
 class ListBoardTest : public ::testing::Test {
 protected:
@@ -71,12 +73,13 @@ TEST(ListColumnSplit, FirstColumnsTakeTheSpareWords) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(WordBoardList::ColumnWordCounts(c.words, c.maxColumns, c.perColumn), c.counts)
-            << c.words << " words, " << c.maxColumns << " columns, " << c.perColumn << " per column";
+            << c.words << " words, " << c.maxColumns << " columns, " << c.perColumn
+            << " per column";
 }
 
 TEST_F(ListBoardTest, WordsRunDownTheColumnsInLevelOrderAndColumnsShareTheTallestHeight) {
-    board->Setup(scene.UseLevel(ListLevelText(
-        {{"ART"}, {"RAT"}, {"TAR"}, {"ARTS"}, {"RATS"}, {"STAR"}, {"TSARS"}})));
+    board->Setup(scene.UseLevel(
+        ListLevelText({{"ART"}, {"RAT"}, {"TAR"}, {"ARTS"}, {"RATS"}, {"STAR"}, {"TSARS"}})));
     const auto columns = Columns();
     ASSERT_EQ(columns.size(), 2u);
     ASSERT_EQ(ActiveChildren(columns[0]).size(), 4u);
@@ -115,15 +118,18 @@ TEST_F(ListBoardTest, WordsRunDownTheColumnsInLevelOrderAndColumnsShareTheTalles
     const auto first = board->GetWordGridCells(Words()[0]);
     EXPECT_NEAR(first[1]->RectT()->Position().x - first[0]->RectT()->Position().x, kCell + 5, 0.01);
     const auto second = board->GetWordGridCells(Words()[1]);
-    EXPECT_NEAR(first[0]->RectT()->Position().y - second[0]->RectT()->Position().y, kCell + 10, 0.01);
+    EXPECT_NEAR(first[0]->RectT()->Position().y - second[0]->RectT()->Position().y, kCell + 10,
+                0.01);
 }
 
 TEST_F(ListBoardTest, ABoardTooSmallScalesTheListDownToFit) {
     board->RectT()->SetSizeDelta({600, 300});
-    board->Setup(scene.UseLevel(ListLevelText({{"ART"}, {"RAT"}, {"TAR"}, {"ARTS"}, {"RATS"}, {"STAR"}})));
+    board->Setup(
+        scene.UseLevel(ListLevelText({{"ART"}, {"RAT"}, {"TAR"}, {"ARTS"}, {"RATS"}, {"STAR"}})));
     scene.Frames(1);
     Element* container = board->boardContainer.Get();
-    const float width = RowWidth(3) + 20 + RowWidth(4);  // the 3-letter words, then the 4-letter ones
+    const float width =
+        RowWidth(3) + 20 + RowWidth(4);  // the 3-letter words, then the 4-letter ones
     const float height = 3 * kCell + 2 * 10;
     const float scale = std::min(600 / width, 300 / height);
     EXPECT_FLOAT_EQ(container->Width(), width);
@@ -134,7 +140,8 @@ TEST_F(ListBoardTest, ABoardTooSmallScalesTheListDownToFit) {
 TEST_F(ListBoardTest, ATapReportsTheWordIndexAndTheLetterIndex) {
     board->Setup(scene.UseLevel(ListLevelText({{"OAK"}, {"ELMS"}, {"PINE"}})));
     std::vector<std::pair<int, int>> taps;
-    auto connection = board->OnWordBoardCellClicked().Connect([&](int r, int c) { taps.emplace_back(r, c); });
+    auto connection =
+        board->OnWordBoardCellClicked().Connect([&](int r, int c) { taps.emplace_back(r, c); });
     scene.Frames(1);
     const auto at = board->GetWordGridCells(Words()[1])[2]->RectT()->Position().XY();
     scene.engine->PointerDown(0, at);

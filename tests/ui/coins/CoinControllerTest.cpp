@@ -52,7 +52,8 @@ TEST(CoinCounterSteps, AmountShownAsEachCoinArrives) {
     };
     for (const Case& c : cases) {
         std::vector<int> shown;
-        for (int i = 0; i < c.count; ++i) shown.push_back(CoinController::CounterStep(c.from, c.to, i, c.count));
+        for (int i = 0; i < c.count; ++i)
+            shown.push_back(CoinController::CounterStep(c.from, c.to, i, c.count));
         EXPECT_EQ(shown, c.shown) << c.from << " -> " << c.to << " in " << c.count;
     }
 }
@@ -82,7 +83,8 @@ TEST(CoinController, BonusCoinsLeaveOneAfterAnotherAndStepTheCounterAsTheyLand) 
     ASSERT_EQ(changes.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(changes[static_cast<std::size_t>(i)].second, std::to_string(101 + i));
-        EXPECT_NEAR(changes[static_cast<std::size_t>(i)].first - start, 0.3 + 0.1 * i, 0.025) << "coin " << i;
+        EXPECT_NEAR(changes[static_cast<std::size_t>(i)].first - start, 0.3 + 0.1 * i, 0.025)
+            << "coin " << i;
     }
     EXPECT_EQ(scene.meter.bounces, 5);
     EXPECT_EQ(scene.sound.played, std::vector<std::string>(5, "coin"));
