@@ -1,5 +1,6 @@
-// One frame of a busy headless scene: 2,000 elements, 500 running property animations, a
-// hundred waiting routines, and the mesh building of the draw list (no rasterising).
+// One frame of a busy headless scene: 2,000 elements in 20 laid-out rows, 500 running
+// property animations (a fifth of them resizing cells, so every row is laid out again each
+// frame), waiting routines, and the mesh building of the draw list (no rasterising).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
+#include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "ui/UIAnimation.h"
@@ -37,19 +39,23 @@ std::unique_ptr<Engine> BuildScene(int rows, int perRow, int animations) {
         row->SetAnchoredPosition({0, 900.f - static_cast<float>(r) * 90.f});
         row->SetSizeDelta({1000, 80});
         row->AddComponent<Ticker>();
+        auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+        layout->SetSpacing(1);
+        layout->SetChildControlSize(false, false);
+        layout->SetChildForceExpand(false, false);
         for (int i = 0; i < perRow; ++i) {
             Element* cell = row->CreateChild("cell");
             cell->SetSizeDelta({9, 60});
-            cell->SetAnchoredPosition({-495.f + static_cast<float>(i) * 10.f, 0});
             auto* image = cell->AddComponent<Image>();
             image->SetSprite(Sprites::RoundedRect(4));
             image->SetColor(Color::Hex(0x4a90d9));
-            if (animated >= animations) continue;
+            if (i % 4 != 0 || animated >= animations) continue;
             UIAnimation* anim = nullptr;
-            switch (animated % 4) {
-                case 0: anim = UIAnimation::PositionY(cell, -10, 10, 0.8f); break;
-                case 1: anim = UIAnimation::ScaleX(cell, 0.5f, 1.5f, 0.6f); break;
+            switch (animated % 5) {
+                case 0: anim = UIAnimation::Width(cell, 6, 12, 0.8f); break;
+                case 1: anim = UIAnimation::ScaleY(cell, 0.5f, 1.5f, 0.6f); break;
                 case 2: anim = UIAnimation::Color(image, Color::Hex(0xff8800), Color::Hex(0x22cc88), 1.0f); break;
+                case 3: anim = UIAnimation::RotationZ(cell, -20, 20, 0.9f); break;
                 default: anim = UIAnimation::Alpha(cell, 0.2f, 1.0f, 0.7f); break;
             }
             anim->loopType = UIAnimation::LoopType::Reverse;

@@ -56,7 +56,7 @@ public:
     bool Internal_Awoken() const { return awoken_; }
     bool Internal_EnableCalled() const { return enableCalled_; }
     /// What the frame loop needs to know without a type query: set once on attach.
-    enum class Kind : unsigned char { Plain, Graphic, AlphaGroup };
+    enum class Kind : unsigned char { Plain, Graphic, AlphaGroup, LayoutController };
     Kind Internal_Kind() const { return kind_; }
     void Internal_SetKind(Kind kind) { kind_ = kind; }
 

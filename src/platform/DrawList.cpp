@@ -1,5 +1,7 @@
 #include "platform/DrawList.h"
 
+#include <algorithm>
+
 #include "platform/AlphaGroup.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
@@ -12,14 +14,11 @@ void Append(DrawList& out, const Mesh& mesh, const Affine& world, float alpha) {
     if (mesh.indices.empty()) return;
     Mesh& batch = out.BatchFor(mesh.texture);
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
-    const std::size_t firstVertex = batch.vertices.size();
-    batch.vertices.resize(firstVertex + mesh.vertices.size());
-    Vertex* dst = batch.vertices.data() + firstVertex;
-    for (const Vertex& v : mesh.vertices) {
-        *dst = {world.Apply(v.position), v.color, v.uv};
-        dst->color.a *= alpha;
-        ++dst;
-    }
+    // Grow geometrically: an exact reserve per mesh would copy the batch every time.
+    if (const std::size_t needed = batch.vertices.size() + mesh.vertices.size(); needed > batch.vertices.capacity())
+        batch.vertices.reserve(std::max(needed, batch.vertices.capacity() * 2));
+    for (const Vertex& v : mesh.vertices)
+        batch.vertices.push_back({world.Apply(v.position), {v.color.r, v.color.g, v.color.b, v.color.a * alpha}, v.uv});
     const std::size_t firstIndex = batch.indices.size();
     batch.indices.resize(firstIndex + mesh.indices.size());
     std::uint32_t* idx = batch.indices.data() + firstIndex;

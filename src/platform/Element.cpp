@@ -6,6 +6,7 @@
 #include "platform/AlphaGroup.h"
 #include "platform/Component.h"
 #include "platform/Graphic.h"
+#include "platform/LayoutController.h"
 #include "platform/Engine.h"
 
 namespace Lexora::Platform {
@@ -165,6 +166,9 @@ void Element::Attach(std::unique_ptr<Component> component) {
     } else if (dynamic_cast<AlphaGroup*>(raw)) {
         raw->Internal_SetKind(Component::Kind::AlphaGroup);
         ++alphaGroupCount_;
+    } else if (dynamic_cast<LayoutController*>(raw)) {
+        raw->Internal_SetKind(Component::Kind::LayoutController);
+        ++layoutCount_;
     }
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
@@ -176,6 +180,7 @@ void Element::Attach(std::unique_ptr<Component> component) {
 void Element::Internal_RemoveComponent(Component* component) {
     if (component->Internal_Kind() == Component::Kind::Graphic) --graphicCount_;
     if (component->Internal_Kind() == Component::Kind::AlphaGroup) --alphaGroupCount_;
+    if (component->Internal_Kind() == Component::Kind::LayoutController) --layoutCount_;
     std::erase_if(components_, [component](const auto& c) { return c.get() == component; });
 }
 

@@ -165,6 +165,8 @@ public:
     /// Whether any attached component is a graphic / an alpha group (draw-list fast path).
     bool Internal_HasGraphics() const { return graphicCount_ > 0; }
     bool Internal_HasAlphaGroup() const { return alphaGroupCount_ > 0; }
+    /// Whether any attached component is a layout group or fitter (layout-pass fast path).
+    bool Internal_HasLayoutControllers() const { return layoutCount_ > 0; }
     /// Drops a component whose destroy hooks have run.
     void Internal_RemoveComponent(Component* component);
 
@@ -193,6 +195,7 @@ private:
     Vec2 lastRectSize_{100, 100};
     int graphicCount_ = 0;
     int alphaGroupCount_ = 0;
+    int layoutCount_ = 0;
 };
 
 }  // namespace Lexora::Platform

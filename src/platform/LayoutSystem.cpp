@@ -18,6 +18,7 @@ namespace {
 constexpr int kMaxRounds = 4;
 
 LayoutGroup* ActiveGroup(const Element& element) {
+    if (!element.Internal_HasLayoutControllers()) return nullptr;
     for (auto* g : element.GetComponents<LayoutGroup>())
         if (g->IsActiveAndEnabled()) return g;
     return nullptr;
@@ -35,6 +36,7 @@ struct RootLayout {
     }
 
     void Apply(Element& element, int axis) {
+        if (!element.Internal_HasLayoutControllers()) return;
         for (auto* fitter : element.GetComponents<ContentSizeFitter>())
             if (fitter->IsActiveAndEnabled()) {
                 fitter->Internal_SetLayout(axis);
