@@ -139,6 +139,7 @@ std::string LevelData::PlayabilityProblem() const {
     if (!ParseError().empty()) return ParseError();
     if (levelType != Grid && levelType != List)
         return "unknown level type " + std::to_string(static_cast<int>(levelType));
+    if (words.empty()) return "the level has no words";
     std::array<int, 256> available{};
     for (unsigned char c : letters) ++available[c];
     for (std::size_t i = 0; i < words.size(); ++i) {

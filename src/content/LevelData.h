@@ -50,7 +50,7 @@ public:
     const std::string& ParseError() const;
 
     /// Why the level cannot be played, or "" when it can: a file that is missing or not a
-    /// level, an unknown type, an empty or repeated word, a word that cannot be spelled
+    /// level, an unknown type, no words, an empty or repeated word, a word that cannot be spelled
     /// from the letters, a grid word outside the grid, or crossing words that need
     /// different letters in one cell. Parses on first use.
     std::string PlayabilityProblem() const;

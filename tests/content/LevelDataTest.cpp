@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NotJson", "{", "the text is not valid JSON"},
         ProblemCase{"UnknownType", R"({"type":2,"letters":"A","words":[]})",
                     "unknown level type 2"},
+        ProblemCase{"NoWords", R"({"type":1,"letters":"A","words":[]})", "the level has no words"},
         ProblemCase{"EmptyWord", R"({"type":1,"letters":"A","words":[{"word":""}]})",
                     "a word is empty"},
         ProblemCase{"Repeated",
@@ -175,9 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
             "HugeStart",
             R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":2147483647}]})",
             "the word CAT lies outside the 3 x 3 grid"},
-        ProblemCase{"HugeGrid",
-                    R"({"type":0,"letters":"A","rowCount":100000,"colCount":100000,"words":[]})",
-                    "the grid size 100000 x 100000 is out of range"},
+        ProblemCase{
+            "HugeGrid",
+            R"({"type":0,"letters":"A","rowCount":100000,"colCount":100000,"words":[{"word":"A"}]})",
+            "the grid size 100000 x 100000 is out of range"},
         ProblemCase{"CrossingDisagrees",
                     R"({"type":0,"letters":"CATO","rowCount":3,"colCount":3,"words":[
                         {"word":"CAT","rowIndex":0,"colIndex":0},{"word":"TO","vertical":true,"rowIndex":0,"colIndex":1}]})",
