@@ -45,8 +45,10 @@ void Button::OnEnable() {
 }
 
 void Button::OnDisable() {
+    // A switched-off button shows its graphic plainly; OnEnable restores the state's tint.
     pressed_ = false;
-    ApplyTint(true);
+    shown_ = from_ = to_ = tints_.normal;
+    if (Graphic* g = target_.Get()) g->SetTint(tints_.normal);
 }
 
 Color Button::CurrentTarget() const {

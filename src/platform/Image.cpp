@@ -42,8 +42,9 @@ void Image::CopySettingsFrom(const Image& other) {
 }
 
 void Image::LateUpdate() {
+    // A plain rectangle has neither curves nor a fringe: its mesh does not depend on scale.
     const Element* element = GetElement();
-    if (!element || builtPixel_ <= 0) return;
+    if (!element || !sprite_ || builtPixel_ <= 0) return;
     const float pixel = ShapeMesh::PixelSize(*element);
     // Small changes keep the mesh: the fringe only has to stay near one pixel wide.
     if (std::fabs(pixel / builtPixel_ - 1) > 0.15f) SetVerticesDirty();

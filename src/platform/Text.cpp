@@ -376,7 +376,7 @@ void Text::PopulateMesh(std::vector<Mesh>& meshes) {
 
 void Text::LateUpdate() {
     const Element* element = GetElement();
-    if (!element) return;
+    if (!element || text_.empty()) return;
     const float pixelsPerUnit = 1.f / ShapeMesh::PixelSize(*element);
     if (lastPixelsPerUnit_ == 0) {
         lastPixelsPerUnit_ = pixelsPerUnit;

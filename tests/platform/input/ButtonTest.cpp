@@ -151,6 +151,11 @@ TEST_F(ButtonTest, TargetGraphicIsTintedByStateWithoutTouchingItsColour) {
     EXPECT_NE(image->GetTint(), tints.disabled);  // fading
     engine.Frames(10);
     EXPECT_EQ(image->GetTint(), tints.disabled);
+    // Switching the button off leaves the graphic plain; switching it on shows the state.
+    button->SetEnabled(false);
+    EXPECT_EQ(image->GetTint(), tints.normal);
+    button->SetEnabled(true);
+    EXPECT_EQ(image->GetTint(), tints.disabled);
 }
 
 }  // namespace
