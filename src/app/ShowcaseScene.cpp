@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "app/ShowcaseController.h"
-#include "app/TapTarget.h"
 #include "app/ThickLine.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/SoundManager.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Preferences.h"
@@ -159,14 +160,14 @@ void AddLine(Element& parent) {
 void AddShapes(Element& parent) {
     Element* panel = AddPanel(parent, "ShapesPanel", "Shapes in a row", {0, -200}, {960, 300});
     Element* row = Child(*panel, ShowcaseNames::kShapes, {0, -24}, {860, 160});
+    auto* layout = row->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->SetSpacing(40);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
     const Platform::Sprite* sprites[] = {Sprites::Get("disc"), Sprites::RoundedRect(32),
                                          Sprites::Ring(18), Sprites::Get("star"),
                                          Sprites::Get("coin")};
-    constexpr float kSize = 140, kSpacing = 40;
-    const float first = -(5 * kSize + 4 * kSpacing) / 2 + kSize / 2;
     for (int i = 0; i < 5; ++i) {
-        Element* shape = Child(
-            *row, "Shape", {first + static_cast<float>(i) * (kSize + kSpacing), 0}, {kSize, kSize});
+        Element* shape = Child(*row, "Shape", {}, {140, 140});
         AddImage(*shape, sprites[i], Palette::kShapes[i]);
         // Each shape breathes on its own beat.
         const float beat = 0.6f + 0.1f * static_cast<float>(i);
@@ -204,10 +205,10 @@ void AddButton(Element& parent, ShowcaseController& controller) {
     Element* label = button->CreateChild("Label");
     label->StretchToParent();
     AddText(*label, "Play a sound", 54, Color::White(), TextAnchor::MiddleCenter);
-    auto* tap = button->AddComponent<TapTarget>();
-    tap->onTap = [c = Platform::Ref<ShowcaseController>(&controller)] {
-        if (c) c->OnButtonClicked();
-    };
+    button->AddComponent<Platform::Button>()->OnClick().Add(
+        [c = Platform::Ref<ShowcaseController>(&controller)] {
+            if (c) c->OnButtonClicked();
+        });
     controller.burst = AddSparks(parent, "ButtonSparks", {0, -550});
 }
 

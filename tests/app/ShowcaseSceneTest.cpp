@@ -58,6 +58,21 @@ TEST_F(ShowcaseTest, IsTheSceneTheGameStartsWith) {
     EXPECT_TRUE(Engine().GetLog().Contains("[Showcase] ready"));
 }
 
+TEST_F(ShowcaseTest, ShapesSitInACentredRow) {
+    Element* row = Find(ShowcaseNames::kShapes);
+    ASSERT_EQ(row->ChildCount(), 5u);
+    float previous = 0;
+    for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+        const Vec2 p = row->GetChild(i)->LocalPosition();
+        EXPECT_NEAR(p.y, 0, 0.01) << i;
+        if (i > 0) {
+            EXPECT_NEAR(p.x - previous, 140 + 40, 0.01) << "size and spacing, shape " << i;
+        }
+        previous = p.x;
+    }
+    EXPECT_NEAR(row->GetChild(0)->LocalPosition().x + row->GetChild(4)->LocalPosition().x, 0, 0.01);
+}
+
 TEST_F(ShowcaseTest, ButtonClickLogsPlaysTheCueAndBurstsParticles) {
     auto* sparks = Find("ButtonSparks")->GetComponent<Platform::ParticleEmitter>();
     ASSERT_NE(sparks, nullptr);
