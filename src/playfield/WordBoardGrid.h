@@ -5,6 +5,10 @@
 // scaled uniformly from its template size to that edge. A cell shared by two crossing
 // words is made once and keeps the letter of the last word. Coin marks are printed only on
 // levels the player has not completed.
+//
+// The scene sets wordBoardCellTemplate and calls Configure before Initialize (which the game
+// controller calls when it wakes). A cell takes taps through a graphic of its own, so the
+// template's root should draw something that takes presses (the empty tile).
 
 #include <memory>
 #include <vector>

@@ -9,7 +9,8 @@
 // A list cell reports (word index, letter index) when tapped. Every letter of a word that
 // awards coins carries a coin, whether or not the level was completed before. Cells keep
 // their template size. The words of a list level must be distinct: cells are found by the
-// word's text. Configure before Initialize: the templates take the gaps when they are made.
+// word's text. The scene sets wordBoardCellTemplate and calls Configure before Initialize:
+// the templates take the gaps when they are made.
 
 #include <map>
 #include <memory>
