@@ -83,4 +83,11 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq 0 ] || { echo "xvfb_smoke: the game exited with $status on quit" >&2; cat "$log" >&2; exit 1; }
-echo "xvfb_smoke: window opened, click and keys reached the game, clean quit"
+# A bounded run writes its last frame at the window's pixel size.
+"$game" --data-dir "$work/data" --seed 1 --window 540x960 --frames 20 --screenshot "$work/window.png" \
+    >"$log" 2>&1 || { echo "xvfb_smoke: the bounded run failed" >&2; cat "$log" >&2; exit 1; }
+# Width and height are the big-endian words at bytes 16 and 20 of a PNG file.
+size=$(od -An -tu1 -j16 -N8 "$work/window.png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+[ "$size" = 540x960 ] || { echo "xvfb_smoke: the window screenshot is $size, not 540x960" >&2; exit 1; }
+
+echo "xvfb_smoke: window opened, click and keys reached the game, clean quit, window screenshot"
