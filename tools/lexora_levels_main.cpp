@@ -204,8 +204,8 @@ std::optional<GenerationSetup> ReadGenerationSetup(const Arguments& args, const 
     return setup;
 }
 
-const std::set<std::string> kGenerationOptions = {"--words", "--seeds", "--max-words", "--type",
-                                                  "--seed", "--id-prefix"};
+const std::set<std::string> kGenerationOptions = {"--words", "--seeds", "--max-words",
+                                                  "--type",  "--seed",  "--id-prefix"};
 
 int Generate(int argc, char** argv) {
     Arguments args = Parse(argc, argv, kGenerationOptions, {});
@@ -241,8 +241,8 @@ int Stats(int argc, char** argv) {
     auto setup = ReadGenerationSetup(args, kStatsHelp, status);
     if (!setup) return status;
     LevelGenerator generator(*setup->words, setup->options);
-    QualityFigures figures = MeasureQuality(generator, setup->seeds, setup->kind, setup->seed,
-                                            setup->options.maxWords);
+    QualityFigures figures =
+        MeasureQuality(generator, setup->seeds, setup->kind, setup->seed, setup->options.maxWords);
     std::cout << FormatQuality(figures);
     return 0;
 }
@@ -277,7 +277,8 @@ int Build(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 2) return std::cerr << kMainHelp, kUsageError;
     std::string command = argv[1];
-    if (command == "--help" || command == "-h" || command == "help") return std::cout << kMainHelp, 0;
+    if (command == "--help" || command == "-h" || command == "help")
+        return std::cout << kMainHelp, 0;
     if (command == "generate") return Generate(argc, argv);
     if (command == "validate") return Validate(argc, argv);
     if (command == "build") return Build(argc, argv);

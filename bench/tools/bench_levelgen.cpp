@@ -66,8 +66,8 @@ void BM_GenerateLevels(benchmark::State& state) {
     std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2),
                      micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["levels"] = benchmark::Counter(
-        static_cast<double>(seeds.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["levels"] = benchmark::Counter(static_cast<double>(seeds.size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
 
     QualityFigures quality = MeasureQuality(generator, seeds, LevelKind::Grid, kSeed, kMaxWords);
     state.counters["words_per_level"] = quality.wordsPerLevel;

@@ -2,10 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
@@ -28,7 +27,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // Ids and paths come from the files under test and need not be valid UTF-8.
 std::string Dump(const nlohmann::ordered_json& json) {
@@ -56,7 +57,8 @@ void CheckTree(const std::filesystem::path& assetsDir, const CatalogueFile& cata
             }
         }
         for (const CategoryInfo& category : pack.categoryInfos) {
-            const std::string categoryName = "category " + Quoted(category.displayName) + " of " + name;
+            const std::string categoryName =
+                "category " + Quoted(category.displayName) + " of " + name;
             if (category.levelFiles.empty()) errors.push_back(categoryName + " has no level files");
             if (category.coinsAwarded < 0) errors.push_back(categoryName + " has a negative prize");
         }

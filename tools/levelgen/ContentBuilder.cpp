@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/SplitMix64.h"
@@ -227,19 +226,21 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
             for (int i = 0; i < category.levels; ++i) {
                 ++gameLevel;
                 const std::string name = LevelFileName(i + 1);
-                const std::string id = pack.folder + "-" + category.folder + "-" + name.substr(0, 3);
+                const std::string id =
+                    pack.folder + "-" + category.folder + "-" + name.substr(0, 3);
                 const bool list = plan.listEvery > 0 && gameLevel % plan.listEvery == 0;
                 const int length = category.letters.At(i, category.levels);
                 const int wordCount = category.words.At(i, category.levels);
-                auto level = picker.Make(id, length, wordCount, list ? LevelKind::List : LevelKind::Grid,
-                                         plan.seed);
+                auto level = picker.Make(id, length, wordCount,
+                                         list ? LevelKind::List : LevelKind::Grid, plan.seed);
                 if (!level) {
-                    errors << "lexora-levels: no seed of " << length << " letters gives level " << id
-                           << " " << wordCount << " words\n";
+                    errors << "lexora-levels: no seed of " << length << " letters gives level "
+                           << id << " " << wordCount << " words\n";
                     complete = false;
                     continue;
                 }
-                const std::string path = "levels/" + pack.folder + "/" + category.folder + "/" + name;
+                const std::string path =
+                    "levels/" + pack.folder + "/" + category.folder + "/" + name;
                 if (!WriteText(plan.assetsDir / path, ToJson(*level).dump(2) + "\n", errors)) {
                     complete = false;
                 }

@@ -82,7 +82,9 @@ struct OpenCell {
     bool crossVertical;  // the word through it runs across, so a crossing one runs down
 };
 
-inline int Index(int row, int col) { return row * kCanvas + col; }
+inline int Index(int row, int col) {
+    return row * kCanvas + col;
+}
 
 uint64_t PlacementKey(int word, int row, int col, bool vertical) {
     SplitMix64 mix((static_cast<uint64_t>(word) << 24) | (static_cast<uint64_t>(row) << 16) |
@@ -112,9 +114,8 @@ public:
         int n = std::min<int>(static_cast<int>(words.size()), CrosswordBuilder::kMaxCandidates);
         for (int i = 0; i < n; ++i) {
             const std::string& word = words[i];
-            bool usable = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-                return c >= 'A' && c <= 'Z';
-            });
+            bool usable = !word.empty() && std::all_of(word.begin(), word.end(),
+                                                       [](char c) { return c >= 'A' && c <= 'Z'; });
             usable = usable && static_cast<int>(word.size()) <= std::max(maxRows, maxCols);
             if (i == 0 && !usable) return;
             if (usable) {
@@ -154,8 +155,7 @@ public:
                                         [hash](const Board& b) { return b.hash == hash; });
                 if (seen) continue;
                 next.push_back(parent);
-                Apply(next.back(), move.word, move.row, move.col, move.vertical,
-                      move.crossings);
+                Apply(next.back(), move.word, move.row, move.col, move.vertical, move.crossings);
                 if (static_cast<int>(next.size()) == beamWidth) break;
             }
             beam.swap(next);
@@ -168,8 +168,7 @@ private:
     // different parents still leave beamWidth distinct layouts.
     static void SelectBest(std::vector<Move>& moves, int beamWidth) {
         size_t keep = std::min(moves.size(), static_cast<size_t>(beamWidth) * 4);
-        std::nth_element(moves.begin(), moves.begin() + static_cast<long>(keep) - 1,
-                         moves.end());
+        std::nth_element(moves.begin(), moves.begin() + static_cast<long>(keep) - 1, moves.end());
         moves.resize(keep);
         std::sort(moves.begin(), moves.end());
     }

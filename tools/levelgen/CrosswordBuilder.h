@@ -56,8 +56,7 @@ public:
     /// preference, of which only the first kMaxCandidates are considered (words that are
     /// not plain A-Z or longer than both sides are skipped). None when words is empty or
     /// words[0] cannot be placed.
-    std::optional<CrosswordLayout> Build(const std::vector<std::string>& words,
-                                         int maxWords) const;
+    std::optional<CrosswordLayout> Build(const std::vector<std::string>& words, int maxWords) const;
 
 private:
     CrosswordOptions options;

@@ -1,10 +1,9 @@
 #pragma once
 // A level as the generator makes it, and its level-file JSON.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Lexora::Tools {
 

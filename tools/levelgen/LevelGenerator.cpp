@@ -36,9 +36,8 @@ std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) c
     auto letters = LetterCounts::Of(seed);
     if (!letters || seed.empty()) return {};
     std::vector<int> ranks = words.SpellableFrom(*letters, options.minWordLength);
-    std::stable_sort(ranks.begin(), ranks.end(), [this](int a, int b) {
-        return words.Word(a).size() > words.Word(b).size();
-    });
+    std::stable_sort(ranks.begin(), ranks.end(),
+                     [this](int a, int b) { return words.Word(a).size() > words.Word(b).size(); });
     std::vector<std::string> result{seed};
     for (int rank : ranks) {
         if (words.Word(rank) != seed) result.push_back(words.Word(rank));
@@ -99,11 +98,13 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
 // exactly one word's coinIndices.
 void LevelGenerator::PlaceGridCoins(GeneratedLevel& level, SplitMix64& random) {
     auto cellOf = [&level](const GeneratedWord& word, int i) {
-        return (word.row + (word.vertical ? i : 0)) * level.cols + word.col + (word.vertical ? 0 : i);
+        return (word.row + (word.vertical ? i : 0)) * level.cols + word.col +
+               (word.vertical ? 0 : i);
     };
     std::vector<uint8_t> wordsThroughCell(static_cast<size_t>(level.rows * level.cols), 0);
     for (const GeneratedWord& word : level.words) {
-        for (int i = 0; i < static_cast<int>(word.word.size()); ++i) ++wordsThroughCell[cellOf(word, i)];
+        for (int i = 0; i < static_cast<int>(word.word.size()); ++i)
+            ++wordsThroughCell[cellOf(word, i)];
     }
     std::vector<std::pair<int, int>> singleCells;  // (word, letter)
     for (int w = 0; w < static_cast<int>(level.words.size()); ++w) {

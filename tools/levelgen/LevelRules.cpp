@@ -20,7 +20,9 @@ std::string Lower(const std::string& text) {
     return lower;
 }
 
-std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
+std::string Quoted(const std::string& word) {
+    return "\"" + word + "\"";
+}
 
 std::string At(const Cell& cell) {
     return "row " + std::to_string(cell.first) + ", column " + std::to_string(cell.second);
@@ -124,8 +126,8 @@ void CheckWords(const LevelData& level, std::vector<std::string>& errors) {
         std::array<int, 256> needed{};
         for (unsigned char c : word.Word) {
             if (++needed[c] > available[c]) {
-                errors.push_back("word " + Quoted(word.Word) + " cannot be spelled from the letters " +
-                                 Quoted(level.Letters()));
+                errors.push_back("word " + Quoted(word.Word) +
+                                 " cannot be spelled from the letters " + Quoted(level.Letters()));
                 break;
             }
         }
@@ -146,11 +148,11 @@ void CheckRuns(GridMap& grid, bool vertical, std::vector<std::string>& errors) {
                    w.BoardColStartIndex == col && w.Length() == length;
         });
         if (listed) continue;
-        std::string span =
-            vertical ? "column " + std::to_string(col) + ", rows " + std::to_string(row) + "-" +
-                           std::to_string(row + length - 1)
-                     : "row " + std::to_string(row) + ", columns " + std::to_string(col) + "-" +
-                           std::to_string(col + length - 1);
+        std::string span = vertical
+                               ? "column " + std::to_string(col) + ", rows " + std::to_string(row) +
+                                     "-" + std::to_string(row + length - 1)
+                               : "row " + std::to_string(row) + ", columns " + std::to_string(col) +
+                                     "-" + std::to_string(col + length - 1);
         errors.push_back(std::string("letters ") + (vertical ? "down" : "across") + " at " + span +
                          " are not one listed word");
     }
@@ -178,8 +180,9 @@ void CheckGrid(const LevelData& level, std::vector<std::string>& errors) {
     }
     size_t n = 0;
     for (auto [a, b] : grid.disagreeing) {
-        errors.push_back("crossing words " + Quoted(words[a].Word) + " and " + Quoted(words[b].Word) +
-                         " need different letters at " + At(grid.disagreeingAt[n++]));
+        errors.push_back("crossing words " + Quoted(words[a].Word) + " and " +
+                         Quoted(words[b].Word) + " need different letters at " +
+                         At(grid.disagreeingAt[n++]));
     }
     for (auto [a, b] : grid.overlapping) {
         errors.push_back("words " + Quoted(words[a].Word) + " and " + Quoted(words[b].Word) +

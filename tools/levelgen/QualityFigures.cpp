@@ -8,8 +8,9 @@
 
 namespace Lexora::Tools {
 
-QualityFigures MeasureQuality(const LevelGenerator& generator, const std::vector<std::string>& seeds,
-                              LevelKind kind, uint64_t seed, int maxWords) {
+QualityFigures MeasureQuality(const LevelGenerator& generator,
+                              const std::vector<std::string>& seeds, LevelKind kind, uint64_t seed,
+                              int maxWords) {
     QualityFigures figures;
     long words = 0;
     long gridWords = 0;

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "levelgen/CatalogueValidator.h"
 
@@ -38,12 +37,14 @@ TEST(CatalogueValidator, NamesEveryBrokenFileWithItsRuleAndOnlyThose) {
         {"levels/no-words.json", "no words"},
         {"levels/duplicate-word.json", "duplicate word \"CAT\""},
         {"levels/unspellable-word.json", "\"TACT\" cannot be spelled"},
-        {"levels/duplicate-id.json", "duplicate id \"valid-grid\" (first used by levels/valid-grid.json)"},
+        {"levels/duplicate-id.json",
+         "duplicate id \"valid-grid\" (first used by levels/valid-grid.json)"},
         {"levels/cell-outside-grid.json", "outside the 3 x 2 grid"},
         {"levels/crossing-disagrees.json", "need different letters at row 0, column 0"},
         {"levels/same-direction-overlap.json", "overlap in the same direction"},
         {"levels/accidental-word.json", "across at row 1, columns 1-2 are not one listed word"},
-        {"levels/words-touch-end-to-end.json", "down at column 1, rows 0-3 are not one listed word"},
+        {"levels/words-touch-end-to-end.json",
+         "down at column 1, rows 0-3 are not one listed word"},
         {"levels/grid-too-large.json", "larger than 10 x 10"},
         {"levels/coin-outside-word.json", "coin index 3"},
     };
@@ -120,7 +121,8 @@ protected:
 };
 
 TEST_F(TemporaryAssets, CatalogueWideProblemsAreReportedOnce) {
-    Write("levels/a.json", R"({"id": "a", "type": 1, "letters": "TAC", "words": [{"word": "CAT"}]})");
+    Write("levels/a.json",
+          R"({"id": "a", "type": 1, "letters": "TAC", "words": [{"word": "CAT"}]})");
     Write("catalogue.json", R"({"wordFile": "words/none.txt", "packInfos": [
       {"packName": "Empty", "color": [1, 1, 1, 1], "categoryInfos": []},
       {"packName": "Odd", "color": [1.5, 0, 0, 1], "categoryInfos": [

@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/LevelData.h"
 #include "levelgen/CatalogueValidator.h"
@@ -63,20 +62,28 @@ TEST(CommandLine, EveryCommandHasHelp) {
 }
 
 TEST(CommandLine, BadArgumentsAreExitStatusTwo) {
-    const char* runs[] = {"", "frobnicate", "generate --words", "generate --seeds x.txt",
-                          "generate --words /no/such --seeds /no/such", "validate",
-                          "validate a b", "stats --max-words 99 --words a --seeds b",
-                          "generate --type maze --words a --seeds b", "build --plan /no/such.json"};
+    const char* runs[] = {"",
+                          "frobnicate",
+                          "generate --words",
+                          "generate --seeds x.txt",
+                          "generate --words /no/such --seeds /no/such",
+                          "validate",
+                          "validate a b",
+                          "stats --max-words 99 --words a --seeds b",
+                          "generate --type maze --words a --seeds b",
+                          "build --plan /no/such.json"};
     for (const char* arguments : runs) EXPECT_EQ(Levels(arguments).status, 2) << arguments;
 }
 
 TEST(CommandLine, GenerateIsByteIdenticalForTheSameSeedAndEveryLineIsASoundLevel) {
-    const std::string arguments = "generate --words " + kWords + " --seeds " + kSeeds + " --seed 42";
+    const std::string arguments =
+        "generate --words " + kWords + " --seeds " + kSeeds + " --seed 42";
     ToolRun first = Levels(arguments);
     ToolRun second = Levels(arguments);
     ASSERT_EQ(first.status, 0);
     EXPECT_EQ(first.out, second.out);
-    EXPECT_NE(Levels("generate --words " + kWords + " --seeds " + kSeeds + " --seed 43").out, first.out);
+    EXPECT_NE(Levels("generate --words " + kWords + " --seeds " + kSeeds + " --seed 43").out,
+              first.out);
 
     std::istringstream lines(first.out);
     int count = 0;
@@ -90,7 +97,7 @@ TEST(CommandLine, GenerateIsByteIdenticalForTheSameSeedAndEveryLineIsASoundLevel
 
 TEST(CommandLine, GenerateListLevelsWithAnIdPrefix) {
     ToolRun run = Levels("generate --type list --max-words 5 --id-prefix easy --words " + kWords +
-                     " --seeds " + kSeeds);
+                         " --seeds " + kSeeds);
     ASSERT_EQ(run.status, 0);
     auto first = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
     EXPECT_EQ(first["id"], "easy-1");
@@ -121,7 +128,8 @@ TEST(CommandLine, ValidateExitStatusFollowsTheWorstProblem) {
 TEST(CommandLine, StatsPrintsTheQualityFigures) {
     ToolRun run = Levels("stats --words " + kWords + " --seeds " + kSeeds);
     ASSERT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("levels 200, not generated 0, invalid 0, disconnected 0"), std::string::npos)
+    EXPECT_NE(run.out.find("levels 200, not generated 0, invalid 0, disconnected 0"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("crossings per word"), std::string::npos);
 }
@@ -143,10 +151,18 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
            {"color", {0.1, 0.2, 0.3, 1}},
            {"background", "bg_meadow"},
            {"categories",
-            {{{"folder", "a"}, {"displayName", "A"}, {"coinsAwarded", 5}, {"levels", 4},
-              {"letters", {3, 4}}, {"words", {3, 4}}},
-             {{"folder", "b"}, {"displayName", "B"}, {"coinsAwarded", 9}, {"levels", 6},
-              {"letters", 7}, {"words", {6, 8}}}}}}}}};
+            {{{"folder", "a"},
+              {"displayName", "A"},
+              {"coinsAwarded", 5},
+              {"levels", 4},
+              {"letters", {3, 4}},
+              {"words", {3, 4}}},
+             {{"folder", "b"},
+              {"displayName", "B"},
+              {"coinsAwarded", 9},
+              {"levels", 6},
+              {"letters", 7},
+              {"words", {6, 8}}}}}}}}};
     std::ofstream(dir / "plan.json") << plan.dump();
 
     ToolRun run = Levels("build --plan '" + (dir / "plan.json").string() + "'");
@@ -160,7 +176,8 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
     EXPECT_EQ(categories[1]["levelFiles"][5], "levels/p/b/006.json");
 
     auto levelAt = [&](int category, int index) {
-        std::ifstream in(dir / "assets" / categories[category]["levelFiles"][index].get<std::string>());
+        std::ifstream in(dir / "assets" /
+                         categories[category]["levelFiles"][index].get<std::string>());
         return nlohmann::json::parse(in);
     };
     auto first = levelAt(0, 0);

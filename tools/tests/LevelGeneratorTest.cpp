@@ -25,7 +25,9 @@ const WordList& CommonWords() {
     return words;
 }
 
-LevelData ReadBack(const GeneratedLevel& level) { return LevelData(ToJson(level).dump()); }
+LevelData ReadBack(const GeneratedLevel& level) {
+    return LevelData(ToJson(level).dump());
+}
 
 std::vector<std::string> WordsOf(const LevelData& level) {
     std::vector<std::string> words;
@@ -41,9 +43,9 @@ std::string Sorted(std::string text) {
 // Repeated letters, seeds that spell few other words, seeds that spell many, and the
 // shortest and longest seeds a grid takes.
 TEST(LevelGenerator, GridLevelsFromTrickySeedsKeepEveryRule) {
-    const char* seeds[] = {"letter", "balloon", "coffee", "keeper", "banana", "rhythm", "jazz",
-                           "crypt",  "nymph",   "tea",    "because", "planets", "breakfast",
-                           "strengthen"};
+    const char* seeds[] = {"letter",  "balloon", "coffee",    "keeper",    "banana",
+                           "rhythm",  "jazz",    "crypt",     "nymph",     "tea",
+                           "because", "planets", "breakfast", "strengthen"};
     LevelGenerator generator(CommonWords(), {});
     for (const char* seed : seeds) {
         SCOPED_TRACE(seed);
@@ -94,8 +96,9 @@ TEST(LevelGenerator, SeedsWithFewWordsPlaceAllOfThem) {
 TEST(LevelGenerator, CandidatesAreTheSeedThenLongestThenMostFamiliar) {
     WordList words({"eat", "tea", "seat", "east", "ate", "eats", "sat", "teas", "stew"});
     LevelGenerator generator(words, {});
-    EXPECT_EQ(generator.Candidates("East"),
-              (std::vector<std::string>{"EAST", "SEAT", "EATS", "TEAS", "EAT", "TEA", "ATE", "SAT"}));
+    EXPECT_EQ(
+        generator.Candidates("East"),
+        (std::vector<std::string>{"EAST", "SEAT", "EATS", "TEAS", "EAT", "TEA", "ATE", "SAT"}));
 }
 
 // With three rows, RATES can only go across at the bottom, crossing a three-letter word
@@ -148,7 +151,8 @@ TEST(LevelGenerator, GridCoinsLieOnCellsOfOneWordOnly) {
             GridCell cell = word.CellOfLetter(index);
             int letter = 0;
             int wordsOnCell = 0;
-            for (const WordData& other : parsed.Words()) wordsOnCell += other.Covers(cell.row, cell.col);
+            for (const WordData& other : parsed.Words())
+                wordsOnCell += other.Covers(cell.row, cell.col);
             EXPECT_EQ(wordsOnCell, 1) << word.Word << " " << index;
             EXPECT_TRUE(parsed.GetLevelWordData(cell.row, cell.col, letter));
         }

@@ -68,8 +68,8 @@ TEST(LevelRules, ParallelWordsSideBySideFormAnAccidentalWord) {
       "words": [{"word": "CATS", "rowIndex": 0, "colIndex": 0},
                 {"word": "SAT", "vertical": true, "rowIndex": 0, "colIndex": 3},
                 {"word": "CAT", "rowIndex": 1, "colIndex": 2}]})");
-    EXPECT_EQ(CheckLevel(level),
-              std::vector<std::string>{"letters down at column 2, rows 0-1 are not one listed word"});
+    EXPECT_EQ(CheckLevel(level), std::vector<std::string>{
+                                     "letters down at column 2, rows 0-1 are not one listed word"});
 }
 
 TEST(LevelRules, GridFiguresCountSharedAndLetterCells) {
