@@ -104,6 +104,18 @@ TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     }
 }
 
+TEST_F(GameBinary, WindowedRunWritesItsLastFrameAtTheWindowSize) {
+    // The tests' SDL video driver is the off-screen one: the window exists, unseen.
+    const std::string shot = Path("window.png");
+    const RunResult run = RunGame("--frames 10 --window 360x640 --screenshot " + shot +
+                                  " --data-dir " + Path("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const FrameImage image = FrameImage::LoadPng(shot);
+    EXPECT_EQ(image.width, 360);
+    EXPECT_EQ(image.height, 640);
+    EXPECT_NE(run.output.find("[Showcase] ready"), std::string::npos) << "the log goes to stderr";
+}
+
 TEST_F(GameBinary, RefusesBadCommandLines) {
     const struct {
         std::string args;
