@@ -15,9 +15,11 @@ namespace {
 struct Host : Component {
     std::vector<std::string> log;
     bool flag = true;
+    inline static int wakesAfterWait = 0;  // outlives the component, unlike its log
     Routine Delayed(double seconds) {
         log.push_back("begin");
         co_await WaitSeconds(seconds);
+        ++wakesAfterWait;
         log.push_back("after wait");
     }
     Routine Real(double seconds) {
@@ -85,12 +87,11 @@ TEST_F(RoutineFixture, EndsWhenStoppedDeactivatedOrDestroyed) {
     engine.Frames(10);
     EXPECT_EQ(host->log, std::vector<std::string>{"begin"});
 
-    host->log.clear();
+    Host::wakesAfterWait = 0;
     host->StartRoutine(host->Delayed(0.1));
-    std::vector<std::string>* log = &host->log;
     host->Destroy();
     engine.Frames(10);  // must not resume on a destroyed component
-    EXPECT_EQ(log->size(), 1u);
+    EXPECT_EQ(Host::wakesAfterWait, 0);
 }
 
 TEST_F(RoutineFixture, RefusedOnAnInactiveElementAndErrorsAreLogged) {
