@@ -53,7 +53,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
         SetError(error, "seed word \"" + std::string(seedWord) + "\" is not a word of letters a-z");
         return std::nullopt;
     }
-    const std::string& seedUpper = candidates.front();
+    const std::string seedUpper = candidates.front();
     SplitMix64 random(seed ^ HashText(seedUpper));
 
     GeneratedLevel level;
