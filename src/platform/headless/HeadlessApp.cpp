@@ -5,7 +5,8 @@
 namespace Lexora::Platform::Headless {
 
 namespace {
-/// No display and no sound card are needed or wanted, whatever the environment says.
+/// No display is needed or wanted, whatever the environment says; sound, when asked for, goes
+/// to SDL's dummy driver unless the environment names another.
 void ChooseHeadlessDrivers(bool audio) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
