@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cstring>
 #include <functional>
 
 namespace Lexora {
 namespace {
 
-// The locale's classification and lower-casing of every byte, looked up once: a word list
-// has a million characters, and the library calls cost more than the set itself.
+// The locale's classification and lower-casing of every byte, looked up once per list: a
+// word list has a million characters, and a library call per character costs more than
+// the set itself.
 struct ByteTables {
     bool space[256];
     char lower[256];
@@ -19,19 +21,9 @@ struct ByteTables {
             lower[c] = static_cast<char>(std::tolower(c));
         }
     }
+    bool IsSpace(char c) const { return space[static_cast<unsigned char>(c)]; }
+    char Lower(char c) const { return lower[static_cast<unsigned char>(c)]; }
 };
-
-const ByteTables& Tables() {
-    static const ByteTables tables;
-    return tables;
-}
-
-bool IsSpace(char c) {
-    return Tables().space[static_cast<unsigned char>(c)];
-}
-char Lower(char c) {
-    return Tables().lower[static_cast<unsigned char>(c)];
-}
 
 std::uint32_t HashOf(std::string_view word) {
     const std::size_t h = std::hash<std::string_view>{}(word);
@@ -39,17 +31,34 @@ std::uint32_t HashOf(std::string_view word) {
 }
 
 /// The line without surrounding white space (a carriage return is white space too).
-std::string_view Trimmed(std::string_view line) {
+std::string_view Trimmed(std::string_view line, const ByteTables& bytes) {
     std::size_t first = 0, last = line.size();
-    while (first < last && IsSpace(line[first])) ++first;
-    while (last > first && IsSpace(line[last - 1])) --last;
+    while (first < last && bytes.IsSpace(line[first])) ++first;
+    while (last > first && bytes.IsSpace(line[last - 1])) --last;
     return line.substr(first, last - first);
 }
 
 /// Appends the cleaned line: trimmed, carriage returns inside it removed, lower-cased.
-void AppendCleaned(std::string_view line, std::string& out) {
-    for (char c : Trimmed(line))
-        if (c != '\r') out.push_back(Lower(c));
+void AppendCleaned(std::string_view line, std::string& out, const ByteTables& bytes) {
+    const std::string_view word = Trimmed(line, bytes);
+    const std::size_t start = out.size();
+    out.resize(start + word.size());
+    char* to = out.data() + start;
+    for (char c : word)
+        if (c != '\r') *to++ = bytes.Lower(c);
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+std::size_t LineCount(std::string_view text) {
+    std::size_t lines = 1;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while ((
+        at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))))) {
+        ++lines;
+        ++at;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -67,26 +76,23 @@ void WordSet::Reserve(std::size_t words, std::size_t bytes) {
 bool WordSet::Insert(std::string_view word) {
     const std::size_t offset = text_.size();
     text_.append(word);
-    return InsertTail(offset);
+    if (InsertWritten(offset, word.size(), HashOf(word))) return true;
+    text_.resize(offset);
+    return false;
 }
 
-bool WordSet::InsertTail(std::size_t offset) {
+bool WordSet::InsertWritten(std::size_t offset, std::size_t length, std::uint32_t hash) {
     if ((size_ + 1) * 2 > slots_.size()) Grow(std::max<std::size_t>(16, slots_.size() * 2));
-    const std::string_view word = std::string_view(text_).substr(offset);
-    const std::uint32_t hash = HashOf(word);
+    const std::string_view word = std::string_view(text_).substr(offset, length);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
         if (slot.offset == kEmpty) {
-            slot = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(word.size()),
-                    hash};
+            slot = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), hash};
             ++size_;
             return true;
         }
-        if (slot.hash == hash && WordAt(slot) == word) {
-            text_.resize(offset);
-            return false;
-        }
+        if (slot.hash == hash && WordAt(slot) == word) return false;
     }
 }
 
@@ -125,31 +131,50 @@ bool WordSet::operator==(const WordSet& other) const {
 
 std::string ToLowerWord(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower) c = Lower(c);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
 
 std::string CleanWordLine(std::string_view line) {
     std::string word;
-    AppendCleaned(line, word);
+    AppendCleaned(line, word, ByteTables());
     return word;
 }
 
 void AddWordFileLines(std::string_view contents, WordSet& words) {
-    words.Reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1,
-                  contents.size());
-    std::string word;
+    words.Reserve(LineCount(contents), contents.size());
+    // Words are cleaned and hashed a batch at a time, and their table slots fetched ahead:
+    // the table is larger than the caches, and waiting for each slot in turn costs more
+    // than everything else the load does.
+    struct Written {
+        std::size_t offset, length;
+        std::uint32_t hash;
+    };
+    constexpr std::size_t kBatch = 16;
+    Written batch[kBatch];
+    std::size_t pending = 0;
+    const ByteTables bytes;
+    auto insertBatch = [&] {
+        for (std::size_t i = 0; i < pending; ++i)
+            words.InsertWritten(batch[i].offset, batch[i].length, batch[i].hash);
+        pending = 0;
+    };
     std::size_t start = 0;
     while (true) {
         const std::size_t end = contents.find('\n', start);
         const std::size_t length =
             end == std::string_view::npos ? std::string_view::npos : end - start;
-        word.clear();
-        AppendCleaned(contents.substr(start, length), word);
-        words.Insert(word);
+        const std::size_t offset = words.text_.size();
+        AppendCleaned(contents.substr(start, length), words.text_, bytes);
+        const std::size_t written = words.text_.size() - offset;
+        const std::uint32_t hash = HashOf(std::string_view(words.text_).substr(offset, written));
+        __builtin_prefetch(&words.slots_[hash & (words.slots_.size() - 1)]);
+        batch[pending++] = {offset, written, hash};
+        if (pending == kBatch) insertBatch();
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    insertBatch();
 }
 
 }  // namespace Lexora

@@ -31,6 +31,8 @@ public:
     bool operator==(const WordSet& other) const;
 
 private:
+    friend void AddWordFileLines(std::string_view contents, WordSet& words);
+
     struct Slot {
         std::uint32_t offset = kEmpty;
         std::uint32_t length = 0;
@@ -38,9 +40,9 @@ private:
     };
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
-    /// Adds the word already appended at the end of the buffer (from `offset`); drops it
-    /// again when the set holds it.
-    bool InsertTail(std::size_t offset);
+    /// Adds the word already written into the buffer at `offset`; false for a repeat, whose
+    /// bytes the caller may drop (a list's rare repeats just leave theirs unused).
+    bool InsertWritten(std::size_t offset, std::size_t length, std::uint32_t hash);
     const Slot* Find(std::string_view word, std::uint32_t hash) const;
     void Grow(std::size_t capacity);
     std::string_view WordAt(const Slot& slot) const {

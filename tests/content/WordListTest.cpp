@@ -22,6 +22,13 @@ TEST(WordList, LinesAreTrimmedAndLowerCased) {
     EXPECT_FALSE(words.Contains("ca"));
 }
 
+TEST(WordList, RepeatsAnywhereInTheListCollapse) {
+    WordSet words;
+    AddWordFileLines("cat\ndog\nCAT\n\ndog\n", words);
+    EXPECT_EQ(words, (WordSet{"cat", "dog", ""}));
+    EXPECT_EQ(words.Size(), 3u);
+}
+
 TEST(WordList, AListWithoutLineFeedsIsOneWord) {
     WordSet words;
     AddWordFileLines("single word", words);
