@@ -39,7 +39,7 @@ Element* Element::AdoptChild(std::unique_ptr<Element> child) {
     Element* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    raw->lastRectSize_ = raw->GetRect().size();
+    raw->NotifyGeometryChanged();
     raw->UpdateActiveInHierarchy(activeInHierarchy_);
     return raw;
 }
@@ -220,10 +220,16 @@ namespace {
 Rect ParentRect(const Element* parent) { return parent ? parent->GetRect() : Rect{}; }
 }  // namespace
 
+// The size is kept up to date by NotifyGeometryChanged, which every change that can alter it
+// calls, so reading a rectangle never walks up the tree.
 Rect Element::GetRect() const {
-    const Rect p = ParentRect(parent_);
-    const Vec2 size = Vec2::Scale(anchorMax_ - anchorMin_, p.size()) + sizeDelta_;
+    const Vec2 size = lastRectSize_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vec2 Element::ComputeSize() const {
+    const Vec2 parentSize = parent_ ? parent_->lastRectSize_ : Vec2{};
+    return Vec2::Scale(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
 }
 
 Vec2 Element::LocalPosition() const {
@@ -328,7 +334,7 @@ void Element::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 void Element::NotifyGeometryChanged() {
-    const Vec2 size = GetRect().size();
+    const Vec2 size = ComputeSize();
     if (size == lastRectSize_) return;
     lastRectSize_ = size;
     for (std::size_t i = 0; i < components_.size(); ++i)

@@ -176,6 +176,7 @@ private:
     static bool IsGone(const Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
     void NotifyGeometryChanged();
+    Vec2 ComputeSize() const;
     void DestroyNow();
 
     Element* parent_ = nullptr;
