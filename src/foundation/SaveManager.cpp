@@ -1,10 +1,10 @@
 #include "foundation/SaveManager.h"
 
-#include <ctime>
 #include <utility>
 
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace Quillfeather {
@@ -21,16 +21,6 @@ constexpr const char* kSaveFileName = "save.json";
 // that is not valid UTF-8 gets U+FFFD for its bad bytes rather than failing the whole save.
 std::string SaveText(const nlohmann::ordered_json& document) {
     return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-// "20261223T071500Z" for a UTC time in milliseconds.
-std::string UtcStamp(std::int64_t utcMillis) {
-    const std::time_t seconds = static_cast<std::time_t>(utcMillis / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
 }
 
 }  // namespace
@@ -131,7 +121,7 @@ std::string SaveManager::SaveFilePath() const {
 
 std::string SaveManager::QuarantinePath() const {
     const std::string folder = Eng()->Data().Root() + "/";
-    const std::string stem = "save.corrupt-" + UtcStamp(Eng()->Clock().NowUtcMillis());
+    const std::string stem = "save.corrupt-" + Lexora::Platform::FormatUtcStamp(Eng()->Clock().NowUtcMillis());
     // Two quarantines within one second must not overwrite each other.
     std::string candidate = folder + stem + ".json";
     for (int n = 2; FileSystem::Exists(candidate); ++n)

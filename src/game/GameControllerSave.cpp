@@ -1,25 +1,16 @@
 // The game's section of the save file, its restore at start-up and the one-time pick-up
 // of the legacy save file.
-#include <ctime>
 #include <filesystem>
 
 #include "foundation/SaveManager.h"
 #include "game/GameController.h"
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace Lexora {
 namespace {
-
-std::string UtcStamp(std::int64_t utcMillis) {
-    const std::time_t seconds = static_cast<std::time_t>(utcMillis / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 
 bool SamePath(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
@@ -109,7 +100,7 @@ bool GameController::LoadLegacySave() {
 void GameController::KeepUnusableFileAside(const std::string& path, const std::string& reason) {
     auto* engine = Eng();
     const std::string stem = engine->Data().Root() + "/" + settings.saveFileName + ".corrupt-" +
-                             UtcStamp(engine->Clock().NowUtcMillis());
+                             Lexora::Platform::FormatUtcStamp(engine->Clock().NowUtcMillis());
     std::string aside = stem + ".json";
     for (int n = 2; Platform::FileSystem::Exists(aside); ++n)
         aside = stem + "-" + std::to_string(n) + ".json";

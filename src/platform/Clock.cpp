@@ -1,8 +1,18 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace Lexora::Platform {
+
+std::string FormatUtcStamp(std::int64_t utcMillis) {
+    const auto seconds = static_cast<std::time_t>(utcMillis / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
 
 std::int64_t WallClock::NowUtcMillis() const {
     if (hasFixed_) return fixed_;

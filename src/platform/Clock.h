@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Lexora::Platform {
 
@@ -32,6 +33,9 @@ private:
     std::uint64_t frameCount_ = 0;
     int targetFrameRate_ = 60;
 };
+
+/// A UTC time as a compact stamp for file names: "20261223T071500Z".
+std::string FormatUtcStamp(std::int64_t utcMillis);
 
 /// UTC wall clock in milliseconds since the Unix epoch. Tests set a fixed time.
 class WallClock {
