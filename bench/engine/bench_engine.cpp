@@ -32,7 +32,8 @@ struct Ticker : Component {
 
 std::unique_ptr<Engine> BuildScene(int rows, int perRow, int animations) {
     const auto data = std::filesystem::temp_directory_path() / "lexora-bench-engine";
-    auto engine = std::make_unique<Engine>(EngineConfig{.assetsDir = LEXORA_ASSETS_DIR, .dataDir = data.string()});
+    auto engine = std::make_unique<Engine>(
+        EngineConfig{.assetsDir = LEXORA_ASSETS_DIR, .dataDir = data.string()});
     int animated = 0;
     for (int r = 0; r < rows; ++r) {
         Element* row = engine->Canvas().CreateChild("row");
@@ -52,11 +53,22 @@ std::unique_ptr<Engine> BuildScene(int rows, int perRow, int animations) {
             if (i % 4 != 0 || animated >= animations) continue;
             UIAnimation* anim = nullptr;
             switch (animated % 5) {
-                case 0: anim = UIAnimation::Width(cell, 6, 12, 0.8f); break;
-                case 1: anim = UIAnimation::ScaleY(cell, 0.5f, 1.5f, 0.6f); break;
-                case 2: anim = UIAnimation::Color(image, Color::Hex(0xff8800), Color::Hex(0x22cc88), 1.0f); break;
-                case 3: anim = UIAnimation::RotationZ(cell, -20, 20, 0.9f); break;
-                default: anim = UIAnimation::Alpha(cell, 0.2f, 1.0f, 0.7f); break;
+                case 0:
+                    anim = UIAnimation::Width(cell, 6, 12, 0.8f);
+                    break;
+                case 1:
+                    anim = UIAnimation::ScaleY(cell, 0.5f, 1.5f, 0.6f);
+                    break;
+                case 2:
+                    anim =
+                        UIAnimation::Color(image, Color::Hex(0xff8800), Color::Hex(0x22cc88), 1.0f);
+                    break;
+                case 3:
+                    anim = UIAnimation::RotationZ(cell, -20, 20, 0.9f);
+                    break;
+                default:
+                    anim = UIAnimation::Alpha(cell, 0.2f, 1.0f, 0.7f);
+                    break;
             }
             anim->loopType = UIAnimation::LoopType::Reverse;
             anim->style = UIAnimation::Style::EaseOut;

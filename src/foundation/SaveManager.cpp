@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "platform/Clock.h"
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace Quillfeather {
@@ -121,7 +121,8 @@ std::string SaveManager::SaveFilePath() const {
 
 std::string SaveManager::QuarantinePath() const {
     const std::string folder = Eng()->Data().Root() + "/";
-    const std::string stem = "save.corrupt-" + Lexora::Platform::FormatUtcStamp(Eng()->Clock().NowUtcMillis());
+    const std::string stem =
+        "save.corrupt-" + Lexora::Platform::FormatUtcStamp(Eng()->Clock().NowUtcMillis());
     // Two quarantines within one second must not overwrite each other.
     std::string candidate = folder + stem + ".json";
     for (int n = 2; FileSystem::Exists(candidate); ++n)

@@ -38,8 +38,9 @@ public:
                 instance_ = found;
                 return found;
             }
-            engine->GetLog().Warning("[SingletonComponent] Returning null instance for component of type " +
-                                     ShortTypeName<T>() + ".");
+            engine->GetLog().Warning(
+                "[SingletonComponent] Returning null instance for component of type " +
+                ShortTypeName<T>() + ".");
         }
         return nullptr;
     }
@@ -51,7 +52,8 @@ protected:
         T* self = static_cast<T*>(this);
         if (T* live = instance_.Get(); live && live != self) {
             if (auto* engine = GetEngine())
-                engine->GetLog().Warning("[SingletonComponent] Instance already set for type " + ShortTypeName<T>());
+                engine->GetLog().Warning("[SingletonComponent] Instance already set for type " +
+                                         ShortTypeName<T>());
         } else {
             instance_ = self;
         }

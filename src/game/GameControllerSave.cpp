@@ -4,9 +4,9 @@
 
 #include "foundation/SaveManager.h"
 #include "game/GameController.h"
+#include "platform/Clock.h"
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace Lexora {

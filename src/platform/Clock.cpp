@@ -27,7 +27,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -48,11 +50,13 @@ std::uint64_t Random::Next() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const auto span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Rejection keeps the draw uniform for spans that do not divide 2^64.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t v;
-    do v = Next(); while (v >= limit);
+    do v = Next();
+    while (v >= limit);
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(v % span));
 }
 

@@ -41,7 +41,10 @@ std::string FormatUtcStamp(std::int64_t utcMillis);
 class WallClock {
 public:
     std::int64_t NowUtcMillis() const;
-    void SetFixed(std::int64_t utcMillis) { fixed_ = utcMillis; hasFixed_ = true; }
+    void SetFixed(std::int64_t utcMillis) {
+        fixed_ = utcMillis;
+        hasFixed_ = true;
+    }
     void Advance(std::int64_t millis) { fixed_ += millis; }
     void UseSystem() { hasFixed_ = false; }
 

@@ -5,7 +5,9 @@
 
 namespace Lexora::Platform {
 
-Engine* Component::GetEngine() const { return element_ ? element_->GetEngine() : nullptr; }
+Engine* Component::GetEngine() const {
+    return element_ ? element_->GetEngine() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -15,10 +15,12 @@ void Append(DrawList& out, const Mesh& mesh, const Affine& world, float alpha) {
     Mesh& batch = out.BatchFor(mesh.texture);
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
     // Grow geometrically: an exact reserve per mesh would copy the batch every time.
-    if (const std::size_t needed = batch.vertices.size() + mesh.vertices.size(); needed > batch.vertices.capacity())
+    if (const std::size_t needed = batch.vertices.size() + mesh.vertices.size();
+        needed > batch.vertices.capacity())
         batch.vertices.reserve(std::max(needed, batch.vertices.capacity() * 2));
     for (const Vertex& v : mesh.vertices)
-        batch.vertices.push_back({world.Apply(v.position), {v.color.r, v.color.g, v.color.b, v.color.a * alpha}, v.uv});
+        batch.vertices.push_back(
+            {world.Apply(v.position), {v.color.r, v.color.g, v.color.b, v.color.a * alpha}, v.uv});
     const std::size_t firstIndex = batch.indices.size();
     batch.indices.resize(firstIndex + mesh.indices.size());
     std::uint32_t* idx = batch.indices.data() + firstIndex;
@@ -36,11 +38,14 @@ void Walk(Element& element, const Affine& parentWorld, float parentAlpha, DrawLi
             alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
     if (element.Internal_HasGraphics()) {
         for (const auto& c : element.Components()) {
-            if (c->Internal_Kind() != Component::Kind::Graphic || !c->IsActiveAndEnabled()) continue;
-            for (const Mesh& mesh : static_cast<Graphic*>(c.get())->GetMeshes()) Append(out, mesh, world, alpha);
+            if (c->Internal_Kind() != Component::Kind::Graphic || !c->IsActiveAndEnabled())
+                continue;
+            for (const Mesh& mesh : static_cast<Graphic*>(c.get())->GetMeshes())
+                Append(out, mesh, world, alpha);
         }
     }
-    for (std::size_t i = 0; i < element.ChildCount(); ++i) Walk(*element.GetChild(i), world, alpha, out);
+    for (std::size_t i = 0; i < element.ChildCount(); ++i)
+        Walk(*element.GetChild(i), world, alpha, out);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include "platform/AlphaGroup.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/LayoutController.h"
-#include "platform/Engine.h"
 
 namespace Lexora::Platform {
 
@@ -155,7 +155,9 @@ void Element::UpdateActiveInHierarchy(bool parentActive) {
 
 // ---- components ----
 
-bool Element::IsGone(const Component* c) { return c->IsDestroyRequested(); }
+bool Element::IsGone(const Component* c) {
+    return c->IsDestroyRequested();
+}
 
 void Element::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -217,7 +219,9 @@ void Element::DestroyNow() {
 // ---- rectangle transform ----
 
 namespace {
-Rect ParentRect(const Element* parent) { return parent ? parent->GetRect() : Rect{}; }
+Rect ParentRect(const Element* parent) {
+    return parent ? parent->GetRect() : Rect{};
+}
 }  // namespace
 
 // The size is kept up to date by NotifyGeometryChanged, which every change that can alter it
@@ -268,7 +272,8 @@ Affine Element::WorldMatrix() const {
 
 Vec2 Element::LossyScale() const {
     Vec2 s{localScale_.x, localScale_.y};
-    for (const Element* e = parent_; e; e = e->parent_) s = Vec2::Scale(s, {e->localScale_.x, e->localScale_.y});
+    for (const Element* e = parent_; e; e = e->parent_)
+        s = Vec2::Scale(s, {e->localScale_.x, e->localScale_.y});
     return s;
 }
 
@@ -285,15 +290,23 @@ void Element::SetAnchors(Vec2 min, Vec2 max) {
     anchorMax_ = max;
     NotifyGeometryChanged();
 }
-void Element::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+void Element::SetAnchoredPosition(Vec2 v) {
+    anchoredPosition_ = v;
+}
 void Element::SetSizeDelta(Vec2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
     NotifyGeometryChanged();
 }
-void Element::SetPivot(Vec2 v) { pivot_ = v; }
-void Element::SetLocalScale(Vec3 v) { localScale_ = v; }
-void Element::SetLocalEulerAngles(Vec3 v) { localEuler_ = v; }
+void Element::SetPivot(Vec2 v) {
+    pivot_ = v;
+}
+void Element::SetLocalScale(Vec3 v) {
+    localScale_ = v;
+}
+void Element::SetLocalEulerAngles(Vec3 v) {
+    localEuler_ = v;
+}
 
 void Element::StretchToParent() {
     anchorMin_ = {0, 0};
@@ -303,7 +316,9 @@ void Element::StretchToParent() {
     NotifyGeometryChanged();
 }
 
-Vec2 Element::OffsetMin() const { return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_); }
+Vec2 Element::OffsetMin() const {
+    return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_);
+}
 
 Vec2 Element::OffsetMax() const {
     return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1, 1} - pivot_);

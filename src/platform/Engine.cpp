@@ -71,10 +71,16 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
-void Engine::SetFonts(std::unique_ptr<IFontEngine> fonts) { fonts_ = std::move(fonts); }
-void Engine::SetAudio(std::unique_ptr<IAudioDevice> audio) { audio_ = std::move(audio); }
+void Engine::SetFonts(std::unique_ptr<IFontEngine> fonts) {
+    fonts_ = std::move(fonts);
+}
+void Engine::SetAudio(std::unique_ptr<IAudioDevice> audio) {
+    audio_ = std::move(audio);
+}
 
 bool Engine::OpenUrl(const std::string& url) {
     if (!urlOpener_) {
@@ -100,10 +106,13 @@ void Engine::SetScreenSize(Vec2 pixels) {
     safeArea_ = {0, 0, pixels.x, pixels.y};
 }
 
-void Engine::SetSafeArea(Rect pixels) { safeArea_ = pixels; }
+void Engine::SetSafeArea(Rect pixels) {
+    safeArea_ = pixels;
+}
 
 void Engine::DontDestroyOnLoad(Element* element) {
-    if (element && element->Root() != persistent_.get()) element->SetParent(persistent_.get(), true);
+    if (element && element->Root() != persistent_.get())
+        element->SetParent(persistent_.get(), true);
 }
 
 // ---- scenes ----
@@ -154,7 +163,8 @@ void Engine::FinishAsyncLoads() {
 void Engine::SwitchSceneIfRequested() {
     if (requestedScene_.empty()) return;
     const std::string name = std::exchange(requestedScene_, {});
-    while (canvas_->ChildCount() > 0) canvas_->GetChild(canvas_->ChildCount() - 1)->Internal_DestroyNow();
+    while (canvas_->ChildCount() > 0)
+        canvas_->GetChild(canvas_->ChildCount() - 1)->Internal_DestroyNow();
     for (auto* c : canvas_->GetAttachedComponents<Component>()) {
         c->Internal_RunDestroy();
         canvas_->Internal_RemoveComponent(c);
@@ -234,7 +244,7 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
     const auto& wait = raw->routine.Wait();
     raw->waitFrame = time_.FrameCount();
     raw->deadline = wait.kind == RoutineWait::Kind::RealSeconds ? time_.RealTime() + wait.seconds
-                                                                 : time_.Time() + wait.seconds;
+                                                                : time_.Time() + wait.seconds;
     return id;
 }
 
@@ -267,18 +277,25 @@ void Engine::RunRoutines(bool endOfFrame) {
         const auto& wait = r->routine.Wait();
         bool ready = false;
         switch (wait.kind) {
-            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
             case RoutineWait::Kind::GameSeconds:
-                ready = !endOfFrame && r->waitFrame < frame && time_.Time() + kTimeSlack >= r->deadline;
+                ready =
+                    !endOfFrame && r->waitFrame < frame && time_.Time() + kTimeSlack >= r->deadline;
                 break;
             case RoutineWait::Kind::RealSeconds:
-                ready = !endOfFrame && r->waitFrame < frame && time_.RealTime() + kTimeSlack >= r->deadline;
+                ready = !endOfFrame && r->waitFrame < frame &&
+                        time_.RealTime() + kTimeSlack >= r->deadline;
                 break;
             case RoutineWait::Kind::While:
-                ready = !endOfFrame && r->waitFrame < frame && !(wait.condition && wait.condition());
+                ready =
+                    !endOfFrame && r->waitFrame < frame && !(wait.condition && wait.condition());
                 break;
             case RoutineWait::Kind::NextFrame:
-            case RoutineWait::Kind::None: ready = !endOfFrame && r->waitFrame < frame; break;
+            case RoutineWait::Kind::None:
+                ready = !endOfFrame && r->waitFrame < frame;
+                break;
         }
         if (!ready) continue;
         const bool running = r->routine.Resume();
@@ -301,12 +318,17 @@ void Engine::RunRoutines(bool endOfFrame) {
 
 // ---- deferred removal ----
 
-void Engine::QueueDestroy(Element* element) { pendingElements_.emplace_back(element); }
-void Engine::QueueDestroy(Component* component) { pendingComponents_.emplace_back(component); }
+void Engine::QueueDestroy(Element* element) {
+    pendingElements_.emplace_back(element);
+}
+void Engine::QueueDestroy(Component* component) {
+    pendingComponents_.emplace_back(component);
+}
 
 void Engine::ApplyDestroys() {
     // Destroy hooks may destroy more; keep going until nothing is pending.
-    for (int round = 0; round < 16 && (!pendingComponents_.empty() || !pendingElements_.empty()); ++round) {
+    for (int round = 0; round < 16 && (!pendingComponents_.empty() || !pendingElements_.empty());
+         ++round) {
         auto components = std::exchange(pendingComponents_, {});
         for (auto& ref : components) {
             Component* c = ref.Get();
@@ -332,7 +354,8 @@ void VisitGraphics(Element& element, const std::function<void(Graphic&)>& visit)
         for (const auto& c : element.Components())
             if (c->Internal_Kind() == Component::Kind::Graphic && c->IsActiveAndEnabled())
                 visit(*static_cast<Graphic*>(c.get()));
-    for (std::size_t i = 0; i < element.ChildCount(); ++i) VisitGraphics(*element.GetChild(i), visit);
+    for (std::size_t i = 0; i < element.ChildCount(); ++i)
+        VisitGraphics(*element.GetChild(i), visit);
 }
 
 bool BlocksNothing(const Element* element) {
@@ -414,7 +437,8 @@ void Engine::PointerMove(int pointerId, Vec2 screenPosition) {
         const Vec2 delta = screenPosition - p->lastPosition;
         p->lastPosition = screenPosition;
         if (handler && handler->IsActiveAndEnabled())
-            handler->OnDrag({pointerId, screenPosition, p->pressPosition, delta, handler->GetElement()});
+            handler->OnDrag(
+                {pointerId, screenPosition, p->pressPosition, delta, handler->GetElement()});
     }
 }
 

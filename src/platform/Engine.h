@@ -31,7 +31,7 @@ class Graphic;
 struct EngineConfig {
     std::string assetsDir = "assets";
     std::string dataDir = "data";
-    Vec2 screenSize{1080, 1920};     // pixels
+    Vec2 screenSize{1080, 1920};  // pixels
     Vec2 referenceResolution{1080, 1920};
     std::uint64_t seed = 0x5eed;
 };
@@ -75,7 +75,9 @@ public:
     void SetAudio(std::unique_ptr<IAudioDevice> audio);
     /// Opens a web address in the system browser; false when it cannot.
     bool OpenUrl(const std::string& url);
-    void SetUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    void SetUrlOpener(std::function<bool(const std::string&)> opener) {
+        urlOpener_ = std::move(opener);
+    }
 
     // ---- canvas ----
     /// The root of the current scene: an overlay canvas covering the screen.

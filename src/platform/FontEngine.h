@@ -30,7 +30,8 @@ public:
     virtual bool HasFont(const std::string& font) const = 0;
     virtual FontMetrics Metrics(const std::string& font, int pixelSize) = 0;
     virtual GlyphMetrics Glyph(const std::string& font, int pixelSize, char32_t codepoint) = 0;
-    virtual float Kerning(const std::string& font, int pixelSize, char32_t left, char32_t right) = 0;
+    virtual float Kerning(const std::string& font, int pixelSize, char32_t left,
+                          char32_t right) = 0;
 };
 
 }  // namespace Lexora::Platform

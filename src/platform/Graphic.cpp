@@ -13,7 +13,8 @@ const std::vector<Mesh>& Graphic::GetMeshes() {
         if (tint_ != Color::White())
             for (auto& m : meshes_)
                 for (auto& v : m.vertices)
-                    v.color = {v.color.r * tint_.r, v.color.g * tint_.g, v.color.b * tint_.b, v.color.a * tint_.a};
+                    v.color = {v.color.r * tint_.r, v.color.g * tint_.g, v.color.b * tint_.b,
+                               v.color.a * tint_.a};
         dirty_ = false;
     }
     return meshes_;

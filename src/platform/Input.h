@@ -11,9 +11,9 @@ class Element;
 
 struct PointerEvent {
     int pointerId = 0;
-    Vec2 position;       // screen pixels, y up from the bottom-left
-    Vec2 pressPosition;  // where the press began
-    Vec2 delta;          // movement since the previous event of this pointer
+    Vec2 position;               // screen pixels, y up from the bottom-left
+    Vec2 pressPosition;          // where the press began
+    Vec2 delta;                  // movement since the previous event of this pointer
     Element* pressed = nullptr;  // the element that received the press
 };
 

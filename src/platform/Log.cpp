@@ -7,18 +7,21 @@ namespace Lexora::Platform {
 namespace {
 // Keeps long-running sessions from growing without bound; tests read far fewer lines.
 constexpr std::size_t kMaxKeptLines = 20000;
-}
+}  // namespace
 
 void Log::Write(LogLevel level, std::string line) {
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(mutex_);
-        if (lines_.size() >= kMaxKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxKeptLines / 2);
+        if (lines_.size() >= kMaxKeptLines)
+            lines_.erase(lines_.begin(), lines_.begin() + kMaxKeptLines / 2);
         lines_.push_back(line);
         sinks = sinks_;
     }
     if (echo_) {
-        const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+        const char* prefix = level == LogLevel::Error     ? "error: "
+                             : level == LogLevel::Warning ? "warning: "
+                                                          : "";
         std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
     }
     for (auto& sink : sinks) sink(level, line);
@@ -34,7 +37,9 @@ std::vector<std::string> Log::Lines() const {
     return lines_;
 }
 
-bool Log::Contains(std::string_view text) const { return Count(text) > 0; }
+bool Log::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 std::size_t Log::Count(std::string_view text) const {
     std::lock_guard lock(mutex_);

@@ -29,7 +29,9 @@ void Preferences::SetInt(const std::string& key, int value) {
     Store();
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) Store();

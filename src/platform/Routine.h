@@ -16,8 +16,14 @@ namespace Lexora::Platform {
 
 /// What a suspended routine waits for.
 struct RoutineWait {
-    enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, While } kind =
-        Kind::None;
+    enum class Kind {
+        None,
+        GameSeconds,
+        RealSeconds,
+        NextFrame,
+        EndOfFrame,
+        While
+    } kind = Kind::None;
     double seconds = 0;
     std::function<bool()> condition;  // Kind::While: keep waiting while it returns true
 };
@@ -88,9 +94,13 @@ inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
     return {{RoutineWait::Kind::RealSeconds, seconds, {}}};
 }
 /// Resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0, {}}};
+}
 /// Resumes at the end of the current frame, after every tick, routine and the layout pass.
-inline detail::WaitAwaiter EndOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0, {}}}; }
+inline detail::WaitAwaiter EndOfFrame() {
+    return {{RoutineWait::Kind::EndOfFrame, 0, {}}};
+}
 /// Checks once per frame and resumes when the condition turns false.
 inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return {{RoutineWait::Kind::While, 0, std::move(condition)}};

@@ -29,7 +29,8 @@ bool TextAssets::Exists(const std::string& relativePath) const {
     return !path.empty() && FileSystem::Exists(path);
 }
 
-std::vector<std::string> TextAssets::List(const std::string& folder, const std::string& extension) const {
+std::vector<std::string> TextAssets::List(const std::string& folder,
+                                          const std::string& extension) const {
     std::vector<std::string> out;
     const auto path = PathOf(folder);
     std::error_code ec;

@@ -17,7 +17,8 @@ public:
     bool Exists(const std::string& relativePath) const;
     /// Relative paths of the files directly in a folder with the given extension
     /// (".wav", for example; empty for all), sorted by name.
-    std::vector<std::string> List(const std::string& folder, const std::string& extension = {}) const;
+    std::vector<std::string> List(const std::string& folder,
+                                  const std::string& extension = {}) const;
 
 private:
     std::string root_;

@@ -26,6 +26,8 @@ void TextureRegistry::Touch(TextureId id) {
     if (auto* tex = Get(id)) ++tex->version;
 }
 
-void TextureRegistry::Release(TextureId id) { textures_.erase(id); }
+void TextureRegistry::Release(TextureId id) {
+    textures_.erase(id);
+}
 
 }  // namespace Lexora::Platform

@@ -2,14 +2,13 @@
 // of the states it saved: the previous one or a newer one, never a torn mixture.
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -106,7 +105,8 @@ TEST(SaveKillTest, KilledMidSaveTheFileIsAlwaysOneOfTheSavedStates) {
     }
     // Interrupted writes leave at most the one temporary file, never a growing pile.
     std::size_t leftovers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
         if (entry.path().filename() != "save.json") ++leftovers;
     EXPECT_LE(leftovers, 1u);
 }

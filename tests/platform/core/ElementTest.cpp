@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TestEngine.h"
 #include "platform/Component.h"
 #include "platform/Element.h"
+#include "support/TestEngine.h"
 
 using namespace Lexora::Platform;
 using Lexora::Testing::TestEngine;
@@ -22,8 +22,10 @@ struct Recorder : Component {
 };
 
 ::testing::AssertionResult Near(Vec2 a, Vec2 b) {
-    if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
+    if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
 }
 
 TEST(Canvas, WorldCoordinatesArePixelsWithTheReferenceFittedInside) {
@@ -61,18 +63,45 @@ TEST_P(RectTransformCases, RectAndPositionFollowTheParent) {
     EXPECT_TRUE(Near(e->LocalPosition(), c.expectedLocalPosition)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Element, RectTransformCases,
-    ::testing::Values(
-        RectCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 30}, {-25, -15, 50, 30}, {10, 20}},
-        RectCase{"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}, {0, 0}},
-        RectCase{"bottom-left pivot", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}, {0, 0, 10, 10}, {-195, -95}},
-        RectCase{"top stretch", {0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 40}, {-200, -40, 400, 40}, {0, 96}}),
-    [](const auto& param) {
-        std::string n = param.param.name;
-        for (auto& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Element, RectTransformCases,
+                         ::testing::Values(RectCase{"centred",
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {10, 20},
+                                                    {50, 30},
+                                                    {-25, -15, 50, 30},
+                                                    {10, 20}},
+                                           RectCase{"stretched",
+                                                    {0, 0},
+                                                    {1, 1},
+                                                    {0.5f, 0.5f},
+                                                    {0, 0},
+                                                    {-20, -10},
+                                                    {-190, -95, 380, 190},
+                                                    {0, 0}},
+                                           RectCase{"bottom-left pivot",
+                                                    {0, 0},
+                                                    {0, 0},
+                                                    {0, 0},
+                                                    {5, 5},
+                                                    {10, 10},
+                                                    {0, 0, 10, 10},
+                                                    {-195, -95}},
+                                           RectCase{"top stretch",
+                                                    {0, 1},
+                                                    {1, 1},
+                                                    {0.5f, 1},
+                                                    {0, -4},
+                                                    {0, 40},
+                                                    {-200, -40, 400, 40},
+                                                    {0, 96}}),
+                         [](const auto& param) {
+                             std::string n = param.param.name;
+                             for (auto& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST(Element, OffsetsMoveTheCornersOfAStretchedElement) {
     Element parent("parent");
@@ -126,7 +155,7 @@ TEST(Component, LifecycleRunsInOrderAndDestroyIsDeferred) {
     events.clear();
     e->Destroy();
     EXPECT_TRUE(e->IsDestroyRequested());
-    EXPECT_EQ(engine->Canvas().ChildCount(), 1u);     // still attached this frame
+    EXPECT_EQ(engine->Canvas().ChildCount(), 1u);  // still attached this frame
     Ref<Recorder> ref(rec);
     engine.Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"disable", "destroy"}));

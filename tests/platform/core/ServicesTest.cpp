@@ -122,7 +122,8 @@ TEST(Scenes, ABackgroundLoadPreparesOffTheMainThreadThenBuilds) {
     std::atomic<bool> preparedOffMain{false};
     const auto mainThread = std::this_thread::get_id();
     engine->RegisterScene("Main_Grid", {[&] {
-                                            preparedOffMain = std::this_thread::get_id() != mainThread;
+                                            preparedOffMain =
+                                                std::this_thread::get_id() != mainThread;
                                             while (!release) std::this_thread::yield();
                                         },
                                         [](Element& canvas) { canvas.CreateChild("board"); }});
