@@ -1,0 +1,107 @@
+#pragma once
+// The game screen's own answers to the popups the game controller opens, until the popup
+// system of the menus exists: a level-complete panel and a short "not enough coins"
+// message. The panel counts the points up, pays the category prize and the extra-word coins
+// to the coin counter, and its "Next level" button answers "play_next", so the controller
+// starts the next level. After the last level it reads "All levels solved" and its button
+// starts the game's first level again.
+//
+// It is also the screen controller: the game screen is the only screen, so going back
+// closes the panel, and going home shows the finished panel.
+
+#include <optional>
+#include <string>
+
+#include "app/GameScreenSettings.h"
+#include "game/GameNeighbours.h"
+#include "game/PopupData.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+namespace Lexora::Platform {
+class Button;
+class Element;
+class Text;
+}  // namespace Lexora::Platform
+
+namespace Lexora {
+
+class ParticlesPlayerLevelComplete;
+
+class GamePopups : public Platform::Component, public IPopupController, public IScreenController {
+public:
+    static constexpr const char* kLevelComplete = "level_complete";
+    static constexpr const char* kNotEnoughCoins = "not_enough_coins";
+    static constexpr const char* kPlayNext = "play_next";
+    /// The flair text plays over the finished board for this long before the panel shows.
+    static constexpr float kFlairLead = 1.0f;
+    static constexpr const char* kFlairState = "FlairText";
+
+    // ---- design-time (the dimmer and the message start inactive) ----
+    GameScreenTimings timings;
+    /// Covers the whole screen behind the panel and takes the presses meant for the game.
+    Platform::Ref<Platform::Element> dimmer;
+    Platform::Ref<Platform::Element> panel;
+    Platform::Ref<Platform::Text> panelTitle;
+    Platform::Ref<Platform::Text> panelSubtitle;
+    Platform::Ref<Platform::Text> pointsText;
+    Platform::Ref<Platform::Text> pointsLabel;
+    Platform::Ref<Platform::Text> totalText;
+    /// The line of coins won (the category prize and extra words); hidden without any.
+    Platform::Ref<Platform::Element> rewardRow;
+    Platform::Ref<Platform::Text> rewardText;
+    /// Where the reward coins leave from on their way to the counter.
+    Platform::Ref<Platform::Element> rewardCoin;
+    Platform::Ref<Platform::Button> nextButton;
+    Platform::Ref<Platform::Text> nextButtonLabel;
+    Platform::Ref<ParticlesPlayerLevelComplete> confetti;
+    /// The short message and its text.
+    Platform::Ref<Platform::Element> toast;
+    Platform::Ref<Platform::Text> toastText;
+    /// The flair text over the board, played as the level completes.
+    Platform::Ref<Platform::Text> flairText;
+    /// The soft shadow under the flair text, spelling the same word.
+    Platform::Ref<Platform::Text> flairShadow;
+    NeighbourRef<IFlairTextAnimator> flair;
+
+    // ---- IPopupController ----
+    /// "level_complete" shows the panel for the record, "not_enough_coins" the message;
+    /// any other id is logged and nothing opens.
+    void Show(const std::string& id, std::optional<PopupData> inData,
+              PopupClosed popupClosed) override;
+
+    // ---- IScreenController ----
+    /// Closes the panel.
+    void Back() override;
+    /// Shows the finished panel.
+    void Home() override;
+
+    /// The panel is up (or about to show after the flair).
+    bool PanelShown() const;
+    /// The panel's button: answers "play_next" (or, finished, starts the first level).
+    void AnswerPanel();
+
+private:
+    enum class Mode { None, LevelComplete, Finished };
+
+    void ShowLevelComplete(const LevelCompleteRecord& record, PopupClosed popupClosed);
+    void ShowToast(const std::string& message);
+    void OpenPanel();
+    void ClosePanel();
+    void PayRewards(const LevelCompleteRecord& record);
+    void PlayFlair();
+    Platform::Routine OpenAfterFlair(LevelCompleteRecord record);
+    Platform::Routine CountPoints(int awarded);
+    Platform::Routine HideToastLater();
+    Platform::Routine DeactivateLater(Platform::Ref<Platform::Element> element, float seconds);
+
+    Mode mode = Mode::None;
+    PopupClosed pendingClosed;
+    Platform::RoutineId openRoutine = 0;
+    Platform::RoutineId countRoutine = 0;
+    Platform::RoutineId toastRoutine = 0;
+    Platform::RoutineId hideRoutine = 0;
+};
+
+}  // namespace Lexora

@@ -1,0 +1,144 @@
+#include "app/GameScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/GamePopups.h"
+#include "app/GameTemplates.h"
+#include "content/Catalogue.h"
+#include "content/LevelData.h"
+#include "game/GameController.h"
+#include "platform/Animator.h"
+#include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "playfield/LetterUI.h"
+#include "playfield/LetterWheel.h"
+#include "playfield/WordBoardCell.h"
+#include "playfield/WordBoardGrid.h"
+#include "playfield/WordBoardList.h"
+
+namespace Lexora {
+
+using Platform::Element;
+using Platform::Image;
+
+namespace {
+
+void Recolour(Element* root, const char* child, Platform::Color color) {
+    if (Element* e = root->FindChild(child))
+        if (auto* image = e->GetComponent<Image>()) image->SetColor(color);
+}
+
+}  // namespace
+
+int GameScreen::FirstUnlockedLevel(GameController& controller) {
+    int total = 0;
+    for (const PackInfo& pack : controller.PackInfos())
+        for (const CategoryInfo& category : pack.categoryInfos)
+            total += static_cast<int>(category.LevelDatas.size());
+    if (total == 0) return 0;
+    return std::min(controller.LastCompletedLevelNumber() + 1, total);
+}
+
+void GameScreen::Start() {
+    GameController* controller = game.Get();
+    if (!controller) return;
+    if (const int level = FirstUnlockedLevel(*controller); level > 0) controller->StartLevel(level);
+    if (controller->IsLastLevelInGameCompleted())
+        if (GamePopups* panels = popups.Get()) panels->Home();
+}
+
+void GameScreen::OnNewLevelStarted() {
+    const GameController* controller = game.Get();
+    if (!controller || !controller->CurrentActiveLevel()) return;
+    const ActiveLevel& level = *controller->CurrentActiveLevel();
+    ApplyTheme(Theme::ForPack(level.packInfo ? level.packInfo->color : Platform::Color::White()));
+    ShowLevelInTopBar();
+}
+
+void GameScreen::UpdateUI() {
+    ShowLevelInTopBar();
+}
+
+void GameScreen::ShowLevelInTopBar() {
+    const GameController* controller = game.Get();
+    if (!controller || !controller->CurrentActiveLevel()) return;
+    const ActiveLevel& level = *controller->CurrentActiveLevel();
+    if (auto* title = levelTitle.Get())
+        title->SetText("Level " + std::to_string(level.levelData->GameLevelNumber));
+    if (auto* subtitle = levelSubtitle.Get()) {
+        std::string line = level.packInfo ? level.packInfo->packName : "";
+        if (level.categoryInfo && !level.categoryInfo->displayName.empty())
+            line += (line.empty() ? "" : "  \xC2\xB7  ") + level.categoryInfo->displayName;
+        subtitle->SetText(line);
+    }
+}
+
+void GameScreen::UpdatePlayerSelectingHint() {
+    Element* overlay = hintOverlay.Get();
+    const GameController* controller = game.Get();
+    if (!overlay || !controller) return;
+    if (!controller->PlayerSelectingHint()) {
+        overlay->SetActive(false);
+        return;
+    }
+    overlay->SetActive(true);
+    if (auto* animator = overlay->GetComponent<Platform::Animator>())
+        animator->Play(kOverlayOpenState);
+}
+
+bool GameScreen::OnKey(const Platform::KeyEvent& event) {
+    GamePopups* panels = popups.Get();
+    if (!panels || !panels->PanelShown()) return false;
+    if (event.key == Platform::Key::Enter) panels->AnswerPanel();
+    return true;
+}
+
+void GameScreen::ApplyTheme(const Theme& newTheme) {
+    theme = newTheme;
+    if (auto* image = background.Get())
+        image->SetSprite(Platform::Sprites::VerticalGradient(theme.backgroundTop, theme.backgroundBottom));
+    if (auto* image = backgroundGlow.Get()) image->SetColor(theme.backgroundGlow);
+    if (auto* image = wheelDisc.Get()) image->SetColor(theme.wheelDisc);
+    for (const auto& face : packFaces)
+        if (auto* image = face.Get())
+            image->SetSprite(Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom));
+    for (const auto& tinted : packTinted)
+        if (auto* graphic = tinted.Get()) graphic->SetColor(theme.pack.WithAlpha(graphic->GetColor().a));
+    for (const auto& pill : pills)
+        if (auto* image = pill.Get()) image->SetColor(theme.pill);
+    if (LetterWheel* w = wheel.Get()) {
+        w->normalTextColor = theme.wheelInk;
+        const auto selected = w->SelectedLetterUIs();
+        for (LetterUI* letter : w->LetterUIs())
+            if (std::find(selected.begin(), selected.end(), letter) == selected.end())
+                letter->SetTextColor(theme.wheelInk);
+    }
+    TintCells();
+}
+
+void GameScreen::TintCells() {
+    std::vector<ObjectPool*> pools;
+    if (WordBoardGrid* g = grid.Get()) pools.push_back(g->wordBoardCellPool.get());
+    if (WordBoardList* l = list.Get()) pools.push_back(l->wordBoardCellPool.get());
+    for (ObjectPool* pool : pools) {
+        if (!pool) continue;
+        for (const auto& copy : pool->InstantiatedObjects()) {
+            Element* root = copy.Get();
+            WordBoardCell* cell = root ? root->GetComponent<WordBoardCell>() : nullptr;
+            if (!cell) continue;
+            cell->normalTextColor = theme.hintInk;
+            cell->foundTextColor = theme.foundInk;
+            if (auto* tile = cell->letterBackground.Get())
+                tile->SetColor(theme.pack.WithAlpha(tile->GetColor().a));
+            if (auto* shadow = cell->letterShadow.Get()) shadow->SetColor(theme.tileShadow);
+            Recolour(root, TemplateNames::kSlot, theme.slot);
+            Recolour(root, "slot_shadow", theme.slotShadow);
+            cell->SetState(cell->CurrentState);
+        }
+    }
+}
+
+}  // namespace Lexora

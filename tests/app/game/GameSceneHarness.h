@@ -1,0 +1,149 @@
+#pragma once
+// The game scene in a headless app, on the fixture catalogue (a 3 × 3 grid level "CAT"/"ACT"
+// with a coin under the T of ACT, then a list level "DOG"/"GOD" whose DOG pays coins, in
+// one category with a prize of 20 coins) and a temporary data folder, with helpers that
+// play it the way a player does: pointer drags across the wheel's letters, taps on buttons
+// and cells, keys.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameScene.h"
+#include "app/GameScreen.h"
+#include "content/LevelData.h"
+#include "game/GameController.h"
+#include "platform/Element.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessApp.h"
+#include "playfield/LetterUI.h"
+#include "playfield/LetterWheel.h"
+#include "playfield/WordBoardCell.h"
+#include "playfield/WordBoardGrid.h"
+#include "playfield/WordBoardList.h"
+#include "support/TestEngine.h"
+
+namespace Lexora::Testing {
+
+/// The object behind a pointer the test relies on; a missing one ends the test run.
+template <typename T>
+T& Live(T* object) {
+    if (!object) std::abort();
+    return *object;
+}
+
+inline const std::string kGameFixture = LEXORA_SOURCE_DIR "/tests/app/fixtures/assets";
+
+/// A data folder that outlives one app (for restarts) and is removed with the object.
+struct DataFolder {
+    std::string path = MakeTempDir("game-screen");
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+struct GameSceneHarness {
+    std::unique_ptr<Platform::Headless::HeadlessApp> app;
+    GameScreen* screen = nullptr;
+
+    explicit GameSceneHarness(const std::string& dataDir, const std::string& assetsDir = kGameFixture,
+                              bool fonts = false) {
+        Platform::Headless::HeadlessOptions options;
+        options.assetsDir = assetsDir;
+        options.dataDir = dataDir;
+        options.fonts = fonts;
+        app = std::make_unique<Platform::Headless::HeadlessApp>(options);
+        screen = &BuildGameScene(Eng().Canvas());
+        WaitForWords();
+        Frames(2);
+    }
+
+    Platform::Engine& Eng() { return app->GetEngine(); }
+    GameController& Game() { return Live(GameController::Instance()); }
+    LetterWheel& Wheel() { return Component<LetterWheel>(GameSceneNames::kWheel); }
+    WordBoardGrid& Grid() { return Component<WordBoardGrid>(GameSceneNames::kGridBoard); }
+    WordBoardList& List() { return Component<WordBoardList>(GameSceneNames::kListBoard); }
+    Platform::Element* Find(const std::string& name) { return Eng().Canvas().FindInSubtree(name); }
+    template <typename T>
+    T& Component(const std::string& name) {
+        return Live(Live(Find(name)).GetComponent<T>());
+    }
+    int LevelNumber() {
+        const auto& level = Game().CurrentActiveLevel();
+        return level ? level->levelData->GameLevelNumber : 0;
+    }
+
+    void WaitForWords() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!Game().HasExtraWords() && std::chrono::steady_clock::now() < deadline) {
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void Frames(int n) { app->Step(n); }
+    void Seconds(double s) { app->Step(static_cast<int>(s * 60 + 0.5)); }
+
+    /// Where the wheel letters spelling the word are on screen, each letter used once.
+    std::vector<Platform::Vec2> LetterPoints(const std::string& word) {
+        std::vector<LetterUI*> letters = Wheel().LetterUIs();
+        std::vector<Platform::Vec2> points;
+        for (const char c : word) {
+            const auto it = std::find_if(letters.begin(), letters.end(), [c](LetterUI* l) {
+                return l && l->Letter() == std::string(1, c);
+            });
+            if (it == letters.end()) return {};
+            points.push_back((*it)->RectT()->Position().XY());
+            *it = nullptr;
+        }
+        return points;
+    }
+
+    /// A press on the first letter, moves over the others and a release on the last, then
+    /// one frame.
+    void Spell(const std::string& word) {
+        const auto points = LetterPoints(word);
+        if (points.empty()) return;
+        Platform::Engine& engine = Eng();
+        engine.PointerDown(0, points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) engine.PointerMove(0, points[i]);
+        engine.PointerUp(0, points.back());
+        Frames(1);
+    }
+
+    /// A tap in the middle of the named element (or the given element).
+    void Tap(Platform::Element* element) {
+        if (!element) return;
+        const Platform::Vec2 at = element->Position().XY();
+        Eng().PointerDown(0, at);
+        Eng().PointerUp(0, at);
+        Frames(1);
+    }
+    void Tap(const std::string& name) { Tap(Find(name)); }
+
+    WordBoardCell& GridCell(int row, int col) {
+        return Live(Grid().wordBoardCells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)));
+    }
+    static bool CoinShown(const WordBoardCell& cell) {
+        return Live(cell.coinObject.Get()).ActiveSelf();
+    }
+    std::string CounterText() {
+        return Live(Live(Find(GameSceneNames::kCoinCounter)).FindChild("amount")->GetComponent<Platform::Text>()).GetText();
+    }
+    bool PanelUp() {
+        Platform::Element* panel = Find(GameSceneNames::kLevelCompletePanel);
+        return panel && panel->ActiveInHierarchy();
+    }
+    bool Active(const std::string& name) {
+        Platform::Element* e = Find(name);
+        return e && e->ActiveInHierarchy();
+    }
+};
+
+}  // namespace Lexora::Testing

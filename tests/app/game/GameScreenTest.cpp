@@ -1,0 +1,263 @@
+// The game screen played end to end in a headless scene: real pointer drags across the
+// wheel's letters, taps on the buttons and cells, keys; the real boards, banner, counters,
+// coin flights, controller, save and panels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameScene.h"
+#include "app/GameScreen.h"
+#include "app/game/GameSceneHarness.h"
+#include "game/LevelSaveData.h"
+#include "platform/AlphaGroup.h"
+#include "platform/Input.h"
+#include "platform/Text.h"
+#include "playfield/SelectedLetters.h"
+
+namespace {
+
+using Lexora::GameScreen;
+using Lexora::WordBoardCell;
+using Lexora::Platform::Element;
+using Lexora::Platform::Key;
+using Lexora::Platform::Text;
+using Lexora::Testing::DataFolder;
+using Lexora::Testing::GameSceneHarness;
+using Lexora::Testing::Live;
+namespace Names = Lexora::GameSceneNames;
+using State = WordBoardCell::State;
+
+class GameScreenTest : public ::testing::Test {
+protected:
+    DataFolder data;
+    GameSceneHarness game{data.path};
+
+    bool Found(const std::string& word) {
+        return game.Game().CurrentActiveLevel()->levelSaveData->IsFound(word);
+    }
+    Element& BannerContainer() { return Live(Live(game.Find(Names::kBanner)).FindChild("container")); }
+    Text* BannerText() { return Live(BannerContainer().FindChild("letters")).GetComponent<Text>(); }
+    std::string TextOf(Element* root, const std::string& child) {
+        Element* e = root ? root->FindInSubtree(child) : nullptr;
+        Text* text = e ? e->GetComponent<Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+    /// Finds both words of level 1 and waits for the panel.
+    void CompleteLevelOne() {
+        game.Spell("CAT");
+        game.Spell("ACT");
+        game.Seconds(2.0);
+    }
+};
+
+TEST_F(GameScreenTest, OpensOnTheFirstUnlockedLevelWithItsBoardAndLetters) {
+    EXPECT_EQ(game.LevelNumber(), 1);
+    EXPECT_EQ(game.Wheel().LetterUIs().size(), 3u);
+    EXPECT_EQ(game.Grid().wordBoardCells.size(), 3u);
+    EXPECT_TRUE(game.List().wordBoardCells.empty());
+    EXPECT_EQ(game.CounterText(), "500");
+    EXPECT_EQ(TextOf(game.Find(Names::kLevelTitle), "title"), "Level 1");
+    EXPECT_EQ(TextOf(game.Find(Names::kLevelTitle), "subtitle"), "Harbour  \xC2\xB7  Tide");
+    EXPECT_EQ(TextOf(game.Find(Names::kHintButton), "amount"), "10");
+    EXPECT_EQ(TextOf(game.Find(Names::kTargetHintButton), "amount"), "25");
+    EXPECT_EQ(TextOf(game.Find(Names::kMultiHintButton), "amount"), "50");
+    // Only the coin cell of the board shows its mark.
+    EXPECT_TRUE(game.CoinShown(game.GridCell(2, 1)));
+    EXPECT_FALSE(game.CoinShown(game.GridCell(0, 1)));
+}
+
+TEST_F(GameScreenTest, ADragAcrossTheWheelSpellsAWordTheBoardRevealsAndTheBannerAnswers) {
+    const auto points = game.LetterPoints("CAT");
+    ASSERT_EQ(points.size(), 3u);
+    auto& engine = game.Eng();
+    engine.PointerDown(0, points[0]);
+    engine.PointerMove(0, points[1]);
+    EXPECT_EQ(Live(BannerText()).GetText(), "CA");
+    engine.PointerMove(0, points[2]);
+    engine.PointerUp(0, points[2]);
+    game.Frames(1);
+
+    EXPECT_TRUE(Found("CAT"));
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(game.GridCell(0, col).CurrentState, State::Found);
+    EXPECT_EQ(game.GridCell(1, 1).CurrentState, State::Blank);
+    // The banner's letters float away as a copy; its own text is cleared for the next word.
+    EXPECT_NE(Live(game.Find(Names::kBanner)).FindChild("selected_letters_copy"), nullptr);
+    EXPECT_FLOAT_EQ(Live(BannerText()).GetColor().a, 0);
+    EXPECT_EQ(game.Game().Coins(), 500);
+}
+
+TEST_F(GameScreenTest, AWrongWordShakesTheBannerAndChangesNothing) {
+    game.Spell("TA");
+    game.Frames(2);
+    EXPECT_NE(BannerContainer().AnchoredPosition().x, 0.f);
+    EXPECT_TRUE(game.Game().CurrentActiveLevel()->levelSaveData->foundWords.empty());
+}
+
+TEST_F(GameScreenTest, CoinsOnRevealedCellsFlyToTheCounter) {
+    game.Spell("ACT");
+    EXPECT_EQ(game.Game().Coins(), 501);
+    EXPECT_FALSE(game.CoinShown(game.GridCell(2, 1)));
+    // The counter shows the coin when it lands, not before.
+    EXPECT_EQ(game.CounterText(), "500");
+    Element* flights = game.Find(Names::kCoinFlights);
+    ASSERT_NE(flights, nullptr);
+    EXPECT_NE(flights->FindInSubtree("flying_coin"), nullptr);
+    game.Seconds(1.2);
+    EXPECT_EQ(game.CounterText(), "501");
+    // The coin is paid once: finding the crossing word again only shakes it.
+    game.Spell("ACT");
+    game.Seconds(1.2);
+    EXPECT_EQ(game.Game().Coins(), 501);
+}
+
+TEST_F(GameScreenTest, AnExtraWordIsCountedByTheCounter) {
+    game.Spell("AT");
+    EXPECT_EQ(TextOf(game.Find(Names::kExtraWords), "count"), "1");
+    EXPECT_EQ(game.Game().CurrentActiveLevel()->levelSaveData->extraWords, 1);
+}
+
+TEST_F(GameScreenTest, FindingEveryWordCompletesTheLevelAndNextStartsLevelTwo) {
+    game.Spell("CAT");
+    game.Spell("ACT");
+    EXPECT_TRUE(game.Eng().GetLog().Contains("[GameController] Level 1 complete"));
+    EXPECT_EQ(game.Game().LastCompletedLevelNumber(), 1);
+    EXPECT_FALSE(game.PanelUp());
+    game.Seconds(2.0);
+    ASSERT_TRUE(game.PanelUp());
+    Element* panel = game.Find(Names::kLevelCompletePanel);
+    EXPECT_EQ(TextOf(panel, "title"), "Level 1 complete!");
+    EXPECT_EQ(TextOf(panel, "points"), "+2");
+    EXPECT_EQ(TextOf(panel, "total"), "Total  2  points");
+    EXPECT_FALSE(Live(Live(panel).FindChild("rewards")).ActiveSelf());
+
+    game.Tap(Names::kNextButton);
+    EXPECT_EQ(game.LevelNumber(), 2);
+    EXPECT_TRUE(game.Grid().wordBoardCells.empty());
+    EXPECT_EQ(game.List().wordBoardCells.size(), 2u);
+    EXPECT_EQ(TextOf(game.Find(Names::kLevelTitle), "title"), "Level 2");
+    game.Seconds(0.5);
+    EXPECT_FALSE(game.Active("Dimmer"));
+}
+
+TEST_F(GameScreenTest, TheLastLevelPaysItsCoinsAndThePrizeAndFinishesTheGame) {
+    CompleteLevelOne();
+    game.Tap(Names::kNextButton);
+    game.Seconds(0.5);
+    game.Spell("DOG");
+    EXPECT_EQ(game.Game().Coins(), 501 + 3);
+    game.Spell("GOD");
+    EXPECT_EQ(game.Game().Coins(), 504 + 20);
+    game.Seconds(2.0);
+    ASSERT_TRUE(game.PanelUp());
+    Element* panel = game.Find(Names::kLevelCompletePanel);
+    EXPECT_EQ(TextOf(panel, "text"), "+20 category prize");
+    EXPECT_EQ(TextOf(panel, "label"), "Finish");
+    // The prize steps the counter up to the real total.
+    game.Seconds(3.0);
+    EXPECT_EQ(game.CounterText(), "524");
+
+    game.Tap(Names::kNextButton);
+    ASSERT_TRUE(game.PanelUp());
+    EXPECT_EQ(TextOf(panel, "title"), "All levels solved!");
+    EXPECT_EQ(TextOf(panel, "label"), "Play again");
+    game.Tap(Names::kNextButton);
+    EXPECT_EQ(game.LevelNumber(), 1);
+}
+
+TEST_F(GameScreenTest, TheHintButtonsSpendCoinsAndRevealLetters) {
+    game.Tap(Names::kHintButton);
+    EXPECT_EQ(game.Game().Coins(), 490);
+    EXPECT_EQ(game.CounterText(), "490");
+    // ACT sorts first (the shorter word, then the alphabet): its A is the first hint.
+    EXPECT_EQ(game.GridCell(0, 1).CurrentState, State::Hint);
+
+    // The target hint: the bar asks for a tile, a tap on one reveals it.
+    game.Tap(Names::kTargetHintButton);
+    EXPECT_TRUE(game.Game().PlayerSelectingHint());
+    EXPECT_TRUE(game.Active("overlay"));
+    game.Tap(game.GridCell(1, 1).RectT());
+    EXPECT_EQ(game.GridCell(1, 1).CurrentState, State::Hint);
+    EXPECT_EQ(game.Game().Coins(), 465);
+    EXPECT_FALSE(game.Game().PlayerSelectingHint());
+    EXPECT_FALSE(game.Active("overlay"));
+}
+
+TEST_F(GameScreenTest, TheOverlaysCloseControlEndsTheChoiceAfterItsAnimation) {
+    game.Tap(Names::kTargetHintButton);
+    ASSERT_TRUE(game.Active("overlay"));
+    game.Frames(20);
+    game.Tap(Names::kHintOverlayClose);
+    EXPECT_TRUE(game.Game().PlayerSelectingHint());
+    game.Seconds(0.5);
+    EXPECT_FALSE(game.Game().PlayerSelectingHint());
+    EXPECT_FALSE(game.Active("overlay"));
+    EXPECT_EQ(game.Game().Coins(), 500);
+}
+
+TEST_F(GameScreenTest, WithoutEnoughCoinsAHintShowsAShortMessageAndTakesNothing) {
+    game.Game().SetCoins(5);
+    game.Tap(Names::kHintButton);
+    ASSERT_TRUE(game.Active(Names::kToast));
+    EXPECT_EQ(TextOf(game.Find(Names::kToast), "text"), "Not enough coins");
+    EXPECT_EQ(game.Game().Coins(), 5);
+    EXPECT_EQ(game.GridCell(0, 1).CurrentState, State::Blank);
+    game.Seconds(2.5);
+    EXPECT_FALSE(game.Active(Names::kToast));
+}
+
+TEST_F(GameScreenTest, TheKeyboardPlaysTooAndEnterAnswersThePanel) {
+    for (const char32_t c : std::u32string(U"cat")) game.Eng().KeyPress({Key::Character, c});
+    game.Eng().KeyPress({Key::Enter, 0});
+    game.Frames(1);
+    EXPECT_TRUE(Found("CAT"));
+    for (const char32_t c : std::u32string(U"act")) game.Eng().KeyPress({Key::Character, c});
+    game.Eng().KeyPress({Key::Enter, 0});
+    game.Seconds(2.0);
+    ASSERT_TRUE(game.PanelUp());
+    // While the panel is up, letters do not reach the wheel.
+    game.Eng().KeyPress({Key::Character, U'c'});
+    EXPECT_TRUE(game.Wheel().SelectedLetterUIs().empty());
+    game.Eng().KeyPress({Key::Enter, 0});
+    game.Frames(1);
+    EXPECT_EQ(game.LevelNumber(), 2);
+}
+
+TEST_F(GameScreenTest, TheShuffleButtonMovesTheLetters) {
+    const auto before = game.LetterPoints("CAT");
+    game.Tap(Names::kShuffleButton);
+    game.Seconds(0.5);
+    EXPECT_NE(game.LetterPoints("CAT")[0], before[0]);
+}
+
+TEST(GameScreenRestartTest, AStartedLevelComesBackAsLeft) {
+    DataFolder data;
+    {
+        GameSceneHarness first(data.path);
+        first.Spell("ACT");
+        first.Seconds(1.5);
+    }
+    GameSceneHarness again(data.path);
+    EXPECT_EQ(again.LevelNumber(), 1);
+    EXPECT_EQ(again.Game().Coins(), 501);
+    EXPECT_EQ(again.CounterText(), "501");
+    EXPECT_EQ(again.GridCell(2, 1).CurrentState, State::Found);
+    EXPECT_EQ(again.GridCell(0, 0).CurrentState, State::Blank);
+    // A restored coin cell is not paid again.
+    EXPECT_FALSE(again.CoinShown(again.GridCell(2, 1)));
+}
+
+TEST(GameScreenRestartTest, APlayerWhoFinishedALevelStartsOnTheNextOne) {
+    DataFolder data;
+    {
+        GameSceneHarness first(data.path);
+        first.Spell("CAT");
+        first.Spell("ACT");
+        first.Seconds(2.0);
+    }
+    GameSceneHarness again(data.path);
+    EXPECT_EQ(again.LevelNumber(), 2);
+    EXPECT_FALSE(again.PanelUp());
+}
+
+}  // namespace
