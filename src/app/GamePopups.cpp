@@ -12,6 +12,7 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "playfield/LevelPreviewText.h"
 #include "ui/CoinController.h"
 #include "ui/UIAnimation.h"
 
@@ -73,6 +74,7 @@ void GamePopups::ShowLevelComplete(const LevelCompleteRecord& record, PopupClose
     SetText(rewardText, rewards);
     if (Element* row = rewardRow.Get()) row->SetActive(!rewards.empty());
     SetText(nextButtonLabel, record.isLastLevel ? "Finish" : "Next level");
+    ShowNextLevel(record);
 
     PlayFlair();
     StopRoutine(openRoutine);
@@ -85,6 +87,23 @@ Platform::Routine GamePopups::OpenAfterFlair(LevelCompleteRecord record) {
     PayRewards(record);
     StopRoutine(countRoutine);
     countRoutine = StartRoutine(CountPoints(record.awardedGamePoints));
+}
+
+void GamePopups::ShowNextLevel(const LevelCompleteRecord& record) {
+    GameController* game = GameController::Exists() ? GameController::Instance() : nullptr;
+    PackInfo* pack = nullptr;
+    CategoryInfo* category = nullptr;
+    int index = 0;
+    const bool hasNext = game && game->GetNextLevel(record.level, pack, category, index);
+    if (Element* row = nextRow.Get()) row->SetActive(hasNext);
+    if (!hasNext) return;
+    const LevelData& next = category->LevelDatas[static_cast<std::size_t>(index)];
+    SetText(nextCaption, "Next: Level " + std::to_string(next.GameLevelNumber));
+    if (LevelPreviewText* letters = nextLetters.Get()) {
+        letters->SetText(next.Letters());
+        // More letters need a wider circle to stay apart.
+        letters->SetRadius(26 + 3.5f * static_cast<float>(next.Letters().size()));
+    }
 }
 
 void GamePopups::PlayFlair() {
@@ -200,6 +219,7 @@ void GamePopups::Home() {
     SetText(totalText, "");
     if (Element* row = rewardRow.Get()) row->SetActive(false);
     SetText(nextButtonLabel, "Play again");
+    if (Element* row = nextRow.Get()) row->SetActive(false);
     OpenPanel();
 }
 

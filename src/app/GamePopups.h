@@ -27,6 +27,7 @@ class Text;
 
 namespace Lexora {
 
+class LevelPreviewText;
 class ParticlesPlayerLevelComplete;
 
 class GamePopups : public Platform::Component, public IPopupController, public IScreenController {
@@ -53,6 +54,10 @@ public:
     Platform::Ref<Platform::Text> rewardText;
     /// Where the reward coins leave from on their way to the counter.
     Platform::Ref<Platform::Element> rewardCoin;
+    /// The next level's number and its letters on a little wheel; hidden after the last.
+    Platform::Ref<Platform::Element> nextRow;
+    Platform::Ref<Platform::Text> nextCaption;
+    Platform::Ref<LevelPreviewText> nextLetters;
     Platform::Ref<Platform::Button> nextButton;
     Platform::Ref<Platform::Text> nextButtonLabel;
     Platform::Ref<ParticlesPlayerLevelComplete> confetti;
@@ -90,6 +95,7 @@ private:
     void OpenPanel();
     void ClosePanel();
     void PayRewards(const LevelCompleteRecord& record);
+    void ShowNextLevel(const LevelCompleteRecord& record);
     void PlayFlair();
     Platform::Routine OpenAfterFlair(LevelCompleteRecord record);
     Platform::Routine CountPoints(int awarded);

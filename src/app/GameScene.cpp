@@ -31,6 +31,7 @@
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
 #include "playfield/HintSelectOverlay.h"
+#include "playfield/LevelPreviewText.h"
 #include "playfield/LetterWheel.h"
 #include "playfield/SelectedLetters.h"
 #include "playfield/UILine.h"
@@ -467,12 +468,12 @@ private:
         Element* dimmer = Stretched(*layer, "Dimmer", 2000);
         Picture(*dimmer, nullptr, theme_.dimmer, true);
         dimmer->AddComponent<AlphaGroup>();
-        Element* card = Child(*dimmer, Names::kLevelCompletePanel, {0, 40}, {860, 940});
+        Element* card = Child(*dimmer, Names::kLevelCompletePanel, {0, 40}, {860, 1000});
         Picture(*Stretched(*card, "shadow", 30, {0, -24}), Sprites::SoftShadow(90, 60),
                 Color::Black().WithAlpha(0.45f));
         Picture(*Stretched(*card, "card"), Sprites::RoundedGradient(60, theme_.cardTop, theme_.cardBottom),
                 Color::White());
-        Element* badge = Child(*card, "badge", {0, 470}, {210, 210});
+        Element* badge = Child(*card, "badge", {0, 500}, {210, 210});
         Image* badgeFace = Picture(*badge, Shapes::GradientDisc(theme_.buttonTop, theme_.buttonBottom),
                                    Color::White());
         screen_->packFaces.emplace_back(badgeFace);
@@ -486,15 +487,15 @@ private:
         confetti->particlesLevelComplete = Emitter(*badge, "confetti", bits);
         popups_->confetti = confetti;
 
-        popups_->panelTitle = Label(*Child(*card, "title", {0, 300}, {800, 90}), "", 66, theme_.cardInk);
+        popups_->panelTitle = Label(*Child(*card, "title", {0, 330}, {800, 90}), "", 66, theme_.cardInk);
         popups_->panelSubtitle =
-            Label(*Child(*card, "subtitle", {0, 228}, {800, 56}), "", 36, theme_.cardSubtleInk);
-        popups_->pointsText = Label(*Child(*card, "points", {0, 100}, {800, 170}), "", 140, theme_.pack);
+            Label(*Child(*card, "subtitle", {0, 258}, {800, 56}), "", 36, theme_.cardSubtleInk);
+        popups_->pointsText = Label(*Child(*card, "points", {0, 130}, {800, 170}), "", 140, theme_.pack);
         screen_->packTinted.emplace_back(popups_->pointsText.Get());
         popups_->pointsLabel =
-            Label(*Child(*card, "points_label", {0, -2}, {800, 56}), "", 40, theme_.cardSubtleInk);
-        popups_->totalText = Label(*Child(*card, "total", {0, -82}, {800, 56}), "", 40, theme_.cardInk);
-        Element* rewards = Child(*card, "rewards", {0, -172}, {760, 84});
+            Label(*Child(*card, "points_label", {0, 28}, {800, 56}), "", 40, theme_.cardSubtleInk);
+        popups_->totalText = Label(*Child(*card, "total", {0, -44}, {800, 56}), "", 40, theme_.cardInk);
+        Element* rewards = Child(*card, "rewards", {0, -128}, {760, 84});
         screen_->pills.emplace_back(Picture(*rewards, Sprites::Get("pill"), theme_.pill));
         Element* coin = Child(*rewards, "coin", {-320, 0}, {60, 60});
         Picture(*coin, Sprites::Get("coin"), theme_.coinGold);
@@ -502,7 +503,20 @@ private:
         popups_->rewardText = Label(*Child(*rewards, "text", {30, 0}, {640, 84}), "", 38, Color::White());
         popups_->rewardRow = rewards;
 
-        Element* next = Child(*card, Names::kNextButton, {0, -340}, {560, 150});
+        Element* upNext = Child(*card, "next_level", {0, -238}, {760, 130});
+        popups_->nextCaption = Label(*Child(*upNext, "caption", {-110, 0}, {440, 70}), "", 42,
+                                     theme_.cardInk, TextAnchor::MiddleRight);
+        Element* preview = Child(*upNext, "preview", {200, 0}, {130, 130});
+        Picture(*preview, Sprites::Get("disc"), theme_.pack);
+        screen_->packTinted.emplace_back(preview->GetComponent<Image>());
+        auto* letters = Stretched(*preview, "letters")->AddComponent<LevelPreviewText>();
+        letters->SetFontSize(30);
+        letters->SetColor(Color::White());
+        letters->SetRaycastTarget(false);
+        popups_->nextLetters = letters;
+        popups_->nextRow = upNext;
+
+        Element* next = Child(*card, Names::kNextButton, {0, -388}, {560, 150});
         Picture(*Stretched(*next, "shadow", 10, {0, -10}), Sprites::SoftShadow(75, 24),
                 theme_.buttonShadow);
         Image* face = Picture(*Stretched(*next, "face"),
@@ -546,8 +560,8 @@ private:
         titles->SetAnchors({0, 0.5f}, {0, 0.5f});
         titles->SetPivot({0, 0.5f});
         screen_->levelTitle =
-            Label(*Child(*titles, "title", {280, 24}, {560, 80}), "", 62, theme_.title, TextAnchor::MiddleLeft);
-        screen_->levelSubtitle = Label(*Child(*titles, "subtitle", {280, -38}, {560, 48}), "", 34,
+            Label(*Child(*titles, "title", {0, 24}, {560, 80}), "", 62, theme_.title, TextAnchor::MiddleLeft);
+        screen_->levelSubtitle = Label(*Child(*titles, "subtitle", {0, -38}, {560, 48}), "", 34,
                                        theme_.subtitle, TextAnchor::MiddleLeft);
 
         Element* pill = Child(*bar, Names::kCoinCounter,
@@ -693,6 +707,9 @@ private:
             if (game) game->ShowMultiHint();
         });
         screen_->ApplyTheme(theme_);
+        // A new player's switches were turned on as the controller woke.
+        if (SoundManager* sound = SoundManager::instance.Get()) sound->UpdateButtons();
+        if (MusicPlayer* music = MusicPlayer::instance.Get()) music->UpdateButtons();
     }
 
     Element& canvas_;
