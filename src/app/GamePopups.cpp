@@ -40,10 +40,11 @@ std::string LevelSubtitle(const ActiveLevel& level) {
 void GamePopups::Show(const std::string& id, std::optional<PopupData> inData,
                       PopupClosed popupClosed) {
     if (id == kLevelComplete) {
-        const auto record =
-            inData ? LevelCompleteRecord::FromPopupData(*inData) : std::optional<LevelCompleteRecord>();
+        const auto record = inData ? LevelCompleteRecord::FromPopupData(*inData)
+                                   : std::optional<LevelCompleteRecord>();
         if (!record) {
-            GetEngine()->GetLog().Error("[GamePopups] The level-complete popup needs the 11 values of a completed level");
+            GetEngine()->GetLog().Error(
+                "[GamePopups] The level-complete popup needs the 11 values of a completed level");
             if (popupClosed) popupClosed(true, std::nullopt);
             return;
         }
@@ -63,8 +64,9 @@ void GamePopups::ShowLevelComplete(const LevelCompleteRecord& record, PopupClose
     SetText(panelSubtitle, LevelSubtitle(record.level));
     SetText(pointsText, "+0");
     SetText(pointsLabel, record.replay ? "points (played before)" : "points");
-    SetText(totalText, "Total  " + std::to_string(record.currentGamePoints +
-                                                  record.awardedGamePoints) + "  points");
+    SetText(totalText, "Total  " +
+                           std::to_string(record.currentGamePoints + record.awardedGamePoints) +
+                           "  points");
     std::string rewards;
     if (record.categoryCoinsAwarded > 0)
         rewards += "+" + std::to_string(record.categoryCoinsAwarded) + " category prize";
@@ -121,9 +123,9 @@ void GamePopups::PayRewards(const LevelCompleteRecord& record) {
     if (!from || !counter) return;
     // The category prize steps the counter; the extra-word coins fly to it one by one.
     if (record.categoryCoinsAwarded > 0)
-        counter->AnimateCoins(record.categoryCoinsAmountFrom, record.categoryCoinsAmountTo,
-                              std::vector<Element*>(
-                                  static_cast<std::size_t>(record.categoryCoinsAwarded), from));
+        counter->AnimateCoins(
+            record.categoryCoinsAmountFrom, record.categoryCoinsAmountTo,
+            std::vector<Element*>(static_cast<std::size_t>(record.categoryCoinsAwarded), from));
     if (record.extraWordsCoinsAwarded > 0)
         counter->AnimateCoinsExtraCoins(
             record.extraWordsCoinsAmountFrom, record.extraWordsCoinsAmountTo,

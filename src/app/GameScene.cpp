@@ -31,8 +31,8 @@
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
 #include "playfield/HintSelectOverlay.h"
-#include "playfield/LevelPreviewText.h"
 #include "playfield/LetterWheel.h"
+#include "playfield/LevelPreviewText.h"
 #include "playfield/SelectedLetters.h"
 #include "playfield/UILine.h"
 #include "playfield/WordBoardGrid.h"
@@ -192,7 +192,8 @@ private:
 
     void AddBoards() {
         Element* board = Stretched(*safe_, Names::kBoard);
-        board->SetOffsetMin({layout_.boardMarginX, layout_.playAreaHeight + layout_.boardGapBottom});
+        board->SetOffsetMin(
+            {layout_.boardMarginX, layout_.playAreaHeight + layout_.boardGapBottom});
         board->SetOffsetMax({-layout_.boardMarginX, -(layout_.topBarHeight + layout_.boardGapTop)});
         const auto& boards = options_.settings.boards;
         Platform::Ref<GameScreen> screen(screen_);
@@ -202,7 +203,8 @@ private:
         grid_->Configure(boards.board);
         grid_->Configure(boards.grid);
         grid_->wordBoardCellTemplate = [screen, layout](Element& parent) {
-            return BuildBoardCell(parent, layout.gridCellTemplateSize, layout, screen->CurrentTheme());
+            return BuildBoardCell(parent, layout.gridCellTemplateSize, layout,
+                                  screen->CurrentTheme());
         };
         list_ = Stretched(*board, Names::kListBoard)->AddComponent<WordBoardList>();
         list_->Configure(boards.board);
@@ -227,11 +229,11 @@ private:
         auto* animator = flair->AddComponent<Animator>();
         using P = Platform::AnimatedProperty;
         AnimatorState idle = Timeline("Flair-Idle", 0, {Track(P::Alpha, {{0, 0}})});
-        AnimatorState show =
-            Timeline(GamePopups::kFlairState, 1.5f,
-                     {Track(P::Scale, {{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}, {1.2f, 1}, {1.5f, 1.1f}}),
-                      Track(P::Alpha, {{0, 0}, {0.15f, 1}, {1.1f, 1}, {1.5f, 0}}),
-                      Track(P::PositionY, {{0, 0}, {1.2f, 0}, {1.5f, 60}})});
+        AnimatorState show = Timeline(
+            GamePopups::kFlairState, 1.5f,
+            {Track(P::Scale, {{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}, {1.2f, 1}, {1.5f, 1.1f}}),
+             Track(P::Alpha, {{0, 0}, {0.15f, 1}, {1.1f, 1}, {1.5f, 0}}),
+             Track(P::PositionY, {{0, 0}, {1.2f, 0}, {1.5f, 60}})});
         Platform::Ref<FlairTextContainer> fx(sfx);
         show.events.push_back({0.05f, [fx] {
                                    if (fx) {
@@ -266,21 +268,23 @@ private:
 
     void AddWheel(Element& area) {
         const auto& wheelSettings = options_.settings.playfield.wheel;
-        const float size = wheelSettings.scaleInfos.empty() ? 400 : wheelSettings.scaleInfos.front().elementSize;
-        Element* wheelElement = FromBottom(area, Names::kWheel, {0, layout_.wheelCentreY}, {size, size});
+        const float size =
+            wheelSettings.scaleInfos.empty() ? 400 : wheelSettings.scaleInfos.front().elementSize;
+        Element* wheelElement =
+            FromBottom(area, Names::kWheel, {0, layout_.wheelCentreY}, {size, size});
         const float pad = layout_.wheelDiscPadding;
 
-        Image* glow = Picture(*Stretched(*wheelElement, "glow", pad + 150),
-                              Sprites::RadialGradient(Color::White().WithAlpha(0.55f),
-                                                      Color::White().WithAlpha(0)),
-                              theme_.pack);
+        Image* glow = Picture(
+            *Stretched(*wheelElement, "glow", pad + 150),
+            Sprites::RadialGradient(Color::White().WithAlpha(0.55f), Color::White().WithAlpha(0)),
+            theme_.pack);
         Element* circles = Stretched(*wheelElement, "circle_particles");
         ParticleSettings rim = Burst(48, 140, 260, 12, 26, 0.6f, 1.1f, theme_.pack);
         rim.emitRadius = size / 2 + pad - 20;
         rim.gravity = {0, 0};
         rim.drag = 1.2f;
-        ParticleSettings probes = Burst(14, 320, 560, 18, 30, 0.5f, 0.9f,
-                                        Color::Hex(0xFFF3C4), Platform::ParticleShape::Star);
+        ParticleSettings probes = Burst(14, 320, 560, 18, 30, 0.5f, 0.9f, Color::Hex(0xFFF3C4),
+                                        Platform::ParticleShape::Star);
         probes.emitRadius = size / 2;
         probes.gravity = {0, 0};
         auto* circlePlayer = wheelElement->AddComponent<ParticlesPlayerCircle>();
@@ -291,9 +295,10 @@ private:
         // The soft shadow and the disc the player presses on.
         Picture(*Stretched(*wheelElement, "disc_shadow", pad + 18, {0, -16}),
                 Sprites::SoftShadow(1e4f, 40), theme_.buttonShadow);
-        wheelDisc_ = Picture(*Stretched(*wheelElement, Names::kWheelDisc, pad), Sprites::Get("disc"),
-                             theme_.wheelDisc, true);
-        Image* ring = Picture(*Stretched(*wheelElement, "rim", pad), Sprites::Ring(10), theme_.pack);
+        wheelDisc_ = Picture(*Stretched(*wheelElement, Names::kWheelDisc, pad),
+                             Sprites::Get("disc"), theme_.wheelDisc, true);
+        Image* ring =
+            Picture(*Stretched(*wheelElement, "rim", pad), Sprites::Ring(10), theme_.pack);
 
         auto* line = Stretched(*wheelElement, "line")->AddComponent<UILine>();
         line->Configure(options_.settings.playfield.line);
@@ -322,9 +327,11 @@ private:
         auto* group = container->AddComponent<AlphaGroup>();
         group->SetAlpha(0);
         group->SetBlocksInput(false);
-        Element* pill = Child(*container, "pill", {}, {layout_.bannerHeight * 2, layout_.bannerHeight});
+        Element* pill =
+            Child(*container, "pill", {}, {layout_.bannerHeight * 2, layout_.bannerHeight});
         Image* background = Picture(*pill, Sprites::Get("pill"), theme_.pack);
-        Text* text = Label(*Stretched(*container, "letters"), "", layout_.bannerFontSize, Color::White());
+        Text* text =
+            Label(*Stretched(*container, "letters"), "", layout_.bannerFontSize, Color::White());
         auto* fitter = pill->AddComponent<PillFitter>();
         fitter->text = text;
         fitter->minWidth = layout_.bannerHeight * 1.6f;
@@ -342,8 +349,9 @@ private:
         Picture(*Stretched(*root, "shadow", 12, {0, -10}), Sprites::SoftShadow(1e4f, 22),
                 theme_.buttonShadow);
         Element* faceElement = Stretched(*root, "face");
-        Image* face = Picture(*faceElement, Shapes::GradientDisc(theme_.buttonTop, theme_.buttonBottom),
-                              Color::White(), true);
+        Image* face =
+            Picture(*faceElement, Shapes::GradientDisc(theme_.buttonTop, theme_.buttonBottom),
+                    Color::White(), true);
         screen_->packFaces.emplace_back(face);
         Picture(*Stretched(*faceElement, "icon", -size * 0.24f, {0, size * 0.04f}), icon,
                 theme_.buttonIcon);
@@ -363,8 +371,9 @@ private:
 
     void AddExtraWords(Element& area) {
         const float size = layout_.sideButtonSize;
-        Element* counter = FromBottom(area, Names::kExtraWords,
-                                      {-layout_.sideColumnX, layout_.wheelCentreY + 120}, {size, size});
+        Element* counter =
+            FromBottom(area, Names::kExtraWords, {-layout_.sideColumnX, layout_.wheelCentreY + 120},
+                       {size, size});
         Element* found = Stretched(*counter, "already_found", 10);
         Picture(*found, Sprites::Ring(8), Color::White());
         auto* flash = found->AddComponent<AlphaGroup>();
@@ -399,7 +408,8 @@ private:
     }
 
     void AddButtons(Element& area) {
-        const float x = layout_.sideColumnX, y = layout_.wheelCentreY, size = layout_.sideButtonSize;
+        const float x = layout_.sideColumnX, y = layout_.wheelCentreY,
+                    size = layout_.sideButtonSize;
         Button* shuffle = RoundButton(area, Names::kShuffleButton, {-x, y - 150}, size * 0.86f,
                                       Shapes::Shuffle());
         Platform::Ref<LetterWheel> wheel(wheel_);
@@ -412,11 +422,13 @@ private:
             float dy;
             const Platform::Sprite* icon;
         };
-        const HintSpec specs[] = {{Names::kHintButton, layout_.hintButtonStep, Shapes::Bulb()},
-                                  {Names::kTargetHintButton, 0, Shapes::Target()},
-                                  {Names::kMultiHintButton, -layout_.hintButtonStep, Shapes::Sparkles()}};
+        const HintSpec specs[] = {
+            {Names::kHintButton, layout_.hintButtonStep, Shapes::Bulb()},
+            {Names::kTargetHintButton, 0, Shapes::Target()},
+            {Names::kMultiHintButton, -layout_.hintButtonStep, Shapes::Sparkles()}};
         for (int i = 0; i < 3; ++i) {
-            Button* button = RoundButton(area, specs[i].name, {x, y + specs[i].dy}, size, specs[i].icon);
+            Button* button =
+                RoundButton(area, specs[i].name, {x, y + specs[i].dy}, size, specs[i].icon);
             prices_[i] = PriceBadge(*button->GetElement()->Parent());
             hintButtons_[i] = button;
         }
@@ -431,7 +443,8 @@ private:
         Label(*Child(*overlay, "text", {-40, 0}, {700, 100}), "Tap a tile to reveal it", 46,
               Color::White());
         Element* close = Child(*overlay, Names::kHintOverlayClose, {375, 0}, {86, 86});
-        Image* closeFace = Picture(*close, Sprites::Get("disc"), Color::White().WithAlpha(0.18f), true);
+        Image* closeFace =
+            Picture(*close, Sprites::Get("disc"), Color::White().WithAlpha(0.18f), true);
         Picture(*Stretched(*close, "cross", -24), Shapes::Cross(), Color::White());
         auto* closeButton = close->AddComponent<Button>();
         closeButton->SetTargetGraphic(closeFace);
@@ -443,11 +456,11 @@ private:
         using P = Platform::AnimatedProperty;
         auto* animator = overlay->AddComponent<Animator>();
         const float fade = options_.settings.timings.hintOverlayFade;
-        animator->AddState(Timeline(GameScreen::kOverlayOpenState, fade,
-                                    {Track(P::Alpha, {{0, 0}, {fade, 1}}),
-                                     Track(P::Scale, {{0, 0.9f}, {fade, 1}})}));
-        AnimatorState closing = Timeline(HintSelectOverlay::kCloseState, fade,
-                                         {Track(P::Alpha, {{0, 1}, {fade, 0}})});
+        animator->AddState(Timeline(
+            GameScreen::kOverlayOpenState, fade,
+            {Track(P::Alpha, {{0, 0}, {fade, 1}}), Track(P::Scale, {{0, 0.9f}, {fade, 1}})}));
+        AnimatorState closing =
+            Timeline(HintSelectOverlay::kCloseState, fade, {Track(P::Alpha, {{0, 1}, {fade, 0}})});
         closing.events.push_back({fade, [ref] {
                                       if (ref) ref->HintOverlayAnimationEnds();
                                   }});
@@ -471,11 +484,11 @@ private:
         Element* card = Child(*dimmer, Names::kLevelCompletePanel, {0, 40}, {860, 1000});
         Picture(*Stretched(*card, "shadow", 30, {0, -24}), Sprites::SoftShadow(90, 60),
                 Color::Black().WithAlpha(0.45f));
-        Picture(*Stretched(*card, "card"), Sprites::RoundedGradient(60, theme_.cardTop, theme_.cardBottom),
-                Color::White());
+        Picture(*Stretched(*card, "card"),
+                Sprites::RoundedGradient(60, theme_.cardTop, theme_.cardBottom), Color::White());
         Element* badge = Child(*card, "badge", {0, 500}, {210, 210});
-        Image* badgeFace = Picture(*badge, Shapes::GradientDisc(theme_.buttonTop, theme_.buttonBottom),
-                                   Color::White());
+        Image* badgeFace = Picture(
+            *badge, Shapes::GradientDisc(theme_.buttonTop, theme_.buttonBottom), Color::White());
         screen_->packFaces.emplace_back(badgeFace);
         Picture(*Stretched(*badge, "star", -40), Sprites::Get("star"), theme_.coinGold);
         auto* confetti = badge->AddComponent<ParticlesPlayerLevelComplete>();
@@ -487,20 +500,24 @@ private:
         confetti->particlesLevelComplete = Emitter(*badge, "confetti", bits);
         popups_->confetti = confetti;
 
-        popups_->panelTitle = Label(*Child(*card, "title", {0, 330}, {800, 90}), "", 66, theme_.cardInk);
+        popups_->panelTitle =
+            Label(*Child(*card, "title", {0, 330}, {800, 90}), "", 66, theme_.cardInk);
         popups_->panelSubtitle =
             Label(*Child(*card, "subtitle", {0, 258}, {800, 56}), "", 36, theme_.cardSubtleInk);
-        popups_->pointsText = Label(*Child(*card, "points", {0, 130}, {800, 170}), "", 140, theme_.pack);
+        popups_->pointsText =
+            Label(*Child(*card, "points", {0, 130}, {800, 170}), "", 140, theme_.pack);
         screen_->packTinted.emplace_back(popups_->pointsText.Get());
         popups_->pointsLabel =
             Label(*Child(*card, "points_label", {0, 28}, {800, 56}), "", 40, theme_.cardSubtleInk);
-        popups_->totalText = Label(*Child(*card, "total", {0, -44}, {800, 56}), "", 40, theme_.cardInk);
+        popups_->totalText =
+            Label(*Child(*card, "total", {0, -44}, {800, 56}), "", 40, theme_.cardInk);
         Element* rewards = Child(*card, "rewards", {0, -128}, {760, 84});
         screen_->pills.emplace_back(Picture(*rewards, Sprites::Get("pill"), theme_.pill));
         Element* coin = Child(*rewards, "coin", {-320, 0}, {60, 60});
         Picture(*coin, Sprites::Get("coin"), theme_.coinGold);
         popups_->rewardCoin = coin;
-        popups_->rewardText = Label(*Child(*rewards, "text", {30, 0}, {640, 84}), "", 38, Color::White());
+        popups_->rewardText =
+            Label(*Child(*rewards, "text", {30, 0}, {640, 84}), "", 38, Color::White());
         popups_->rewardRow = rewards;
 
         Element* upNext = Child(*card, "next_level", {0, -238}, {760, 130});
@@ -520,9 +537,11 @@ private:
         Picture(*Stretched(*next, "shadow", 10, {0, -10}), Sprites::SoftShadow(75, 24),
                 theme_.buttonShadow);
         Image* face = Picture(*Stretched(*next, "face"),
-                              Shapes::GradientDisc(theme_.buttonTop, theme_.buttonBottom), Color::White(), true);
+                              Shapes::GradientDisc(theme_.buttonTop, theme_.buttonBottom),
+                              Color::White(), true);
         screen_->packFaces.emplace_back(face);
-        popups_->nextButtonLabel = Label(*Stretched(*next, "label"), "Next level", 60, Color::White());
+        popups_->nextButtonLabel =
+            Label(*Stretched(*next, "label"), "Next level", 60, Color::White());
         auto* button = face->GetElement()->AddComponent<Button>();
         button->SetTargetGraphic(face);
         Platform::Ref<GamePopups> popups(popups_);
@@ -537,7 +556,8 @@ private:
         Element* toast = FromBottom(*layer, Names::kToast, {0, layout_.bannerY}, {720, 116});
         Picture(*toast, Sprites::Get("pill"), Color::Hex(0x11132A, 0.9f));
         Picture(*Child(*toast, "coin", {-290, 0}, {64, 64}), Sprites::Get("coin"), theme_.coinGold);
-        popups_->toastText = Label(*Child(*toast, "text", {30, 0}, {600, 116}), "", 46, Color::White());
+        popups_->toastText =
+            Label(*Child(*toast, "text", {30, 0}, {600, 116}), "", 46, Color::White());
         toast->AddComponent<AlphaGroup>()->SetBlocksInput(false);
         toast->SetActive(false);
         popups_->toast = toast;
@@ -559,8 +579,8 @@ private:
         Element* titles = Child(*bar, Names::kLevelTitle, {layout_.sideMargin, -12}, {560, 140});
         titles->SetAnchors({0, 0.5f}, {0, 0.5f});
         titles->SetPivot({0, 0.5f});
-        screen_->levelTitle =
-            Label(*Child(*titles, "title", {0, 24}, {560, 80}), "", 62, theme_.title, TextAnchor::MiddleLeft);
+        screen_->levelTitle = Label(*Child(*titles, "title", {0, 24}, {560, 80}), "", 62,
+                                    theme_.title, TextAnchor::MiddleLeft);
         screen_->levelSubtitle = Label(*Child(*titles, "subtitle", {0, -38}, {560, 48}), "", 34,
                                        theme_.subtitle, TextAnchor::MiddleLeft);
 
@@ -570,23 +590,26 @@ private:
         pill->SetAnchors({1, 0.5f}, {1, 0.5f});
         screen_->pills.emplace_back(Picture(*pill, Sprites::Get("pill"), theme_.pill));
         const float icon = layout_.coinIconSize;
-        coinIcon_ = Child(*pill, Names::kCoinIcon,
-                          {-layout_.coinPillWidth / 2 + icon / 2 + 12, 0}, {icon, icon});
+        coinIcon_ = Child(*pill, Names::kCoinIcon, {-layout_.coinPillWidth / 2 + icon / 2 + 12, 0},
+                          {icon, icon});
         Picture(*coinIcon_, Sprites::Get("coin"), theme_.coinGold);
-        coinsText_ = Label(*Child(*pill, "amount", {icon / 2 + 4, 0}, {layout_.coinPillWidth - icon - 40, 80}),
-                           "", 48, theme_.pillText, TextAnchor::MiddleRight);
+        coinsText_ = Label(
+            *Child(*pill, "amount", {icon / 2 + 4, 0}, {layout_.coinPillWidth - icon - 40, 80}), "",
+            48, theme_.pillText, TextAnchor::MiddleRight);
         auto* meterAnimator = pill->AddComponent<Animator>();
-        meterAnimator->AddState(Timeline(CoinsAnimator::kStateName, 0.22f,
-                                         {Track(Platform::AnimatedProperty::Scale,
-                                                {{0, 1}, {0.08f, 1.12f}, {0.22f, 1}})}));
+        meterAnimator->AddState(Timeline(
+            CoinsAnimator::kStateName, 0.22f,
+            {Track(Platform::AnimatedProperty::Scale, {{0, 1}, {0.08f, 1.12f}, {0.22f, 1}})}));
         coinsAnimator_ = pill->AddComponent<CoinsAnimator>();
         coinsAnimator_->coinsContainerParticle = coinIcon_;
         meter_ = pill->AddComponent<CoinMeter>();
         meter_->coinsAnimator = coinsAnimator_;
 
-        const float switchX = -(layout_.sideMargin + layout_.coinPillWidth + 24 + layout_.switchSize / 2);
+        const float switchX =
+            -(layout_.sideMargin + layout_.coinPillWidth + 24 + layout_.switchSize / 2);
         AddSwitch(*bar, Names::kMusicSwitch, {switchX, -12}, /*music=*/true);
-        AddSwitch(*bar, Names::kSoundSwitch, {switchX - layout_.switchSize - 18, -12}, /*music=*/false);
+        AddSwitch(*bar, Names::kSoundSwitch, {switchX - layout_.switchSize - 18, -12},
+                  /*music=*/false);
     }
 
     void AddSwitch(Element& bar, const char* name, Vec2 position, bool music) {
@@ -594,7 +617,8 @@ private:
         root->SetAnchors({1, 0.5f}, {1, 0.5f});
         Picture(*root, Sprites::Get("disc"), Color::White().WithAlpha(0.14f));
         Element* iconElement = Stretched(*root, "icon", -layout_.switchSize * 0.2f);
-        Picture(*iconElement, music ? Shapes::Note(true) : Shapes::Speaker(true), Color::White(), true);
+        Picture(*iconElement, music ? Shapes::Note(true) : Shapes::Speaker(true), Color::White(),
+                true);
         auto* toggle = iconElement->AddComponent<Button>();
         if (music) {
             if (MusicPlayer* player = MusicPlayer::instance.Get()) {
@@ -656,8 +680,8 @@ private:
                                          Platform::ParticleShape::Star);
         explode.gravity = {0, -900};
         player->particlesExplode = Emitter(*display, "Explode", explode);
-        ParticleSettings extra = Burst(26, 200, 520, 14, 26, 0.5f, 0.9f, theme_.coinGold,
-                                       Platform::ParticleShape::Star);
+        ParticleSettings extra =
+            Burst(26, 200, 520, 14, 26, 0.5f, 0.9f, theme_.coinGold, Platform::ParticleShape::Star);
         player->particlesExplodeExtraWords = Emitter(*display, "ExplodeExtraWords", extra);
     }
 

@@ -99,14 +99,16 @@ bool GameScreen::OnKey(const Platform::KeyEvent& event) {
 void GameScreen::ApplyTheme(const Theme& newTheme) {
     theme = newTheme;
     if (auto* image = background.Get())
-        image->SetSprite(Platform::Sprites::VerticalGradient(theme.backgroundTop, theme.backgroundBottom));
+        image->SetSprite(
+            Platform::Sprites::VerticalGradient(theme.backgroundTop, theme.backgroundBottom));
     if (auto* image = backgroundGlow.Get()) image->SetColor(theme.backgroundGlow);
     if (auto* image = wheelDisc.Get()) image->SetColor(theme.wheelDisc);
     for (const auto& face : packFaces)
         if (auto* image = face.Get())
             image->SetSprite(Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom));
     for (const auto& tinted : packTinted)
-        if (auto* graphic = tinted.Get()) graphic->SetColor(theme.pack.WithAlpha(graphic->GetColor().a));
+        if (auto* graphic = tinted.Get())
+            graphic->SetColor(theme.pack.WithAlpha(graphic->GetColor().a));
     for (const auto& pill : pills)
         if (auto* image = pill.Get()) image->SetColor(theme.pill);
     if (LetterWheel* w = wheel.Get()) {

@@ -43,7 +43,8 @@ Element* BuildLetterTile(Element& parent, const GameScreenLayout& layout, const 
     Element* root = parent.CreateChild(TemplateNames::kLetter);
     root->SetSizeDelta({layout.letterSize, layout.letterSize});
     auto* letter = root->AddComponent<LetterUI>();
-    letter->selectedIndicator = Picture(*Layer(*root, "indicator"), Sprites::Get("disc"), theme.pack);
+    letter->selectedIndicator =
+        Picture(*Layer(*root, "indicator"), Sprites::Get("disc"), theme.pack);
     letter->selectedIndicator->SetEnabled(false);
     auto* label = Layer(*root, "label")->AddComponent<Text>();
     label->SetFontSize(layout.letterFontSize);
@@ -66,8 +67,9 @@ Element* BuildBoardCell(Element& parent, float size, const GameScreenLayout& lay
     Picture(*Layer(*root, TemplateNames::kSlot), Sprites::RoundedRect(radius), theme.slot, true);
 
     auto* cell = root->AddComponent<WordBoardCell>();
-    cell->letterShadow = Picture(*Layer(*root, "tile_shadow", Vec2{14, 14} * unit, Vec2{0, -7} * unit),
-                                 Sprites::SoftShadow(radius + 7 * unit, 14 * unit), theme.tileShadow);
+    cell->letterShadow =
+        Picture(*Layer(*root, "tile_shadow", Vec2{14, 14} * unit, Vec2{0, -7} * unit),
+                Sprites::SoftShadow(radius + 7 * unit, 14 * unit), theme.tileShadow);
     // White to a soft grey: tinted with the pack colour it reads as a lit tile.
     cell->letterBackground =
         Picture(*Layer(*root, "tile"),

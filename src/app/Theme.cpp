@@ -244,7 +244,8 @@ const Sprite* Shuffle() {
     return Make("lexora.shuffle", DrawShuffle);
 }
 const Sprite* Speaker(bool on) {
-    return on ? Make("lexora.speaker_on", DrawSpeakerOn) : Make("lexora.speaker_off", DrawSpeakerOff);
+    return on ? Make("lexora.speaker_on", DrawSpeakerOn)
+              : Make("lexora.speaker_off", DrawSpeakerOff);
 }
 const Sprite* Note(bool on) {
     return on ? Make("lexora.note_on", DrawNoteOn) : Make("lexora.note_off", DrawNoteOff);

@@ -52,8 +52,8 @@ struct GameSceneHarness {
     std::unique_ptr<Platform::Headless::HeadlessApp> app;
     GameScreen* screen = nullptr;
 
-    explicit GameSceneHarness(const std::string& dataDir, const std::string& assetsDir = kGameFixture,
-                              bool fonts = false) {
+    explicit GameSceneHarness(const std::string& dataDir,
+                              const std::string& assetsDir = kGameFixture, bool fonts = false) {
         Platform::Headless::HeadlessOptions options;
         options.assetsDir = assetsDir;
         options.dataDir = dataDir;
@@ -128,13 +128,18 @@ struct GameSceneHarness {
     void Tap(const std::string& name) { Tap(Find(name)); }
 
     WordBoardCell& GridCell(int row, int col) {
-        return Live(Grid().wordBoardCells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)));
+        return Live(Grid()
+                        .wordBoardCells.at(static_cast<std::size_t>(row))
+                        .at(static_cast<std::size_t>(col)));
     }
     static bool CoinShown(const WordBoardCell& cell) {
         return Live(cell.coinObject.Get()).ActiveSelf();
     }
     std::string CounterText() {
-        return Live(Live(Find(GameSceneNames::kCoinCounter)).FindChild("amount")->GetComponent<Platform::Text>()).GetText();
+        return Live(Live(Find(GameSceneNames::kCoinCounter))
+                        .FindChild("amount")
+                        ->GetComponent<Platform::Text>())
+            .GetText();
     }
     bool PanelUp() {
         Platform::Element* panel = Find(GameSceneNames::kLevelCompletePanel);

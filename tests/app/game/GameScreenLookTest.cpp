@@ -56,16 +56,19 @@ TEST_F(GameScreenLookTest, AFoundWordLightsItsTilesInThePackColour) {
     const std::string path = ::testing::TempDir() + "lexora-game-screen-found.png";
     ASSERT_TRUE(game.app->RenderToPng(path));
     RecordProperty("screenshot", path);
-    const auto cells = game.Grid().GetWordGridCells(game.Game().CurrentActiveLevel()->levelData->Words().front());
+    const auto cells =
+        game.Grid().GetWordGridCells(game.Game().CurrentActiveLevel()->levelData->Words().front());
     ASSERT_FALSE(cells.empty());
     // Below the letter, inside the tile.
-    const Rgba8 tile = game.app->PixelAt(Live(cells.front()->RectT()).Position().XY() + Vec2{0, -60});
+    const Rgba8 tile =
+        game.app->PixelAt(Live(cells.front()->RectT()).Position().XY() + Vec2{0, -60});
     EXPECT_GT(tile.g, tile.b);
     EXPECT_GT(tile.g, tile.r);
 }
 
 TEST_F(GameScreenLookTest, TheSelectionIsDrawnOnTheWheelAndSpelledInTheBanner) {
-    const auto points = game.LetterPoints(game.Game().CurrentActiveLevel()->levelData->Words().front().Word);
+    const auto points =
+        game.LetterPoints(game.Game().CurrentActiveLevel()->levelData->Words().front().Word);
     ASSERT_GE(points.size(), 2u);
     game.Eng().PointerDown(0, points[0]);
     game.Eng().PointerMove(0, points[1]);
@@ -83,13 +86,15 @@ TEST_F(GameScreenLookTest, TheSelectionIsDrawnOnTheWheelAndSpelledInTheBanner) {
 }
 
 TEST_F(GameScreenLookTest, TheLevelCompletePanelShowsOverTheDimmedGame) {
-    for (const auto& word : game.Game().CurrentActiveLevel()->levelData->Words()) game.Spell(word.Word);
+    for (const auto& word : game.Game().CurrentActiveLevel()->levelData->Words())
+        game.Spell(word.Word);
     game.Seconds(2.2);
     const std::string path = ::testing::TempDir() + "lexora-game-screen-complete.png";
     ASSERT_TRUE(game.app->RenderToPng(path));
     RecordProperty("screenshot", path);
     ASSERT_TRUE(game.PanelUp());
-    EXPECT_GT(Brightness(game.app->PixelAt(ScreenOf(Names::kLevelCompletePanel) + Vec2{-380, 0})), 200);
+    EXPECT_GT(Brightness(game.app->PixelAt(ScreenOf(Names::kLevelCompletePanel) + Vec2{-380, 0})),
+              200);
     EXPECT_LT(Brightness(game.app->PixelAt({20, 400})), 60);
 }
 

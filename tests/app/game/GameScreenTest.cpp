@@ -36,7 +36,9 @@ protected:
     bool Found(const std::string& word) {
         return game.Game().CurrentActiveLevel()->levelSaveData->IsFound(word);
     }
-    Element& BannerContainer() { return Live(Live(game.Find(Names::kBanner)).FindChild("container")); }
+    Element& BannerContainer() {
+        return Live(Live(game.Find(Names::kBanner)).FindChild("container"));
+    }
     Text* BannerText() { return Live(BannerContainer().FindChild("letters")).GetComponent<Text>(); }
     std::string TextOf(Element* root, const std::string& child) {
         Element* e = root ? root->FindInSubtree(child) : nullptr;
