@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
@@ -230,6 +231,34 @@ TEST_F(GameScreenTest, TheShuffleButtonMovesTheLetters) {
     game.Tap(Names::kShuffleButton);
     game.Seconds(0.5);
     EXPECT_NE(game.LetterPoints("CAT")[0], before[0]);
+}
+
+// On the shipped assets: the game as it starts, with its sounds and its catalogue.
+TEST(GameSceneLoadTest, TheSceneLoadsByNameAndPlaysWithoutComplaint) {
+    Lexora::Platform::Headless::HeadlessOptions options;
+    options.assetsDir = LEXORA_ASSETS_DIR;
+    options.fonts = false;
+    Lexora::Platform::Headless::HeadlessApp app(options);
+    auto& engine = app.GetEngine();
+    std::vector<std::string> problems;
+    engine.GetLog().AddSink([&problems](Lexora::Platform::LogLevel level, const std::string& line) {
+        if (level != Lexora::Platform::LogLevel::Info) problems.push_back(line);
+    });
+    Lexora::RegisterGameScene(engine);
+    engine.LoadScene(Lexora::kGameScene);
+    app.Step(3);
+    EXPECT_EQ(engine.CurrentSceneName(), "Main_Grid");
+    auto* game = Lexora::GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->CurrentActiveLevel());
+    EXPECT_EQ(game->CurrentActiveLevel()->levelData->GameLevelNumber, 1);
+    // The sound and music players outlive the scene.
+    EXPECT_NE(engine.PersistentRoot().FindChild("Audio"), nullptr);
+    for (const auto& word : game->CurrentActiveLevel()->levelData->Words())
+        game->OnWordSelected(word.Word);
+    app.Step(150);
+    EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
+    for (const std::string& line : problems) ADD_FAILURE() << line;
 }
 
 TEST(GameScreenRestartTest, AStartedLevelComesBackAsLeft) {
