@@ -720,15 +720,21 @@ private:
         const int prices[] = {game_->CoinCostPerHint(), game_->CoinCostPerTargetHint(),
                               game_->CoinCostPerMultiHint()};
         for (int i = 0; i < 3; ++i) prices_[i]->SetText(std::to_string(prices[i]));
+        // A finished board has nothing left to reveal: its hints would take coins for
+        // nothing in the moment before the level-complete panel shows.
         Platform::Ref<GameController> game(game_);
-        hintButtons_[0]->OnClick().Add([game] {
-            if (game) game->ShowHint();
+        const auto playing = [game] {
+            const GameController* g = game.Get();
+            return g && g->CurrentActiveLevel() && !g->IsBoardComplete(*g->CurrentActiveLevel());
+        };
+        hintButtons_[0]->OnClick().Add([game, playing] {
+            if (playing()) game->ShowHint();
         });
-        hintButtons_[1]->OnClick().Add([game] {
-            if (game) game->TogglePlayerSelectingHint();
+        hintButtons_[1]->OnClick().Add([game, playing] {
+            if (playing()) game->TogglePlayerSelectingHint();
         });
-        hintButtons_[2]->OnClick().Add([game] {
-            if (game) game->ShowMultiHint();
+        hintButtons_[2]->OnClick().Add([game, playing] {
+            if (playing()) game->ShowMultiHint();
         });
         screen_->ApplyTheme(theme_);
         // A new player's switches were turned on as the controller woke.

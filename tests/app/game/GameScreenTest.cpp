@@ -186,6 +186,16 @@ TEST_F(GameScreenTest, TheHintButtonsSpendCoinsAndRevealLetters) {
     EXPECT_FALSE(game.Active("overlay"));
 }
 
+TEST_F(GameScreenTest, AFinishedBoardSellsNoHintsWhileThePanelIsOnItsWay) {
+    game.Spell("CAT");
+    game.Spell("ACT");
+    for (const char* button :
+         {Names::kHintButton, Names::kTargetHintButton, Names::kMultiHintButton})
+        game.Tap(button);
+    EXPECT_EQ(game.Game().Coins(), 501);
+    EXPECT_FALSE(game.Game().PlayerSelectingHint());
+}
+
 TEST_F(GameScreenTest, TheOverlaysCloseControlEndsTheChoiceAfterItsAnimation) {
     game.Tap(Names::kTargetHintButton);
     ASSERT_TRUE(game.Active("overlay"));
