@@ -26,7 +26,7 @@ trap cleanup EXIT
 log=$work/game.log
 
 # A 540 x 960 window shows the 1080 x 1920 canvas at half scale.
-"$game" --data-dir "$work/data" --seed 1 --window 540x960 >"$log" 2>&1 &
+"$game" --scene Showcase --data-dir "$work/data" --seed 1 --window 540x960 >"$log" 2>&1 &
 game_pid=$!
 
 window=

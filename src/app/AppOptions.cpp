@@ -46,6 +46,14 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return parsed;
             (arg == "--data-dir" ? o.dataDir : arg == "--assets" ? o.assetsDir : o.screenshot) = *v;
+        } else if (arg == "--scene") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (*v != "Main_Grid" && *v != "Showcase") {
+                bad(*v, "Main_Grid or Showcase");
+                return parsed;
+            }
+            o.scene = *v;
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v) return parsed;
@@ -100,6 +108,8 @@ std::string AppUsage(const std::string& program) {
            "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's "
            "notch\n"
            "  --window WxH        open the window at W x H points (default 540x960)\n"
+           "  --scene NAME        open Main_Grid (the game, default) or Showcase (the engine's "
+           "showcase)\n"
            "  --help              show this text\n";
 }
 

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string screenshot;
     int notchTop = 0;
     int windowWidth = 540, windowHeight = 960;
+    std::string scene = "Main_Grid";  // the scene the game opens with
     bool help = false;
 
     /// Frames a headless run lasts when --frames is not given.

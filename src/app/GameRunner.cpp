@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessApp.h"
@@ -60,7 +61,7 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.notchTop = options.notchTop;
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
-    StartGame(app.GetEngine());
+    StartGame(app.GetEngine(), options.scene);
     app.Step(
         static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
     if (!options.screenshot.empty() &&
@@ -85,7 +86,7 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
         err << "lexora: " << error << "\n";
         return 1;
     }
-    StartGame(app.GetEngine());
+    StartGame(app.GetEngine(), options.scene);
     app.Run();
     if (!options.screenshot.empty() &&
         !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
@@ -94,9 +95,10 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
 }
 }  // namespace
 
-void StartGame(Platform::Engine& engine) {
+void StartGame(Platform::Engine& engine, const std::string& scene) {
     RegisterShowcaseScene(engine);
-    engine.LoadScene(kShowcaseScene);
+    RegisterGameScene(engine);
+    engine.LoadScene(scene);
 }
 
 int RunGame(const AppOptions& options, std::ostream& err) {

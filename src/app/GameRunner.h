@@ -3,6 +3,7 @@
 // number of frames, optionally writing the last frame as a PNG.
 
 #include <iosfwd>
+#include <string>
 
 #include "app/AppOptions.h"
 
@@ -12,8 +13,8 @@ class Engine;
 
 namespace Lexora {
 
-/// Registers the game's scenes and loads the first one.
-void StartGame(Platform::Engine& engine);
+/// Registers the game's scenes ("Main_Grid", the game, and "Showcase") and loads one.
+void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid");
 
 /// Runs the game; returns the process exit code. Problems are explained on err.
 int RunGame(const AppOptions& options, std::ostream& err);

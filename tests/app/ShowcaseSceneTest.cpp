@@ -29,7 +29,7 @@ HeadlessOptions ShowcaseOptions(int notch = 0) {
 class ShowcaseTest : public ::testing::Test {
 protected:
     ShowcaseTest() : app_(ShowcaseOptions()) {
-        StartGame(app_.GetEngine());
+        StartGame(app_.GetEngine(), "Showcase");
         app_.Step(2);
     }
     Platform::Engine& Engine() { return app_.GetEngine(); }
@@ -117,7 +117,7 @@ TEST_F(ShowcaseTest, MusicStartsAndTheWelcomeBurstGoesOff) {
 TEST(Showcase, KeepsItsContentOutOfTheNotch) {
     const auto titleTop = [](int notch) {
         HeadlessApp app(ShowcaseOptions(notch));
-        StartGame(app.GetEngine());
+        StartGame(app.GetEngine(), "Showcase");
         app.Step(2);
         Element* safe = app.GetEngine().Canvas().FindInSubtree("SafeArea");
         return safe->LocalToWorld(safe->GetRect().max()).y;

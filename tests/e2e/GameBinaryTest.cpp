@@ -74,7 +74,7 @@ protected:
 
 TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     const std::string shot = Path("shot.png");
-    const RunResult run = RunGame("--headless --frames 60 --seed 7 --screenshot " + shot +
+    const RunResult run = RunGame("--headless --scene Showcase --frames 60 --seed 7 --screenshot " + shot +
                                   " --data-dir " + Path("data"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::string error;
@@ -87,7 +87,7 @@ TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     options.assetsDir = LEXORA_ASSETS_DIR;
     options.seed = 7;
     HeadlessApp app(options);
-    StartGame(app.GetEngine());
+    StartGame(app.GetEngine(), "Showcase");
     app.Step(60);
     for (const char* name : {ShowcaseNames::kTitle, ShowcaseNames::kLine, ShowcaseNames::kShapes,
                              ShowcaseNames::kButton}) {
@@ -113,7 +113,7 @@ TEST_F(GameBinary, WindowedRunWritesItsLastFrameAtTheWindowSize) {
     const FrameImage image = FrameImage::LoadPng(shot);
     EXPECT_EQ(image.width, 360);
     EXPECT_EQ(image.height, 640);
-    EXPECT_NE(run.output.find("[Showcase] ready"), std::string::npos) << "the log goes to stderr";
+    EXPECT_NE(run.output.find("Save file path: "), std::string::npos) << "the log goes to stderr";
 }
 
 TEST_F(GameBinary, RefusesBadCommandLines) {
@@ -124,6 +124,7 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
     } cases[] = {
         {"--frames", 2, "--frames needs a value"},
         {"--bogus", 2, "unknown option '--bogus'"},
+        {"--scene Menu", 2, "--scene: 'Menu' is not Main_Grid or Showcase"},
         {"--headless --frames 1 --assets " + Path("no-such-folder"), 1, "assets folder not found"},
         {"--headless --frames 1 --data-dir " + Path("data") + " --screenshot /no-such-folder/x.png",
          1, "screenshot not written"},
@@ -139,7 +140,7 @@ TEST_F(GameBinary, HelpListsTheOptions) {
     const RunResult run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option :
-         {"--data-dir", "--assets", "--seed", "--headless", "--frames", "--screenshot", "--help"})
+         {"--data-dir", "--assets", "--seed", "--headless", "--frames", "--screenshot", "--scene", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
