@@ -217,10 +217,12 @@ private:
 
     /// A word of praise over the finished board: pops up, holds, floats off.
     void AddFlair(Element& board) {
-        Element* flair = Child(board, Names::kFlair, {0, 0}, {900, 200});
-        Text* shadow = Label(*Child(*flair, "Shadow", {0, -8}, {900, 200}), "", 120,
-                             Color::Black().WithAlpha(0.28f));
-        Text* text = Label(*Stretched(*flair, "Text"), "", 120, Color::White());
+        Element* flair = Child(board, Names::kFlair, {0, 0}, {680, 180});
+        // A dark pill keeps the word readable over the lit tiles.
+        Picture(*flair, Sprites::Get("pill"), Color::Hex(0x11132A, 0.84f));
+        Text* shadow = Label(*Child(*flair, "Shadow", {0, -6}, {680, 180}), "", 100,
+                             Color::Black().WithAlpha(0.35f));
+        Text* text = Label(*Stretched(*flair, "Text"), "", 100, theme_.coinGold);
         auto* group = flair->AddComponent<AlphaGroup>();
         group->SetAlpha(0);
         group->SetBlocksInput(false);
