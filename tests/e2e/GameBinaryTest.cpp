@@ -29,8 +29,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunGame(const std::string& args) {
-    const std::string command = std::string(LEXORA_GAME_BINARY) + " " + args + " 2>&1";
+RunResult RunGame(const std::string& args, const std::string& environment = {}) {
+    const std::string command =
+        environment + " " + std::string(LEXORA_GAME_BINARY) + " " + args + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -107,8 +108,11 @@ TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
 TEST_F(GameBinary, WindowedRunWritesItsLastFrameAtTheWindowSize) {
     // The tests' SDL video driver is the off-screen one: the window exists, unseen.
     const std::string shot = Path("window.png");
+    // A window loads the system's video drivers, whose allocations outlive the process's
+    // exit; the leak checker of a sanitizer build would report them as ours.
     const RunResult run = RunGame("--frames 10 --window 360x640 --screenshot " + shot +
-                                  " --data-dir " + Path("data"));
+                                      " --data-dir " + Path("data"),
+                                  "ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const FrameImage image = FrameImage::LoadPng(shot);
     EXPECT_EQ(image.width, 360);

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Plays level 1 of the shipped catalogue in a real window on a virtual X display, with real
+# mouse drags across the letter wheel (xdotool), then presses "Next level", and checks from
+# the save file that the level was completed and level 2 began. Usage:
+#   scripts/xvfb_play.sh [path/to/lexora] [screenshot-folder]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+game=${1:-$root/build/src/app/lexora}
+shots=${2:-}
+
+if [ -z "${LEXORA_PLAY_INSIDE:-}" ]; then
+    for tool in xvfb-run xdotool; do
+        command -v "$tool" >/dev/null || { echo "xvfb_play: $tool is not installed" >&2; exit 1; }
+    done
+    [ -x "$game" ] || { echo "xvfb_play: no game at $game (build first)" >&2; exit 1; }
+    export LEXORA_PLAY_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$game" "$shots"
+fi
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+log=$work/game.log
+fail() { echo "xvfb_play: $1" >&2; cat "$log" >&2; exit 1; }
+
+"$game" --data-dir "$work/data" --seed 1 --window 540x960 >"$log" 2>&1 &
+game_pid=$!
+
+window=
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Lexora$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no game window appeared"
+sleep 1.5  # the level's letters settle on the wheel
+
+shot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png" || true; }
+
+# A press, a drag through three letters with a point between each, and a release.
+drag() {
+    xdotool mousemove --window "$window" "$1" "$2"; sleep 0.1
+    xdotool mousedown 1; sleep 0.1
+    xdotool mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2)); sleep 0.05
+    xdotool mousemove --window "$window" "$3" "$4"; sleep 0.1
+    xdotool mousemove --window "$window" $((($3 + $5) / 2)) $((($4 + $6) / 2)); sleep 0.05
+    xdotool mousemove --window "$window" "$5" "$6"; sleep 0.1
+    xdotool mouseup 1; sleep 0.6
+}
+
+# Level 1 has three letters: at the top of the wheel and at its lower left and right, in
+# window points. Spelling every order of the three finds every word it can hold.
+top="270 645"; left="188 787"; right="352 787"
+drag $top $left $right
+shot after-first-word
+drag $left $right $top
+drag $right $top $left
+drag $top $right $left
+drag $right $left $top
+drag $left $top $right
+sleep 2.2  # the completion flair, then the panel
+shot level-complete
+
+save=$work/data/save.json
+[ -f "$save" ] || fail "no save file was written"
+grep -q '"last_completed_level_number":1' "$save" || fail "level 1 was not completed: $(cat "$save")"
+
+# "Next level" sits just below the middle of the panel.
+xdotool mousemove --window "$window" 270 654; sleep 0.1
+xdotool mousedown 1; sleep 0.1
+xdotool mouseup 1; sleep 1.0
+shot level-2
+kill -0 "$game_pid" 2>/dev/null || fail "the game exited"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+echo "xvfb_play: level 1 completed with real mouse drags, next level opened"
