@@ -51,6 +51,38 @@ Vertex Interpolate(const Vertex& a, const Vertex& b, float t) {
             a.uv + (b.uv - a.uv) * t};
 }
 
+// Triangulates a convex polygon (vertex ids in counter-clockwise order) as a strip that
+// zigzags up between its two sides from the lowest point to the highest. A fan from one
+// point would make long thin triangles whose bounding boxes span the whole shape, and the
+// software renderer tests every pixel of each box; strip triangles only span the shape's
+// width times a short height, and a straight-sided middle becomes two triangles that make
+// one rectangle.
+void AddConvexStrip(Mesh& mesh, const std::vector<std::uint32_t>& polygon) {
+    const std::size_t n = polygon.size();
+    if (n < 3) return;
+    auto at = [&](std::size_t i) { return mesh.vertices[polygon[i]].position; };
+    auto below = [&](std::size_t i, std::size_t j) {
+        const Vec2 a = at(i), b = at(j);
+        return a.y < b.y || (a.y == b.y && a.x < b.x);
+    };
+    std::size_t lowest = 0, highest = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (below(i, lowest)) lowest = i;
+        if (below(highest, i)) highest = i;
+    }
+    // Counter-clockwise, forwards from the lowest point climbs the right side and backwards
+    // the left one.
+    std::size_t right = lowest, left = lowest;
+    for (std::size_t step = 0; step + 1 < n; ++step) {
+        const std::size_t nextRight = (right + 1) % n, nextLeft = (left + n - 1) % n;
+        const bool climbRight =
+            left == highest || (right != highest && at(nextRight).y <= at(nextLeft).y);
+        const std::size_t next = climbRight ? nextRight : nextLeft;
+        if (left != right) mesh.AddTriangle(polygon[left], polygon[right], polygon[next]);
+        (climbRight ? right : left) = next;
+    }
+}
+
 }  // namespace
 
 Color Paint::At(Vec2 p) const {
@@ -101,13 +133,30 @@ void AppendArc(std::vector<Vec2>& out, Vec2 centre, float radius, float fromDegr
 }
 
 namespace {
-void AppendArcSegments(std::vector<Vec2>& out, Vec2 centre, float radius, float fromDegrees,
-                       int segments) {
-    for (int k = 0; k <= segments; ++k) {
-        const float a =
-            (fromDegrees + 90.f * static_cast<float>(k) / static_cast<float>(segments)) * kPi /
-            180.f;
-        out.push_back(centre + Vec2{std::cos(a), std::sin(a)} * radius);
+// Unit directions of a quarter turn from +x to +y in equal steps, both ends exact.
+std::vector<Vec2> QuarterTurn(int segments) {
+    std::vector<Vec2> out(static_cast<std::size_t>(segments) + 1);
+    for (int k = 1; k < segments; ++k) {
+        const float a = kPi / 2 * static_cast<float>(k) / static_cast<float>(segments);
+        out[static_cast<std::size_t>(k)] = {std::cos(a), std::sin(a)};
+    }
+    out.front() = {1, 0};
+    out.back() = {0, 1};
+    return out;
+}
+
+// One corner of a rounded rectangle, a quarter turn counter-clockwise starting at
+// `quadrant` * 90 degrees. The directions are the same quarter turned by whole right angles,
+// so the four corners mirror each other exactly and the straight sides between them are
+// exactly horizontal or vertical (the renderer fills such insides as rectangles).
+void AppendCorner(std::vector<Vec2>& out, Vec2 centre, float radius, int quadrant,
+                  const std::vector<Vec2>& quarter) {
+    for (const Vec2& d : quarter) {
+        const Vec2 turned = quadrant == 0   ? d
+                            : quadrant == 1 ? Vec2{-d.y, d.x}
+                            : quadrant == 2 ? Vec2{-d.x, -d.y}
+                                            : Vec2{d.y, -d.x};
+        out.push_back(centre + turned * radius);
     }
 }
 }  // namespace
@@ -117,11 +166,13 @@ std::vector<Vec2> RoundedRectOutline(Rect rect, float radius, float pixel, int s
     if (r <= kEpsilon && segmentsPerCorner <= 0)
         return {rect.min(), {rect.xMax(), rect.yMin()}, rect.max(), {rect.xMin(), rect.yMax()}};
     const int n = segmentsPerCorner > 0 ? segmentsPerCorner : ArcSegments(r, 90, pixel);
+    const auto quarter = QuarterTurn(n);
     std::vector<Vec2> out;
-    AppendArcSegments(out, {rect.xMax() - r, rect.yMin() + r}, r, -90, n);
-    AppendArcSegments(out, {rect.xMax() - r, rect.yMax() - r}, r, 0, n);
-    AppendArcSegments(out, {rect.xMin() + r, rect.yMax() - r}, r, 90, n);
-    AppendArcSegments(out, {rect.xMin() + r, rect.yMin() + r}, r, 180, n);
+    out.reserve(4 * quarter.size());
+    AppendCorner(out, {rect.xMax() - r, rect.yMin() + r}, r, 3, quarter);
+    AppendCorner(out, {rect.xMax() - r, rect.yMax() - r}, r, 0, quarter);
+    AppendCorner(out, {rect.xMin() + r, rect.yMax() - r}, r, 1, quarter);
+    AppendCorner(out, {rect.xMin() + r, rect.yMin() + r}, r, 2, quarter);
     return segmentsPerCorner > 0 ? out : Deduplicated(out, true);
 }
 
@@ -145,22 +196,183 @@ std::vector<Vec2> EllipseOutline(Rect rect, float pixel, int segments) {
     return out;
 }
 
-void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width) {
-    const std::size_t n = loop.size();
-    if (n < 2 || width <= 0) return;
-    // Offsets first, from the untouched positions, then move.
+namespace {
+
+// How far each point of a closed loop moves for a fringe of that width: the outer edge lies
+// at +offset, the inner one at -offset. Offsets are rounded to 1/1024 of the width, so points
+// mirrored across a shape get bit-identical offsets and its straight sides stay exactly
+// straight (the renderer then fills them as rectangles).
+template <typename Position>
+std::vector<Vec2> FringeOffsets(std::size_t n, Position at, float width) {
     std::vector<Vec2> offsets(n);
+    if (width <= 0) return offsets;
+    const float step = width / 1024;
     for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 p = mesh.vertices[loop[i]].position;
-        const Vec2 prev = mesh.vertices[loop[(i + n - 1) % n]].position;
-        const Vec2 next = mesh.vertices[loop[(i + 1) % n]].position;
+        const Vec2 p = at(i), prev = at((i + n - 1) % n), next = at((i + 1) % n);
         const Vec2 n0 = RightNormal(p - prev), n1 = RightNormal(next - p);
         Vec2 normal = Normalized(n0 + n1);
         if (normal == Vec2{}) normal = n0;
         // Mitre so the fringe keeps its width along both edges; capped at sharp tips.
         const float mitre = 1.f / std::max(Dot(normal, n0), 0.5f);
-        offsets[i] = normal * (width / 2 * mitre);
+        const Vec2 offset = normal * (width / 2 * mitre);
+        offsets[i] = {std::round(offset.x / step) * step, std::round(offset.y / step) * step};
     }
+    return offsets;
+}
+
+// A gradient fill is drawn in bands of one colour, one per colour level, when that saves
+// the software renderer its per-pixel colour interpolation: each band costs a few triangles
+// more along the outline, so a band must cover at least this many screen pixels.
+constexpr float kMinBandPixels = 1500;
+
+float PolygonArea(const std::vector<Vec2>& points) {
+    float twice = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// Bands of one colour across a linear gradient: band k is drawn in the gradient's colour at
+// k / (count - 1), so the first and last take its end colours, and reaches half-way to its
+// neighbours' positions; beyond the ends the colours clamp, as the gradient's do.
+class GradientBands {
+public:
+    GradientBands(const Paint& paint, int count)
+        : paint_(paint), axis_(paint.end - paint.start), count_(count) {}
+
+    int Count() const { return count_; }
+    float Along(Vec2 p) const { return Dot(p - paint_.start, axis_) / axis_.SqrMagnitude(); }
+    /// Where band k - 1 ends and band k begins (k = 1 .. count - 1), along the axis.
+    float Cut(int k) const {
+        return (static_cast<float>(k) - 0.5f) / static_cast<float>(count_ - 1);
+    }
+    /// Number of cuts before t (or at it, with `orAt`).
+    int CutsBefore(float t, bool orAt) const {
+        int k = std::clamp(static_cast<int>(std::floor(t * static_cast<float>(count_ - 1) + 0.5f)),
+                           0, count_ - 1);
+        while (k > 0 && !(orAt ? Cut(k) <= t : Cut(k) < t)) --k;
+        while (k + 1 < count_ && (orAt ? Cut(k + 1) <= t : Cut(k + 1) < t)) ++k;
+        return k;
+    }
+    Color ColorOf(int band) const {
+        if (band <= 0) return paint_.from;
+        if (band >= count_ - 1) return paint_.to;
+        return Color::Lerp(paint_.from, paint_.to,
+                           static_cast<float>(band) / static_cast<float>(count_ - 1));
+    }
+    /// The point where an edge meets a cut. On a horizontal or vertical gradient the cut's
+    /// coordinate is set exactly, so every point on one cut lines up.
+    Vec2 OnCut(Vec2 a, float ta, Vec2 b, float tb, int k) const {
+        const float t = Cut(k);
+        Vec2 p = a + (b - a) * ((t - ta) / (tb - ta));
+        if (axis_.x == 0) p.y = paint_.start.y + axis_.y * t;
+        if (axis_.y == 0) p.x = paint_.start.x + axis_.x * t;
+        return p;
+    }
+
+private:
+    Paint paint_;
+    Vec2 axis_;
+    int count_;
+};
+
+// The number of bands a gradient fill of that outline is drawn in, or 0 to draw it smooth.
+int BandCount(const Paint& paint, const std::vector<Vec2>& points, float pixel) {
+    const float length = (paint.end - paint.start).Length();
+    if (!paint.gradient || pixel <= 0 || length <= kEpsilon) return 0;
+    const float most =
+        std::max({std::fabs(paint.to.r - paint.from.r), std::fabs(paint.to.g - paint.from.g),
+                  std::fabs(paint.to.b - paint.from.b), std::fabs(paint.to.a - paint.from.a)});
+    const int levels = static_cast<int>(std::ceil(most * 255 - 1e-3f));
+    // Bands at least as thick as the fringe keep every band of the inward-moved outline
+    // convex.
+    if (levels < 1 || length / static_cast<float>(levels) < kFringePixels * pixel) return 0;
+    const GradientBands bands(paint, levels + 1);
+    float lo = bands.Along(points.front()), hi = lo;
+    for (const Vec2& p : points) {
+        lo = std::min(lo, bands.Along(p));
+        hi = std::max(hi, bands.Along(p));
+    }
+    const int crossed = bands.CutsBefore(hi, false) - bands.CutsBefore(lo, true) + 1;
+    const float pixels = PolygonArea(points) / (pixel * pixel);
+    return pixels >= kMinBandPixels * static_cast<float>(std::max(crossed, 1)) ? levels + 1 : 0;
+}
+
+// A convex fill in bands of one colour. The outline gets a point wherever it crosses into
+// the next band, and the fringe and the bands share the moved-in outline's points, so the
+// pieces meet without cracks; a band is its own convex polygon, filled as a strip.
+void FillBanded(Mesh& mesh, const std::vector<Vec2>& points, const GradientBands& bands,
+                float fringe) {
+    std::vector<Vec2> loop;
+    std::vector<float> along;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % n];
+        const float ta = bands.Along(a), tb = bands.Along(b);
+        loop.push_back(a);
+        along.push_back(ta);
+        if (ta < tb) {
+            for (int k = bands.CutsBefore(ta, true) + 1; k < bands.Count() && bands.Cut(k) < tb;
+                 ++k) {
+                loop.push_back(bands.OnCut(a, ta, b, tb, k));
+                along.push_back(bands.Cut(k));
+            }
+        } else if (ta > tb) {
+            for (int k = bands.CutsBefore(ta, false); k > 0 && bands.Cut(k) > tb; --k) {
+                loop.push_back(bands.OnCut(a, ta, b, tb, k));
+                along.push_back(bands.Cut(k));
+            }
+        }
+    }
+    const std::size_t m = loop.size();
+    const auto offsets = FringeOffsets(
+        m, [&](std::size_t i) { return loop[i]; }, fringe);
+    // A point on a cut belongs to the bands on both sides, with a vertex in each colour.
+    struct Slots {
+        int firstBand = 0, lastBand = 0;
+        std::uint32_t inner[2] = {}, outer[2] = {};
+        bool hasOuter[2] = {};
+    };
+    std::vector<Slots> slots(m);
+    std::vector<std::vector<std::uint32_t>> polygons(static_cast<std::size_t>(bands.Count()));
+    for (std::size_t i = 0; i < m; ++i) {
+        Slots& s = slots[i];
+        s.firstBand = bands.CutsBefore(along[i], false);
+        s.lastBand = bands.CutsBefore(along[i], true);
+        for (int band = s.firstBand; band <= s.lastBand; ++band) {
+            const std::uint32_t id = mesh.AddVertex(loop[i] - offsets[i], bands.ColorOf(band));
+            s.inner[band - s.firstBand] = id;
+            polygons[static_cast<std::size_t>(band)].push_back(id);
+        }
+    }
+    for (const auto& polygon : polygons) AddConvexStrip(mesh, polygon);
+    auto outer = [&](std::size_t i, int band) {
+        Slots& s = slots[i];
+        const int slot = band - s.firstBand;
+        if (!s.hasOuter[slot]) {
+            s.outer[slot] = mesh.AddVertex(loop[i] + offsets[i], bands.ColorOf(band).WithAlpha(0));
+            s.hasOuter[slot] = true;
+        }
+        return s.outer[slot];
+    };
+    for (std::size_t i = 0; i < m; ++i) {
+        const std::size_t j = (i + 1) % m;
+        const int band = std::max(slots[i].firstBand, slots[j].firstBand);
+        mesh.AddQuad(slots[i].inner[band - slots[i].firstBand],
+                     slots[j].inner[band - slots[j].firstBand], outer(j, band), outer(i, band));
+    }
+}
+
+}  // namespace
+
+void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width) {
+    const std::size_t n = loop.size();
+    if (n < 2 || width <= 0) return;
+    // Offsets first, from the untouched positions, then move.
+    const auto offsets = FringeOffsets(
+        n, [&](std::size_t i) { return mesh.vertices[loop[i]].position; }, width);
     std::vector<std::uint32_t> outer(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Vertex edge = mesh.vertices[loop[i]];
@@ -176,8 +388,12 @@ void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width) 
 void FillConvex(Mesh& mesh, const std::vector<Vec2>& outline, const Paint& paint, float fringe) {
     const auto points = Deduplicated(outline, true);
     if (points.size() < 3) return;
+    if (const int bands = BandCount(paint, points, fringe / kFringePixels)) {
+        FillBanded(mesh, points, GradientBands(paint, bands), fringe);
+        return;
+    }
     const auto ids = AddVertices(mesh, points, paint);
-    for (std::size_t i = 1; i + 1 < ids.size(); ++i) mesh.AddTriangle(ids[0], ids[i], ids[i + 1]);
+    AddConvexStrip(mesh, ids);
     AddFringe(mesh, ids, fringe);
 }
 
@@ -196,12 +412,34 @@ void FillRadial(Mesh& mesh, Vec2 centre, Color centreColor, const std::vector<Ve
                 Color rimColor, float fringe) {
     const auto points = Deduplicated(outline, true);
     if (points.size() < 3) return;
+    // The colour runs linearly along each spoke, so cutting the spokes into rings keeps it
+    // exactly, and the short pieces have small bounding boxes where whole spokes of a large
+    // fan would each span half the shape.
+    constexpr float kRingPixels = 48;
+    float reach = 0;
+    for (const Vec2& p : points) reach = std::max(reach, (p - centre).Length());
+    const float pixel = fringe / kFringePixels;
+    const int rings =
+        pixel > 0 ? std::clamp(static_cast<int>(std::ceil(reach / pixel / kRingPixels)), 1, 32) : 1;
+    const std::size_t n = points.size();
     const std::uint32_t c = mesh.AddVertex(centre, centreColor);
-    std::vector<std::uint32_t> ids;
-    for (const Vec2& p : points) ids.push_back(mesh.AddVertex(p, rimColor));
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        mesh.AddTriangle(c, ids[i], ids[(i + 1) % ids.size()]);
-    if (rimColor.a > 0) AddFringe(mesh, ids, fringe);
+    std::vector<std::uint32_t> inner, ids;
+    for (int ring = 1; ring <= rings; ++ring) {
+        const float s = static_cast<float>(ring) / static_cast<float>(rings);
+        const Color color = ring == rings ? rimColor : Color::Lerp(centreColor, rimColor, s);
+        ids.clear();
+        for (const Vec2& p : points)
+            ids.push_back(mesh.AddVertex(ring == rings ? p : centre + (p - centre) * s, color));
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
+            if (inner.empty())
+                mesh.AddTriangle(c, ids[i], ids[j]);
+            else
+                mesh.AddQuad(ids[i], ids[j], inner[j], inner[i]);
+        }
+        std::swap(inner, ids);
+    }
+    if (rimColor.a > 0) AddFringe(mesh, inner, fringe);
 }
 
 void FillBand(Mesh& mesh, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
@@ -227,10 +465,19 @@ void FillLoops(Mesh& mesh, const std::vector<std::vector<Vec2>>& loops,
     std::vector<std::vector<std::uint32_t>> ids;
     for (std::size_t k = 0; k < loops.size(); ++k)
         ids.push_back(AddVertices(mesh, loops[k], Paint::Solid(colors[k])));
-    Vec2 centre;
-    for (const Vec2& p : loops.front()) centre += p;
-    const std::uint32_t c = mesh.AddVertex(centre / static_cast<float>(n), colors.front());
-    for (std::size_t i = 0; i < n; ++i) mesh.AddTriangle(c, ids[0][i], ids[0][(i + 1) % n]);
+    // The innermost loop may repeat points (corners shrunk to nothing); the strip takes each
+    // place once.
+    std::vector<std::uint32_t> inner;
+    for (std::size_t i = 0; i < n; ++i)
+        if (inner.empty() ||
+            (loops.front()[i] - mesh.vertices[inner.back()].position).Length() > kEpsilon)
+            inner.push_back(ids[0][i]);
+    while (
+        inner.size() > 1 &&
+        (mesh.vertices[inner.back()].position - mesh.vertices[inner.front()].position).Length() <=
+            kEpsilon)
+        inner.pop_back();
+    AddConvexStrip(mesh, inner);
     for (std::size_t k = 0; k + 1 < ids.size(); ++k)
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t j = (i + 1) % n;

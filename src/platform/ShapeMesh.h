@@ -70,14 +70,18 @@ int EllipseSegments(Rect rect, float pixel);
 /// and the new outer ones, copies with alpha 0, sit half the width outside.
 void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width);
 
-/// Fills a convex outline, given counter-clockwise, as a fan from its first point, with an
-/// outer fringe.
+/// Fills a convex outline, given counter-clockwise, with an outer fringe. The inside is a
+/// strip zigzagging up between the outline's two sides, whose triangles stay compact (the
+/// software renderer pays for each triangle's bounding box). A linear gradient large enough
+/// on screen is filled in bands of one colour, one per colour level, each within half a
+/// level of the smooth gradient: the software renderer interpolates colours pixel by pixel
+/// at several times the cost of a flat fill.
 void FillConvex(Mesh& mesh, const std::vector<Vec2>& outline, const Paint& paint, float fringe);
 /// Fills an outline that is star-shaped about a centre point (a fan from that centre).
 void FillStar(Mesh& mesh, Vec2 centre, const std::vector<Vec2>& outline, const Paint& paint,
               float fringe);
 /// Fills a fan whose centre and rim take different colours (a radial gradient); the rim
-/// fades out over the fringe.
+/// fades out over the fringe. Large fans are cut into rings, which keeps every colour.
 void FillRadial(Mesh& mesh, Vec2 centre, Color centreColor, const std::vector<Vec2>& outline,
                 Color rimColor, float fringe);
 /// Fills the band between two closed counter-clockwise outlines with the same number of
@@ -85,7 +89,8 @@ void FillRadial(Mesh& mesh, Vec2 centre, Color centreColor, const std::vector<Ve
 void FillBand(Mesh& mesh, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
               const Paint& paint, float fringe);
 /// Joins closed loops of equal point count, innermost first, each loop with its own colour
-/// (soft edges: a shadow fading outwards); the innermost loop is filled as a fan.
+/// (soft edges: a shadow fading outwards); the innermost loop, which must be convex, is
+/// filled as FillConvex fills.
 void FillLoops(Mesh& mesh, const std::vector<std::vector<Vec2>>& loops,
                const std::vector<Color>& colors);
 /// A thick open path with mitred joints and flat ends, fringed all round.

@@ -88,7 +88,10 @@ void DrawShadow(std::vector<Mesh>& meshes, Rect rect, Color color, float radius,
     // Alpha follows a smoothstep from the solid core out to the rectangle's edge, which
     // reads as a blurred edge; the shape's true edge lies half-way, at half opacity.
     constexpr int kBands = 4;
-    const int segments = ShapeMesh::ArcSegments(radius + blur / 2, 90, pixel);
+    // The outermost loop has the largest corners: its radius, as RoundedRectOutline clamps
+    // it, sets the segment count every loop shares.
+    const float outerRadius = std::min(radius + blur / 2, std::min(rect.width, rect.height) / 2);
+    const int segments = ShapeMesh::ArcSegments(std::max(outerRadius, 0.f), 90, pixel);
     std::vector<std::vector<Vec2>> loops;
     std::vector<Color> colors;
     for (int k = 0; k <= kBands; ++k) {

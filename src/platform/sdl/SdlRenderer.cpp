@@ -10,11 +10,30 @@ namespace {
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f);
 }
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The software rasteriser truncates vertex coordinates toward zero; far-off points are
+// clamped first so the conversion stays defined (SDL's own fixed point wraps long before).
+int Truncated(float coordinate) {
+    constexpr float kLimit = 1 << 28;
+    return static_cast<int>(std::clamp(coordinate, -kLimit, kLimit));
+}
+
+long long Cross(SDL_Point a, SDL_Point b, SDL_Point c) {
+    return static_cast<long long>(b.x - a.x) * (c.y - a.y) -
+           static_cast<long long>(b.y - a.y) * (c.x - a.x);
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // Untextured geometry blends only with the draw blend mode set.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -33,15 +52,28 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
                            ToByte(clear.a));
     SDL_RenderClear(renderer_);
     const float outputHeight = OutputSize().y;
+    // Runs rely on the rasteriser's own pixel corners, known only without render scaling.
+    const bool inRuns = software_ && PlainScale();
     for (const Mesh& mesh : list.batches) {
         if (mesh.indices.empty()) continue;
         SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
         if (mesh.texture && !texture) continue;  // a released page: nothing left to draw
-        DrawBatch(mesh, texture, outputHeight);
+        ConvertVertices(mesh, outputHeight);
+        if (inRuns && !texture)
+            DrawInRuns(mesh);
+        else
+            DrawWhole(mesh, texture);
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::DrawBatch(const Mesh& mesh, SDL_Texture* texture, float outputHeight) {
+bool SdlRenderer::PlainScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return sx == 1 && sy == 1;
+}
+
+void SdlRenderer::ConvertVertices(const Mesh& mesh, float outputHeight) {
     vertices_.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
@@ -50,13 +82,119 @@ void SdlRenderer::DrawBatch(const Mesh& mesh, SDL_Texture* texture, float output
                               ToByte(v.color.a)};
         vertices_[i].tex_coord = {v.uv.x, v.uv.y};
     }
+}
+
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices,
+                                std::size_t count) {
     const int stride = static_cast<int>(sizeof(SDL_Vertex));
-    SDL_RenderGeometryRaw(
-        renderer_, texture, &vertices_[0].position.x, stride, &vertices_[0].color, stride,
-        &vertices_[0].tex_coord.x, stride, static_cast<int>(vertices_.size()), mesh.indices.data(),
-        static_cast<int>(mesh.indices.size()), static_cast<int>(sizeof(std::uint32_t)));
+    SDL_RenderGeometryRaw(renderer_, texture, &vertices_[0].position.x, stride, &vertices_[0].color,
+                          stride, &vertices_[0].tex_coord.x, stride,
+                          static_cast<int>(vertices_.size()), indices, static_cast<int>(count),
+                          static_cast<int>(sizeof(std::uint32_t)));
+}
+
+void SdlRenderer::DrawWhole(const Mesh& mesh, SDL_Texture* texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawTriangles(texture, mesh.indices.data(), mesh.indices.size());
     // The software renderer keeps the vertex tint on the texture for later copies.
     if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
+}
+
+void SdlRenderer::DrawInRuns(const Mesh& mesh) {
+    pixels_.resize(vertices_.size());
+    for (std::size_t i = 0; i < vertices_.size(); ++i)
+        pixels_[i] = {Truncated(vertices_[i].position.x), Truncated(vertices_[i].position.y)};
+    // Pairs are looked for as SDL does (each triangle with the one after it, a found pair
+    // consumed whole), so SDL finds none of its own in what is passed on.
+    const std::uint32_t* pending = nullptr;
+    const std::uint32_t* const end = mesh.indices.data() + mesh.indices.size() / 3 * 3;
+    for (const std::uint32_t* t = mesh.indices.data(); t != end; t += 3) {
+        if (Cross(pixels_[t[0]], pixels_[t[1]], pixels_[t[2]]) == 0) continue;  // no pixels
+        if (!pending) {
+            pending = t;
+            continue;
+        }
+        SDL_Rect rect;
+        if (IsRect(pending, t, rect)) {
+            AddRect(rect, vertices_[t[0]].color);
+            pending = nullptr;
+        } else {
+            AddTriangle(pending);
+            pending = t;
+        }
+    }
+    if (pending) AddTriangle(pending);
+    FlushTriangles();
+    FlushRects();
+}
+
+bool SdlRenderer::IsRect(const std::uint32_t* first, const std::uint32_t* second,
+                         SDL_Rect& rect) const {
+    // The two must share a diagonal: two vertices, on opposite corners.
+    std::uint32_t shared[2] = {}, own[2] = {};
+    int sharedCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::uint32_t v = first[i];
+        if (v == second[0] || v == second[1] || v == second[2]) {
+            if (sharedCount == 2) return false;
+            shared[sharedCount++] = v;
+        } else {
+            own[0] = v;
+        }
+    }
+    if (sharedCount != 2) return false;
+    for (int i = 0; i < 3; ++i)
+        if (second[i] != shared[0] && second[i] != shared[1]) own[1] = second[i];
+    const SDL_Point a = pixels_[shared[0]], b = pixels_[shared[1]];
+    if (a.x == b.x || a.y == b.y) return false;
+    const SDL_Point c = pixels_[own[0]], d = pixels_[own[1]];
+    const bool corners = (c.x == a.x && c.y == b.y && d.x == b.x && d.y == a.y) ||
+                         (c.x == b.x && c.y == a.y && d.x == a.x && d.y == b.y);
+    if (!corners) return false;
+    const SDL_Color colour = vertices_[shared[0]].color;
+    if (!SameColor(colour, vertices_[shared[1]].color) ||
+        !SameColor(colour, vertices_[own[0]].color) || !SameColor(colour, vertices_[own[1]].color))
+        return false;
+    rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+    return true;
+}
+
+void SdlRenderer::AddTriangle(const std::uint32_t* triangle) {
+    FlushRects();
+    const bool opaque = vertices_[triangle[0]].color.a == 255 &&
+                        vertices_[triangle[1]].color.a == 255 &&
+                        vertices_[triangle[2]].color.a == 255;
+    const Run run = opaque ? Run::Opaque : Run::Translucent;
+    if (run != run_) FlushTriangles();
+    run_ = run;
+    runIndices_.insert(runIndices_.end(), triangle, triangle + 3);
+}
+
+void SdlRenderer::AddRect(const SDL_Rect& rect, SDL_Color color) {
+    FlushTriangles();
+    if (!rects_.empty() && !SameColor(color, rectColor_)) FlushRects();
+    rectColor_ = color;
+    rects_.push_back(rect);
+}
+
+void SdlRenderer::FlushTriangles() {
+    if (!runIndices_.empty()) {
+        // Blending an opaque triangle changes nothing but costs a temporary surface.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   run_ == Run::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        DrawTriangles(nullptr, runIndices_.data(), runIndices_.size());
+        runIndices_.clear();
+    }
+    run_ = Run::None;
+}
+
+void SdlRenderer::FlushRects() {
+    if (rects_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               rectColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, rectColor_.r, rectColor_.g, rectColor_.b, rectColor_.a);
+    SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    rects_.clear();
 }
 
 SDL_Texture* SdlRenderer::TextureFor(TextureId id) {

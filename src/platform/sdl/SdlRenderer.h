@@ -3,6 +3,15 @@
 // surface). The draw list is in screen pixels with y up; SDL's pixels run y down, so every
 // vertex is flipped against the output height here and nowhere else. Textures of the
 // shared registry are uploaded on first use and again whenever their version grows.
+//
+// SDL's software renderer is what headless screenshots and the Xvfb window use, and it is
+// slow in two avoidable ways: every blended triangle is drawn into a temporary surface the
+// size of its bounding box and blitted, and it tests every pixel of that box. So on a
+// software renderer untextured batches are drawn in runs: opaque triangles without blending
+// (the same pixels, no temporary surface), translucent ones blended, and pairs of triangles
+// that make an axis-aligned rectangle of one colour as a filled rectangle. The rectangle is
+// taken in the integer pixel corners the rasteriser itself truncates vertices to, so it
+// covers exactly the pixels the two triangles would have.
 
 #include <SDL.h>
 
@@ -44,11 +53,29 @@ private:
     };
     SDL_Texture* TextureFor(TextureId id);
     void DropReleasedTextures();
-    void DrawBatch(const Mesh& mesh, SDL_Texture* texture, float outputHeight);
+    // What an untextured software batch is split into, in painter's order.
+    enum class Run { None, Opaque, Translucent };
+    void ConvertVertices(const Mesh& mesh, float outputHeight);
+    void DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
+    void DrawWhole(const Mesh& mesh, SDL_Texture* texture);
+    void DrawInRuns(const Mesh& mesh);
+    bool IsRect(const std::uint32_t* first, const std::uint32_t* second, SDL_Rect& rect) const;
+    void AddTriangle(const std::uint32_t* triangle);
+    void AddRect(const SDL_Rect& rect, SDL_Color color);
+    void FlushTriangles();
+    void FlushRects();
+    bool PlainScale() const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, CachedTexture> textures_;
-    std::vector<SDL_Vertex> vertices_;  // reused between batches to avoid reallocating
+    bool software_ = false;
+    // Reused between batches to avoid reallocating.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Point> pixels_;          // vertex positions truncated as SDL does
+    std::vector<std::uint32_t> runIndices_;  // triangles of the current run
+    Run run_ = Run::None;
+    std::vector<SDL_Rect> rects_;  // consecutive rectangles of one colour
+    SDL_Color rectColor_{};
     std::uint64_t uploads_ = 0;
 };
 
