@@ -77,6 +77,57 @@ TEST_F(SoftwareTarget, LaterBatchesPaintOverEarlierOnes) {
     EXPECT_EQ(image.At({30, 10}), (Rgba8{0, 255, 0, 255}));
 }
 
+// The quad of Quad(), its two triangles listed from another corner.
+Mesh TurnedQuad(Rect r, Color c, int firstCorner) {
+    Mesh m;
+    const Vec2 corners[] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
+    std::uint32_t ids[4];
+    for (int i = 0; i < 4; ++i) ids[i] = m.AddVertex(corners[(firstCorner + i) % 4], c);
+    m.AddQuad(ids[0], ids[1], ids[2], ids[3]);
+    return m;
+}
+
+TEST_F(SoftwareTarget, QuadsAtFractionalPositionsMeetWithoutAGapOrAnOverlap) {
+    // Two bands sharing an edge half-way through a pixel row, as gradient bands do: every
+    // row of the column is covered by exactly one of them, opaque or translucent, however
+    // the triangles are listed.
+    for (const float alpha : {1.f, 0.5f})
+        for (int corner = 0; corner < 4; ++corner) {
+            const Color low = Color::Hex(0xFF0000).WithAlpha(alpha);
+            const Color high = Color::Hex(0x0000FF).WithAlpha(alpha);
+            const FrameImage image = Render({TurnedQuad({0.3f, 0.6f, 30.4f, 4.9f}, low, corner),
+                                             TurnedQuad({0.3f, 5.5f, 30.4f, 4.8f}, high, corner)});
+            const int level = static_cast<int>(alpha * 255 + 0.5f);
+            // Engine y 0.6 to 10.3 is SDL's y 9.7 to 19.4 on this 20-row target: rows 9 to 18.
+            for (int y = 9; y <= 18; ++y) {
+                const Rgba8 p = image.AtRow(10, y);
+                const bool isLow = p.r >= level - 1 && p.b == 0;
+                const bool isHigh = p.b >= level - 1 && p.r == 0;
+                EXPECT_TRUE(isLow != isHigh)
+                    << "row " << y << ", alpha " << alpha << ", corner " << corner << ": "
+                    << int(p.r) << "," << int(p.g) << "," << int(p.b);
+            }
+        }
+}
+
+TEST_F(SoftwareTarget, OneBatchKeepsPaintersOrderAcrossOpaqueAndTranslucentTriangles) {
+    // Opaque green under translucent white under opaque blue, all in one mesh.
+    Mesh mesh = Quad({0, 0, 40, 20}, Color::Hex(0x00FF00));
+    const Mesh veil = Quad({0, 0, 20, 20}, Color::White().WithAlpha(0.5f));
+    const Mesh spot = Quad({5, 5, 10, 10}, Color::Hex(0x0000FF));
+    for (const Mesh* part : {&veil, &spot}) {
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), part->vertices.begin(), part->vertices.end());
+        for (const auto i : part->indices) mesh.indices.push_back(base + i);
+    }
+    const FrameImage image = Render({mesh});
+    EXPECT_EQ(image.At({10, 10}), (Rgba8{0, 0, 255, 255}));
+    const Rgba8 veiled = image.At({2, 2});
+    EXPECT_NEAR(veiled.r, 128, 2);
+    EXPECT_NEAR(veiled.g, 255, 2);
+    EXPECT_EQ(image.At({30, 10}), (Rgba8{0, 255, 0, 255}));
+}
+
 void Fill(TextureId id, Rgba8 colour) {
     TexturePixels* tex = TextureRegistry::Shared().Get(id);
     for (std::size_t i = 0; i < tex->rgba.size(); i += 4) {

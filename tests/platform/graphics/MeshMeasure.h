@@ -41,6 +41,23 @@ inline float CoveredArea(const std::vector<Mesh>& meshes) {
     return area;
 }
 
+/// Sum of the triangles' bounding-box areas: what a rasteriser that tests every pixel of
+/// each box pays for the mesh.
+inline float BoxArea(const std::vector<Mesh>& meshes) {
+    float area = 0;
+    for (const auto& m : meshes)
+        for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+            for (std::size_t k = 0; k < 3; ++k) {
+                const Vec2 p = m.vertices[m.indices[t + k]].position;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            area += (hi.x - lo.x) * (hi.y - lo.y);
+        }
+    return area;
+}
+
 inline std::size_t VertexCount(const std::vector<Mesh>& meshes) {
     std::size_t n = 0;
     for (const auto& m : meshes) n += m.vertices.size();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Sprite.h"
@@ -150,6 +151,91 @@ TEST(Sprites, ShadowFadesOutInsideItsRectangle) {
         }
     }
     EXPECT_TRUE(halfWay);
+}
+
+TEST(Sprites, FillsAreCutIntoCompactTrianglesAtAnySize) {
+    // A fan from one point (or long spokes from the centre) gives triangles whose boxes span
+    // the shape: many times its area in all.
+    for (float pixel : {1.f, 0.25f})
+        for (const char* name : {"rounded", "pill", "disc", "shadow", "radial_glow", "coin"}) {
+            const auto meshes = Draw(Sprites::Get(name), kRect, Color::White(), pixel);
+            EXPECT_LE(BoxArea(meshes), 3.5f * kRect.width * kRect.height)
+                << name << " at " << pixel;
+        }
+}
+
+// Every triangle that is all inside (no fringe vertex) and its colour, in fill order.
+std::vector<Color> SolidFillColours(const Mesh& mesh, bool& allUniform) {
+    std::vector<Color> colours;
+    allUniform = true;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Color a = mesh.vertices[mesh.indices[t]].color;
+        const Color b = mesh.vertices[mesh.indices[t + 1]].color;
+        const Color c = mesh.vertices[mesh.indices[t + 2]].color;
+        if (a.a == 0 || b.a == 0 || c.a == 0) continue;
+        allUniform = allUniform && a == b && b == c;
+        colours.push_back(a);
+    }
+    return colours;
+}
+
+TEST(Sprites, LargeGradientsAreFilledInBandsOneColourLevelApart) {
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        const Sprite* sprite;
+        float area;
+    };
+    const Case cases[] = {{Sprites::VerticalGradient(red, blue), 20000},
+                          {Sprites::RoundedGradient(20, red, blue), 20000 - (4 - kPi) * 400}};
+    for (const Case& c : cases) {
+        // A twentieth of a unit per pixel: 2,000 pixels tall, some eight per band.
+        const auto meshes = Draw(c.sprite, kRect, Color::White(), 0.05f);
+        bool uniform = false;
+        const auto colours = SolidFillColours(meshes.front(), uniform);
+        EXPECT_TRUE(uniform) << c.sprite->name << ": a band interpolates its colour";
+        ASSERT_FALSE(colours.empty());
+        // Bands run from the top colour down to the bottom one, a level at a time.
+        EXPECT_TRUE(std::find(colours.begin(), colours.end(), red) != colours.end());
+        EXPECT_TRUE(std::find(colours.begin(), colours.end(), blue) != colours.end());
+        std::vector<float> reds;
+        for (const Color& k : colours) reds.push_back(k.r);
+        std::sort(reds.begin(), reds.end());
+        reds.erase(std::unique(reds.begin(), reds.end()), reds.end());
+        EXPECT_EQ(reds.size(), 256u) << c.sprite->name;
+        for (std::size_t i = 1; i < reds.size(); ++i)
+            EXPECT_LE(reds[i] - reds[i - 1], 1.f / 255 + 1e-4f) << c.sprite->name;
+        // The bands tile the shape: no gaps, no overlaps, the fringe still centred.
+        EXPECT_NEAR(CoveredArea(meshes), c.area, c.area * 0.01f) << c.sprite->name;
+        const Rect b = Bounds(meshes);
+        EXPECT_NEAR(b.yMax(), kRect.yMax() + 0.05f, 1e-3f);
+        EXPECT_NEAR(b.xMin(), kRect.xMin() - 0.05f, 1e-3f);
+    }
+    // Small on screen, the same gradient stays smooth: bands would cost more than they save.
+    bool uniform = true;
+    SolidFillColours(Draw(cases[0].sprite).front(), uniform);
+    EXPECT_FALSE(uniform);
+}
+
+TEST(Sprites, RadialGradientsKeepTheirColourAlongEachSpoke) {
+    const Rect circle{-100, -100, 200, 200};
+    const auto meshes = Draw(Sprites::Get("radial_glow"), circle, Color::White(), 0.1f);
+    std::size_t inside = 0;
+    for (const auto& v : meshes.front().vertices) {
+        const float fraction = v.position.Length() / 100;
+        if (fraction > 0.99f) continue;  // the rim, moved in by the fringe
+        EXPECT_NEAR(v.color.a, 1 - fraction, 2e-3f) << v.position.x << "," << v.position.y;
+        ++inside;
+    }
+    EXPECT_GT(inside, 1u) << "a large glow is cut into rings";
+}
+
+TEST(Sprites, AShadowRadiusBeyondHalfTheShorterSideDrawsThePill) {
+    // The corners clamp to a pill; so must the segment count, or a huge radius costs
+    // thousands of triangles.
+    const auto huge = Draw(Sprites::SoftShadow(1e4f, 40));
+    const auto pill = Draw(Sprites::SoftShadow(50, 40));
+    EXPECT_EQ(VertexCount(huge), VertexCount(pill));
+    EXPECT_NEAR(CoveredArea(huge), CoveredArea(pill), 1);
 }
 
 TEST(Sprites, RegisteringAgainRedrawsThroughTheSamePointer) {
