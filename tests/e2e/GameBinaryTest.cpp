@@ -75,8 +75,8 @@ protected:
 
 TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     const std::string shot = Path("shot.png");
-    const RunResult run = RunGame("--headless --scene Showcase --frames 60 --seed 7 --screenshot " + shot +
-                                  " --data-dir " + Path("data"));
+    const RunResult run = RunGame("--headless --scene Showcase --frames 60 --seed 7 --screenshot " +
+                                  shot + " --data-dir " + Path("data"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::string error;
     const FrameImage image = FrameImage::LoadPng(shot, &error);
@@ -110,9 +110,9 @@ TEST_F(GameBinary, WindowedRunWritesItsLastFrameAtTheWindowSize) {
     const std::string shot = Path("window.png");
     // A window loads the system's video drivers, whose allocations outlive the process's
     // exit; the leak checker of a sanitizer build would report them as ours.
-    const RunResult run = RunGame("--frames 10 --window 360x640 --screenshot " + shot +
-                                      " --data-dir " + Path("data"),
-                                  "ASAN_OPTIONS=detect_leaks=0");
+    const RunResult run =
+        RunGame("--frames 10 --window 360x640 --screenshot " + shot + " --data-dir " + Path("data"),
+                "ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const FrameImage image = FrameImage::LoadPng(shot);
     EXPECT_EQ(image.width, 360);
@@ -143,8 +143,8 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
 TEST_F(GameBinary, HelpListsTheOptions) {
     const RunResult run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option :
-         {"--data-dir", "--assets", "--seed", "--headless", "--frames", "--screenshot", "--scene", "--help"})
+    for (const char* option : {"--data-dir", "--assets", "--seed", "--headless", "--frames",
+                               "--screenshot", "--scene", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

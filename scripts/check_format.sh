@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of ours differs from the project's .clang-format.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+formatter=$(command -v clang-format-14 || command -v clang-format || true)
+if [ -z "$formatter" ]; then
+  echo "clang-format not found: format check skipped"
+  exit 0
+fi
+mapfile -t files < <(git ls-files '*.h' '*.cpp')
+"$formatter" --dry-run --Werror "${files[@]}"
+echo "format: ${#files[@]} files checked"
