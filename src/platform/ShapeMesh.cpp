@@ -206,7 +206,7 @@ template <typename Position>
 std::vector<Vec2> FringeOffsets(std::size_t n, Position at, float width) {
     std::vector<Vec2> offsets(n);
     if (width <= 0) return offsets;
-    const float step = width / 1024;
+    const float step = width / 1024, perStep = 1024 / width;
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2 p = at(i), prev = at((i + n - 1) % n), next = at((i + 1) % n);
         const Vec2 n0 = RightNormal(p - prev), n1 = RightNormal(next - p);
@@ -215,7 +215,8 @@ std::vector<Vec2> FringeOffsets(std::size_t n, Position at, float width) {
         // Mitre so the fringe keeps its width along both edges; capped at sharp tips.
         const float mitre = 1.f / std::max(Dot(normal, n0), 0.5f);
         const Vec2 offset = normal * (width / 2 * mitre);
-        offsets[i] = {std::round(offset.x / step) * step, std::round(offset.y / step) * step};
+        offsets[i] = {std::nearbyint(offset.x * perStep) * step,
+                      std::nearbyint(offset.y * perStep) * step};
     }
     return offsets;
 }
