@@ -222,9 +222,10 @@ std::vector<Vec2> FringeOffsets(std::size_t n, Position at, float width) {
 }
 
 // A gradient fill is drawn in bands of one colour, one per colour level, when that saves
-// the software renderer its per-pixel colour interpolation: each band costs a few triangles
-// more along the outline, so a band must cover at least this many screen pixels.
-constexpr float kMinBandPixels = 1500;
+// the software renderer its per-pixel colour interpolation (about 9 ns a pixel): each band
+// costs four more fringe triangles (about 0.8 us each), so a band must cover at least this
+// many screen pixels.
+constexpr float kMinBandPixels = 400;
 
 float PolygonArea(const std::vector<Vec2>& points) {
     float twice = 0;
@@ -301,68 +302,107 @@ int BandCount(const Paint& paint, const std::vector<Vec2>& points, float pixel) 
     return pixels >= kMinBandPixels * static_cast<float>(std::max(crossed, 1)) ? levels + 1 : 0;
 }
 
-// A convex fill in bands of one colour. The outline gets a point wherever it crosses into
-// the next band, and the fringe and the bands share the moved-in outline's points, so the
-// pieces meet without cracks; a band is its own convex polygon, filled as a strip.
-void FillBanded(Mesh& mesh, const std::vector<Vec2>& points, const GradientBands& bands,
-                float fringe) {
-    std::vector<Vec2> loop;
-    std::vector<float> along;
+// A convex fill in bands of one colour. The outline gets a point where it crosses into the
+// next band, and the fringe and the bands share the moved-in outline's points, so the
+// pieces meet without cracks; each band is its own convex polygon, filled as a strip.
+// The rasteriser truncates every vertex to whole pixels, which would bend the fringe at a
+// point added on a curve or a slanted side, so a cut is made only where it crosses
+// horizontal or vertical sides (the straight middle of a rounded rectangle); the stretches
+// between such cuts that span more than one level keep the smooth gradient.
+void FillBanded(Mesh& mesh, const std::vector<Vec2>& points, const Paint& paint,
+                const GradientBands& bands, float fringe) {
     const std::size_t n = points.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 a = points[i], b = points[(i + 1) % n];
-        const float ta = bands.Along(a), tb = bands.Along(b);
-        loop.push_back(a);
-        along.push_back(ta);
+    std::vector<float> along(n);
+    for (std::size_t i = 0; i < n; ++i) along[i] = bands.Along(points[i]);
+    auto straight = [](Vec2 a, Vec2 b) { return a.x == b.x || a.y == b.y; };
+    // Each cut strictly inside an edge must lie on a straight one.
+    std::vector<char> usable(static_cast<std::size_t>(bands.Count()), 1);
+    auto forEachCut = [&](float ta, float tb, auto&& visit) {
         if (ta < tb) {
             for (int k = bands.CutsBefore(ta, true) + 1; k < bands.Count() && bands.Cut(k) < tb;
-                 ++k) {
-                loop.push_back(bands.OnCut(a, ta, b, tb, k));
-                along.push_back(bands.Cut(k));
-            }
+                 ++k)
+                visit(k);
         } else if (ta > tb) {
-            for (int k = bands.CutsBefore(ta, false); k > 0 && bands.Cut(k) > tb; --k) {
-                loop.push_back(bands.OnCut(a, ta, b, tb, k));
-                along.push_back(bands.Cut(k));
-            }
+            for (int k = bands.CutsBefore(ta, false); k > 0 && bands.Cut(k) > tb; --k) visit(k);
         }
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        if (!straight(points[i], points[j]))
+            forEachCut(along[i], along[j], [&](int k) { usable[static_cast<std::size_t>(k)] = 0; });
+    }
+    std::vector<int> cuts;  // the cuts made, in order along the gradient
+    for (int k = 1; k < bands.Count(); ++k)
+        if (usable[static_cast<std::size_t>(k)]) cuts.push_back(k);
+    // Stretches between consecutive cuts (and the shape's ends) and the band each is in,
+    // or -1 for a stretch that keeps the smooth gradient.
+    const float lowest = *std::min_element(along.begin(), along.end());
+    const float highest = *std::max_element(along.begin(), along.end());
+    std::vector<int> stretchBand(cuts.size() + 1);
+    for (std::size_t s = 0; s <= cuts.size(); ++s) {
+        const int from = s == 0 ? bands.CutsBefore(lowest, true) : cuts[s - 1];
+        const int to = s == cuts.size() ? bands.CutsBefore(highest, false) : cuts[s] - 1;
+        stretchBand[s] = from == to ? from : -1;
+    }
+    auto stretchesOf = [&](float t, bool orAt) {
+        int count = 0;
+        for (const int k : cuts)
+            if (orAt ? bands.Cut(k) <= t : bands.Cut(k) < t) ++count;
+        return count;
+    };
+    // The outline with the cut points added, each point with the stretches it belongs to.
+    std::vector<Vec2> loop;
+    std::vector<int> firstStretch, lastStretch;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        loop.push_back(points[i]);
+        firstStretch.push_back(stretchesOf(along[i], false));
+        lastStretch.push_back(stretchesOf(along[i], true));
+        forEachCut(along[i], along[j], [&](int k) {
+            if (!usable[static_cast<std::size_t>(k)]) return;
+            loop.push_back(bands.OnCut(points[i], along[i], points[j], along[j], k));
+            const int after =
+                static_cast<int>(std::lower_bound(cuts.begin(), cuts.end(), k) - cuts.begin()) + 1;
+            firstStretch.push_back(after - 1);
+            lastStretch.push_back(after);
+        });
     }
     const std::size_t m = loop.size();
     const auto offsets = FringeOffsets(
         m, [&](std::size_t i) { return loop[i]; }, fringe);
-    // A point on a cut belongs to the bands on both sides, with a vertex in each colour.
+    auto colorAt = [&](std::size_t i, int stretch) {
+        const int band = stretchBand[static_cast<std::size_t>(stretch)];
+        return band >= 0 ? bands.ColorOf(band) : paint.At(loop[i]);
+    };
+    // A point on a cut belongs to the stretches on both sides, with a vertex in each colour.
     struct Slots {
-        int firstBand = 0, lastBand = 0;
         std::uint32_t inner[2] = {}, outer[2] = {};
         bool hasOuter[2] = {};
     };
     std::vector<Slots> slots(m);
-    std::vector<std::vector<std::uint32_t>> polygons(static_cast<std::size_t>(bands.Count()));
-    for (std::size_t i = 0; i < m; ++i) {
-        Slots& s = slots[i];
-        s.firstBand = bands.CutsBefore(along[i], false);
-        s.lastBand = bands.CutsBefore(along[i], true);
-        for (int band = s.firstBand; band <= s.lastBand; ++band) {
-            const std::uint32_t id = mesh.AddVertex(loop[i] - offsets[i], bands.ColorOf(band));
-            s.inner[band - s.firstBand] = id;
-            polygons[static_cast<std::size_t>(band)].push_back(id);
+    std::vector<std::vector<std::uint32_t>> polygons(cuts.size() + 1);
+    for (std::size_t i = 0; i < m; ++i)
+        for (int stretch = firstStretch[i]; stretch <= lastStretch[i]; ++stretch) {
+            const std::uint32_t id = mesh.AddVertex(loop[i] - offsets[i], colorAt(i, stretch));
+            slots[i].inner[stretch - firstStretch[i]] = id;
+            polygons[static_cast<std::size_t>(stretch)].push_back(id);
         }
-    }
     for (const auto& polygon : polygons) AddConvexStrip(mesh, polygon);
-    auto outer = [&](std::size_t i, int band) {
+    auto outer = [&](std::size_t i, int stretch) {
         Slots& s = slots[i];
-        const int slot = band - s.firstBand;
+        const int slot = stretch - firstStretch[i];
         if (!s.hasOuter[slot]) {
-            s.outer[slot] = mesh.AddVertex(loop[i] + offsets[i], bands.ColorOf(band).WithAlpha(0));
+            s.outer[slot] = mesh.AddVertex(loop[i] + offsets[i], colorAt(i, stretch).WithAlpha(0));
             s.hasOuter[slot] = true;
         }
         return s.outer[slot];
     };
     for (std::size_t i = 0; i < m; ++i) {
         const std::size_t j = (i + 1) % m;
-        const int band = std::max(slots[i].firstBand, slots[j].firstBand);
-        mesh.AddQuad(slots[i].inner[band - slots[i].firstBand],
-                     slots[j].inner[band - slots[j].firstBand], outer(j, band), outer(i, band));
+        const int stretch = std::max(firstStretch[i], firstStretch[j]);
+        mesh.AddQuad(slots[i].inner[stretch - firstStretch[i]],
+                     slots[j].inner[stretch - firstStretch[j]], outer(j, stretch),
+                     outer(i, stretch));
     }
 }
 
@@ -390,7 +430,7 @@ void FillConvex(Mesh& mesh, const std::vector<Vec2>& outline, const Paint& paint
     const auto points = Deduplicated(outline, true);
     if (points.size() < 3) return;
     if (const int bands = BandCount(paint, points, fringe / kFringePixels)) {
-        FillBanded(mesh, points, GradientBands(paint, bands), fringe);
+        FillBanded(mesh, points, paint, GradientBands(paint, bands), fringe);
         return;
     }
     const auto ids = AddVertices(mesh, points, paint);

@@ -164,56 +164,64 @@ TEST(Sprites, FillsAreCutIntoCompactTrianglesAtAnySize) {
         }
 }
 
-// Every triangle that is all inside (no fringe vertex) and its colour, in fill order.
-std::vector<Color> SolidFillColours(const Mesh& mesh, bool& allUniform) {
-    std::vector<Color> colours;
-    allUniform = true;
-    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        const Color a = mesh.vertices[mesh.indices[t]].color;
-        const Color b = mesh.vertices[mesh.indices[t + 1]].color;
-        const Color c = mesh.vertices[mesh.indices[t + 2]].color;
-        if (a.a == 0 || b.a == 0 || c.a == 0) continue;
-        allUniform = allUniform && a == b && b == c;
-        colours.push_back(a);
-    }
-    return colours;
-}
-
 TEST(Sprites, LargeGradientsAreFilledInBandsOneColourLevelApart) {
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    // A twentieth of a unit per pixel: 2,000 pixels tall, some eight per colour level.
+    constexpr float kPixel = 0.05f;
     struct Case {
         const Sprite* sprite;
         float area;
+        float straight;  // the sides are straight where |y| is below this (bands end a unit short)
+        std::size_t levels;
     };
-    const Case cases[] = {{Sprites::VerticalGradient(red, blue), 20000},
-                          {Sprites::RoundedGradient(20, red, blue), 20000 - (4 - kPi) * 400}};
+    const Case cases[] = {
+        {Sprites::VerticalGradient(red, blue), 20000, 50, 245},
+        {Sprites::RoundedGradient(20, red, blue), 20000 - (4 - kPi) * 400, 30, 140}};
     for (const Case& c : cases) {
-        // A twentieth of a unit per pixel: 2,000 pixels tall, some eight per band.
-        const auto meshes = Draw(c.sprite, kRect, Color::White(), 0.05f);
-        bool uniform = false;
-        const auto colours = SolidFillColours(meshes.front(), uniform);
-        EXPECT_TRUE(uniform) << c.sprite->name << ": a band interpolates its colour";
-        ASSERT_FALSE(colours.empty());
-        // Bands run from the top colour down to the bottom one, a level at a time.
-        EXPECT_TRUE(std::find(colours.begin(), colours.end(), red) != colours.end());
-        EXPECT_TRUE(std::find(colours.begin(), colours.end(), blue) != colours.end());
+        const auto meshes = Draw(c.sprite, kRect, Color::White(), kPixel);
+        const Mesh& mesh = meshes.front();
+        // Every colour is within a level of the smooth gradient (red at the top): half a level
+        // for the band, a little more for the fringe moving the edge in.
+        for (const auto& v : mesh.vertices) {
+            const float redness = (v.position.y - kRect.yMin()) / kRect.height;
+            EXPECT_NEAR(v.color.r, std::clamp(redness, 0.f, 1.f), 0.75f / 255) << c.sprite->name;
+            EXPECT_NEAR(v.color.r + v.color.b, 1, 1e-5f);
+        }
+        // Between straight sides, one colour per triangle, a level apart from band to band.
         std::vector<float> reds;
-        for (const Color& k : colours) reds.push_back(k.r);
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const Vertex* v[3];
+            bool between = true, inside = true;
+            for (int k = 0; k < 3; ++k) {
+                v[k] = &mesh.vertices[mesh.indices[t + k]];
+                between = between && std::fabs(v[k]->position.y) < c.straight - 1;
+                inside = inside && v[k]->color.a > 0;
+            }
+            if (!between || !inside) continue;
+            EXPECT_TRUE(v[0]->color == v[1]->color && v[1]->color == v[2]->color)
+                << c.sprite->name << " interpolates at y " << v[0]->position.y;
+            reds.push_back(v[0]->color.r);
+        }
         std::sort(reds.begin(), reds.end());
         reds.erase(std::unique(reds.begin(), reds.end()), reds.end());
-        EXPECT_EQ(reds.size(), 256u) << c.sprite->name;
+        EXPECT_GE(reds.size(), c.levels) << c.sprite->name;
         for (std::size_t i = 1; i < reds.size(); ++i)
             EXPECT_LE(reds[i] - reds[i - 1], 1.f / 255 + 1e-4f) << c.sprite->name;
         // The bands tile the shape: no gaps, no overlaps, the fringe still centred.
         EXPECT_NEAR(CoveredArea(meshes), c.area, c.area * 0.01f) << c.sprite->name;
         const Rect b = Bounds(meshes);
-        EXPECT_NEAR(b.yMax(), kRect.yMax() + 0.05f, 1e-3f);
-        EXPECT_NEAR(b.xMin(), kRect.xMin() - 0.05f, 1e-3f);
+        EXPECT_NEAR(b.yMax(), kRect.yMax() + kPixel, 1e-3f);
+        EXPECT_NEAR(b.xMin(), kRect.xMin() - kPixel, 1e-3f);
     }
     // Small on screen, the same gradient stays smooth: bands would cost more than they save.
-    bool uniform = true;
-    SolidFillColours(Draw(cases[0].sprite).front(), uniform);
-    EXPECT_FALSE(uniform);
+    const Mesh small = Draw(cases[0].sprite).front();
+    bool interpolates = false;
+    for (std::size_t t = 0; t + 2 < small.indices.size(); t += 3) {
+        const Color a = small.vertices[small.indices[t]].color;
+        interpolates = interpolates || a != small.vertices[small.indices[t + 1]].color ||
+                       a != small.vertices[small.indices[t + 2]].color;
+    }
+    EXPECT_TRUE(interpolates);
 }
 
 TEST(Sprites, RadialGradientsKeepTheirColourAlongEachSpoke) {
