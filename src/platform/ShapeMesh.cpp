@@ -288,8 +288,8 @@ int BandCount(const Paint& paint, const std::vector<Vec2>& points, float pixel) 
         std::max({std::fabs(paint.to.r - paint.from.r), std::fabs(paint.to.g - paint.from.g),
                   std::fabs(paint.to.b - paint.from.b), std::fabs(paint.to.a - paint.from.a)});
     const int levels = static_cast<int>(std::ceil(most * 255 - 1e-3f));
-    // Bands at least as thick as the fringe keep every band of the inward-moved outline
-    // convex.
+    // Bands at least as thick as the fringe: moving the outline in for the fringe shifts a
+    // point by up to half of that, which must not carry it past the next cut.
     if (levels < 1 || length / static_cast<float>(levels) < kFringePixels * pixel) return 0;
     const GradientBands bands(paint, levels + 1);
     float lo = bands.Along(points.front()), hi = lo;

@@ -72,10 +72,11 @@ void AddFringe(Mesh& mesh, const std::vector<std::uint32_t>& loop, float width);
 
 /// Fills a convex outline, given counter-clockwise, with an outer fringe. The inside is a
 /// strip zigzagging up between the outline's two sides, whose triangles stay compact (the
-/// software renderer pays for each triangle's bounding box). A linear gradient large enough
-/// on screen is filled in bands of one colour, one per colour level, each within half a
-/// level of the smooth gradient: the software renderer interpolates colours pixel by pixel
-/// at several times the cost of a flat fill.
+/// software renderer pays for each triangle's bounding box). Where a linear gradient large
+/// enough on screen runs between horizontal or vertical sides, it is filled in bands of one
+/// colour, one per colour level, each within half a level of the smooth gradient: the
+/// software renderer interpolates colours pixel by pixel at several times the cost of a
+/// flat fill.
 void FillConvex(Mesh& mesh, const std::vector<Vec2>& outline, const Paint& paint, float fringe);
 /// Fills an outline that is star-shaped about a centre point (a fan from that centre).
 void FillStar(Mesh& mesh, Vec2 centre, const std::vector<Vec2>& outline, const Paint& paint,
