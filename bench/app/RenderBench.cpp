@@ -1,5 +1,5 @@
-// Drawing one 1080 x 1920 frame of the showcase through SDL's software renderer, the path
-// headless screenshots take.
+// Drawing one 1080 x 1920 frame of the showcase (and of the game screen) through SDL's
+// software renderer, the path headless screenshots take.
 
 #include <benchmark/benchmark.h>
 
@@ -14,15 +14,19 @@ namespace {
 using Lexora::Platform::Headless::HeadlessApp;
 using Lexora::Platform::Headless::HeadlessOptions;
 
-std::unique_ptr<HeadlessApp> Showcase() {
+std::unique_ptr<HeadlessApp> Scene(const char* name) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     HeadlessOptions options;
     options.assetsDir = LEXORA_ASSETS_DIR;
     options.seed = 7;
     auto app = std::make_unique<HeadlessApp>(options);
-    Lexora::StartGame(app->GetEngine());
+    Lexora::StartGame(app->GetEngine(), name);
     app->Step(60);
     return app;
+}
+
+std::unique_ptr<HeadlessApp> Showcase() {
+    return Scene("Showcase");
 }
 
 // Everything a screenshot costs: the draw list, the rasterising and reading the pixels back.
@@ -34,6 +38,16 @@ void BM_CaptureShowcaseFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CaptureShowcaseFrame)->Unit(benchmark::kMillisecond);
+
+// The same for level 1 of the game screen, whose large radial glows cost the most.
+void BM_CaptureGameScreenFrame(benchmark::State& state) {
+    auto app = Scene("Main_Grid");
+    for (auto _ : state) {
+        auto image = app->CaptureFrame();
+        benchmark::DoNotOptimize(image.rgba.data());
+    }
+}
+BENCHMARK(BM_CaptureGameScreenFrame)->Unit(benchmark::kMillisecond);
 
 // A frame as the game runs it: one tick, then the capture.
 void BM_TickAndCaptureShowcaseFrame(benchmark::State& state) {
