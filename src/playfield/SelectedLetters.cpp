@@ -31,17 +31,22 @@ void SelectedLetters::SetAlreadyFound() {
     FadeOutContainer();
 }
 
-void SelectedLetters::SetCorrect() {
+Text* SelectedLetters::FadingTextCopy(Style fadeStyle) {
     FadeOutBackground();
     Text* copy = MakeTextCopy();
-    if (!copy) return;
-    Element* rectT = copy->GetElement();
-
+    if (!copy) return nullptr;
     const Color color = copy->GetColor();
     UIAnimation* fade = UIAnimation::Color(copy, color, color.WithAlpha(0), FadeAnimDuration);
-    fade->style = Style::EaseOut;
+    fade->style = fadeStyle;
     fade->OnAnimationFinished().Add([](Element* finished) { finished->Destroy(); });
     fade->Play();
+    return copy;
+}
+
+void SelectedLetters::SetCorrect() {
+    Text* copy = FadingTextCopy(Style::EaseOut);
+    if (!copy) return;
+    Element* rectT = copy->GetElement();
 
     const float y = rectT->AnchoredPosition().y;
     UIAnimation* rise = UIAnimation::PositionY(rectT, y, y + FloatUpDistance, FadeAnimDuration);
@@ -50,16 +55,9 @@ void SelectedLetters::SetCorrect() {
 }
 
 void SelectedLetters::SetExtraWord(Element* animateTo) {
-    FadeOutBackground();
-    Text* copy = MakeTextCopy();
+    Text* copy = FadingTextCopy(Style::EaseIn);
     if (!copy) return;
     Element* rectT = copy->GetElement();
-
-    const Color color = copy->GetColor();
-    UIAnimation* fade = UIAnimation::Color(copy, color, color.WithAlpha(0), FadeAnimDuration);
-    fade->style = Style::EaseIn;
-    fade->OnAnimationFinished().Add([](Element* finished) { finished->Destroy(); });
-    fade->Play();
 
     if (animateTo) {
         // The counter's pivot on screen, as an anchored position of the copy: the copy's

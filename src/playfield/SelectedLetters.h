@@ -17,6 +17,7 @@
 #include "platform/Object.h"
 #include "platform/Routine.h"
 #include "platform/Text.h"
+#include "ui/UIAnimation.h"
 
 namespace Lexora::Platform {
 class AlphaGroup;
@@ -66,6 +67,9 @@ private:
     // A copy of the text, in the same place on screen, sized to its text; the banner's own
     // text turns transparent. Null without a text.
     Platform::Text* MakeTextCopy();
+    /// Fades the background out and starts a copy of the text fading with the given style;
+    /// the copy destroys itself when faded. Null when there is no text to copy.
+    Platform::Text* FadingTextCopy(UIAnimation::Style fadeStyle);
     Platform::Routine Shake();
 };
 
