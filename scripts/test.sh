@@ -14,7 +14,10 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE fuzz
 
 [ "${LEXORA_QUICK:-0}" = 1 ] && exit 0
 
-"$root/scripts/build.sh" "$root/build-asan" -DLEXORA_SANITIZE=ON -DLEXORA_BENCH=OFF
+# -O1 with light debug info: the sanitizers' recommended level, and about half the compile
+# time of -O2 -g on the test sources.
+"$root/scripts/build.sh" "$root/build-asan" -DLEXORA_SANITIZE=ON -DLEXORA_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE "fuzz|slow"
 
