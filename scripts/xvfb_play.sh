@@ -8,14 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/src/app/lexora}
 shots=${2:-}
 
-if [ -z "${LEXORA_PLAY_INSIDE:-}" ]; then
-    for tool in xvfb-run xdotool; do
-        command -v "$tool" >/dev/null || { echo "xvfb_play: $tool is not installed" >&2; exit 1; }
-    done
-    [ -x "$game" ] || { echo "xvfb_play: no game at $game (build first)" >&2; exit 1; }
-    export LEXORA_PLAY_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$game" "$shots"
-fi
+# shellcheck source=xvfb_common.sh
+. "$root/scripts/xvfb_common.sh"
+xvfb_enter xvfb_play "$game" "$shots"
 
 work=$(mktemp -d)
 game_pid=
@@ -30,14 +25,7 @@ fail() { echo "xvfb_play: $1" >&2; cat "$log" >&2; exit 1; }
 "$game" --data-dir "$work/data" --seed 1 --window 540x960 >"$log" 2>&1 &
 game_pid=$!
 
-window=
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Lexora$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no game window appeared"
+window=$(xvfb_wait_window xvfb_play "$game_pid" "$log")
 sleep 1.5  # the level's letters settle on the wheel
 
 shot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png" || true; }

@@ -7,14 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/src/app/lexora}
 shot=${2:-}
 
-if [ -z "${LEXORA_SMOKE_INSIDE:-}" ]; then
-    for tool in xvfb-run xdotool; do
-        command -v "$tool" >/dev/null || { echo "xvfb_smoke: $tool is not installed" >&2; exit 1; }
-    done
-    [ -x "$game" ] || { echo "xvfb_smoke: no game at $game (build first)" >&2; exit 1; }
-    export LEXORA_SMOKE_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$game" "$shot"
-fi
+# shellcheck source=xvfb_common.sh
+. "$root/scripts/xvfb_common.sh"
+xvfb_enter xvfb_smoke "$game" "$shot"
 
 work=$(mktemp -d)
 game_pid=
@@ -29,14 +24,7 @@ log=$work/game.log
 "$game" --scene Showcase --data-dir "$work/data" --seed 1 --window 540x960 >"$log" 2>&1 &
 game_pid=$!
 
-window=
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Lexora$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || { echo "xvfb_smoke: the game exited early" >&2; cat "$log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "xvfb_smoke: no game window appeared" >&2; cat "$log" >&2; exit 1; }
+window=$(xvfb_wait_window xvfb_smoke "$game_pid" "$log")
 
 wait_for_log() {
     for _ in $(seq 1 50); do
