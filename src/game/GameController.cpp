@@ -155,6 +155,9 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
         counter->SetNumExtraWordsFound(active.levelSaveData->extraWords);
     if (auto* wheel = Need(neighbours.letterWheel, "LetterWheel")) wheel->Setup(active);
     if (auto* ui = Need(neighbours.uiController, "UIController")) ui->OnNewLevelStarted();
+    // A save from a game closed between the last word and its completion holds a full board
+    // that no word or hint can change: complete it now.
+    if (IsBoardComplete(active)) CompleteLevel(active);
 }
 
 bool GameController::CanStart(const LevelData& level) {

@@ -39,6 +39,9 @@ void GameController::CompleteLevel(const ActiveLevel& level) {
         }
     }
     record.isLastLevel = IsLastLevel(*level.levelData);
+    // The completion is saved now, not with the popup: a game closed within the popup's delay
+    // would otherwise keep a full board that can never be completed again.
+    SaveGame();
     StartRoutine(ShowLevelCompletePopup(std::move(record)));
 }
 
