@@ -73,9 +73,11 @@ void GameController::SetUpNewPlayer() {
     coins = settings.coinsToStart;
     numLevelsTillAdShows = settings.numLevelsTillFirstAd;
     if (auto* engine = Eng()) {
+        // Only switches never stored are turned on: every start without a save runs this
+        // step, and a choice the player made must survive it.
         auto& prefs = engine->Prefs();
-        prefs.SetInt("music_enabled", 1 - prefs.GetInt("music_enabled", 0));
-        prefs.SetInt("sound_enabled", 1 - prefs.GetInt("sound_enabled", 0));
+        for (const char* key : {"music_enabled", "sound_enabled"})
+            if (!prefs.HasKey(key)) prefs.SetInt(key, 1);
     }
 }
 
