@@ -6,6 +6,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
+#include "platform/JsonDocument.h"
 
 namespace Quillfeather {
 
@@ -53,20 +54,19 @@ void SaveManager::Register(ISaveable* saveable) {
     saveables.push_back(std::move(entry));
 }
 
-std::optional<nlohmann::json> SaveManager::LoadSave(ISaveable* saveable) {
-    if (!saveable) return std::nullopt;
+const nlohmann::json* SaveManager::LoadSave(ISaveable* saveable) {
+    if (!saveable) return nullptr;
     return LoadSave(saveable->SaveId());
 }
 
-std::optional<nlohmann::json> SaveManager::LoadSave(const std::string& id) {
+const nlohmann::json* SaveManager::LoadSave(const std::string& id) {
     if (!loadedSave) {
         nlohmann::json document;
         if (LoadSave(document)) loadedSave = std::move(document);
     }
-    if (!loadedSave) return std::nullopt;
+    if (!loadedSave) return nullptr;
     const auto member = loadedSave->find(id);
-    if (member == loadedSave->end()) return std::nullopt;
-    return *member;
+    return member == loadedSave->end() ? nullptr : &*member;
 }
 
 bool SaveManager::LoadSave(nlohmann::json& out) {
@@ -78,11 +78,11 @@ bool SaveManager::LoadSave(nlohmann::json& out) {
         if (auto* log = LogOrNull()) log->Error("[SaveManager] Cannot read the save file " + path);
         return false;
     }
-    try {
-        out = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
+    std::string problem;
+    out = Lexora::Platform::ParseJsonDocument(*text, nullptr, &problem);
+    if (out.is_discarded()) {
         out = nullptr;
-        QuarantineSaveFile(error.what());
+        QuarantineSaveFile(problem);
         return false;
     }
     if (!out.is_object()) {

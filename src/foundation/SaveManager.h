@@ -29,13 +29,15 @@ public:
     /// reported at Save).
     void Register(ISaveable* saveable);
 
-    /// The saveable's section of the file as first read, or none.
-    std::optional<nlohmann::json> LoadSave(ISaveable* saveable);
-    /// The section under `id` of the file as first read, or none (also when there is no
-    /// file or it could not be parsed).
-    std::optional<nlohmann::json> LoadSave(const std::string& id);
+    /// The saveable's section of the file as first read, or null.
+    const nlohmann::json* LoadSave(ISaveable* saveable);
+    /// The section under `id` of the file as first read, or null (also when there is no
+    /// file or it could not be parsed). The section stays owned by the registry and is
+    /// valid until QuarantineSaveFile: read it in place rather than copying it.
+    const nlohmann::json* LoadSave(const std::string& id);
     /// Reads and parses the whole file into `out` (null first). False when there is no file,
     /// it cannot be read, or it is not a JSON object; an unparsable file is quarantined.
+    /// Like every document the game reads, nesting is capped (platform/JsonDocument.h).
     bool LoadSave(nlohmann::json& out);
 
     /// Rewrites the whole file from every registered saveable, in registration order. Two

@@ -2,6 +2,7 @@
 // of the legacy save file.
 #include <filesystem>
 
+#include "content/LenientJson.h"
 #include "foundation/SaveManager.h"
 #include "game/GameController.h"
 #include "platform/Clock.h"
@@ -87,8 +88,8 @@ bool GameController::LoadLegacySave() {
         LogError("[GameController] The legacy save file " + path + " cannot be read");
         return false;
     }
-    const auto section = nlohmann::json::parse(*text, nullptr, false);
-    std::string error = "the text is not valid JSON";
+    std::string error;
+    const auto section = LenientJson::Parse(*text, &error);
     if (!section.is_discarded() && ParseSaveData(section, &error)) {
         Platform::FileSystem::Delete(path);
         return true;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DataDirectory.h"
+#include "platform/JsonDocument.h"
 #include "platform/Log.h"
 
 namespace Lexora::Platform {
@@ -10,7 +11,7 @@ namespace Lexora::Platform {
 Preferences::Preferences(const DataDirectory& data, Log& log) : data_(data), log_(log) {
     const auto text = data_.Read(kFileName);
     if (!text) return;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = ParseJsonDocument(*text);
     if (!doc.is_object()) {
         log_.Warning("Preferences file could not be read; starting with defaults");
         return;
