@@ -8,9 +8,11 @@
 //
 // Writes go through a temporary file in the same folder that is flushed and renamed over
 // "save.json", so a process killed mid-save leaves either the old or the new file. A file the
-// JSON reader cannot parse is never overwritten blindly: it is moved aside to
+// JSON reader cannot parse, or that is there but cannot be read (permissions, a folder in
+// its place), is never overwritten blindly: it is moved aside to
 // "save.corrupt-<UTC timestamp>.json" and every section reads as absent, so the components
-// start from their defaults.
+// start from their defaults. A failed write is logged with its reason and the path, once
+// for as long as the same fault lasts.
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -48,8 +50,9 @@ public:
     std::string SaveFilePath() const;
 
     /// Moves the save file aside to "save.corrupt-<UTC timestamp>.json" in the same folder
-    /// (never deleting anything), logs why, and forgets the document read so far, so later
-    /// section requests give none until a Save writes a new file.
+    /// (never deleting anything; the move is flushed to disk), logs why, and forgets the
+    /// document read so far, so later section requests give none until a Save writes a new
+    /// file. Sections handed out before are no longer valid.
     void QuarantineSaveFile(const std::string& reason);
 
 protected:
@@ -64,10 +67,10 @@ private:
     };
     Lexora::Platform::Engine* Eng() const;
     Lexora::Platform::Log* LogOrNull() const;
-    std::string QuarantinePath() const;
 
     std::vector<Entry> saveables;
     std::optional<nlohmann::json> loadedSave;
+    std::string lastWriteError;
 };
 
 }  // namespace Quillfeather

@@ -81,17 +81,24 @@ bool GameController::LoadLegacySave() {
     // With the default save id the legacy path is the registry's own file: never read it as
     // a game section, never delete it.
     if (LegacyFileIsRegistryFile()) return false;
+    namespace FileSystem = Platform::FileSystem;
     const std::string path = SaveFilePath();
-    if (!Platform::FileSystem::Exists(path)) return false;
-    const auto text = Platform::FileSystem::ReadAll(path);
+    const FileSystem::Kind kind = FileSystem::KindOf(path);
+    if (kind == FileSystem::Kind::Missing) return false;
+    std::string error;
+    std::optional<std::string> text;
+    if (kind == FileSystem::Kind::File)
+        text = FileSystem::ReadAll(path, &error);
+    else
+        error = kind == FileSystem::Kind::Directory ? "it is a directory, not a file"
+                                                    : "it is not a regular file";
     if (!text) {
-        LogError("[GameController] The legacy save file " + path + " cannot be read");
+        KeepUnusableFileAside(path, "the file cannot be read: " + error);
         return false;
     }
-    std::string error;
     const auto section = LenientJson::Parse(*text, &error);
     if (!section.is_discarded() && ParseSaveData(section, &error)) {
-        Platform::FileSystem::Delete(path);
+        FileSystem::Delete(path);
         return true;
     }
     KeepUnusableFileAside(path, error);
@@ -102,15 +109,13 @@ void GameController::KeepUnusableFileAside(const std::string& path, const std::s
     auto* engine = Eng();
     const std::string stem = engine->Data().Root() + "/" + settings.saveFileName + ".corrupt-" +
                              Lexora::Platform::FormatUtcStamp(engine->Clock().NowUtcMillis());
-    std::string aside = stem + ".json";
-    for (int n = 2; Platform::FileSystem::Exists(aside); ++n)
-        aside = stem + "-" + std::to_string(n) + ".json";
-    if (Platform::FileSystem::Rename(path, aside))
+    std::string problem;
+    if (const auto aside = Platform::FileSystem::MoveAside(path, stem, &problem))
         LogError("[GameController] The legacy save file could not be used (" + reason +
-                 "); it was moved to " + aside);
+                 "); it was moved to " + *aside);
     else
         LogError("[GameController] The legacy save file could not be used (" + reason +
-                 ") and could not be moved to " + aside);
+                 ") and could not be moved aside (" + problem + ")");
 }
 
 }  // namespace Lexora
