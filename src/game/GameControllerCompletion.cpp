@@ -114,7 +114,9 @@ bool GameController::IsLastLevelInGameCompleted() const {
 }
 
 void GameController::GoToNewLevelCheat() {
-    ++lastCompletedLevelNumber;
+    // Past the last level there is nothing to unlock, and the marker must stay clear of
+    // the int range that the lock checks add to.
+    if (lastCompletedLevelNumber < NumberOfLevels()) ++lastCompletedLevelNumber;
     if (auto* ui = Need(neighbours.uiController, "UIController")) ui->UpdateUI();
 }
 

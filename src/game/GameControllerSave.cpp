@@ -1,5 +1,7 @@
 // The game's section of the save file, its restore at start-up and the one-time pick-up
 // of the legacy save file.
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "content/LenientJson.h"
@@ -45,12 +47,23 @@ bool GameController::ParseSaveData(const nlohmann::json& section, std::string* e
         [this](const std::set<std::string>& ids) { return FindLastCompletedLevelNumber(ids); },
         error);
     if (!fields) return false;
+    const GameSaveLimits limits{NumberOfLevels(),
+                                std::max({settings.numLevelsTillAd, settings.numLevelsTillAdHigher,
+                                          settings.numLevelsTillFirstAd})};
+    for (const auto& line : ClampGameSave(*fields, limits)) LogWarning("[GameController] " + line);
     gamePoints = fields->gamePoints;
     numLevelsTillAdShows = fields->numLevelsTillAdShows;
     coins = fields->coins;
     lastCompletedLevelNumber = fields->lastCompletedLevelNumber;
     levelSaveDatas = std::move(fields->levelSaveDatas);
     return true;
+}
+
+int GameController::NumberOfLevels() const {
+    std::size_t count = 0;
+    for (const auto& pack : packInfos)
+        for (const auto& category : pack.categoryInfos) count += category.LevelDatas.size();
+    return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
 }
 
 int GameController::FindLastCompletedLevelNumber(const std::set<std::string>& levelIds) const {
