@@ -163,7 +163,8 @@ public:
     /// the section is broken.
     bool ParseSaveData(const nlohmann::json& section, std::string* error = nullptr);
     int FindLastCompletedLevelNumber(const std::set<std::string>& levelIds) const;
-    /// The legacy save file: the data folder, "/", saveFileName, ".json".
+    /// The legacy save file: the data folder, "/", saveFileName, ".json"; empty when the
+    /// name would lead out of the data folder.
     std::string SaveFilePath() const;
 
 protected:

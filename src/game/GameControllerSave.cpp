@@ -77,13 +77,16 @@ int GameController::FindLastCompletedLevelNumber(const std::set<std::string>& le
 
 std::string GameController::SaveFilePath() const {
     auto* engine = Eng();
-    const std::string folder = engine ? engine->Data().Root() : std::string();
-    return folder + "/" + settings.saveFileName + ".json";
+    // The id comes from the catalogue: held to the data folder's name rule like every other
+    // name there, so "../elsewhere/file" can never make start-up read and delete a file
+    // outside it.
+    return engine ? engine->Data().PathOf(settings.saveFileName + ".json") : std::string();
 }
 
 bool GameController::LegacyFileIsRegistryFile() const {
     auto* engine = Eng();
     if (!engine) return true;
+    if (SaveFilePath().empty()) return false;
     const std::string registryFile = Quillfeather::SaveManager::Exists()
                                          ? Quillfeather::SaveManager::Instance()->SaveFilePath()
                                          : engine->Data().Root() + "/save.json";
@@ -96,6 +99,11 @@ bool GameController::LoadLegacySave() {
     if (LegacyFileIsRegistryFile()) return false;
     namespace FileSystem = Platform::FileSystem;
     const std::string path = SaveFilePath();
+    if (path.empty()) {
+        LogWarning("[GameController] The save id \"" + settings.saveFileName +
+                   "\" does not name a file in the data folder; no legacy save file is read");
+        return false;
+    }
     const FileSystem::Kind kind = FileSystem::KindOf(path);
     if (kind == FileSystem::Kind::Missing) return false;
     std::string error;
