@@ -6,6 +6,7 @@
 
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -104,6 +105,12 @@ void StartGame(Platform::Engine& engine, const std::string& scene) {
 int RunGame(const AppOptions& options, std::ostream& err) {
     Folders folders;
     if (!ResolveFolders(options, folders, err)) return 1;
+    // Before anything reads or writes the folder: a second game on it would tear the save.
+    const auto lock = Platform::DataDirectoryLock::TryAcquire(folders.data);
+    if (!lock.Held()) {
+        err << "lexora: " << lock.Explanation() << "\n";
+        return kDataFolderInUse;
+    }
     return options.headless ? RunHeadless(options, folders, err) : RunWindow(options, folders, err);
 }
 

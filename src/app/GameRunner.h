@@ -16,7 +16,12 @@ namespace Lexora {
 /// Registers the game's scenes ("Main_Grid", the game, and "Showcase") and loads one.
 void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid");
 
-/// Runs the game; returns the process exit code. Problems are explained on err.
+/// The exit code when the data folder is held by another game process (or cannot be locked).
+inline constexpr int kDataFolderInUse = 3;
+
+/// Runs the game; returns the process exit code. Problems are explained on err. The data
+/// folder is held (platform/DataDirectoryLock.h) for the whole run; a folder held by another
+/// process stops the run before anything in it is touched.
 int RunGame(const AppOptions& options, std::ostream& err);
 
 }  // namespace Lexora

@@ -64,11 +64,10 @@ CategoryInfo ReadCategory(const nlohmann::json& node, const LevelFileLoader& loa
 
 std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
                                                const LevelFileLoader& loader, std::string* error) {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
+    std::string reason;
+    const auto root = J::Parse(text, &reason);
     if (!root.is_object()) {
-        if (error)
-            *error = root.is_discarded() ? "the text is not valid JSON"
-                                         : "the text is not a JSON object";
+        if (error) *error = root.is_discarded() ? reason : "the text is not a JSON object";
         return std::nullopt;
     }
     CatalogueFile catalogue;

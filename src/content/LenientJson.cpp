@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/JsonDocument.h"
+
 namespace Lexora::LenientJson {
 namespace {
 
@@ -38,6 +40,21 @@ int ParseIntText(const std::string& text) {
 }
 
 }  // namespace
+
+nlohmann::json Parse(std::string_view text, std::string* reason) {
+    Platform::JsonError problem = Platform::JsonError::None;
+    auto document = Platform::ParseJsonDocument(text, &problem);
+    if (reason) {
+        if (problem == Platform::JsonError::Syntax)
+            *reason = "the text is not valid JSON";
+        else if (problem == Platform::JsonError::TooDeep)
+            *reason =
+                "the text nests deeper than " + std::to_string(Platform::kMaxJsonDepth) + " levels";
+        else
+            reason->clear();
+    }
+    return document;
+}
 
 const nlohmann::json* Member(const nlohmann::json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;

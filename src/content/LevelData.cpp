@@ -94,10 +94,10 @@ void LevelData::ParseLevelFile() const {
         parseError = "the level file is missing";
         return;
     }
-    const auto root = nlohmann::json::parse(levelFileContents, nullptr, false);
+    std::string reason;
+    const auto root = J::Parse(levelFileContents, &reason);
     if (!root.is_object()) {
-        parseError =
-            root.is_discarded() ? "the text is not valid JSON" : "the text is not a JSON object";
+        parseError = root.is_discarded() ? reason : "the text is not a JSON object";
         return;
     }
     id = J::Text(root, "id");

@@ -6,6 +6,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
+#include "platform/JsonDocument.h"
 
 namespace Quillfeather {
 
@@ -53,36 +54,46 @@ void SaveManager::Register(ISaveable* saveable) {
     saveables.push_back(std::move(entry));
 }
 
-std::optional<nlohmann::json> SaveManager::LoadSave(ISaveable* saveable) {
-    if (!saveable) return std::nullopt;
+const nlohmann::json* SaveManager::LoadSave(ISaveable* saveable) {
+    if (!saveable) return nullptr;
     return LoadSave(saveable->SaveId());
 }
 
-std::optional<nlohmann::json> SaveManager::LoadSave(const std::string& id) {
+const nlohmann::json* SaveManager::LoadSave(const std::string& id) {
     if (!loadedSave) {
         nlohmann::json document;
         if (LoadSave(document)) loadedSave = std::move(document);
     }
-    if (!loadedSave) return std::nullopt;
+    if (!loadedSave) return nullptr;
     const auto member = loadedSave->find(id);
-    if (member == loadedSave->end()) return std::nullopt;
-    return *member;
+    return member == loadedSave->end() ? nullptr : &*member;
 }
 
 bool SaveManager::LoadSave(nlohmann::json& out) {
     out = nullptr;
     const std::string path = SaveFilePath();
-    if (path.empty() || !FileSystem::Exists(path)) return false;
-    const auto text = FileSystem::ReadAll(path);
+    if (path.empty()) return false;
+    const FileSystem::Kind kind = FileSystem::KindOf(path);
+    if (kind == FileSystem::Kind::Missing) return false;
+    // A file that is there but cannot be read is treated like a damaged one: moved aside, so
+    // the new player's first save cannot replace it (moving needs only the folder).
+    std::string unreadable;
+    std::optional<std::string> text;
+    if (kind == FileSystem::Kind::Directory)
+        unreadable = "it is a directory, not a file";
+    else if (kind == FileSystem::Kind::Other)
+        unreadable = "it is not a regular file";
+    else
+        text = FileSystem::ReadAll(path, &unreadable);
     if (!text) {
-        if (auto* log = LogOrNull()) log->Error("[SaveManager] Cannot read the save file " + path);
+        QuarantineSaveFile("the file cannot be read: " + unreadable);
         return false;
     }
-    try {
-        out = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
+    std::string problem;
+    out = Lexora::Platform::ParseJsonDocument(*text, nullptr, &problem);
+    if (out.is_discarded()) {
         out = nullptr;
-        QuarantineSaveFile(error.what());
+        QuarantineSaveFile(problem);
         return false;
     }
     if (!out.is_object()) {
@@ -109,9 +120,17 @@ void SaveManager::Save() {
         }
         document[id] = entry.saveable->Save();
     }
-    if (!FileSystem::WriteAllAtomic(path, SaveText(document)))
-        if (auto* log = LogOrNull())
-            log->Error("[SaveManager] Could not write the save file " + path);
+    std::string problem;
+    if (FileSystem::WriteAllAtomic(path, SaveText(document), &problem)) {
+        lastWriteError.clear();
+        return;
+    }
+    // Saves follow every word: a lasting fault (a full disk, a read-only folder) is told
+    // once, and again only when it changes or after a save has succeeded.
+    const std::string line = "[SaveManager] Could not write the save file " + path + ": " + problem;
+    if (line == lastWriteError) return;
+    lastWriteError = line;
+    if (auto* log = LogOrNull()) log->Error(line);
 }
 
 std::string SaveManager::SaveFilePath() const {
@@ -119,35 +138,29 @@ std::string SaveManager::SaveFilePath() const {
     return engine ? engine->Data().Root() + "/" + kSaveFileName : std::string();
 }
 
-std::string SaveManager::QuarantinePath() const {
-    const std::string folder = Eng()->Data().Root() + "/";
-    const std::string stem =
-        "save.corrupt-" + Lexora::Platform::FormatUtcStamp(Eng()->Clock().NowUtcMillis());
-    // Two quarantines within one second must not overwrite each other.
-    std::string candidate = folder + stem + ".json";
-    for (int n = 2; FileSystem::Exists(candidate); ++n)
-        candidate = folder + stem + "-" + std::to_string(n) + ".json";
-    return candidate;
-}
-
 void SaveManager::QuarantineSaveFile(const std::string& reason) {
     loadedSave.reset();
     auto* log = LogOrNull();
     const std::string path = SaveFilePath();
-    if (path.empty() || !FileSystem::Exists(path)) {
+    if (path.empty() || FileSystem::KindOf(path) == FileSystem::Kind::Missing) {
         if (log)
             log->Error("[SaveManager] The save data is unusable (" + reason +
                        "); the game starts from a new save.");
         return;
     }
-    const std::string aside = QuarantinePath();
-    if (FileSystem::Rename(path, aside)) {
-        if (log)
+    const std::string stem = Eng()->Data().Root() + "/save.corrupt-" +
+                             Lexora::Platform::FormatUtcStamp(Eng()->Clock().NowUtcMillis());
+    std::string problem;
+    if (const auto aside = FileSystem::MoveAside(path, stem, &problem)) {
+        if (log) {
             log->Error("[SaveManager] The save file could not be used (" + reason +
-                       "); it was moved to " + aside + " and the game starts from a new save.");
+                       "); it was moved to " + *aside + " and the game starts from a new save.");
+            if (!problem.empty()) log->Warning("[SaveManager] Moving the save file: " + problem);
+        }
     } else if (log) {
         log->Error("[SaveManager] The save file could not be used (" + reason +
-                   ") and could not be moved to " + aside + "; the game starts from a new save.");
+                   ") and could not be moved aside (" + problem +
+                   "); the game starts from a new save.");
     }
 }
 

@@ -8,9 +8,11 @@
 //
 // Writes go through a temporary file in the same folder that is flushed and renamed over
 // "save.json", so a process killed mid-save leaves either the old or the new file. A file the
-// JSON reader cannot parse is never overwritten blindly: it is moved aside to
+// JSON reader cannot parse, or that is there but cannot be read (permissions, a folder in
+// its place), is never overwritten blindly: it is moved aside to
 // "save.corrupt-<UTC timestamp>.json" and every section reads as absent, so the components
-// start from their defaults.
+// start from their defaults. A failed write is logged with its reason and the path, once
+// for as long as the same fault lasts.
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -29,13 +31,15 @@ public:
     /// reported at Save).
     void Register(ISaveable* saveable);
 
-    /// The saveable's section of the file as first read, or none.
-    std::optional<nlohmann::json> LoadSave(ISaveable* saveable);
-    /// The section under `id` of the file as first read, or none (also when there is no
-    /// file or it could not be parsed).
-    std::optional<nlohmann::json> LoadSave(const std::string& id);
+    /// The saveable's section of the file as first read, or null.
+    const nlohmann::json* LoadSave(ISaveable* saveable);
+    /// The section under `id` of the file as first read, or null (also when there is no
+    /// file or it could not be parsed). The section stays owned by the registry and is
+    /// valid until QuarantineSaveFile: read it in place rather than copying it.
+    const nlohmann::json* LoadSave(const std::string& id);
     /// Reads and parses the whole file into `out` (null first). False when there is no file,
     /// it cannot be read, or it is not a JSON object; an unparsable file is quarantined.
+    /// Like every document the game reads, nesting is capped (platform/JsonDocument.h).
     bool LoadSave(nlohmann::json& out);
 
     /// Rewrites the whole file from every registered saveable, in registration order. Two
@@ -46,8 +50,9 @@ public:
     std::string SaveFilePath() const;
 
     /// Moves the save file aside to "save.corrupt-<UTC timestamp>.json" in the same folder
-    /// (never deleting anything), logs why, and forgets the document read so far, so later
-    /// section requests give none until a Save writes a new file.
+    /// (never deleting anything; the move is flushed to disk), logs why, and forgets the
+    /// document read so far, so later section requests give none until a Save writes a new
+    /// file. Sections handed out before are no longer valid.
     void QuarantineSaveFile(const std::string& reason);
 
 protected:
@@ -62,10 +67,10 @@ private:
     };
     Lexora::Platform::Engine* Eng() const;
     Lexora::Platform::Log* LogOrNull() const;
-    std::string QuarantinePath() const;
 
     std::vector<Entry> saveables;
     std::optional<nlohmann::json> loadedSave;
+    std::string lastWriteError;
 };
 
 }  // namespace Quillfeather

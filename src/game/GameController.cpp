@@ -73,9 +73,11 @@ void GameController::SetUpNewPlayer() {
     coins = settings.coinsToStart;
     numLevelsTillAdShows = settings.numLevelsTillFirstAd;
     if (auto* engine = Eng()) {
+        // Only switches never stored are turned on: every start without a save runs this
+        // step, and a choice the player made must survive it.
         auto& prefs = engine->Prefs();
-        prefs.SetInt("music_enabled", 1 - prefs.GetInt("music_enabled", 0));
-        prefs.SetInt("sound_enabled", 1 - prefs.GetInt("sound_enabled", 0));
+        for (const char* key : {"music_enabled", "sound_enabled"})
+            if (!prefs.HasKey(key)) prefs.SetInt(key, 1);
     }
 }
 
@@ -155,6 +157,9 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
         counter->SetNumExtraWordsFound(active.levelSaveData->extraWords);
     if (auto* wheel = Need(neighbours.letterWheel, "LetterWheel")) wheel->Setup(active);
     if (auto* ui = Need(neighbours.uiController, "UIController")) ui->OnNewLevelStarted();
+    // A save from a game closed between the last word and its completion holds a full board
+    // that no word or hint can change: complete it now.
+    if (IsBoardComplete(active)) CompleteLevel(active);
 }
 
 bool GameController::CanStart(const LevelData& level) {

@@ -86,6 +86,8 @@ public:
     bool GetNextLevel(const ActiveLevel& level, PackInfo*& pack, CategoryInfo*& category,
                       int& levelIndex);
     bool IsLastLevel(const LevelData& level) const;
+    /// Levels in the catalogue, which is also the highest progress marker.
+    int NumberOfLevels() const;
     /// The record stored under the level id, or null.
     std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
     const LevelSaveDataMap& LevelSaveDatas() const { return levelSaveDatas; }
@@ -148,8 +150,8 @@ public:
     bool IsCategoryCompleted(const CategoryInfo& category) const;
     bool IsPackCompleted(const PackInfo& pack) const;
     bool IsLastLevelInGameCompleted() const;
-    /// Developer shortcut: raises the marker by one and refreshes the menus; awards and
-    /// saves nothing.
+    /// Developer shortcut: raises the marker by one (up to the last level) and refreshes the
+    /// menus; awards and saves nothing.
     void GoToNewLevelCheat();
 
     // ---- save ----
@@ -161,7 +163,8 @@ public:
     /// the section is broken.
     bool ParseSaveData(const nlohmann::json& section, std::string* error = nullptr);
     int FindLastCompletedLevelNumber(const std::set<std::string>& levelIds) const;
-    /// The legacy save file: the data folder, "/", saveFileName, ".json".
+    /// The legacy save file: the data folder, "/", saveFileName, ".json"; empty when the
+    /// name would lead out of the data folder.
     std::string SaveFilePath() const;
 
 protected:

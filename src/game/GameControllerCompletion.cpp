@@ -39,6 +39,9 @@ void GameController::CompleteLevel(const ActiveLevel& level) {
         }
     }
     record.isLastLevel = IsLastLevel(*level.levelData);
+    // The completion is saved now, not with the popup: a game closed within the popup's delay
+    // would otherwise keep a full board that can never be completed again.
+    SaveGame();
     StartRoutine(ShowLevelCompletePopup(std::move(record)));
 }
 
@@ -111,7 +114,9 @@ bool GameController::IsLastLevelInGameCompleted() const {
 }
 
 void GameController::GoToNewLevelCheat() {
-    ++lastCompletedLevelNumber;
+    // Past the last level there is nothing to unlock, and the marker must stay clear of
+    // the int range that the lock checks add to.
+    if (lastCompletedLevelNumber < NumberOfLevels()) ++lastCompletedLevelNumber;
     if (auto* ui = Need(neighbours.uiController, "UIController")) ui->UpdateUI();
 }
 

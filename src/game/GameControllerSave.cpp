@@ -1,7 +1,10 @@
 // The game's section of the save file, its restore at start-up and the one-time pick-up
 // of the legacy save file.
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
+#include "content/LenientJson.h"
 #include "foundation/SaveManager.h"
 #include "game/GameController.h"
 #include "platform/Clock.h"
@@ -44,12 +47,23 @@ bool GameController::ParseSaveData(const nlohmann::json& section, std::string* e
         [this](const std::set<std::string>& ids) { return FindLastCompletedLevelNumber(ids); },
         error);
     if (!fields) return false;
+    const GameSaveLimits limits{NumberOfLevels(),
+                                std::max({settings.numLevelsTillAd, settings.numLevelsTillAdHigher,
+                                          settings.numLevelsTillFirstAd})};
+    for (const auto& line : ClampGameSave(*fields, limits)) LogWarning("[GameController] " + line);
     gamePoints = fields->gamePoints;
     numLevelsTillAdShows = fields->numLevelsTillAdShows;
     coins = fields->coins;
     lastCompletedLevelNumber = fields->lastCompletedLevelNumber;
     levelSaveDatas = std::move(fields->levelSaveDatas);
     return true;
+}
+
+int GameController::NumberOfLevels() const {
+    std::size_t count = 0;
+    for (const auto& pack : packInfos)
+        for (const auto& category : pack.categoryInfos) count += category.LevelDatas.size();
+    return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
 }
 
 int GameController::FindLastCompletedLevelNumber(const std::set<std::string>& levelIds) const {
@@ -63,13 +77,16 @@ int GameController::FindLastCompletedLevelNumber(const std::set<std::string>& le
 
 std::string GameController::SaveFilePath() const {
     auto* engine = Eng();
-    const std::string folder = engine ? engine->Data().Root() : std::string();
-    return folder + "/" + settings.saveFileName + ".json";
+    // The id comes from the catalogue: held to the data folder's name rule like every other
+    // name there, so "../elsewhere/file" can never make start-up read and delete a file
+    // outside it.
+    return engine ? engine->Data().PathOf(settings.saveFileName + ".json") : std::string();
 }
 
 bool GameController::LegacyFileIsRegistryFile() const {
     auto* engine = Eng();
     if (!engine) return true;
+    if (SaveFilePath().empty()) return false;
     const std::string registryFile = Quillfeather::SaveManager::Exists()
                                          ? Quillfeather::SaveManager::Instance()->SaveFilePath()
                                          : engine->Data().Root() + "/save.json";
@@ -80,17 +97,29 @@ bool GameController::LoadLegacySave() {
     // With the default save id the legacy path is the registry's own file: never read it as
     // a game section, never delete it.
     if (LegacyFileIsRegistryFile()) return false;
+    namespace FileSystem = Platform::FileSystem;
     const std::string path = SaveFilePath();
-    if (!Platform::FileSystem::Exists(path)) return false;
-    const auto text = Platform::FileSystem::ReadAll(path);
-    if (!text) {
-        LogError("[GameController] The legacy save file " + path + " cannot be read");
+    if (path.empty()) {
+        LogWarning("[GameController] The save id \"" + settings.saveFileName +
+                   "\" does not name a file in the data folder; no legacy save file is read");
         return false;
     }
-    const auto section = nlohmann::json::parse(*text, nullptr, false);
-    std::string error = "the text is not valid JSON";
+    const FileSystem::Kind kind = FileSystem::KindOf(path);
+    if (kind == FileSystem::Kind::Missing) return false;
+    std::string error;
+    std::optional<std::string> text;
+    if (kind == FileSystem::Kind::File)
+        text = FileSystem::ReadAll(path, &error);
+    else
+        error = kind == FileSystem::Kind::Directory ? "it is a directory, not a file"
+                                                    : "it is not a regular file";
+    if (!text) {
+        KeepUnusableFileAside(path, "the file cannot be read: " + error);
+        return false;
+    }
+    const auto section = LenientJson::Parse(*text, &error);
     if (!section.is_discarded() && ParseSaveData(section, &error)) {
-        Platform::FileSystem::Delete(path);
+        FileSystem::Delete(path);
         return true;
     }
     KeepUnusableFileAside(path, error);
@@ -101,15 +130,13 @@ void GameController::KeepUnusableFileAside(const std::string& path, const std::s
     auto* engine = Eng();
     const std::string stem = engine->Data().Root() + "/" + settings.saveFileName + ".corrupt-" +
                              Lexora::Platform::FormatUtcStamp(engine->Clock().NowUtcMillis());
-    std::string aside = stem + ".json";
-    for (int n = 2; Platform::FileSystem::Exists(aside); ++n)
-        aside = stem + "-" + std::to_string(n) + ".json";
-    if (Platform::FileSystem::Rename(path, aside))
+    std::string problem;
+    if (const auto aside = Platform::FileSystem::MoveAside(path, stem, &problem))
         LogError("[GameController] The legacy save file could not be used (" + reason +
-                 "); it was moved to " + aside);
+                 "); it was moved to " + *aside);
     else
         LogError("[GameController] The legacy save file could not be used (" + reason +
-                 ") and could not be moved to " + aside);
+                 ") and could not be moved aside (" + problem + ")");
 }
 
 }  // namespace Lexora

@@ -1,5 +1,8 @@
 #include "game/GameSaveDocument.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "content/LenientJson.h"
 
 namespace Lexora {
@@ -56,6 +59,30 @@ std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section,
     if (olderFormat && !completed.empty() && finder)
         fields.lastCompletedLevelNumber = finder(completed);
     return fields;
+}
+
+std::vector<std::string> ClampGameSave(GameSaveFields& fields, const GameSaveLimits& limits) {
+    std::vector<std::string> changed;
+    const auto clamp = [&changed](int& value, int lo, int hi, const std::string& key,
+                                  const std::string& where) {
+        const int used = std::clamp(value, lo, std::max(lo, hi));
+        if (used == value) return;
+        changed.push_back("The saved \"" + key + "\" " + std::to_string(value) + where +
+                          " is out of range; it is read as " + std::to_string(used));
+        value = used;
+    };
+    clamp(fields.lastCompletedLevelNumber, 0, limits.numberOfLevels, "last_completed_level_number",
+          "");
+    clamp(fields.coins, 0, kMaxCoins, "coins", "");
+    clamp(fields.gamePoints, 0, kMaxGamePoints, "game_points", "");
+    clamp(fields.numLevelsTillAdShows, 0, limits.maxLevelsTillAd, "num_levels_till_ad_shown", "");
+    for (auto& [id, record] : fields.levelSaveDatas) {
+        if (!record) continue;
+        const int found = static_cast<int>(
+            std::min<std::size_t>(record->foundWords.size(), static_cast<std::size_t>(INT_MAX)));
+        clamp(record->extraWords, 0, found, "extra_words", " of level " + id);
+    }
+    return changed;
 }
 
 }  // namespace Lexora

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/LevelSaveData.h"
 
@@ -29,6 +30,19 @@ struct GameSaveFields {
 
 inline constexpr int kSaveVersion = 2;
 
+/// The most coins and points a save can hold: far above anything play earns, with room to
+/// add prizes without coming near the int range.
+inline constexpr int kMaxCoins = 1'000'000'000;
+inline constexpr int kMaxGamePoints = 1'000'000'000;
+
+/// What the game can use of the numbers in a save.
+struct GameSaveLimits {
+    /// Levels in the catalogue: the highest progress marker.
+    int numberOfLevels = 0;
+    /// The largest advert countdown the game itself sets.
+    int maxLevelsTillAd = 0;
+};
+
 /// The section in its written form: "version", "levels", "coins", "game_points",
 /// "num_levels_till_ad_shown", "last_completed_level_number", in that order.
 nlohmann::ordered_json WriteGameSave(const GameSaveFields& fields);
@@ -43,5 +57,11 @@ using LastCompletedFinder = std::function<int(const std::set<std::string>& compl
 std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section,
                                            const LastCompletedFinder& finder,
                                            std::string* error = nullptr);
+
+/// Brings every number into what the game can use: the marker into 0..numberOfLevels, coins
+/// and points into 0..their maximum, the advert countdown into 0..maxLevelsTillAd, and a
+/// record's extra-word count into 0..its found words (every extra word is one of them). One
+/// line per value changed, naming the key, the value read and the value used.
+std::vector<std::string> ClampGameSave(GameSaveFields& fields, const GameSaveLimits& limits);
 
 }  // namespace Lexora

@@ -2,45 +2,99 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Clock.h"
 #include "platform/DataDirectory.h"
+#include "platform/FileSystem.h"
+#include "platform/JsonDocument.h"
 #include "platform/Log.h"
 
 namespace Lexora::Platform {
 
-Preferences::Preferences(const DataDirectory& data, Log& log) : data_(data), log_(log) {
-    const auto text = data_.Read(kFileName);
-    if (!text) return;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+Preferences::Preferences(const DataDirectory& data, Log& log) : data_(data), log_(log) {}
+
+void Preferences::EnsureLoaded() const {
+    if (loaded_) return;
+    loaded_ = true;
+    Load();
+}
+
+void Preferences::Load() const {
+    const std::string path = data_.PathOf(kFileName);
+    const FileSystem::Kind kind = FileSystem::KindOf(path);
+    if (kind == FileSystem::Kind::Missing) return;
+    if (kind != FileSystem::Kind::File) {
+        KeepAside(kind == FileSystem::Kind::Directory ? "it is a directory, not a file"
+                                                      : "it is not a regular file");
+        return;
+    }
+    std::string problem;
+    const auto text = FileSystem::ReadAll(path, &problem);
+    if (!text) {
+        KeepAside(problem);
+        return;
+    }
+    JsonError error = JsonError::None;
+    const auto doc = ParseJsonDocument(*text, &error, &problem);
+    if (error != JsonError::None) {
+        KeepAside(error == JsonError::Syntax ? "the text is not valid JSON" : problem);
+        return;
+    }
     if (!doc.is_object()) {
-        log_.Warning("Preferences file could not be read; starting with defaults");
+        KeepAside("the text is not a JSON object");
         return;
     }
     for (const auto& [key, value] : doc.items())
         if (value.is_number_integer()) values_[key] = value.get<int>();
 }
 
+void Preferences::KeepAside(const std::string& reason) const {
+    const std::string stem =
+        data_.Root() + "/prefs.corrupt-" + FormatUtcStamp(WallClock().NowUtcMillis());
+    std::string problem;
+    if (const auto aside = FileSystem::MoveAside(data_.PathOf(kFileName), stem, &problem))
+        log_.Warning("Preferences file could not be read (" + reason + "); it was moved to " +
+                     *aside + " and the game starts with default preferences");
+    else
+        log_.Warning("Preferences file could not be read (" + reason +
+                     ") and could not be moved aside (" + problem +
+                     "); the game starts with default preferences");
+}
+
 int Preferences::GetInt(const std::string& key, int fallback) const {
+    EnsureLoaded();
     const auto it = values_.find(key);
     return it == values_.end() ? fallback : it->second;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
+    EnsureLoaded();
     values_[key] = value;
     Store();
 }
 
 bool Preferences::HasKey(const std::string& key) const {
+    EnsureLoaded();
     return values_.contains(key);
 }
 
 void Preferences::DeleteKey(const std::string& key) {
+    EnsureLoaded();
     if (values_.erase(key) > 0) Store();
 }
 
 void Preferences::Store() const {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
-    if (!data_.Write(kFileName, doc.dump())) log_.Error("Preferences could not be written");
+    std::string problem;
+    if (FileSystem::WriteAllAtomic(data_.PathOf(kFileName), doc.dump(), &problem)) {
+        lastWriteError_.clear();
+        return;
+    }
+    const std::string line =
+        "Preferences could not be written to " + data_.PathOf(kFileName) + ": " + problem;
+    if (line == lastWriteError_) return;
+    lastWriteError_ = line;
+    log_.Error(line);
 }
 
 }  // namespace Lexora::Platform

@@ -116,15 +116,15 @@ TEST_F(SaveManagerTest, ValuesAreWrittenInTheirExactFormAndReadBackUnchanged) {
         EXPECT_EQ(FileSystem::ReadAll(registry->SaveFilePath()).value_or(""),
                   std::string(R"({"s":{"v":)") + c.written + "}}");
         const auto section = registry->LoadSave("s");
-        ASSERT_TRUE(section.has_value());
+        ASSERT_NE(section, nullptr);
         EXPECT_EQ(section->at("v").dump(), nlohmann::json(c.value).dump());
     }
 }
 
 TEST_F(SaveManagerTest, WithoutAFileEverySectionIsAbsent) {
     FixedSaveable game("save", ojson::object());
-    EXPECT_FALSE(manager->LoadSave(&game).has_value());
-    EXPECT_FALSE(manager->LoadSave("daily_gift_manager_new").has_value());
+    EXPECT_EQ(manager->LoadSave(&game), nullptr);
+    EXPECT_EQ(manager->LoadSave("daily_gift_manager_new"), nullptr);
     nlohmann::json document = 5;
     EXPECT_FALSE(manager->LoadSave(document));
     EXPECT_TRUE(document.is_null());
@@ -132,7 +132,7 @@ TEST_F(SaveManagerTest, WithoutAFileEverySectionIsAbsent) {
 
 TEST_F(SaveManagerTest, AnIdMissingFromTheFileIsAbsent) {
     WriteFile(R"({"save":{"coins":3}})");
-    EXPECT_FALSE(manager->LoadSave("daily_gift_manager_new").has_value());
+    EXPECT_EQ(manager->LoadSave("daily_gift_manager_new"), nullptr);
     EXPECT_EQ(manager->LoadSave("save")->at("coins"), 3);
 }
 
@@ -216,7 +216,7 @@ TEST_F(SaveManagerTest, AnUnusableFileIsMovedAsideAndTheGameStartsAsANewPlayer) 
         EXPECT_EQ(FileSystem::ReadAll(aside), c.contents);
         EXPECT_TRUE(fresh->GetLog().Contains("it was moved to " + aside +
                                              " and the game starts from a new save"));
-        EXPECT_FALSE(registry->LoadSave("save").has_value());
+        EXPECT_EQ(registry->LoadSave("save"), nullptr);
 
         registry->Save();
         EXPECT_EQ(FileSystem::ReadAll(path), R"({"save":{"version":2,"coins":500}})");
@@ -227,9 +227,9 @@ TEST_F(SaveManagerTest, AnUnusableFileIsMovedAsideAndTheGameStartsAsANewPlayer) 
 TEST_F(SaveManagerTest, QuarantinesWithinOneSecondKeepEveryFile) {
     engine->Clock().SetFixed(kDec23At0715Utc);
     WriteFile("first");
-    EXPECT_FALSE(manager->LoadSave("save").has_value());
+    EXPECT_EQ(manager->LoadSave("save"), nullptr);
     WriteFile("second");
-    EXPECT_FALSE(manager->LoadSave("save").has_value());
+    EXPECT_EQ(manager->LoadSave("save"), nullptr);
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"save.corrupt-20251223T071500Z-2.json",
                                                        "save.corrupt-20251223T071500Z.json"}));
     EXPECT_EQ(FileSystem::ReadAll(engine.dataDir + "/save.corrupt-20251223T071500Z.json"), "first");
@@ -240,9 +240,9 @@ TEST_F(SaveManagerTest, QuarantinesWithinOneSecondKeepEveryFile) {
 TEST_F(SaveManagerTest, AQuarantineAskedForByASaveableForgetsTheDocumentRead) {
     engine->Clock().SetFixed(kDec23At0715Utc);
     WriteFile(R"({"save":{"levels":"not a list"}})");
-    ASSERT_TRUE(manager->LoadSave("save").has_value());
+    ASSERT_NE(manager->LoadSave("save"), nullptr);
     manager->QuarantineSaveFile("the game section has no level list");
-    EXPECT_FALSE(manager->LoadSave("save").has_value());
+    EXPECT_EQ(manager->LoadSave("save"), nullptr);
     EXPECT_TRUE(engine->GetLog().Contains("(the game section has no level list)"));
     EXPECT_EQ(FileSystem::ReadAll(engine.dataDir + "/save.corrupt-20251223T071500Z.json"),
               R"({"save":{"levels":"not a list"}})");

@@ -1,0 +1,75 @@
+// The game process and its data folder: one process per folder, and what a run says on
+// standard error about the files it finds there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/GameRunner.h"
+#include "platform/DataDirectoryLock.h"
+#include "platform/FileSystem.h"
+#include "support/TestEngine.h"
+
+namespace Lexora {
+namespace {
+
+using Platform::DataDirectoryLock;
+namespace fs = std::filesystem;
+
+struct RunFolder {
+    std::string dataDir = Testing::MakeTempDir("runner");
+    ~RunFolder() { fs::remove_all(dataDir); }
+    AppOptions Options() const {
+        AppOptions options;
+        options.headless = true;
+        options.frames = 3;
+        options.dataDir = dataDir;
+        options.assetsDir = LEXORA_ASSETS_DIR;
+        options.seed = 7;
+        return options;
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dataDir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST(GameRunner, ASecondGameOnTheDataFolderSaysSoAndStopsBeforeTouchingIt) {
+    RunFolder run;
+    const auto running = DataDirectoryLock::TryAcquire(run.dataDir);
+    ASSERT_TRUE(running.Held());
+    std::ostringstream err;
+    EXPECT_EQ(RunGame(run.Options(), err), kDataFolderInUse);
+    EXPECT_EQ(err.str(), "lexora: another Lexora (process " + std::to_string(::getpid()) +
+                             ") is already running on the data folder " + run.dataDir +
+                             "; close it first, or start this one with another --data-dir\n");
+    EXPECT_EQ(run.Files(), (std::vector<std::string>{"lexora.lock"}));
+}
+
+TEST(GameRunner, ARunHoldsTheFolderOnlyWhileItRuns) {
+    RunFolder run;
+    std::ostringstream err;
+    EXPECT_EQ(RunGame(run.Options(), err), 0) << err.str();
+    EXPECT_TRUE(DataDirectoryLock::TryAcquire(run.dataDir).Held());
+}
+
+TEST(GameRunner, ADamagedPreferencesFileIsReportedOnStandardError) {
+    RunFolder run;
+    ASSERT_TRUE(Platform::FileSystem::WriteAllAtomic(run.dataDir + "/prefs.json", "{not json"));
+    std::ostringstream err;
+    ::testing::internal::CaptureStderr();
+    const int code = RunGame(run.Options(), err);
+    const std::string echoed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_NE(echoed.find("warning: Preferences file could not be read (the text is not valid "
+                          "JSON); it was moved to " +
+                          run.dataDir + "/prefs.corrupt-"),
+              std::string::npos)
+        << echoed;
+}
+
+}  // namespace
+}  // namespace Lexora
