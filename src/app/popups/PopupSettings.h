@@ -1,0 +1,158 @@
+#pragma once
+// The popups' design-time values: sizes and places (canvas units of the 1080 × 1920 portrait
+// reference, y up from each card's centre), timings and the colours that do not follow the
+// pack (those come from the theme). One struct per popup, beside the frame all of them share.
+
+#include "platform/Math.h"
+
+namespace Lexora {
+
+/// The frame every popup shares: the dimmed screen, the rounded card with its shadow, the
+/// ribbon carrying the title across the card's top edge, and the round close button on the
+/// card's top-right corner.
+struct PopupFrameSettings {
+    float cardCornerRadius = 56;
+    float shadowGrow = 34;
+    float shadowOffsetY = -26;
+    float shadowBlur = 64;
+    Platform::Color shadowColor = Platform::Color::Black().WithAlpha(0.5f);
+    /// The dimmer reaches this far past its parent on every side, so a popup layer laid out
+    /// in the safe area still dims the whole screen.
+    float dimmerOverreach = 2000;
+    float ribbonHeight = 132;
+    /// The ribbon is the card's width times this.
+    float ribbonWidthRatio = 0.78f;
+    /// How far the ribbon's centre sits below the card's top edge.
+    float ribbonDrop = 8;
+    int titleFontSize = 60;
+    float closeButtonSize = 112;
+    /// The close button's centre, inward from the card's top-right corner.
+    Platform::Vec2 closeButtonInset{18, 18};
+    float closeIconRatio = 0.46f;
+    int bodyFontSize = 42;
+    int buttonFontSize = 56;
+    /// A primary button: a pill in the pack's gradient with white text.
+    Platform::Vec2 primaryButtonSize{560, 150};
+    /// A secondary button: a white pill with the card's ink.
+    Platform::Vec2 secondaryButtonSize{300, 130};
+    /// The outline of a secondary button.
+    float buttonOutline = 6;
+    float buttonShadowGrow = 10;
+    float buttonShadowOffsetY = -10;
+    float buttonShadowBlur = 26;
+    /// The pop of a card as it shows: scale from this to 1 during the fade-in.
+    float showScaleFrom = 0.86f;
+    /// Seconds: the fade in, and again the fade out.
+    float fadeAnimationDuration = 0.25f;
+};
+
+struct LevelCompleteSettings {
+    Platform::Vec2 cardSize{900, 1220};
+    /// The pack's picture across the card's top, inset from its edges.
+    float headerInset = 26;
+    float headerHeight = 300;
+    float headerCornerRadius = 40;
+    float starSize = 190;
+    int packNameFontSize = 42;
+    int levelFontSize = 68;
+    float packNameY = 455;
+    float levelY = 375;
+    int pointsLabelFontSize = 36;
+    float pointsLabelY = 220;
+    int pointsFontSize = 120;
+    float pointsY = 135;
+    int categoryFontSize = 40;
+    float categoryRowY = 10;
+    /// The bar: its track, the fill inside it, and the prize coin at its end.
+    Platform::Vec2 barSize{660, 58};
+    float barY = -70;
+    float barX = -50;
+    float barFillInset = 7;
+    Platform::Color barTrack = Platform::Color::Hex(0xDADCE6);
+    float prizeCoinSize = 118;
+    /// The prize animation: the coin grows by this much and fades, over this many seconds.
+    float prizeBurstScale = 1.9f;
+    float prizeBurstSeconds = 0.6f;
+    /// The bonus-word line: a soft pill with the coin marker and the text.
+    Platform::Vec2 bonusSize{560, 92};
+    float bonusY = -205;
+    float bonusCoinSize = 64;
+    int bonusFontSize = 42;
+    Platform::Color bonusPill = Platform::Color::Hex(0xFFF1C9);
+    Platform::Color bonusInk = Platform::Color::Hex(0x8A5A00);
+    float buttonsY = -430;
+    float backButtonX = -265;
+    float nextButtonX = 130;
+    Platform::Vec2 nextButtonSize{500, 150};
+    Platform::Vec2 backButtonSize{250, 130};
+    /// Fireworks: bursts this many seconds apart, from these spots (relative to the card).
+    float fireworksInterval = 0.55f;
+    int fireworksBurst = 44;
+    float fireworksSpotsY = 760;
+    float fireworksSpotsSpread = 360;
+};
+
+/// A short message: an icon, a line or two of text and one button.
+struct MessagePopupSettings {
+    Platform::Vec2 cardSize{860, 860};
+    float iconSize = 230;
+    float iconY = 150;
+    Platform::Vec2 messageSize{720, 190};
+    float messageY = -95;
+    float buttonY = -300;
+};
+
+struct RewardSettings {
+    MessagePopupSettings message;
+    Platform::Color successAccent = Platform::Color::Hex(0x3CBF6A);
+    Platform::Color failAccent = Platform::Color::Hex(0xE8604C);
+};
+
+struct DailyGiftSettings {
+    Platform::Vec2 cardSize{920, 900};
+    float subtitleY = 240;
+    int subtitleFontSize = 44;
+    float boxSize = 230;
+    float boxSpacing = 280;
+    float boxesY = 0;
+    /// The chosen box flies to the marker and takes its scale.
+    float markerY = 40;
+    float markerScale = 1.55f;
+    float noteY = -300;
+    int noteFontSize = 34;
+    Platform::Color boxBase = Platform::Color::Hex(0xE6446B);
+    Platform::Color boxLid = Platform::Color::Hex(0xF2607F);
+    Platform::Color boxRibbon = Platform::Color::Hex(0xFFD34D);
+    /// Seconds of one idle wobble, and its swing in degrees.
+    float wobbleSeconds = 2.4f;
+    float wobbleDegrees = 5;
+};
+
+struct ExtraWordsSettings {
+    Platform::Vec2 cardSize{900, 1140};
+    float countY = 380;
+    int countFontSize = 40;
+    /// The words: a grid of pills, row by row.
+    Platform::Vec2 listSize{780, 690};
+    float listY = 0;
+    int columns = 3;
+    Platform::Vec2 wordSize{240, 84};
+    Platform::Vec2 wordSpacing{30, 18};
+    int wordFontSize = 40;
+    int maxShownWords = 24;
+    float moreY = -385;
+    float buttonY = -440;
+    float emptyIconSize = 170;
+    Platform::Color wordPill = Platform::Color::Hex(0xEEF0F7);
+};
+
+struct PopupSettings {
+    PopupFrameSettings frame;
+    LevelCompleteSettings levelComplete;
+    MessagePopupSettings notEnoughCoins;
+    RewardSettings reward;
+    DailyGiftSettings dailyGift;
+    ExtraWordsSettings extraWords;
+};
+
+}  // namespace Lexora
