@@ -55,15 +55,19 @@ void BuildHeader(Element& card, LevelCompletePopup& popup, const Theme& theme,
         return picture ? picture : PackBand(pack, radius);
     };
     // Soft sparkles in the header's corners.
-    PopupPicture(*PopupChild(*header, "sparkles_left", {-size.x / 2 + 90, -40}, {120, 120}),
+    PopupPicture(*PopupChild(*header, "sparkles_left", {-size.x / 2 + 80, 80}, {110, 110}),
                  Shapes::Sparkles(), Color::White().WithAlpha(0.35f));
-    PopupPicture(*PopupChild(*header, "sparkles_right", {size.x / 2 - 90, -40}, {120, 120}),
+    PopupPicture(*PopupChild(*header, "sparkles_right", {size.x / 2 - 80, 80}, {110, 110}),
                  Shapes::Sparkles(), Color::White().WithAlpha(0.35f));
 
     popup.packNameText = PopupLabel(*PopupChild(card, "PackName", {0, s.packNameY}, {size.x, 60}),
                                     "", s.packNameFontSize, Color::White().WithAlpha(0.88f));
-    popup.levelText = PopupLabel(*PopupChild(card, "LevelText", {0, s.levelY}, {size.x, 90}), "",
-                                 s.levelFontSize, Color::White());
+    Text* level = PopupLabel(*PopupChild(card, "LevelText", {0, s.levelY}, {size.x - 60, 90}), "",
+                             s.levelFontSize, Color::White());
+    // "Level 320 Completed" still fits.
+    level->SetBestFit(true);
+    level->SetBestFitRange(s.levelFontSize * 2 / 3, s.levelFontSize);
+    popup.levelText = level;
 
     Element* star = PopupChild(card, "Star", {0, top}, {s.starSize, s.starSize});
     PopupPicture(*PopupStretched(*star, "shadow", 6, {0, -10}), Sprites::Get("star"),
@@ -99,6 +103,8 @@ void BuildProgress(Element& card, LevelCompletePopup& popup, const Theme& theme,
     PopupPicture(*bar, Sprites::Get("pill"), s.barTrack);
     Element* area = PopupStretched(*bar, "FillArea", -s.barFillInset);
     Element* fill = area->CreateChild("Fill");
+    // The slider writes the fill's anchors; its offsets stay zero.
+    fill->StretchToParent();
     popup.categoryProgressBar = PopupPicture(*fill, Sprites::Get("pill"), theme.pack);
     // A light streak along the fill's top gives the bar some depth.
     PopupPicture(*PopupStretched(*fill, "gloss"),
@@ -174,6 +180,8 @@ void BuildBonusWords(Element& card, LevelCompletePopup& popup, const LevelComple
 
 Fireworks& BuildFireworks(Element& root, const Theme& theme, const LevelCompleteSettings& s) {
     Element* show = PopupStretched(root, "Fireworks");
+    // Behind the card, over the dimmed game: the bursts frame the panel.
+    show->SetSiblingIndex(1);
     auto* fireworks = show->AddComponent<Fireworks>();
     fireworks->interval = s.fireworksInterval;
     fireworks->burstCount = s.fireworksBurst;
@@ -183,17 +191,15 @@ Fireworks& BuildFireworks(Element& root, const Theme& theme, const LevelComplete
     p.burstCount = 0;
     p.speedMin = 240;
     p.speedMax = 560;
-    p.sizeMin = 12;
-    p.sizeMax = 24;
+    p.sizeMin = 16;
+    p.sizeMax = 30;
     p.lifetimeMin = 0.7f;
     p.lifetimeMax = 1.2f;
     p.gravity = {0, -380};
     p.drag = 1.6f;
     p.shape = Platform::ParticleShape::Star;
-    const float y = s.fireworksSpotsY, x = s.fireworksSpotsSpread;
-    const Vec2 spots[] = {{-x, y - 40}, {x * 0.55f, y + 60}, {-x * 0.4f, y + 110}, {x, y - 60}};
     int i = 0;
-    for (Vec2 at : spots) {
+    for (Vec2 at : s.fireworksSpots) {
         const std::string name = "spot" + std::to_string(i++);
         auto* emitter = PopupChild(*show, name.c_str(), at, {10, 10})
                             ->AddComponent<Platform::ParticleEmitter>();

@@ -13,7 +13,7 @@ void AddIconBadge(Platform::Element& icon, const Platform::Sprite* symbol, Platf
         icon, "Badge", {icon.SizeDelta().x * 0.36f, icon.SizeDelta().y * 0.32f}, {side, side});
     PopupPicture(*PopupStretched(*badge, "rim", side * 0.08f), Platform::Sprites::Get("disc"),
                  Platform::Color::White());
-    PopupPicture(*badge, Platform::Sprites::Get("disc"), colour);
+    PopupPicture(*PopupStretched(*badge, "face"), Platform::Sprites::Get("disc"), colour);
     PopupPicture(*PopupStretched(*badge, "symbol", -side * 0.18f), symbol,
                  Platform::Color::White());
 }

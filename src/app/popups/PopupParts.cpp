@@ -173,21 +173,26 @@ void BuildFrameParts(Popup& popup, const std::string& title, Vec2 cardSize, bool
     popup.panelScaleFrom = f.showScaleFrom;
 
     if (!title.empty()) {
-        const float ribbonY = cardSize.y / 2 - f.ribbonDrop;
-        Element* ribbon = PopupChild(*card, "Ribbon", {0, ribbonY},
+        // Held to the card's top edge, so a card that changes height keeps its title on top.
+        Element* ribbon = PopupChild(*card, "Ribbon", {0, -f.ribbonDrop},
                                      {cardSize.x * f.ribbonWidthRatio, f.ribbonHeight});
+        ribbon->SetAnchors({0.5f, 1}, {0.5f, 1});
         Shadow(*ribbon, f);
         Tag(PopupPicture(*PopupStretched(*ribbon, "face"), PackFace(theme), Color::White()),
             Role::PackFace);
-        frame.title = PopupLabel(*PopupStretched(*ribbon, PopupNames::kTitle), title,
-                                 f.titleFontSize, Color::White());
+        Element* text = PopupStretched(*ribbon, PopupNames::kTitle);
+        text->SetOffsetMin({f.ribbonTextInset, 0});
+        text->SetOffsetMax({-f.ribbonTextInset, 0});
+        frame.title = PopupLabel(*text, title, f.titleFontSize, Color::White());
+        frame.title->SetBestFit(true);
+        frame.title->SetBestFitRange(f.titleFontSize * 2 / 3, f.titleFontSize);
     }
 
     if (closable) {
-        const Vec2 corner{cardSize.x / 2 - f.closeButtonInset.x,
-                          cardSize.y / 2 - f.closeButtonInset.y};
-        Element* close = PopupChild(*card, PopupNames::kCloseButton, corner,
-                                    {f.closeButtonSize, f.closeButtonSize});
+        Element* close =
+            PopupChild(*card, PopupNames::kCloseButton, Vec2{0, 0} - f.closeButtonInset,
+                       {f.closeButtonSize, f.closeButtonSize});
+        close->SetAnchors({1, 1}, {1, 1});
         Shadow(*close, f);
         Image* face = Tag(PopupPicture(*PopupStretched(*close, "face"),
                                        Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom),

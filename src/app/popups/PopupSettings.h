@@ -3,6 +3,8 @@
 // reference, y up from each card's centre), timings and the colours that do not follow the
 // pack (those come from the theme). One struct per popup, beside the frame all of them share.
 
+#include <vector>
+
 #include "platform/Math.h"
 
 namespace Lexora {
@@ -25,6 +27,8 @@ struct PopupFrameSettings {
     /// How far the ribbon's centre sits below the card's top edge.
     float ribbonDrop = 8;
     int titleFontSize = 60;
+    /// The title keeps this far from the ribbon's round ends.
+    float ribbonTextInset = 50;
     float closeButtonSize = 112;
     /// The close button's centre, inward from the card's top-right corner.
     Platform::Vec2 closeButtonInset{18, 18};
@@ -74,7 +78,7 @@ struct LevelCompleteSettings {
     float prizeBurstScale = 1.9f;
     float prizeBurstSeconds = 0.6f;
     /// The bonus-word line: a soft pill with the coin marker and the text.
-    Platform::Vec2 bonusSize{560, 92};
+    Platform::Vec2 bonusSize{620, 92};
     float bonusY = -205;
     float bonusCoinSize = 64;
     int bonusFontSize = 42;
@@ -85,17 +89,18 @@ struct LevelCompleteSettings {
     float nextButtonX = 130;
     Platform::Vec2 nextButtonSize{500, 150};
     Platform::Vec2 backButtonSize{250, 130};
-    /// Fireworks: bursts this many seconds apart, from these spots (relative to the card).
+    /// Fireworks: bursts this many seconds apart, from these spots in turn (from the card's
+    /// centre; around its edges, clear of the coin counter in the top corner).
     float fireworksInterval = 0.55f;
-    int fireworksBurst = 44;
-    float fireworksSpotsY = 760;
-    float fireworksSpotsSpread = 360;
+    int fireworksBurst = 56;
+    std::vector<Platform::Vec2> fireworksSpots{
+        {-390, 700}, {420, -560}, {-160, 830}, {-430, -620}, {400, 520}};
 };
 
 /// A short message: an icon, a line or two of text and one button.
 struct MessagePopupSettings {
     Platform::Vec2 cardSize{860, 860};
-    float iconSize = 230;
+    float iconSize = 250;
     float iconY = 150;
     Platform::Vec2 messageSize{720, 190};
     float messageY = -95;
@@ -109,16 +114,16 @@ struct RewardSettings {
 };
 
 struct DailyGiftSettings {
-    Platform::Vec2 cardSize{920, 900};
-    float subtitleY = 240;
+    Platform::Vec2 cardSize{920, 800};
+    float subtitleY = 215;
     int subtitleFontSize = 44;
-    float boxSize = 230;
-    float boxSpacing = 280;
-    float boxesY = 0;
+    float boxSize = 240;
+    float boxSpacing = 285;
+    float boxesY = -10;
     /// The chosen box flies to the marker and takes its scale.
-    float markerY = 40;
-    float markerScale = 1.55f;
-    float noteY = -300;
+    float markerY = 20;
+    float markerScale = 1.5f;
+    float noteY = -260;
     int noteFontSize = 34;
     Platform::Color boxBase = Platform::Color::Hex(0xE6446B);
     Platform::Color boxLid = Platform::Color::Hex(0xF2607F);
@@ -128,21 +133,29 @@ struct DailyGiftSettings {
     float wobbleDegrees = 5;
 };
 
+/// The card's height follows the words: its top part (title, count), the rows of words (or
+/// the note when there are none), the "more" line when shown, and the OK button below.
 struct ExtraWordsSettings {
-    Platform::Vec2 cardSize{900, 1140};
-    float countY = 380;
+    float cardWidth = 900;
+    float minCardHeight = 700;
+    /// Measured down from the card's top edge.
+    float countFromTop = 145;
     int countFontSize = 40;
+    float listFromTop = 200;
     /// The words: a grid of pills, row by row.
-    Platform::Vec2 listSize{780, 690};
-    float listY = 0;
+    float listWidth = 780;
     int columns = 3;
     Platform::Vec2 wordSize{240, 84};
     Platform::Vec2 wordSpacing{30, 18};
     int wordFontSize = 40;
     int maxShownWords = 24;
-    float moreY = -385;
-    float buttonY = -440;
-    float emptyIconSize = 170;
+    float emptyHeight = 420;
+    float emptyIconSize = 150;
+    /// Measured up from the card's bottom edge.
+    float buttonFromBottom = 135;
+    float bottomHeight = 270;
+    float moreFromBottom = 265;
+    float moreHeight = 60;
     Platform::Color wordPill = Platform::Color::Hex(0xEEF0F7);
 };
 
