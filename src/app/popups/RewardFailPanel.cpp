@@ -15,7 +15,7 @@ MessagePanel BuildRewardFailPopup(Platform::Element& layer, const Theme& theme,
     MessagePanel panel =
         BuildMessagePanel(layer, PopupNames::kRewardFail,
                           {"No Video Available",
-                           "There is no video to watch right now. Please try again later.", "OK"},
+                           "No video is ready right now. Please try again in a little while.", "OK"},
                           settings.reward.message, theme, settings, services);
     const float side = panel.icon.SizeDelta().x;
     const Vec2 screen{side * 0.92f, side * 0.64f};

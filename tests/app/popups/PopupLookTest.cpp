@@ -45,6 +45,29 @@ TEST(PopupLook, LevelCompleteMidCountUp) {
     EXPECT_GT(header.g, header.r + 30);
 }
 
+// Scaled down in a desktop window, wide or narrow, the card stays whole on screen.
+TEST(PopupLook, LevelCompleteInSmallerWindows) {
+    for (const Vec2 size : {Vec2{720, 1280}, Vec2{900, 1000}}) {
+        PopupScene scene(/*fonts=*/true);
+        scene.app->Resize(size);
+        scene.Controller().Show("level_complete", scene.Completion(3, 1200, 35, 0, 2).ToPopupData(),
+                                {});
+        scene.Seconds(1.5);
+        const std::string name = "level-complete-" + std::to_string(static_cast<int>(size.x)) +
+                                 "x" + std::to_string(static_cast<int>(size.y));
+        Snapshot(scene, name);
+        const auto& card = scene.layer->levelComplete.card;
+        const auto rect = card.GetRect();
+        for (const Vec2 corner : {Vec2{rect.xMin(), rect.yMin()}, Vec2{rect.xMax(), rect.yMax()}}) {
+            const Vec2 onScreen = card.LocalToWorld(corner);
+            EXPECT_GE(onScreen.x, 0) << name;
+            EXPECT_GE(onScreen.y, 0) << name;
+            EXPECT_LE(onScreen.x, size.x) << name;
+            EXPECT_LE(onScreen.y, size.y) << name;
+        }
+    }
+}
+
 TEST(PopupLook, LevelCompleteAfterTheRewards) {
     PopupScene scene(/*fonts=*/true);
     scene.Controller().Show("level_complete", scene.Completion(10, 1200, 35, 25, 5).ToPopupData(),
