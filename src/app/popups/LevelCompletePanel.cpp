@@ -34,8 +34,8 @@ constexpr const char* kPrizeIdleState = "CoinsLevelCompleteIdle";
 
 /// The header's picture when the pack's background is not a registered picture: a band of
 /// the pack colour, lit from the top.
-const Platform::Sprite* PackBand(const PackInfo& pack, float radius) {
-    const Color c = pack.color.WithAlpha(1);
+const Platform::Sprite* PackBand(Color pack, float radius) {
+    const Color c = pack.WithAlpha(1);
     return Sprites::RoundedGradient(radius, Palette::Lighter(c, 0.18f), Palette::Darker(c, 0.22f));
 }
 
@@ -45,14 +45,12 @@ void BuildHeader(Element& card, LevelCompletePopup& popup, const Theme& theme,
     const Vec2 size{s.cardSize.x - 2 * s.headerInset, s.headerHeight};
     Element* header =
         PopupChild(card, "Header", {0, top - s.headerInset - s.headerHeight / 2}, size);
-    PackInfo first;
-    first.color = theme.pack;
     popup.backgroundImage =
-        PopupPicture(*header, PackBand(first, s.headerCornerRadius), Color::White());
+        PopupPicture(*header, PackBand(theme.pack, s.headerCornerRadius), Color::White());
     const float radius = s.headerCornerRadius;
     popup.packBackground = [radius](const PackInfo& pack) {
         const Platform::Sprite* picture = Sprites::Get(pack.background);
-        return picture ? picture : PackBand(pack, radius);
+        return picture ? picture : PackBand(pack.color, radius);
     };
     // Soft sparkles in the header's corners.
     PopupPicture(*PopupChild(*header, "sparkles_left", {-size.x / 2 + 80, 80}, {110, 110}),
@@ -125,20 +123,9 @@ void BuildProgress(Element& card, LevelCompletePopup& popup, const Theme& theme,
     PopupPicture(*PopupStretched(*prize, "coin"), Sprites::Get("coin"), theme.coinGold);
     popup.categoryCoinPrizeIcon = prize;
 
-    Platform::ParticleSettings sparkle;
-    sparkle.burstCount = 0;
-    sparkle.speedMin = 220;
-    sparkle.speedMax = 520;
-    sparkle.sizeMin = 14;
-    sparkle.sizeMax = 26;
-    sparkle.lifetimeMin = 0.4f;
-    sparkle.lifetimeMax = 0.8f;
-    sparkle.gravity = {0, -600};
-    sparkle.startColor = theme.coinGold;
-    sparkle.shape = Platform::ParticleShape::Star;
     auto* sparkles = PopupChild(*bar, "PrizeSparkles", coinAt, coinSize)
                          ->AddComponent<Platform::ParticleEmitter>();
-    sparkles->SetSettings(sparkle);
+    sparkles->SetSettings(s.prizeSparkles);
 
     Element* burst = PopupChild(*bar, "PrizeBurst", coinAt, coinSize);
     PopupPicture(*burst, Sprites::Get("coin"), theme.coinGold);
@@ -156,8 +143,9 @@ void BuildProgress(Element& card, LevelCompletePopup& popup, const Theme& theme,
     play.tracks = {{P::Alpha, {{0, 1}, {s.prizeBurstSeconds, 0}}},
                    {P::Scale, {{0, 1}, {s.prizeBurstSeconds, s.prizeBurstScale}}}};
     Platform::Ref<Platform::ParticleEmitter> emitter(sparkles);
-    play.events.push_back({0, [emitter] {
-                               if (emitter) emitter->Emit(28);
+    const int sparkleCount = s.prizeSparkleCount;
+    play.events.push_back({0, [emitter, sparkleCount] {
+                               if (emitter) emitter->Emit(sparkleCount);
                            }});
     play.next = kPrizeIdleState;
     animator->AddState(std::move(idle));
@@ -178,32 +166,20 @@ void BuildBonusWords(Element& card, LevelCompletePopup& popup, const LevelComple
     PopupPicture(*marker, Sprites::Get("coin"), Color::Hex(0xFFC83D));
 }
 
-Fireworks& BuildFireworks(Element& root, const Theme& theme, const LevelCompleteSettings& s) {
+Fireworks& BuildFireworks(Element& root, const LevelCompleteSettings& s) {
     Element* show = PopupStretched(root, "Fireworks");
     // Behind the card, over the dimmed game: the bursts frame the panel.
     show->SetSiblingIndex(1);
     auto* fireworks = show->AddComponent<Fireworks>();
     fireworks->interval = s.fireworksInterval;
     fireworks->burstCount = s.fireworksBurst;
-    fireworks->colours = {theme.coinGold, Color::Hex(0xFF6B8B), Color::Hex(0x6BD5FF),
-                          Color::Hex(0xB58CFF), Color::Hex(0x7CF0A0)};
-    Platform::ParticleSettings p;
-    p.burstCount = 0;
-    p.speedMin = 240;
-    p.speedMax = 560;
-    p.sizeMin = 16;
-    p.sizeMax = 30;
-    p.lifetimeMin = 0.7f;
-    p.lifetimeMax = 1.2f;
-    p.gravity = {0, -380};
-    p.drag = 1.6f;
-    p.shape = Platform::ParticleShape::Star;
+    fireworks->colours = s.fireworksColours;
     int i = 0;
     for (Vec2 at : s.fireworksSpots) {
         const std::string name = "spot" + std::to_string(i++);
         auto* emitter = PopupChild(*show, name.c_str(), at, {10, 10})
                             ->AddComponent<Platform::ParticleEmitter>();
-        emitter->SetSettings(p);
+        emitter->SetSettings(s.fireworksParticles);
         fireworks->spots.emplace_back(emitter);
     }
     return *fireworks;
@@ -242,7 +218,7 @@ LevelCompletePanel BuildLevelCompletePopup(Element& layer, const Theme& theme,
         if (target) target->OnBackClicked();
     });
 
-    Fireworks& fireworks = BuildFireworks(*frame.root, theme, s);
+    Fireworks& fireworks = BuildFireworks(*frame.root, s);
     popup->fireworks = fireworks.GetElement();
     fireworks.GetElement()->SetActive(false);
     frame.root->SetActive(false);

@@ -6,8 +6,29 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/ParticleEmitter.h"
 
 namespace Lexora {
+
+/// Stars flung out from a point, falling and slowing; emitted by count, never on their own.
+inline Platform::ParticleSettings StarBurst(float speedMin, float speedMax, float sizeMin,
+                                            float sizeMax, float lifeMin, float lifeMax,
+                                            float gravityY, float drag,
+                                            Platform::Color color = Platform::Color::White()) {
+    Platform::ParticleSettings p;
+    p.burstCount = 0;
+    p.speedMin = speedMin;
+    p.speedMax = speedMax;
+    p.sizeMin = sizeMin;
+    p.sizeMax = sizeMax;
+    p.lifetimeMin = lifeMin;
+    p.lifetimeMax = lifeMax;
+    p.gravity = {0, gravityY};
+    p.drag = drag;
+    p.startColor = color;
+    p.shape = Platform::ParticleShape::Star;
+    return p;
+}
 
 /// The frame every popup shares: the dimmed screen, the rounded card with its shadow, the
 /// ribbon carrying the title across the card's top edge, and the round close button on the
@@ -77,6 +98,10 @@ struct LevelCompleteSettings {
     /// The prize animation: the coin grows by this much and fades, over this many seconds.
     float prizeBurstScale = 1.9f;
     float prizeBurstSeconds = 0.6f;
+    /// Gold stars thrown off as the prize is paid.
+    Platform::ParticleSettings prizeSparkles =
+        StarBurst(220, 520, 14, 26, 0.4f, 0.8f, -600, 0.8f, Platform::Color::Hex(0xFFC83D));
+    int prizeSparkleCount = 28;
     /// The bonus-word line: a soft pill with the coin marker and the text.
     Platform::Vec2 bonusSize{620, 92};
     float bonusY = -205;
@@ -93,6 +118,13 @@ struct LevelCompleteSettings {
     /// centre; around its edges, clear of the coin counter in the top corner).
     float fireworksInterval = 0.55f;
     int fireworksBurst = 56;
+    Platform::ParticleSettings fireworksParticles =
+        StarBurst(240, 560, 16, 30, 0.7f, 1.2f, -380, 1.6f);
+    /// Each burst takes one of these.
+    std::vector<Platform::Color> fireworksColours{
+        Platform::Color::Hex(0xFFC83D), Platform::Color::Hex(0xFF6B8B),
+        Platform::Color::Hex(0x6BD5FF), Platform::Color::Hex(0xB58CFF),
+        Platform::Color::Hex(0x7CF0A0)};
     std::vector<Platform::Vec2> fireworksSpots{
         {-390, 700}, {420, -560}, {-160, 830}, {-430, -620}, {400, 520}};
 };

@@ -12,11 +12,11 @@ using Platform::Vec2;
 
 MessagePanel BuildRewardFailPopup(Platform::Element& layer, const Theme& theme,
                                   const PopupSettings& settings, const PopupServices& services) {
-    MessagePanel panel =
-        BuildMessagePanel(layer, PopupNames::kRewardFail,
-                          {"No Video Available",
-                           "No video is ready right now. Please try again in a little while.", "OK"},
-                          settings.reward.message, theme, settings, services);
+    MessagePanel panel = BuildMessagePanel(
+        layer, PopupNames::kRewardFail,
+        {"No Video Available", "No video is ready right now. Please try again in a little while.",
+         "OK"},
+        settings.reward.message, theme, settings, services);
     const float side = panel.icon.SizeDelta().x;
     const Vec2 screen{side * 0.92f, side * 0.64f};
     PopupPicture(*PopupChild(panel.icon, "shadow", {0, -side * 0.06f}, screen + Vec2{24, 24}),

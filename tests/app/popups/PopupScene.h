@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/headless/HeadlessApp.h"
 #include "ui/CoinController.h"
+#include "ui/popups/CompletionRecords.h"
 #include "ui/popups/LevelCompletePopup.h"
 #include "ui/popups/PopupController.h"
 
@@ -153,17 +154,8 @@ struct PopupScene {
     /// A first completion of level n of the category, with the given points and coins.
     LevelCompleteRecord Completion(int n, int currentPoints, int awardedPoints, int categoryCoins,
                                    int extraCoins, int coinsBefore = 480) {
-        LevelCompleteRecord r;
-        r.level = Level(n);
-        r.currentGamePoints = currentPoints;
-        r.awardedGamePoints = awardedPoints;
-        r.categoryCoinsAwarded = categoryCoins;
-        r.categoryCoinsAmountFrom = coinsBefore;
-        r.categoryCoinsAmountTo = coinsBefore + categoryCoins;
-        r.extraWordsCoinsAwarded = extraCoins;
-        r.extraWordsCoinsAmountFrom = coinsBefore + categoryCoins;
-        r.extraWordsCoinsAmountTo = coinsBefore + categoryCoins + extraCoins;
-        return r;
+        return FirstCompletion(Level(n), currentPoints, awardedPoints, categoryCoins, extraCoins,
+                               coinsBefore);
     }
 
     Platform::Vec2 ScreenOf(const Platform::Element& element) { return element.Position().XY(); }

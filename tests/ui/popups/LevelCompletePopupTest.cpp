@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/popups/CompletionRecords.h"
 #include "ui/popups/LevelCompleteScene.h"
 
 namespace {
@@ -14,23 +15,9 @@ using Lexora::LevelCompletePopup;
 using Lexora::LevelCompleteRecord;
 using Lexora::PopupData;
 using Lexora::Testing::ClosedCalls;
+using Lexora::Testing::FirstCompletion;
 using Lexora::Testing::LevelCompleteScene;
 using Lexora::Testing::Texts;
-
-LevelCompleteRecord FirstCompletion(const ActiveLevel& level, int current, int awarded,
-                                    int categoryCoins, int extraCoins, int coinsBefore = 500) {
-    LevelCompleteRecord r;
-    r.level = level;
-    r.currentGamePoints = current;
-    r.awardedGamePoints = awarded;
-    r.categoryCoinsAwarded = categoryCoins;
-    r.categoryCoinsAmountFrom = coinsBefore;
-    r.categoryCoinsAmountTo = coinsBefore + categoryCoins;
-    r.extraWordsCoinsAwarded = extraCoins;
-    r.extraWordsCoinsAmountFrom = coinsBefore + categoryCoins;
-    r.extraWordsCoinsAmountTo = coinsBefore + categoryCoins + extraCoins;
-    return r;
-}
 
 TEST(LevelCompletePanel, ReadsTheRecordIntoThePanel) {
     struct Case {
