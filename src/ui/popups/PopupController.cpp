@@ -45,8 +45,7 @@ std::optional<std::string> PopupController::TopPopupId() const {
 bool PopupController::CloseTopPopup() {
     const PopupInfo* top = Top();
     if (!top) return false;
-    if (Popup* popup = top->popup.Get(); popup && top->popupId != kLevelComplete)
-        popup->Hide(true);
+    if (Popup* popup = top->popup.Get(); popup && top->popupId != kLevelComplete) popup->Hide(true);
     return true;
 }
 
