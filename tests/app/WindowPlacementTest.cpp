@@ -92,6 +92,25 @@ TEST(WindowPlacement, RestoresWhatStillFitsAndMovesItInside) {
     for (const auto& c : cases) EXPECT_EQ(placement.Restore(c.saved), c.expected) << c.what;
 }
 
+TEST(WindowPlacement, FrameIsKeptOnTheScreen) {
+    const WindowPlacement placement({Whole(0, 0, 1280, 1024)});
+    const FrameBorders titled{20, 1, 5, 1};
+    const struct {
+        const char* what;
+        ScreenRect inside;
+        ScreenRect expected;
+    } cases[] = {
+        {"fits with its frame", {396, 97, 489, 870}, {396, 97, 489, 870}},
+        {"as tall as the screen: shrunk to leave room for the title",
+         {352, 0, 576, 1024},
+         {352, 20, 561, 999}},
+        {"its title above the screen: moved down", {100, 5, 540, 960}, {100, 20, 540, 960}},
+        {"its right border off the screen: moved left", {800, 40, 480, 900}, {799, 40, 480, 900}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placement.FitFrame(c.inside, titled), c.expected) << c.what;
+}
+
 TEST(WindowPlacement, DisplaysWithoutAreasFallBack) {
     // No usable area reported: the whole display is usable; no display at all: a common one.
     EXPECT_EQ(WindowPlacement({DisplayArea{{0, 0, 1280, 1024}, {}}}).Displays().front().usable,

@@ -55,7 +55,8 @@ bool SdlWindowApp::Open(std::string* error) {
     // follows the renderer below.
     engine_ = std::make_unique<Engine>(config_);
     engine_->GetLog().EchoToStderr(options_.echoLog);
-    const WindowPlacement placement(QueryDisplays());
+    placement_.emplace(QueryDisplays());
+    const WindowPlacement& placement = *placement_;
     windowState_ = ChoosePlacement(placement);
     const ScreenRect& r = windowState_.rect;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -65,9 +66,6 @@ bool SdlWindowApp::Open(std::string* error) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    const ScreenSize minimum = placement.MinimumSize();
-    SDL_SetWindowMinimumSize(window_, minimum.w, minimum.h);
-    SetIcon();
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -75,6 +73,12 @@ bool SdlWindowApp::Open(std::string* error) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    // After the renderer: a renderer that needs another kind of window re-creates it, and
+    // the new one would lack the size hints.
+    const ScreenSize minimum = placement.MinimumSize();
+    SDL_SetWindowMinimumSize(window_, minimum.w, minimum.h);
+    SetIcon();
+    KeepFrameOnScreen();
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     engine_->SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     InstallFonts(*engine_);
@@ -137,6 +141,7 @@ void SdlWindowApp::HandleWindowEvent(const SDL_WindowEvent& event) {
         UpdateScreenSize();
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MOVED)
         TrackWindowedRect();
+    KeepFrameOnScreen();
 }
 
 void SdlWindowApp::RunFrame(double realDelta) {
@@ -214,11 +219,45 @@ void SdlWindowApp::TrackWindowedRect() {
     ScreenRect& r = windowState_.rect;
     SDL_GetWindowPosition(window_, &r.x, &r.y);
     SDL_GetWindowSize(window_, &r.w, &r.h);
+    // SDL reports where the window's inside is, but an X11 window manager puts a new
+    // window's frame where it was asked to: kept as it is, the window would creep down by
+    // its title bar at every start.
+    int top = 0, left = 0;
+    if (PlacedByFrame() && SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
+}
+
+bool SdlWindowApp::PlacedByFrame() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) == "x11";
+}
+
+void SdlWindowApp::KeepFrameOnScreen() {
+    if (frameChecked_ || !placement_) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+    FrameBorders b;
+    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0 || !b.Any())
+        return;
+    frameChecked_ = true;
+    ScreenRect inside;
+    SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+    SDL_GetWindowSize(window_, &inside.w, &inside.h);
+    const ScreenRect fitted = placement_->FitFrame(inside, b);
+    if (fitted == inside) return;
+    SDL_SetWindowSize(window_, fitted.w, fitted.h);
+    // Moving, unlike creating, places the inside (SDL takes the frame off itself).
+    SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+    engine_->GetLog().Info("Window: " + std::to_string(fitted.w) + "x" + std::to_string(fitted.h) +
+                           " at " + std::to_string(fitted.x) + "," + std::to_string(fitted.y) +
+                           " (with its frame on the screen)");
 }
 
 void SdlWindowApp::RememberPlacement() {
     if (!window_ || !engine_ || !options_.rememberPlacement) return;
     TrackWindowedRect();
+    windowState_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     WindowPrefs::Store(engine_->Prefs(), windowState_);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/DrawList.h"
@@ -71,6 +72,12 @@ private:
     /// The window's first rectangle and fullscreen state; says which in one log line.
     WindowState ChoosePlacement(const WindowPlacement& placement);
     void SetIcon();
+    /// Shrinks and moves the window when its frame would stick out of the screen; once,
+    /// as soon as the window manager has said how thick the frame is.
+    void KeepFrameOnScreen();
+    /// Whether a window is placed by its frame's corner (X11 window managers) rather than
+    /// by its inside's.
+    bool PlacedByFrame() const;
     bool IsFullscreenToggle(const SDL_KeyboardEvent& key) const;
     void ToggleFullscreen();
     /// Keeps the windowed rectangle up to date as the player moves and resizes the window.
@@ -82,6 +89,8 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     WindowState windowState_;
+    std::optional<WindowPlacement> placement_;
+    bool frameChecked_ = false;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Engine> engine_;

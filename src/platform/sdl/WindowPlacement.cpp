@@ -78,6 +78,25 @@ std::optional<WindowState> WindowPlacement::Restore(const WindowState& saved) co
     return restored;
 }
 
+ScreenRect WindowPlacement::FitFrame(const ScreenRect& inside, const FrameBorders& borders) const {
+    const DisplayArea& display = DisplayUnder(inside);
+    const ScreenRect& u = display.usable;
+    const ScreenRect room{u.x + borders.left, u.y + borders.top,
+                          std::max(1, u.w - borders.left - borders.right),
+                          std::max(1, u.h - borders.top - borders.bottom)};
+    ScreenRect r = inside;
+    if (r.w > room.w || r.h > room.h) {
+        const double scale =
+            std::min(static_cast<double>(room.w) / r.w, static_cast<double>(room.h) / r.h);
+        const ScreenSize min = MinimumSize(display);
+        r.w = std::max(min.w, static_cast<int>(std::floor(r.w * scale)));
+        r.h = std::max(min.h, static_cast<int>(std::floor(r.h * scale)));
+    }
+    r.x = std::clamp(r.x, room.x, std::max(room.x, room.x + room.w - r.w));
+    r.y = std::clamp(r.y, room.y, std::max(room.y, room.y + room.h - r.h));
+    return r;
+}
+
 namespace WindowPrefs {
 
 std::optional<WindowState> Load(const Preferences& prefs) {

@@ -28,6 +28,12 @@ struct ScreenSize {
     bool operator==(const ScreenSize&) const = default;
 };
 
+/// The window manager's frame round the window's inside.
+struct FrameBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool Any() const { return top > 0 || left > 0 || bottom > 0 || right > 0; }
+};
+
 /// One display: its whole area and the part left free by panels and docks.
 struct DisplayArea {
     ScreenRect bounds, usable;
@@ -69,6 +75,11 @@ public:
     /// display under the rectangle's centre, at least the minimum; the rectangle is moved
     /// inside that area when it hangs over an edge. Nothing when it no longer fits.
     std::optional<WindowState> Restore(const WindowState& saved) const;
+
+    /// Once the window manager has framed the window: the inside rectangle whose frame
+    /// (`borders` round it) fits the usable area of the display under it, shrunk (keeping
+    /// its shape, not below the minimum) and moved as little as that needs.
+    ScreenRect FitFrame(const ScreenRect& inside, const FrameBorders& borders) const;
 
 private:
     ScreenRect Centred(ScreenSize size, const DisplayArea& display) const;
