@@ -38,14 +38,17 @@ check_tree() {
     done
 }
 
-# check_runs PREFIX WORK: the installed game runs headless, says it reads the assets under
-# its prefix, and draws the same frame as the game in the build tree.
+# check_runs PREFIX WORK: the installed game runs headless with a link, says it reads the
+# assets under its prefix, and draws the same frame as the game in the build tree.
 check_runs() {
     local prefix=$1 work=$2
     local args=(--headless --frames 30 --seed 5)
+    # Started the way the desktop entry starts it for a lexora: link.
     "$prefix/bin/lexora" "${args[@]}" --data-dir "$work/data-installed" \
-        --screenshot "$work/installed.png" >"$work/installed.log" 2>&1 ||
+        --screenshot "$work/installed.png" lexora://level/1 >"$work/installed.log" 2>&1 ||
         { cat "$work/installed.log" >&2; fail "the installed game failed"; }
+    grep -qxF "Opened with link: lexora://level/1" "$work/installed.log" ||
+        { cat "$work/installed.log" >&2; fail "the link did not reach the game"; }
     local expected
     expected="Assets: $(cd "$prefix/share/lexora" && pwd -P) (under the install prefix)"
     grep -qxF "$expected" "$work/installed.log" ||
