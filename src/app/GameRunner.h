@@ -13,6 +13,9 @@ class Engine;
 
 namespace Lexora {
 
+/// The window icon's file in the assets folder (rendered at build time).
+inline constexpr const char* kWindowIconFile = "icon.png";
+
 /// Registers the game's scenes ("Main_Grid", the game, and "Showcase") and loads one.
 void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid");
 

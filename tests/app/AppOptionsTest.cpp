@@ -29,7 +29,16 @@ TEST(AppOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(parsed.options.seed.has_value());
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_EQ(parsed.options.frames, 0u);
+    EXPECT_EQ(parsed.options.windowWidth, 0) << "no size asked for: the window fits the screen";
+    EXPECT_EQ(parsed.options.link, "");
     EXPECT_TRUE(ParseAppOptions({"--help"}).options.help);
+}
+
+TEST(AppOptions, TakesTheLinkTheDesktopOpensItWith) {
+    const ParsedOptions parsed = ParseAppOptions({"--seed", "1", "lexora://level/12"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.link, "lexora://level/12");
+    EXPECT_EQ(parsed.options.seed, 1u);
 }
 
 TEST(AppOptions, ExplainsWhatIsWrong) {
@@ -46,6 +55,8 @@ TEST(AppOptions, ExplainsWhatIsWrong) {
         {{"--window", "540"}, "--window: '540' is not a size like 540x960"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"shot.png"}, "unknown option 'shot.png'"},
+        {{"https://example.org"}, "unknown option 'https://example.org'"},
+        {{"lexora://level/3\n[Game] fake line"}, "the link has control characters"},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseAppOptions(c.args).error, c.error) << c.args.front();
 }
