@@ -48,6 +48,7 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     DropReleasedTextures();
+    stats_ = {};
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
     SDL_RenderClear(renderer_);
@@ -56,6 +57,7 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
     const bool inRuns = software_ && PlainScale();
     for (const Mesh& mesh : list.batches) {
         if (mesh.indices.empty()) continue;
+        stats_.triangles += mesh.indices.size() / 3;
         SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
         if (mesh.texture && !texture) continue;  // a released page: nothing left to draw
         ConvertVertices(mesh, outputHeight);
@@ -87,6 +89,7 @@ void SdlRenderer::ConvertVertices(const Mesh& mesh, float outputHeight) {
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices,
                                 std::size_t count) {
     const int stride = static_cast<int>(sizeof(SDL_Vertex));
+    ++stats_.drawCalls;
     SDL_RenderGeometryRaw(renderer_, texture, &vertices_[0].position.x, stride, &vertices_[0].color,
                           stride, &vertices_[0].tex_coord.x, stride,
                           static_cast<int>(vertices_.size()), indices, static_cast<int>(count),
@@ -193,6 +196,7 @@ void SdlRenderer::FlushRects() {
     SDL_SetRenderDrawBlendMode(renderer_,
                                rectColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, rectColor_.r, rectColor_.g, rectColor_.b, rectColor_.a);
+    ++stats_.drawCalls;
     SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
     rects_.clear();
 }

@@ -25,6 +25,12 @@
 
 namespace Lexora::Platform::Sdl {
 
+/// What one Draw asked of SDL: triangles of the draw list and SDL drawing calls made.
+struct DrawStats {
+    std::size_t triangles = 0;
+    std::size_t drawCalls = 0;
+};
+
 class SdlRenderer {
 public:
     /// Draws through the given renderer, which the caller keeps alive longer than this object.
@@ -44,6 +50,10 @@ public:
     std::size_t CachedTextureCount() const { return textures_.size(); }
     /// Number of texture uploads since construction.
     std::uint64_t UploadCount() const { return uploads_; }
+    /// Figures of the last Draw.
+    const DrawStats& LastDrawStats() const { return stats_; }
+    /// Whether SDL draws on the CPU (its software renderer).
+    bool IsSoftware() const { return software_; }
 
 private:
     struct CachedTexture {
@@ -77,6 +87,7 @@ private:
     std::vector<SDL_Rect> rects_;  // consecutive rectangles of one colour
     SDL_Color rectColor_{};
     std::uint64_t uploads_ = 0;
+    DrawStats stats_;
 };
 
 }  // namespace Lexora::Platform::Sdl

@@ -104,8 +104,10 @@ void SdlWindowApp::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlWindowApp::RunFrame(double realDelta) {
+    stats_.BeginFrame();
     engine_->Tick(realDelta, [this] { DrawFrame(); });
     SDL_RenderPresent(sdlRenderer_);
+    stats_.EndFrame(true, renderer_->LastDrawStats());
 }
 
 void SdlWindowApp::DrawFrame() {

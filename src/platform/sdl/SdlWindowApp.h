@@ -12,6 +12,7 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
+#include "platform/sdl/FrameStats.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SdlInput> input_;
     DrawList drawList_;
+    FrameStats stats_;
     bool quit_ = false;
     std::uint64_t frames_ = 0;
 };
