@@ -156,7 +156,7 @@ GlyphMetrics SdlFontEngine::Glyph(const std::string& font, int pixelSize, char32
             }
         }
         SDL_UnlockSurface(argb);
-        TextureRegistry::Shared().Touch(texture);
+        TextureRegistry::Shared().Touch(texture, {atlasX, atlasY, width, height});
         glyph.texture = texture;
         glyph.box = {static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(width),
                      static_cast<float>(height)};

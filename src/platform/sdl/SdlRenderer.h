@@ -48,8 +48,10 @@ public:
 
     /// Number of SDL textures currently held (for tests of the upload cache).
     std::size_t CachedTextureCount() const { return textures_.size(); }
-    /// Number of texture uploads since construction.
+    /// Number of texture uploads (whole or part) since construction.
     std::uint64_t UploadCount() const { return uploads_; }
+    /// Texels uploaded since construction: a new glyph uploads its rectangle, not its page.
+    std::uint64_t UploadedTexels() const { return uploadedTexels_; }
     /// Figures of the last Draw.
     const DrawStats& LastDrawStats() const { return stats_; }
     /// Whether SDL draws on the CPU (its software renderer).
@@ -69,6 +71,10 @@ private:
     void DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
     void DrawWhole(const Mesh& mesh, SDL_Texture* texture);
     void DrawInRuns(const Mesh& mesh);
+    void DrawTexturedInRuns(const Mesh& mesh, SDL_Texture* texture);
+    bool IsTexturedRect(const std::uint32_t* first, const std::uint32_t* second,
+                        SDL_FRect& destination, SDL_FRect& source, int& flip, int textureWidth,
+                        int textureHeight) const;
     bool IsRect(const std::uint32_t* first, const std::uint32_t* second, SDL_Rect& rect) const;
     void AddTriangle(const std::uint32_t* triangle);
     void AddRect(const SDL_Rect& rect, SDL_Color color);
@@ -87,6 +93,7 @@ private:
     std::vector<SDL_Rect> rects_;  // consecutive rectangles of one colour
     SDL_Color rectColor_{};
     std::uint64_t uploads_ = 0;
+    std::uint64_t uploadedTexels_ = 0;
     DrawStats stats_;
 };
 
