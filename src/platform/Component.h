@@ -2,9 +2,9 @@
 // Behaviour attached to an element and owned by it. The element and the frame loop call the
 // lifecycle hooks in this order: Awake (when created on an active element, or when it first
 // becomes active), OnEnable / OnDisable (as element activity or the enabled flag change),
-// Start (once, before the first Update), Update (every frame while active and enabled),
-// OnSizeChanged (when the element's rectangle changes size), OnDestroy. Destroying is
-// deferred to the end of the frame.
+// Start (once, before the first Update; in tree order, parents first), Update (every frame
+// while active and enabled), OnSizeChanged (when the element's rectangle changes size),
+// OnDestroy. Destroying is deferred to the end of the frame.
 
 #include <string>
 
@@ -55,6 +55,7 @@ public:
     bool Internal_Started() const { return started_; }
     bool Internal_Awoken() const { return awoken_; }
     bool Internal_EnableCalled() const { return enableCalled_; }
+    bool Internal_Destroyed() const { return destroyed_; }
     /// What the frame loop needs to know without a type query: set once on attach.
     enum class Kind : unsigned char { Plain, Graphic, AlphaGroup, LayoutController };
     Kind Internal_Kind() const { return kind_; }

@@ -1,7 +1,8 @@
 #include "platform/Element.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/AlphaGroup.h"
 #include "platform/Component.h"
@@ -38,6 +39,7 @@ Element* Element::CreateChild(std::string name) {
 Element* Element::AdoptChild(std::unique_ptr<Element> child) {
     Element* raw = child.get();
     raw->parent_ = this;
+    raw->SetTeardown(teardown_);
     children_.push_back(std::move(child));
     raw->NotifyGeometryChanged();
     raw->UpdateActiveInHierarchy(activeInHierarchy_);
@@ -46,6 +48,8 @@ Element* Element::AdoptChild(std::unique_ptr<Element> child) {
 
 void Element::SetParent(Element* newParent, bool keepWorldPlacement) {
     if (!newParent || newParent == this || newParent->IsDescendantOf(this)) return;
+    if (RefuseMoveDuringTeardown(*newParent)) return;
+    const bool rescued = teardown_ != Teardown::None && newParent->teardown_ == Teardown::None;
     Affine world;
     float worldRotation = 0;
     Vec2 worldScale;
@@ -75,6 +79,10 @@ void Element::SetParent(Element* newParent, bool keepWorldPlacement) {
         localScale_.y = parentScale.y != 0 ? worldScale.y / parentScale.y : 0;
         SetLocalPosition(newParent->WorldToLocal({world.tx, world.ty}));
     }
+    if (rescued)
+        Revive();
+    else
+        SetTeardown(newParent->teardown_);
     NotifyGeometryChanged();
     UpdateActiveInHierarchy(newParent->activeInHierarchy_);
 }
@@ -134,23 +142,42 @@ void Element::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) {
         // Components attached while the element was inactive wake once it is active.
         if (now)
-            for (std::size_t i = 0; i < components_.size(); ++i) {
-                Component* c = components_[i].get();
+            for (Component* c : ComponentsSnapshot())
                 if (!c->Internal_Awoken()) c->Internal_RunAwake();
-            }
         return;
     }
     activeInHierarchy_ = now;
-    if (now) {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i].get();
+    // Hooks may add components, move this element or its siblings, or destroy things: walk
+    // snapshots and skip what left or died on the way.
+    for (Component* c : ComponentsSnapshot()) {
+        if (activeInHierarchy_ != now) return;  // a hook flipped this element back already
+        if (now) {
             if (!c->Internal_Awoken()) c->Internal_RunAwake();
-            if (c->Enabled() && !c->IsDestroyRequested()) c->Internal_RunEnable();
+            if (c->Enabled() && !c->IsDestroyRequested() && activeInHierarchy_)
+                c->Internal_RunEnable();
+        } else {
+            c->Internal_RunDisable();
         }
-    } else {
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Internal_RunDisable();
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
+    for (const Ref<Element>& ref : ChildrenSnapshot()) {
+        Element* child = ref.Get();
+        if (!child || child->parent_ != this) continue;
+        child->UpdateActiveInHierarchy(activeInHierarchy_);
+    }
+}
+
+std::vector<Component*> Element::ComponentsSnapshot() const {
+    std::vector<Component*> out;
+    out.reserve(components_.size());
+    for (const auto& c : components_) out.push_back(c.get());
+    return out;
+}
+
+std::vector<Ref<Element>> Element::ChildrenSnapshot() const {
+    std::vector<Ref<Element>> out;
+    out.reserve(children_.size());
+    for (const auto& c : children_) out.emplace_back(c.get());
+    return out;
 }
 
 // ---- components ----
@@ -195,25 +222,79 @@ void Element::Destroy() {
 }
 
 void Element::DestroyNow() {
-    // Run the hooks while the tree is still whole, then let ownership drop the subtree.
-    struct Walker {
-        static void Disable(Element& e) {
-            for (auto& c : e.components_) c->Internal_RunDisable();
-            for (auto& child : e.children_) Disable(*child);
-        }
-        static void Finish(Element& e) {
-            for (auto& child : e.children_) Finish(*child);
-            for (auto& c : e.components_) c->Internal_RunDestroy();
-        }
-    };
-    Walker::Disable(*this);
-    Walker::Finish(*this);
+    if (teardown_ != Teardown::None) return;  // already going, further up the call stack
+    // Run the hooks while the tree is still whole, then let ownership drop the subtree. The
+    // hooks may add components (a fade-out started in OnDisable), add children, or move a
+    // child out to safety: every walk is over a snapshot, and a child that moved away is
+    // spared.
+    SetTeardown(Teardown::Disabling);
+    destroyRoot_ = true;
+    RunDisableHooks();
+    SetTeardown(Teardown::Destroying);
+    RunDestroyHooks();
     if (parent_) {
         auto& siblings = parent_->children_;
         const auto it = std::find_if(siblings.begin(), siblings.end(),
                                      [this](const auto& c) { return c.get() == this; });
         if (it != siblings.end()) siblings.erase(it);  // destroys this
     }
+}
+
+void Element::SetTeardown(Teardown state) {
+    teardown_ = state;
+    for (auto& child : children_) child->SetTeardown(state);
+}
+
+void Element::RunDisableHooks() {
+    for (Component* c : ComponentsSnapshot()) c->Internal_RunDisable();
+    for (const Ref<Element>& ref : ChildrenSnapshot())
+        if (Element* child = ref.Get(); child && child->parent_ == this) child->RunDisableHooks();
+}
+
+void Element::RunDestroyHooks() {
+    // Repeat until no hook added anything new: each component is told once that it goes.
+    for (bool more = true; more;) {
+        more = false;
+        for (const Ref<Element>& ref : ChildrenSnapshot())
+            if (Element* child = ref.Get(); child && child->parent_ == this)
+                child->RunDestroyHooks();
+        for (Component* c : ComponentsSnapshot()) {
+            if (c->Internal_Destroyed()) continue;
+            c->Internal_RunDestroy();
+            more = true;
+        }
+    }
+}
+
+void Element::Revive() {
+    SetTeardown(Teardown::None);
+    struct Walk {
+        static void Enable(Element& e) {
+            if (!e.activeInHierarchy_) return;
+            for (Component* c : e.ComponentsSnapshot())
+                if (c->Enabled() && !c->IsDestroyRequested()) c->Internal_RunEnable();
+            for (const Ref<Element>& ref : e.ChildrenSnapshot())
+                if (Element* child = ref.Get(); child && child->parent_ == &e) Enable(*child);
+        }
+    };
+    Walk::Enable(*this);
+}
+
+bool Element::RefuseMoveDuringTeardown(const Element& newParent) const {
+    if (teardown_ == Teardown::None || newParent.teardown_ != Teardown::None) return false;
+    // Out of a subtree being torn down, only a child that has not yet been told it is
+    // destroyed can be saved; the destroyed element itself and anything past its destroy
+    // hooks would live on as a husk.
+    if (teardown_ == Teardown::Disabling && !destroyRoot_) return false;
+    const std::string message = "Element \"" + Name() + "\" cannot move under \"" +
+                                newParent.Name() + "\" while it is being destroyed";
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::abort();
+#else
+    if (Engine* engine = GetEngine()) engine->GetLog().Error(message);
+    return true;
+#endif
 }
 
 // ---- rectangle transform ----
@@ -352,9 +433,11 @@ void Element::NotifyGeometryChanged() {
     const Vec2 size = ComputeSize();
     if (size == lastRectSize_) return;
     lastRectSize_ = size;
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->Internal_Awoken()) components_[i]->Internal_RunSizeChanged();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyGeometryChanged();
+    for (Component* c : ComponentsSnapshot())
+        if (c->Internal_Awoken()) c->Internal_RunSizeChanged();
+    for (const Ref<Element>& ref : ChildrenSnapshot())
+        if (Element* child = ref.Get(); child && child->parent_ == this)
+            child->NotifyGeometryChanged();
 }
 
 }  // namespace Lexora::Platform

@@ -178,6 +178,19 @@ private:
     void NotifyGeometryChanged();
     Vec2 ComputeSize() const;
     void DestroyNow();
+    // Where this element stands in a destroy that is running now (DestroyNow's walks).
+    enum class Teardown : unsigned char { None, Disabling, Destroying };
+    void SetTeardown(Teardown state);
+    void RunDisableHooks();
+    void RunDestroyHooks();
+    /// A child moved out of a subtree being torn down: enabled again, no longer going.
+    void Revive();
+    /// The busy guard: true (and a debug-build abort naming the element) for a move the
+    /// teardown cannot allow.
+    bool RefuseMoveDuringTeardown(const Element& newParent) const;
+    // Walks run over these copies, so hooks may change the lists underneath them.
+    std::vector<Component*> ComponentsSnapshot() const;
+    std::vector<Ref<Element>> ChildrenSnapshot() const;
 
     Element* parent_ = nullptr;
     Engine* engine_ = nullptr;  // set on roots only
@@ -197,6 +210,8 @@ private:
     int graphicCount_ = 0;
     int alphaGroupCount_ = 0;
     int layoutCount_ = 0;
+    Teardown teardown_ = Teardown::None;
+    bool destroyRoot_ = false;
 };
 
 }  // namespace Lexora::Platform
