@@ -75,13 +75,8 @@ void SdlWindowApp::Run() {
         RunFrame(delta);
         ++frames_;
         if (options_.maxFrames && frames_ >= options_.maxFrames) break;
-        // Vsync is not honoured everywhere (virtual displays): keep to the target rate anyway.
-        const int fps = engine_->Time().TargetFrameRate();
-        if (fps > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double wait = 1.0 / fps - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+        pacer_.WaitForNextFrame(engine_->Time().TargetFrameRate(),
+                                static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
     }
 }
 
@@ -99,15 +94,25 @@ void SdlWindowApp::PumpEvents() {
 }
 
 void SdlWindowApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    pacer_.HandleWindowEvent(event);
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_RESIZED)
         UpdateScreenSize();
 }
 
 void SdlWindowApp::RunFrame(double realDelta) {
     stats_.BeginFrame();
-    engine_->Tick(realDelta, [this] { DrawFrame(); });
-    SDL_RenderPresent(sdlRenderer_);
-    stats_.EndFrame(true, renderer_->LastDrawStats());
+    bool drew = false;
+    engine_->Tick(realDelta, [this, &drew] { drew = DrawFrameIfChanged(); });
+    if (drew) SDL_RenderPresent(sdlRenderer_);
+    stats_.EndFrame(drew, renderer_->LastDrawStats());
+}
+
+bool SdlWindowApp::DrawFrameIfChanged() {
+    if (pacer_.Hidden()) return false;
+    BuildDrawList(*engine_, drawList_);
+    if (!pacer_.NeedsDraw(drawList_)) return false;
+    renderer_->Draw(drawList_);
+    return true;
 }
 
 void SdlWindowApp::DrawFrame() {

@@ -1,7 +1,8 @@
 #pragma once
 // The game in a desktop (or phone) window: a resizable portrait window, the frame loop at the
-// engine's target frame rate, SDL input forwarded to the engine, the window's size and safe
-// area kept in the engine, links opened in the system browser.
+// engine's target frame rate (drawing only frames that show something new, see FramePacer),
+// SDL input forwarded to the engine, the window's size and safe area kept in the engine,
+// links opened in the system browser.
 
 #include <SDL.h>
 
@@ -12,6 +13,7 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -57,6 +59,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void RunFrame(double realDelta);
+    /// Draws the frame when it shows something new; whether it drew.
+    bool DrawFrameIfChanged();
     void DrawFrame();
 
     EngineConfig config_;
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SdlInput> input_;
     DrawList drawList_;
+    FramePacer pacer_;
     FrameStats stats_;
     bool quit_ = false;
     std::uint64_t frames_ = 0;
