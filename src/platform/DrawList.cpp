@@ -36,12 +36,15 @@ void Walk(Element& element, const Affine& parentWorld, float parentAlpha, DrawLi
     if (element.Internal_HasAlphaGroup())
         if (auto* group = element.GetComponent<AlphaGroup>(); group && group->Enabled())
             alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-    if (element.Internal_HasGraphics()) {
+    // Fully transparent graphics cost the renderer as much as visible ones: leave them out.
+    if (element.Internal_HasGraphics() && alpha > 0) {
         for (const auto& c : element.Components()) {
             if (c->Internal_Kind() != Component::Kind::Graphic || !c->IsActiveAndEnabled())
                 continue;
-            for (const Mesh& mesh : static_cast<Graphic*>(c.get())->GetMeshes())
-                Append(out, mesh, world, alpha);
+            auto* graphic = static_cast<Graphic*>(c.get());
+            const auto& meshes = graphic->GetMeshes();
+            if (graphic->IsInvisible()) continue;
+            for (const Mesh& mesh : meshes) Append(out, mesh, world, alpha);
         }
     }
     for (std::size_t i = 0; i < element.ChildCount(); ++i)

@@ -109,13 +109,8 @@ void SdlWindowApp::Run() {
         RunFrame(delta);
         ++frames_;
         if (options_.maxFrames && frames_ >= options_.maxFrames) break;
-        // Vsync is not honoured everywhere (virtual displays): keep to the target rate anyway.
-        const int fps = engine_->Time().TargetFrameRate();
-        if (fps > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double wait = 1.0 / fps - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+        pacer_.WaitForNextFrame(engine_->Time().TargetFrameRate(),
+                                static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
     }
 }
 
@@ -135,6 +130,7 @@ void SdlWindowApp::PumpEvents() {
 }
 
 void SdlWindowApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    pacer_.HandleWindowEvent(event);
     // A window moved to a denser display keeps its size in points but gets more pixels.
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_RESIZED ||
         event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
@@ -145,8 +141,19 @@ void SdlWindowApp::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlWindowApp::RunFrame(double realDelta) {
-    engine_->Tick(realDelta, [this] { DrawFrame(); });
-    SDL_RenderPresent(sdlRenderer_);
+    stats_.BeginFrame();
+    bool drew = false;
+    engine_->Tick(realDelta, [this, &drew] { drew = DrawFrameIfChanged(); });
+    if (drew) SDL_RenderPresent(sdlRenderer_);
+    stats_.EndFrame(drew, renderer_->LastDrawStats());
+}
+
+bool SdlWindowApp::DrawFrameIfChanged() {
+    if (pacer_.Hidden()) return false;
+    BuildDrawList(*engine_, drawList_);
+    if (!pacer_.NeedsDraw(drawList_)) return false;
+    renderer_->Draw(drawList_);
+    return true;
 }
 
 void SdlWindowApp::DrawFrame() {

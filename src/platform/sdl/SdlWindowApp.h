@@ -1,8 +1,9 @@
 #pragma once
 // The game in a desktop (or phone) window: a resizable portrait window that fits the screen
 // and remembers where it was, fullscreen on F11 or Alt+Enter, the frame loop at the engine's
-// target frame rate, SDL input forwarded to the engine, the window's drawable size and safe
-// area kept in the engine (sharp on dense displays), links opened in the system browser.
+// target frame rate (drawing only frames that show something new, see FramePacer), SDL input
+// forwarded to the engine, the window's drawable size and safe area kept in the engine (sharp
+// on dense displays), links opened in the system browser.
 
 #include <SDL.h>
 
@@ -14,6 +15,8 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/FrameStats.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -66,6 +69,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void RunFrame(double realDelta);
+    /// Draws the frame when it shows something new; whether it drew.
+    bool DrawFrameIfChanged();
     void DrawFrame();
 
     // ---- window placement ----
@@ -96,6 +101,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SdlInput> input_;
     DrawList drawList_;
+    FramePacer pacer_;
+    FrameStats stats_;
     bool quit_ = false;
     std::uint64_t frames_ = 0;
 };
