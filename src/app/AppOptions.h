@@ -18,6 +18,8 @@ struct AppOptions {
     int notchTop = 0;
     int windowWidth = 540, windowHeight = 960;
     std::string scene = "Main_Grid";  // the scene the game opens with
+    std::string screen;               // the game's screen to open on (empty: the main screen)
+    std::string popup;                // a popup to show over it (empty: none)
     bool help = false;
 
     /// Frames a headless run lasts when --frames is not given.

@@ -61,7 +61,7 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.notchTop = options.notchTop;
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
-    StartGame(app.GetEngine(), options.scene);
+    StartGame(app.GetEngine(), options.scene, {options.screen, options.popup});
     app.Step(
         static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
     if (!options.screenshot.empty() &&
@@ -86,7 +86,7 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
         err << "lexora: " << error << "\n";
         return 1;
     }
-    StartGame(app.GetEngine(), options.scene);
+    StartGame(app.GetEngine(), options.scene, {options.screen, options.popup});
     app.Run();
     if (!options.screenshot.empty() &&
         !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
@@ -95,9 +95,9 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
 }
 }  // namespace
 
-void StartGame(Platform::Engine& engine, const std::string& scene) {
+void StartGame(Platform::Engine& engine, const std::string& scene, const GameSceneStart& start) {
     RegisterShowcaseScene(engine);
-    RegisterGameScene(engine);
+    RegisterGameScene(engine, start);
     engine.LoadScene(scene);
 }
 

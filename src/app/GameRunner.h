@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/GameScene.h"
 
 namespace Lexora::Platform {
 class Engine;
@@ -14,7 +15,9 @@ class Engine;
 namespace Lexora {
 
 /// Registers the game's scenes ("Main_Grid", the game, and "Showcase") and loads one.
-void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid");
+/// The game scene opens on the start's screen and popup.
+void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid",
+               const GameSceneStart& start = {});
 
 /// Runs the game; returns the process exit code. Problems are explained on err.
 int RunGame(const AppOptions& options, std::ostream& err);

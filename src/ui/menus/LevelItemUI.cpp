@@ -24,6 +24,7 @@ void LevelItemUI::Setup(const LevelData& levelData, Platform::Color packColor) {
     const bool completed = game && game->IsLevelCompleted(levelData);
 
     if (auto* indicator = lockedIndicator.Get()) indicator->SetActive(locked);
+    if (auto* indicator = completedIndicator.Get()) indicator->SetActive(completed);
     if (preview) preview->GetElement()->SetActive(!locked);
     if (auto* button = UIButton()) button->SetInteractable(!locked);
     if (auto* name = displayNameText.Get())

@@ -27,6 +27,8 @@ public:
     // ---- design-time ----
     Platform::Ref<Platform::Text> displayNameText;
     Platform::Ref<Platform::Element> lockedIndicator;
+    /// Shown once the level is completed (optional).
+    Platform::Ref<Platform::Element> completedIndicator;
     Platform::Ref<LevelPreviewText> levelPreview;
     /// Id of the animations that mark the level to play next.
     std::string currentLevelAnimationId;
