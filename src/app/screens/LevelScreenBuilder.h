@@ -5,22 +5,11 @@
 
 #include "app/MenuSettings.h"
 #include "app/Theme.h"
-
-namespace Lexora::Platform {
-class Element;
-class ScrollView;
-}  // namespace Lexora::Platform
+#include "app/screens/ScreenParts.h"
 
 namespace Lexora {
 
-class Screen;
-
-struct LevelScreenParts {
-    Screen* screen = nullptr;
-    Platform::ScrollView* scroll = nullptr;
-    /// The level tiles go here.
-    Platform::Element* listContainer = nullptr;
-};
+using LevelScreenParts = ListScreenParts;
 
 LevelScreenParts BuildLevelScreen(Platform::Element& parent, const Theme& theme,
                                   const MenuSettings& settings);

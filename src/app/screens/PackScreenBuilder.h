@@ -5,22 +5,11 @@
 
 #include "app/MenuSettings.h"
 #include "app/Theme.h"
-
-namespace Lexora::Platform {
-class Element;
-class ScrollView;
-}  // namespace Lexora::Platform
+#include "app/screens/ScreenParts.h"
 
 namespace Lexora {
 
-class Screen;
-
-struct PackScreenParts {
-    Screen* screen = nullptr;
-    Platform::ScrollView* scroll = nullptr;
-    /// The packs go here.
-    Platform::Element* listContainer = nullptr;
-};
+using PackScreenParts = ListScreenParts;
 
 PackScreenParts BuildPackScreen(Platform::Element& parent, const Theme& theme,
                                 const MenuSettings& settings);

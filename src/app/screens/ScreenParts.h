@@ -44,6 +44,13 @@ struct ScrollListParts {
 /// A vertical list filling the screen under the top bar and its heading.
 ScrollListParts ScrollList(Platform::Element& screen, const char* name, const ListLayout& layout);
 
+/// What a list screen is made of: the screen, its scrolling list and where the items go.
+struct ListScreenParts {
+    Screen* screen = nullptr;
+    Platform::ScrollView* scroll = nullptr;
+    Platform::Element* listContainer = nullptr;
+};
+
 /// A heading under the top bar.
 Platform::Text* Heading(Platform::Element& screen, const std::string& text,
                         const ListLayout& layout, const Theme& theme);
