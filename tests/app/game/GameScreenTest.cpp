@@ -13,6 +13,7 @@
 #include "game/LevelSaveData.h"
 #include "platform/AlphaGroup.h"
 #include "platform/Input.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "playfield/SelectedLetters.h"
 
@@ -295,6 +296,18 @@ TEST(GameScreenRestartTest, AStartedLevelComesBackAsLeft) {
     EXPECT_EQ(again.GridCell(0, 0).CurrentState, State::Blank);
     // A restored coin cell is not paid again.
     EXPECT_FALSE(again.CoinShown(again.GridCell(2, 1)));
+}
+
+TEST(GameScreenRestartTest, ANewPlayerWhoOnlyLookedAtTheMenusKeepsTheSoundOn) {
+    DataFolder data;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        GameSceneHarness menus(data.path, Lexora::Testing::kGameFixture, false, /*openGame=*/false);
+        auto& prefs = menus.Eng().Prefs();
+        EXPECT_EQ(prefs.GetInt("sound_enabled"), 1);
+        EXPECT_EQ(prefs.GetInt("music_enabled"), 1);
+        EXPECT_EQ(menus.Game().Coins(), 500);
+    }
 }
 
 TEST(GameScreenRestartTest, APlayerWhoFinishedALevelStartsOnTheNextOne) {
