@@ -168,6 +168,23 @@ TEST_F(NavigationTest, EscapeIsTheBackButtonAllTheWayHome) {
     EXPECT_FALSE(game.Eng().GetLog().Contains("There is no screen on the back stack"));
 }
 
+TEST_F(NavigationTest, ADragThatStartsOnACategoryScrollsTheListAndOpensNothing) {
+    TapAndSettle(game.Find(Names::kPacksButton));
+    Element* row = Items<CategoryItemUI>(Names::kPackList)[0]->RectT();
+    const auto from = row->Position().XY();
+    auto& engine = game.Eng();
+    engine.PointerDown(0, from);
+    for (int i = 1; i <= 6; ++i) {
+        engine.PointerMove(0, from + Lexora::Platform::Vec2{0, 40.f * static_cast<float>(i)});
+        game.Frames(1);
+    }
+    engine.PointerUp(0, from + Lexora::Platform::Vec2{0, 240});
+    game.Frames(1);
+    EXPECT_EQ(game.CurrentScreen(), "pack");
+    EXPECT_GT(row->Position().y, from.y + 30) << "the list followed the drag";
+    Settle();
+}
+
 TEST_F(NavigationTest, TheTopBarTakesNoPressesWhileHidden) {
     // On the main screen the bar is faded out: its back button does nothing.
     game.Tap(Names::kBackButton);
