@@ -227,9 +227,33 @@ void DrawCross(Pen& pen) {
     pen.Stroke({{0.2f, 0.8f}, {0.8f, 0.2f}}, 0.07f);
 }
 
+void DrawPlayTriangle(Pen& pen) {
+    pen.Polygon({{0.2f, 0.1f}, {0.92f, 0.5f}, {0.2f, 0.9f}});
+}
+
+void DrawBackArrow(Pen& pen) {
+    pen.Stroke({{0.85f, 0.5f}, {0.24f, 0.5f}}, 0.075f);
+    pen.Polygon({{0.08f, 0.5f}, {0.46f, 0.16f}, {0.46f, 0.84f}});
+}
+
+void DrawHouse(Pen& pen) {
+    pen.Polygon({{0.06f, 0.52f}, {0.5f, 0.92f}, {0.94f, 0.52f}});
+    pen.Polygon({{0.2f, 0.08f}, {0.8f, 0.08f}, {0.8f, 0.54f}, {0.2f, 0.54f}});
+}
+
 }  // namespace
 
 namespace Shapes {
+
+const Sprite* PlayTriangle() {
+    return Make("lexora.play", DrawPlayTriangle);
+}
+const Sprite* BackArrow() {
+    return Make("lexora.back", DrawBackArrow);
+}
+const Sprite* House() {
+    return Make("lexora.house", DrawHouse);
+}
 
 const Sprite* Bulb() {
     return Make("lexora.bulb", DrawBulb);

@@ -56,8 +56,16 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
     const float outputHeight = OutputSize().y;
     // Runs rely on the rasteriser's own pixel corners, known only without render scaling.
     const bool inRuns = software_ && PlainScale();
-    for (const Mesh& mesh : list.batches) {
+    DrawList::ClipRect clip;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const Mesh& mesh = list.batches[i];
         if (mesh.indices.empty()) continue;
+        if (const DrawList::ClipRect& wanted = i < list.clips.size() ? list.clips[i] : clip;
+            !(wanted == clip)) {
+            clip = wanted;
+            ApplyClip(clip, outputHeight);
+        }
         stats_.triangles += mesh.indices.size() / 3;
         SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
         if (mesh.texture && !texture) continue;  // a released page: nothing left to draw
@@ -69,7 +77,25 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
         else
             DrawWhole(mesh, texture);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::ApplyClip(const DrawList::ClipRect& clip, float outputHeight) {
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle touches, in SDL's y-down pixels.
+    const int left = static_cast<int>(std::floor(clip.rect.xMin()));
+    const int right = static_cast<int>(std::ceil(clip.rect.xMax()));
+    const int top = static_cast<int>(std::floor(outputHeight - clip.rect.yMax()));
+    const int bottom = static_cast<int>(std::ceil(outputHeight - clip.rect.yMin()));
+    // SDL reads an empty rectangle as "no clip": keep one pixel off-screen instead.
+    const SDL_Rect r = right > left && bottom > top
+                           ? SDL_Rect{left, top, right - left, bottom - top}
+                           : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool SdlRenderer::PlainScale() const {
