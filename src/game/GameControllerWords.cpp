@@ -9,6 +9,8 @@ void GameController::OnWordSelected(const std::string& text) {
         LogWarning("[GameController] A word was selected with no level started");
         return;
     }
+    // The wheel raises only what was spelled; an empty text spells nothing.
+    if (text.empty()) return;
     const ActiveLevel level = *currentActiveLevel;
     auto& record = *level.levelSaveData;
     const WordData* word = level.levelData->GetLevelWordData(text);

@@ -152,6 +152,20 @@ TEST(WordResolution, TheLastWordOfAListLevelCompletesIt) {
     EXPECT_EQ(game.GetLevelSaveData("to-act-cat"), nullptr);
 }
 
+// The shipped word list ends in a line feed, so its last line is blank: neither that line
+// nor an empty selection may count as an extra word.
+TEST(WordResolution, AnEmptySelectionIsIgnored) {
+    GameScene scene;
+    scene.Start();
+    ASSERT_TRUE(scene.Game().HasExtraWords());
+    scene.Play(1);
+    scene.Select("");
+    EXPECT_TRUE(scene.calls.lines.empty());
+    EXPECT_EQ(scene.Record()->extraWords, 0);
+    EXPECT_TRUE(scene.Record()->foundWords.empty());
+    EXPECT_EQ(scene.SaveText(), "");
+}
+
 TEST(WordResolution, ASelectionWithoutALevelIsIgnored) {
     GameScene scene;
     scene.Start();
