@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "content/LenientJson.h"
+#include "content/Utf8.h"
 
 namespace Lexora {
 namespace {
@@ -12,6 +14,19 @@ namespace J = LenientJson;
 
 void Fail(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
+}
+
+// A cell is saved as its code point. A hand-written one-letter string is taken too; a value
+// that is no code point at all reads as a hidden cell, so the letter is simply found again.
+char32_t ReadCell(const nlohmann::json& cell) {
+    if (cell.is_string()) {
+        const std::u32string letters = Utf8::Decode(cell.get_ref<const std::string&>());
+        return letters.empty() ? LevelSaveData::kNoCell : letters.front();
+    }
+    const long long value = cell.is_number_integer() || cell.is_number_unsigned()
+                                ? cell.get<long long>()
+                                : J::AsInt(cell);
+    return Utf8::IsScalarValue(value) ? static_cast<char32_t>(value) : LevelSaveData::kHiddenCell;
 }
 
 }  // namespace
@@ -35,7 +50,8 @@ void LevelSaveData::Initialize(const LevelData& level) {
 void LevelSaveData::InitializeHintIndices(const LevelData& level) {
     for (const auto& word : level.Words())
         if (!HintFlags(word.Word))
-            hintIndicesUsed.emplace_back(word.Word, std::vector<bool>(word.Word.size(), false));
+            hintIndicesUsed.emplace_back(
+                word.Word, std::vector<bool>(static_cast<std::size_t>(word.Length()), false));
 }
 
 void LevelSaveData::InitializeCharacterGrid(const LevelData& level) {
@@ -68,7 +84,7 @@ nlohmann::ordered_json LevelSaveData::Save() const {
     auto grid = nlohmann::ordered_json::array();
     for (const auto& row : characterGrid) {
         auto cells = nlohmann::ordered_json::array();
-        for (char16_t cell : row) cells.push_back(static_cast<int>(cell));
+        for (char32_t cell : row) cells.push_back(static_cast<std::uint32_t>(cell));
         grid.push_back(std::move(cells));
     }
     out["character_grid"] = std::move(grid);
@@ -100,7 +116,7 @@ bool LevelSaveData::LoadSave(const nlohmann::json& node, std::string* error) {
         }
         auto& cells = characterGrid.emplace_back();
         cells.reserve(row.size());
-        for (const auto& cell : row) cells.push_back(static_cast<char16_t>(J::AsInt(cell)));
+        for (const auto& cell : row) cells.push_back(ReadCell(cell));
     }
 
     extraWords = J::Int(node, "extra_words");
@@ -129,14 +145,14 @@ const std::vector<bool>* LevelSaveData::HintFlags(const std::string& word) const
     return const_cast<LevelSaveData*>(this)->HintFlags(word);
 }
 
-char16_t LevelSaveData::Cell(int row, int col) const {
+char32_t LevelSaveData::Cell(int row, int col) const {
     if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= characterGrid.size()) return kNoCell;
     const auto& cells = characterGrid[static_cast<std::size_t>(row)];
     return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)]
                                                         : kNoCell;
 }
 
-bool LevelSaveData::SetCell(int row, int col, char16_t value) {
+bool LevelSaveData::SetCell(int row, int col, char32_t value) {
     if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= characterGrid.size()) return false;
     auto& cells = characterGrid[static_cast<std::size_t>(row)];
     if (static_cast<std::size_t>(col) >= cells.size()) return false;
@@ -147,7 +163,7 @@ bool LevelSaveData::SetCell(int row, int col, char16_t value) {
 bool LevelSaveData::FitsLevel(const LevelData& level) const {
     for (const auto& word : level.Words()) {
         const auto* flags = HintFlags(word.Word);
-        if (!flags || flags->size() != word.Word.size()) return false;
+        if (!flags || flags->size() != static_cast<std::size_t>(word.Length())) return false;
     }
     if (level.LevelType() != LevelData::Grid) return true;
     if (characterGrid.size() != static_cast<std::size_t>(std::max(level.BoardRows(), 0)))

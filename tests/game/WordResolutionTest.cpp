@@ -77,7 +77,7 @@ TEST(WordResolution, AGridWordIsWrittenIntoTheGridPlayedAndSaved) {
     scene.Select("CAT");
     EXPECT_EQ(scene.calls.lines,
               (Strings{"sound.success", "grid.ShowWord(CAT)", "banner.SetCorrect"}));
-    const char16_t s = u' ';
+    const char32_t s = U' ';
     EXPECT_EQ(scene.Record()->characterGrid,
               (LevelSaveData::CharacterGrid{{u'C', u'A', u'T'}, {0, 0, s}}));
     const auto saved = scene.SavedGame();
