@@ -29,6 +29,28 @@ char32_t ReadCell(const nlohmann::json& cell) {
     return Utf8::IsScalarValue(value) ? static_cast<char32_t>(value) : LevelSaveData::kHiddenCell;
 }
 
+/// The level's letter in every cell a word runs through; kNoCell elsewhere.
+LevelSaveData::CharacterGrid LetterGrid(const LevelData& level) {
+    const int rows = std::max(level.BoardRows(), 0);
+    const int cols = std::max(level.BoardCols(), 0);
+    LevelSaveData::CharacterGrid letters(
+        static_cast<std::size_t>(rows),
+        std::vector<char32_t>(static_cast<std::size_t>(cols), LevelSaveData::kNoCell));
+    for (const auto& word : level.Words()) {
+        for (int i = 0; i < word.Length(); ++i) {
+            const GridCell cell = word.CellOfLetter(i);
+            if (cell.row < 0 || cell.col < 0 || cell.row >= rows || cell.col >= cols) continue;
+            letters[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)] =
+                word.Letter(i);
+        }
+    }
+    return letters;
+}
+
+std::string Count(int n, const char* one) {
+    return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+}
+
 }  // namespace
 
 LevelSaveData::LevelSaveData(const LevelData& level) {
@@ -166,11 +188,109 @@ bool LevelSaveData::FitsLevel(const LevelData& level) const {
         if (!flags || flags->size() != static_cast<std::size_t>(word.Length())) return false;
     }
     if (level.LevelType() != LevelData::Grid) return true;
-    if (characterGrid.size() != static_cast<std::size_t>(std::max(level.BoardRows(), 0)))
-        return false;
-    return std::all_of(characterGrid.begin(), characterGrid.end(), [&](const auto& row) {
-        return row.size() == static_cast<std::size_t>(std::max(level.BoardCols(), 0));
-    });
+    const CharacterGrid letters = LetterGrid(level);
+    if (characterGrid.size() != letters.size()) return false;
+    for (std::size_t r = 0; r < letters.size(); ++r) {
+        if (characterGrid[r].size() != letters[r].size()) return false;
+        for (std::size_t c = 0; c < letters[r].size(); ++c) {
+            const char32_t cell = characterGrid[r][c];
+            const char32_t letter = letters[r][c];
+            if (letter == kNoCell ? cell != kNoCell : cell != kHiddenCell && cell != letter)
+                return false;
+        }
+    }
+    for (const auto& word : level.Words()) {
+        if (!IsFound(word.Word)) continue;
+        for (int i = 0; i < word.Length(); ++i) {
+            const GridCell cell = word.CellOfLetter(i);
+            if (Cell(cell.row, cell.col) == kHiddenCell) return false;
+        }
+    }
+    return true;
+}
+
+LevelSaveData::RefitSummary LevelSaveData::Refit(const LevelData& level) {
+    RefitSummary kept;
+    const HintIndices oldHints = std::move(hintIndicesUsed);
+    const std::vector<std::string> oldFound = std::move(foundWords);
+    hintIndicesUsed.clear();
+    foundWords.clear();
+    characterGrid.clear();
+    const auto wasLevelWord = [&oldHints](const std::string& text) {
+        return std::any_of(oldHints.begin(), oldHints.end(),
+                           [&text](const auto& entry) { return entry.first == text; });
+    };
+
+    for (const std::string& text : oldFound) {
+        if (const WordData* word = level.GetLevelWordData(text)) {
+            if (!IsFound(word->Word)) {
+                foundWords.push_back(word->Word);
+                ++kept.foundWords;
+            }
+        } else if (wasLevelWord(text)) {
+            ++kept.droppedWords;
+        } else if (!IsFound(text)) {
+            foundWords.push_back(text);
+            ++kept.extraWords;
+        }
+    }
+
+    for (const auto& word : level.Words()) {
+        if (HintFlags(word.Word)) continue;
+        std::vector<bool> flags(static_cast<std::size_t>(word.Length()), false);
+        for (const auto& [key, old] : oldHints) {
+            if (key != word.Word) continue;
+            for (std::size_t i = 0; i < flags.size() && i < old.size(); ++i) {
+                flags[i] = old[i];
+                kept.hintedLetters += old[i] ? 1 : 0;
+            }
+            break;
+        }
+        hintIndicesUsed.emplace_back(word.Word, std::move(flags));
+    }
+
+    if (level.LevelType() == LevelData::Grid) {
+        kept.grid = true;
+        InitializeCharacterGrid(level);
+        for (const auto& word : level.Words()) {
+            const bool found = IsFound(word.Word);
+            const auto* flags = HintFlags(word.Word);
+            for (int i = 0; i < word.Length(); ++i) {
+                if (found || (flags && (*flags)[static_cast<std::size_t>(i)])) {
+                    const GridCell cell = word.CellOfLetter(i);
+                    SetCell(cell.row, cell.col, word.Letter(i));
+                }
+            }
+        }
+    }
+
+    // Shown letters can now complete words that were not found before: the crossing rule on
+    // a grid, every letter hinted on a list.
+    for (const auto& word : level.Words()) {
+        if (IsFound(word.Word)) continue;
+        bool complete = true;
+        if (kept.grid) {
+            for (int i = 0; i < word.Length() && complete; ++i) {
+                const GridCell cell = word.CellOfLetter(i);
+                complete = Cell(cell.row, cell.col) != kHiddenCell;
+            }
+        } else {
+            const auto* flags = HintFlags(word.Word);
+            complete = flags && std::find(flags->begin(), flags->end(), false) == flags->end();
+        }
+        if (complete) foundWords.push_back(word.Word);
+    }
+    return kept;
+}
+
+std::string LevelSaveData::RefitSummary::Describe() const {
+    std::string text = "kept " + Count(foundWords, "found word") + ", " +
+                       Count(extraWords, "extra word") + " and " +
+                       Count(hintedLetters, "hinted letter");
+    if (droppedWords > 0)
+        text += ", dropped " + Count(droppedWords, "word") + " no longer in the level";
+    if (grid) text += ", and rebuilt the grid";
+    return text;
 }
 
 }  // namespace Lexora
