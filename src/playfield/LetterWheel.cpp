@@ -9,6 +9,7 @@
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
 #include "content/Utf8.h"
+#include "game/LevelSaveData.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "playfield/LetterUI.h"
@@ -64,6 +65,9 @@ void LetterWheel::Setup(const ActiveLevel& level) {
     const Color packColor = level.packInfo ? level.packInfo->color : Color::White();
 
     ResetLetterWheel();
+    levelWords.clear();
+    for (const WordData& word : level.levelData->Words()) levelWords.push_back(word.Word);
+    levelRecord = level.levelSaveData;
 
     if (UILine* line = uiLine.Get()) line->SetColor(packColor);
     if (auto* emitter = particles.Get()) emitter->SetStartColor(packColor);
@@ -81,6 +85,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
 
 void LetterWheel::ResetLetterWheel() {
     FinishLetterAnimation();
+    DropSelection();
     letterUIPool->ReturnAllObjectsToPool();
     letterUIs.clear();
     selectedLetterUIs.clear();
@@ -210,32 +215,45 @@ void LetterWheel::FinishLetterAnimation() {
 
 void LetterWheel::OnDisable() {
     FinishLetterAnimation();
-    if (state == State::Selecting) {
-        state = State::Idle;
-        ClearSelectedLetters();
-    }
+    DropSelection();
+}
+
+void LetterWheel::DropSelection() {
+    const bool hadLetters = !selectedLetterUIs.empty();
+    state = State::Idle;
+    pointerHeld = false;
+    ClearSelectedLetters();
+    if (hadLetters && onSelectedLettersUpdated.HasListeners()) onSelectedLettersUpdated.Invoke("");
+}
+
+bool LetterWheel::LevelInPlay() const {
+    if (!levelRecord || levelWords.empty()) return true;
+    return !std::all_of(levelWords.begin(), levelWords.end(),
+                        [this](const std::string& word) { return levelRecord->IsFound(word); });
 }
 
 // ---------------------------------------------------------------- selection
 
 bool LetterWheel::OnPointerDown(const Platform::PointerEvent& event) {
     state = State::Selecting;
+    pointerHeld = true;
     UpdateDrag(event.position);
     return true;
 }
 
 bool LetterWheel::OnDrag(const Platform::PointerEvent& event) {
-    UpdateDrag(event.position);
+    if (pointerHeld) UpdateDrag(event.position);
     return true;
 }
 
 bool LetterWheel::OnPointerUp(const Platform::PointerEvent&) {
-    SubmitSelection();
+    if (pointerHeld) SubmitSelection();
     return true;
 }
 
 void LetterWheel::SubmitSelection() {
     state = State::Idle;
+    pointerHeld = false;
     const std::string word = GetSelectedWord();
     if (onWordSelected.HasListeners() && !word.empty()) onWordSelected.Invoke(word);
     ClearSelectedLetters();
@@ -319,7 +337,7 @@ bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
     if (!Platform::Engine::IsInteractable(RectT())) return false;
     switch (event.key) {
         case Platform::Key::Character: {
-            if (isAnimatingLetters) return false;
+            if (isAnimatingLetters || !LevelInPlay()) return false;
             // Letters are matched whatever the case of the key (level letters are one case).
             const char32_t wanted = Utf8::FoldCase(event.character);
             for (const Ref<LetterUI>& ref : letterUIs) {
@@ -339,8 +357,7 @@ bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
             return true;
         case Platform::Key::Escape:
             if (selectedLetterUIs.empty()) return false;
-            state = State::Idle;
-            ClearSelectedLetters();
+            DropSelection();
             return true;
         default:
             return false;
