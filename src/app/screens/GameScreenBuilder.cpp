@@ -299,15 +299,18 @@ private:
             parts_.hintButtons[1]->GetElement()->FindChild("icon")->GetComponent<Image>();
     }
 
-    /// The bar shown while a tile is chosen for the target hint, over the banner's place.
+    /// The bar shown while a tile is chosen for the target hint, in the strip under the wheel.
     void AddHintOverlay(Element& area) {
-        Element* holder = FromBottom(area, Names::kHintOverlay, {0, layout_.bannerY}, {860, 110});
+        const float height = layout_.hintBarHeight;
+        Element* holder =
+            FromBottom(area, Names::kHintOverlay, {0, layout_.hintBarY}, {860, height});
         auto* overlayComponent = holder->AddComponent<HintSelectOverlay>();
         Element* overlay = Stretched(*holder, "overlay");
         view_->pills.emplace_back(Picture(*overlay, Sprites::Get("pill"), theme_.pill));
-        Label(*Child(*overlay, "text", {-40, 0}, {700, 100}), "Tap a tile to reveal it", 46,
+        Label(*Child(*overlay, "text", {-40, 0}, {700, height - 10}), "Tap a tile to reveal it", 42,
               Color::White());
-        Element* close = Child(*overlay, Names::kHintOverlayClose, {375, 0}, {86, 86});
+        Element* close =
+            Child(*overlay, Names::kHintOverlayClose, {375, 0}, {height - 14, height - 14});
         Image* closeFace =
             Picture(*close, Sprites::Get("disc"), Color::White().WithAlpha(0.18f), true);
         Picture(*Stretched(*close, "cross", -24), Shapes::Cross(), Color::White());
