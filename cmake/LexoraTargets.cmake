@@ -1,9 +1,12 @@
 # Shared compile settings for our own code. Third-party headers come in as SYSTEM includes
-# through their imported targets, so -Werror applies to our code only.
+# through their imported targets, so the warnings (and -Werror) apply to our code only.
 add_library(lexora_warnings INTERFACE)
 target_compile_options(lexora_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Werror)
+  -Woverloaded-virtual -Wnull-dereference)
+if(LEXORA_WERROR)
+  target_compile_options(lexora_warnings INTERFACE -Werror)
+endif()
 # SDL's headers spell main() and a few C-isms that trip the pedantic set.
 target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
 
