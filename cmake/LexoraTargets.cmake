@@ -10,6 +10,14 @@ endif()
 # SDL's headers spell main() and a few C-isms that trip the pedantic set.
 target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
 
+# The fuzz tree instruments all of our code for coverage and the sanitizers, so the fuzz
+# targets link the very libraries the game does; only the targets link libFuzzer's main.
+if(LEXORA_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES Clang)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(LEXORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -30,7 +30,8 @@ if command -v clang++ >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DLEXORA_FUZZ=ON -DLEXORA_BENCH=OFF \
     -DLEXORA_WERROR=ON >/dev/null
   cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_all
-  ctest --test-dir "$root/build-fuzz" --output-on-failure -L fuzz
+  # Each run is one process for a fixed time: side by side they take the time of one or two.
+  ctest --test-dir "$root/build-fuzz" --output-on-failure -L fuzz -j "$jobs"
 else
   echo "clang not found: fuzz runs skipped"
 fi
