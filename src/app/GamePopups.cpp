@@ -64,12 +64,18 @@ void GamePopups::ShowLevelComplete(const LevelCompleteRecord& record, PopupClose
     SetText(panelSubtitle, LevelSubtitle(record.level));
     SetText(pointsText, "+0");
     SetText(pointsLabel, record.replay ? "points (played before)" : "points");
-    SetText(totalText, "Total  " +
-                           std::to_string(record.currentGamePoints + record.awardedGamePoints) +
-                           "  points");
+    // Texts are appended to rather than built with "text" + string, which GCC 12 at -O3
+    // takes for an overlapping copy (-Wrestrict).
+    std::string total = "Total  ";
+    total += std::to_string(record.currentGamePoints + record.awardedGamePoints);
+    total += "  points";
+    SetText(totalText, total);
     std::string rewards;
-    if (record.categoryCoinsAwarded > 0)
-        rewards += "+" + std::to_string(record.categoryCoinsAwarded) + " category prize";
+    if (record.categoryCoinsAwarded > 0) {
+        rewards += "+";
+        rewards += std::to_string(record.categoryCoinsAwarded);
+        rewards += " category prize";
+    }
     if (record.extraWordsCoinsAwarded > 0)
         rewards += std::string(rewards.empty() ? "" : "    ") + "+" +
                    std::to_string(record.extraWordsCoinsAwarded) + " extra words";
@@ -139,7 +145,9 @@ Platform::Routine GamePopups::CountPoints(int awarded) {
         co_await Platform::NextFrame();
         elapsed += GetEngine()->Time().DeltaTime();
         const float t = std::min(elapsed / duration, 1.f);
-        SetText(pointsText, "+" + std::to_string(static_cast<int>(std::lround(awarded * t))));
+        std::string points = "+";  // appended, for the same GCC 12 warning as above
+        points += std::to_string(static_cast<int>(std::lround(awarded * t)));
+        SetText(pointsText, points);
     }
 }
 
