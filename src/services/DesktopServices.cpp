@@ -4,7 +4,10 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "services/GameBonusCoins.h"
 #include "services/MainThreadQueue.h"
+#include "services/ads/AdController.h"
+#include "services/ads/HouseAdNetwork.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsUploader.h"
 #include "services/analytics/DesktopAnalyticsService.h"
@@ -27,7 +30,8 @@ namespace {
 constexpr const char* kPumpName = "ServicePump";
 }
 
-DesktopServices::DesktopServices(Platform::Engine& engine, ServiceSettings settings)
+DesktopServices::DesktopServices(Platform::Engine& engine, ServiceSettings settings,
+                                 Options options)
     : settings_(std::move(settings)) {
     Platform::Log& log = engine.GetLog();
     mainThread = std::make_shared<MainThreadQueue>();
@@ -64,6 +68,16 @@ DesktopServices::DesktopServices(Platform::Engine& engine, ServiceSettings setti
     mainThread->AddTicker([weakNotifications] {
         if (auto n = weakNotifications.lock()) n->Tick();
     });
+    ads = std::make_shared<HouseAdNetwork>(
+        options.adsOff ? HouseAdNetworkConfig::Disabled()
+                       : HouseAdNetworkConfig::FromSettings(settings_.ads),
+        [&engine] { return engine.Time().RealTime(); }, engine.Prefs(), log,
+        // Its own sequence: the game's random numbers stay as they are for a seed.
+        engine.Config().seed ^ 0xad5eedull);
+    std::weak_ptr<HouseAdNetwork> weakAds = ads;
+    mainThread->AddTicker([weakAds] {
+        if (auto a = weakAds.lock()) a->Tick();
+    });
 }
 
 DesktopServices::~DesktopServices() = default;
@@ -89,6 +103,10 @@ ServiceComponents BuildServiceComponents(Platform::Element& parent, DesktopServi
     made.reminders = parent.CreateChild("Notifications")
                          ->AddComponent<NotificationController>(services.notifications,
                                                                 s.reminders.delayMinutes);
+    Platform::Element* adsElement = parent.CreateChild("AdController");
+    made.ads = adsElement->AddComponent<AdController>(services.ads, s.ads);
+    if (AdController* ads = made.ads.Get())
+        if (!ads->bonusCoins) ads->bonusCoins = std::make_shared<GameControllerBonusCoins>();
     return made;
 }
 

@@ -23,6 +23,7 @@ class Engine;
 
 namespace Lexora {
 
+class AdController;
 class AnalyticsManager;
 class AnalyticsUploader;
 class AttributionSdkHandller;
@@ -33,6 +34,7 @@ class DesktopNotifications;
 class DesktopPushMessaging;
 class DynamicLinksScript;
 class EventLog;
+class HouseAdNetwork;
 class MainThreadQueue;
 class MeasureEvent;
 class NotificationController;
@@ -40,7 +42,12 @@ class PushNotificationScript;
 
 class DesktopServices {
 public:
-    DesktopServices(Platform::Engine& engine, ServiceSettings settings);
+    struct Options {
+        bool adsOff = false;  // "--ads none": a network that never fills
+    };
+    DesktopServices(Platform::Engine& engine, ServiceSettings settings, Options options);
+    DesktopServices(Platform::Engine& engine, ServiceSettings settings)
+        : DesktopServices(engine, std::move(settings), Options{}) {}
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -55,6 +62,8 @@ public:
     std::shared_ptr<DesktopPushMessaging> push;
     std::shared_ptr<DesktopDeepLinks> deepLinks;
     std::shared_ptr<DesktopNotifications> notifications;
+    /// The house-ad network; its cards are drawn by the presenter the scene sets on it.
+    std::shared_ptr<HouseAdNetwork> ads;
 
 private:
     ServiceSettings settings_;
@@ -68,6 +77,8 @@ struct ServiceComponents {
     Platform::Ref<PushNotificationScript> push;
     Platform::Ref<DynamicLinksScript> links;
     Platform::Ref<NotificationController> reminders;
+    /// Pays rewards through the scene's game controller; the scene sets its popup controller.
+    Platform::Ref<AdController> ads;
 };
 
 /// Builds the service components as children of `parent` (the scene's canvas): the app-wide

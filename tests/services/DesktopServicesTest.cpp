@@ -6,6 +6,8 @@
 #include "platform/Element.h"
 #include "services/DesktopServices.h"
 #include "services/LoopbackHttpServer.h"
+#include "services/ads/AdController.h"
+#include "services/ads/HouseAdNetwork.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsUploader.h"
 #include "services/analytics/EventLog.h"
@@ -88,6 +90,41 @@ TEST(DesktopServices, WithoutConsentThePromptShowsAndNothingIsUploaded) {
     EXPECT_FALSE(services.uploader->Consent());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// The shipped network behind the controller: the app-open card shows once it loads at start
+// and closing it reloads the game scene; with adverts off nothing ever fills.
+TEST(DesktopServices, TheHouseAppOpenCardShowsAtStartAndAdsOffNeverFills) {
+    struct Presenter : IHouseAdPresenter {
+        std::vector<HouseAdCard> cards;
+        std::function<void(bool)> close;
+        void Present(const HouseAdCard& card, std::function<void(bool)> onClosed) override {
+            cards.push_back(card);
+            close = std::move(onClosed);
+        }
+    };
+    for (const bool adsOff : {false, true}) {
+        SCOPED_TRACE(adsOff);
+        Testing::TestEngine t;
+        int sceneLoads = 0;
+        t->RegisterScene(AdController::kGameScene, {{}, [&](Platform::Element&) { ++sceneLoads; }});
+        const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
+        DesktopServices services(*t, settings, {adsOff});
+        auto presenter = std::make_shared<Presenter>();
+        services.ads->SetPresenter(presenter);
+        BuildServiceComponents(t->Canvas(), services);
+        t.Frames(120);  // two seconds: the app-open kind loads after one
+        if (adsOff) {
+            EXPECT_TRUE(presenter->cards.empty());
+            EXPECT_TRUE(t->GetLog().Contains("AppOpen Failed"));
+            continue;
+        }
+        ASSERT_EQ(presenter->cards.size(), 1u);
+        EXPECT_EQ(presenter->cards[0].kind, AdKind::AppOpen);
+        presenter->close(false);
+        t.Frames(1);
+        EXPECT_EQ(sceneLoads, 1);
+    }
 }
 
 }  // namespace
