@@ -24,9 +24,9 @@ constexpr Color kAllowTop{0.36f, 0.78f, 0.45f, 1};
 constexpr Color kAllowBottom{0.22f, 0.60f, 0.32f, 1};
 constexpr Color kDenyColor{0.30f, 0.33f, 0.48f, 1};
 constexpr Vec2 kPanelSize{900, 620};
-constexpr Vec2 kButtonSize{360, 140};
+constexpr Vec2 kButtonSize{380, 140};
 constexpr float kButtonY = -170;
-constexpr float kButtonX = 200;
+constexpr float kButtonX = 205;
 constexpr int kQuestionSize = 58;
 constexpr int kButtonTextSize = 50;
 
