@@ -37,32 +37,33 @@ TEST(ConsentPromptLook, ADimmedGameAPanelWithTheQuestionAndTwoButtons) {
     Platform::Button* denyButton = view.deny.Get();
     ASSERT_TRUE(question && allowButton && denyButton);
     app.Step(2);
+    const Platform::Headless::FrameImage frame = app.CaptureFrame();
     const std::string path = ::testing::TempDir() + "lexora-consent-prompt.png";
     std::string error;
-    ASSERT_TRUE(app.RenderToPng(path, &error)) << error;
+    ASSERT_TRUE(frame.SavePng(path, &error)) << error;
     RecordProperty("screenshot", path);
 
     // The bright game shows through darkened; the panel is a deep blue.
-    const Rgba8 corner = app.PixelAt({30, 30});
+    const Rgba8 corner = frame.At({30, 30});
     EXPECT_LT(Brightness(corner), 90);
     EXPECT_GT(corner.r, corner.b);  // still the game's warm colour underneath
     const Vec2 centre{540, 960};
-    const Rgba8 panel = app.PixelAt(centre + Vec2{0, -20});
+    const Rgba8 panel = frame.At(centre + Vec2{0, -20});
     EXPECT_GT(panel.b, panel.r);
     // The question is drawn: light glyph pixels inside its rectangle.
     const Platform::Vec3 q = question->GetElement()->Position();
     int light = 0;
     for (int x = -380; x <= 380; x += 4)
         for (int y = -120; y <= 120; y += 4)
-            light += Brightness(app.PixelAt({q.x + x, q.y + y})) > 200;
+            light += Brightness(frame.At({q.x + x, q.y + y})) > 200;
     EXPECT_GT(light, 60);
     EXPECT_EQ(question->GetText(), "Allow Lexora to share anonymous play statistics?");
     // Allow is green, "Don't allow" a quiet blue-grey.
     const Platform::Vec3 allow = allowButton->GetElement()->Position();
-    const Rgba8 allowPixel = app.PixelAt({allow.x + 150, allow.y + 50});
+    const Rgba8 allowPixel = frame.At({allow.x + 150, allow.y + 50});
     EXPECT_GT(allowPixel.g, allowPixel.r + 40);
     const Platform::Vec3 deny = denyButton->GetElement()->Position();
-    const Rgba8 denyPixel = app.PixelAt({deny.x - 150, deny.y + 50});
+    const Rgba8 denyPixel = frame.At({deny.x - 150, deny.y + 50});
     EXPECT_GT(denyPixel.b, denyPixel.g);
 
     app.Click({allow.x, allow.y});
