@@ -8,7 +8,7 @@ if(LEXORA_WERROR)
   target_compile_options(lexora_warnings INTERFACE -Werror)
 endif()
 # SDL's headers spell main() and a few C-isms that trip the pedantic set.
-target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
+target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Wno-missing-field-initializers>)
 
 # The fuzz tree instruments all of our code for coverage and the sanitizers, so the fuzz
 # targets link the very libraries the game does; only the targets link libFuzzer's main.

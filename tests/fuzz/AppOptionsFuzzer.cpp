@@ -41,8 +41,13 @@ std::vector<std::string> WrittenOut(const AppOptions& o) {
     if (o.headless) args.push_back("--headless");
     if (o.frames) add("--frames", std::to_string(o.frames));
     add("--notch", std::to_string(o.notchTop));
-    add("--window", std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight));
+    // 0 x 0 is the default: fit the screen (or the size remembered).
+    if (o.windowWidth || o.windowHeight)
+        add("--window", std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight));
     add("--scene", o.scene);
+    if (!o.screen.empty()) add("--screen", o.screen);
+    if (!o.popup.empty()) add("--popup", o.popup);
+    if (!o.link.empty()) args.push_back(o.link);
     if (o.help) args.push_back("--help");
     return args;
 }
@@ -51,7 +56,8 @@ bool Same(const AppOptions& a, const AppOptions& b) {
     return a.dataDir == b.dataDir && a.assetsDir == b.assetsDir && a.seed == b.seed &&
            a.headless == b.headless && a.frames == b.frames && a.screenshot == b.screenshot &&
            a.notchTop == b.notchTop && a.windowWidth == b.windowWidth &&
-           a.windowHeight == b.windowHeight && a.scene == b.scene && a.help == b.help;
+           a.windowHeight == b.windowHeight && a.scene == b.scene && a.screen == b.screen &&
+           a.popup == b.popup && a.link == b.link && a.help == b.help;
 }
 
 }  // namespace
@@ -62,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (!parsed.error.empty()) return 0;
     const AppOptions& o = parsed.options;
     Check(o.notchTop >= 0 && o.notchTop <= 4096);
-    Check(o.windowWidth >= 64 && o.windowWidth <= 16384);
-    Check(o.windowHeight >= 64 && o.windowHeight <= 16384);
+    const bool fitsScreen = o.windowWidth == 0 && o.windowHeight == 0;
+    Check(fitsScreen || (o.windowWidth >= 64 && o.windowWidth <= 16384));
+    Check(fitsScreen || (o.windowHeight >= 64 && o.windowHeight <= 16384));
+    Check(o.screen.empty() || o.screen == "main" || o.screen == "pack" || o.screen == "level" ||
+          o.screen == "game");
+    Check(o.link.empty() || o.link.rfind("lexora:", 0) == 0);
     Check(o.scene == "Main_Grid" || o.scene == "Showcase");
     const Lexora::ParsedOptions again = Lexora::ParseAppOptions(WrittenOut(o));
     Check(again.error.empty());

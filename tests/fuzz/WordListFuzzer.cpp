@@ -1,8 +1,8 @@
 // The word-list loader as the game runs it (the worker's job, here on the calling thread)
 // on arbitrary text: no crash, no sanitizer report, and its set holds exactly the cleaned
 // lines, checked against a plain set: every non-empty cleaned line (no carriage return, no
-// surrounding white space, lower case) is in it, nothing else is, and a set built word by
-// word in reverse order is equal to it.
+// surrounding white space, lower case; a leading byte-order mark dropped) is in it, nothing
+// else is, and a set built word by word in reverse order is equal to it.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Blank lines give no word either way; whether the set keeps an empty text for them
     // is the loader's choice, and no selection is empty.
     std::set<std::string> expected;
-    std::size_t start = 0;
+    // A byte-order mark before the first line belongs to no word.
+    std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
         const std::string word = Lexora::CleanWordLine(text.substr(
