@@ -89,7 +89,7 @@ nlohmann::ordered_json DailyGiftManager::Save() {
 bool DailyGiftManager::LoadSave() {
     auto* saves = Quillfeather::SaveManager::Instance();
     if (!saves) return false;
-    const std::optional<nlohmann::json> section = saves->LoadSave(this);
+    const nlohmann::json* section = saves->LoadSave(this);
     if (!section) return false;
     // Lenient: a missing or non-text stamp reads as empty text (and fails the due check).
     const auto it = section->is_object() ? section->find("timestamp") : section->end();
