@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 "$root/scripts/check_format.sh"
+"$root/scripts/check_layers.sh"
 
 "$root/scripts/build.sh" "$root/build" -DLEXORA_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE fuzz
