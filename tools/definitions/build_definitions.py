@@ -52,6 +52,8 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 WORDNET = Path("/usr/share/wordnet")
 COMMON_WORDS = "words/common_words.txt"
+LICENCE_FILE = "LICENSE-WordNet.txt"
+EXIT_STALE, EXIT_NO_WORDNET = 3, 4
 
 FORMAT_LINE = "lexora-definitions 1"
 PARTS = "nvar"
@@ -357,6 +359,26 @@ def collect_words(assets):
     return plain, {w for w in map(plain_word, level_words) if w}
 
 
+def build(wordnet_folder, assets):
+    """The definitions text, the licence text and the coverage summary lines."""
+    words, level_words = collect_words(assets)
+    wordnet = WordNet(wordnet_folder)
+    builder = Builder(wordnet)
+    used = builder.build(words)
+    note = ["Definitions from WordNet 3.0, Princeton University; see LICENSE-WordNet.txt.",
+            "Built by tools/definitions/build_definitions.py; do not edit by hand."]
+    licence = ("The word definitions in definitions.txt are taken from WordNet 3.0 (as packaged\n"
+               "by Debian in wordnet-base), shortened to their first senses without examples.\n"
+               "WordNet's licence:\n\n" + wordnet.licence())
+    unknown = set(builder.unknown)
+    levels_unknown = sorted(level_words & unknown)
+    summary = [f"{len(used)} base forms, {len(builder.words)} inflected words; "
+               f"{len(words) - len(unknown)} of {len(words)} words defined",
+               f"level words: {len(level_words) - len(levels_unknown)} of {len(level_words)} "
+               "defined" + (f"; without: {' '.join(levels_unknown)}" if levels_unknown else "")]
+    return builder.render(used, note), licence, summary
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--wordnet", type=Path, default=WORDNET,
@@ -364,28 +386,27 @@ def main():
     parser.add_argument("--assets", type=Path, default=ROOT / "assets",
                         help="the assets folder: catalogue.json, its level files and word lists")
     parser.add_argument("--out", type=Path, help="default: ASSETS/words/definitions.txt")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 0 when the files are up to date, "
+                             f"{EXIT_STALE} when not, {EXIT_NO_WORDNET} when WordNet is missing")
     args = parser.parse_args()
     out = args.out or args.assets / "words" / "definitions.txt"
+    licence_path = out.parent / LICENCE_FILE
 
-    words, level_words = collect_words(args.assets)
-    wordnet = WordNet(args.wordnet)
-    builder = Builder(wordnet)
-    used = builder.build(words)
-    note = ["Definitions from WordNet 3.0, Princeton University; see LICENSE-WordNet.txt.",
-            "Built by tools/definitions/build_definitions.py; do not edit by hand."]
+    if args.check and not (args.wordnet / "index.noun").exists():
+        print(f"{args.wordnet} has no WordNet: nothing checked")
+        sys.exit(EXIT_NO_WORDNET)
+    definitions, licence, summary = build(args.wordnet, args.assets)
+    if args.check:
+        stale = [path for path, text in ((out, definitions), (licence_path, licence))
+                 if not path.exists() or path.read_text(encoding="utf-8") != text]
+        for path in stale:
+            print(f"{path} is out of date: run tools/definitions/build_definitions.py")
+        sys.exit(EXIT_STALE if stale else 0)
     out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(builder.render(used, note), encoding="utf-8")
-    (out.parent / "LICENSE-WordNet.txt").write_text(
-        "The word definitions in definitions.txt are taken from WordNet 3.0 (as packaged\n"
-        "by Debian in wordnet-base), shortened to their first senses without examples.\n"
-        "WordNet's licence:\n\n" + wordnet.licence(), encoding="utf-8")
-
-    unknown = set(builder.unknown)
-    levels_unknown = sorted(level_words & unknown)
-    print(f"{out}: {len(used)} base forms, {len(builder.words)} inflected words; "
-          f"{len(words) - len(unknown)} of {len(words)} words defined")
-    print(f"level words: {len(level_words) - len(levels_unknown)} of {len(level_words)} defined"
-          + (f"; without: {' '.join(levels_unknown)}" if levels_unknown else ""))
+    out.write_text(definitions, encoding="utf-8")
+    licence_path.write_text(licence, encoding="utf-8")
+    print(f"{out}: " + "\n".join(summary))
 
 
 if __name__ == "__main__":
