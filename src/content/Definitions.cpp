@@ -10,10 +10,14 @@ std::string_view KeyOf(std::string_view line) {
 
 PartOfSpeech PartOf(char letter) {
     switch (letter) {
-        case 'v': return PartOfSpeech::Verb;
-        case 'a': return PartOfSpeech::Adjective;
-        case 'r': return PartOfSpeech::Adverb;
-        default: return PartOfSpeech::Noun;
+        case 'v':
+            return PartOfSpeech::Verb;
+        case 'a':
+            return PartOfSpeech::Adjective;
+        case 'r':
+            return PartOfSpeech::Adverb;
+        default:
+            return PartOfSpeech::Noun;
     }
 }
 
@@ -36,10 +40,14 @@ std::size_t SharedGlossNumber(std::string_view sense) {
 
 std::string_view PartOfSpeechName(PartOfSpeech part) {
     switch (part) {
-        case PartOfSpeech::Noun: return "noun";
-        case PartOfSpeech::Verb: return "verb";
-        case PartOfSpeech::Adjective: return "adjective";
-        case PartOfSpeech::Adverb: return "adverb";
+        case PartOfSpeech::Noun:
+            return "noun";
+        case PartOfSpeech::Verb:
+            return "verb";
+        case PartOfSpeech::Adjective:
+            return "adjective";
+        case PartOfSpeech::Adverb:
+            return "adverb";
     }
     return "noun";
 }

@@ -18,21 +18,39 @@ constexpr std::size_t kMaxFileBytes = std::size_t{1} << 28;
 /// The bit of a part-of-speech letter; 0 for any other byte.
 unsigned PartBit(char letter) {
     switch (letter) {
-        case 'n': return 1u << static_cast<unsigned>(PartOfSpeech::Noun);
-        case 'v': return 1u << static_cast<unsigned>(PartOfSpeech::Verb);
-        case 'a': return 1u << static_cast<unsigned>(PartOfSpeech::Adjective);
-        case 'r': return 1u << static_cast<unsigned>(PartOfSpeech::Adverb);
-        default: return 0;
+        case 'n':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Noun);
+        case 'v':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Verb);
+        case 'a':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Adjective);
+        case 'r':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Adverb);
+        default:
+            return 0;
     }
 }
 
-/// The field up to the next tab (or the end), moving `rest` past it and its tab.
-std::string_view NextField(std::string_view& rest) {
-    const std::size_t tab = rest.find('\t');
-    const std::string_view field = rest.substr(0, tab);
-    rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
-    return field;
-}
+/// The tab-separated fields of a line, one at a time. A trailing tab leaves one more, empty,
+/// field, which the checks then refuse.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : rest(line) {}
+    bool Done() const { return done; }
+    std::string_view Next() {
+        const std::size_t tab = rest.find('\t');
+        const std::string_view field = rest.substr(0, tab);
+        if (tab == std::string_view::npos)
+            done = true;
+        else
+            rest.remove_prefix(tab + 1);
+        return field;
+    }
+
+private:
+    std::string_view rest;
+    bool done = false;
+};
 
 /// A decimal count of at most nine digits, nothing else.
 std::optional<std::size_t> ParseCount(std::string_view digits) {
@@ -112,8 +130,8 @@ public:
 
 private:
     bool Fail(const std::string& reason) {
-        if (error_) *error_ = lineNumber ? "line " + std::to_string(lineNumber) + ": " + reason
-                                         : reason;
+        if (error_)
+            *error_ = lineNumber ? "line " + std::to_string(lineNumber) + ": " + reason : reason;
         return false;
     }
 
@@ -170,14 +188,15 @@ private:
     }
 
     bool LemmaLine() {
-        std::string_view rest;
-        if (!NextLine(rest)) return false;
+        std::string_view line;
+        if (!NextLine(line)) return false;
         out.lineStarts.push_back(static_cast<std::uint32_t>(lineStart));
-        if (!Key(NextField(rest))) return false;
+        Fields fields(line);
+        if (!Key(fields.Next())) return false;
         unsigned parts = 0;
-        if (rest.empty()) return Fail("the base form has no senses");
-        while (!rest.empty()) {
-            const std::string_view group = NextField(rest);
+        if (fields.Done()) return Fail("the base form has no senses");
+        while (!fields.Done()) {
+            const std::string_view group = fields.Next();
             const unsigned bit = group.size() == 2 ? PartBit(group[0]) : 0;
             if (!bit || group[1] < '1' || group[1] > '3')
                 return Fail("\"" + std::string(group) +
@@ -185,8 +204,8 @@ private:
             if (parts & bit) return Fail("the part of speech " + std::string(group) + " repeats");
             parts |= bit;
             for (int sense = 0; sense < group[1] - '0'; ++sense) {
-                if (rest.empty()) return Fail("a part of speech has fewer senses than it says");
-                if (!Sense(NextField(rest))) return false;
+                if (fields.Done()) return Fail("a part of speech has fewer senses than it says");
+                if (!Sense(fields.Next())) return false;
             }
         }
         lemmaParts.push_back(static_cast<std::uint8_t>(parts));
@@ -206,13 +225,16 @@ private:
     }
 
     bool WordLine() {
-        std::string_view rest;
-        if (!NextLine(rest)) return false;
+        std::string_view line;
+        if (!NextLine(line)) return false;
         out.lineStarts.push_back(static_cast<std::uint32_t>(lineStart));
-        if (!Key(NextField(rest))) return false;
-        const std::string_view base = NextField(rest);
-        const std::string_view partLetters = NextField(rest);
-        if (!rest.empty()) return Fail("more than three fields in a words line");
+        Fields fields(line);
+        if (!Key(fields.Next())) return false;
+        if (fields.Done()) return Fail("a words line needs a word, its base form and its parts");
+        const std::string_view base = fields.Next();
+        if (fields.Done()) return Fail("a words line needs a word, its base form and its parts");
+        const std::string_view partLetters = fields.Next();
+        if (!fields.Done()) return Fail("more than three fields in a words line");
         const auto lemma = out.FindLemma(base);
         if (!lemma) return Fail("the base form \"" + std::string(base) + "\" has no entry");
         unsigned parts = 0;
