@@ -60,10 +60,13 @@ std::string_view Definitions::Line(std::size_t first, std::size_t i) const {
 
 namespace {
 
-/// Binary search over `count` sorted lines whose key is the text before the first tab.
+/// Binary search over the sorted lines whose key starts with the key's first byte; a line's
+/// key is its text before the first tab.
 template <typename LineAt>
-std::optional<std::size_t> FindKey(std::size_t count, std::string_view key, LineAt lineAt) {
-    std::size_t low = 0, high = count;
+std::optional<std::size_t> FindKey(const std::array<std::uint32_t, 257>& buckets,
+                                   std::string_view key, LineAt lineAt) {
+    const auto first = static_cast<unsigned char>(key[0]);
+    std::size_t low = buckets[first], high = buckets[first + 1u];
     while (low < high) {
         const std::size_t mid = low + (high - low) / 2;
         const int order = KeyOf(lineAt(mid)).compare(key);
@@ -79,11 +82,13 @@ std::optional<std::size_t> FindKey(std::size_t count, std::string_view key, Line
 }  // namespace
 
 std::optional<std::size_t> Definitions::FindLemma(std::string_view key) const {
-    return FindKey(lemmaCount, key, [this](std::size_t i) { return LemmaLine(i); });
+    if (key.empty()) return std::nullopt;
+    return FindKey(lemmaBuckets, key, [this](std::size_t i) { return LemmaLine(i); });
 }
 
 std::optional<std::size_t> Definitions::FindWord(std::string_view key) const {
-    return FindKey(wordCount, key, [this](std::size_t i) { return WordLine(i); });
+    if (key.empty()) return std::nullopt;
+    return FindKey(wordBuckets, key, [this](std::size_t i) { return WordLine(i); });
 }
 
 Definition Definitions::Build(std::size_t lemma, unsigned partMask) const {

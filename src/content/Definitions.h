@@ -110,6 +110,10 @@ private:
     std::vector<std::uint32_t> lineStarts;
     std::size_t glossFirst = 0, lemmaFirst = 0, wordFirst = 0;
     std::size_t glossCount = 0, lemmaCount = 0, wordCount = 0;
+    /// Lines of a section by the first byte of their key: the lines starting with byte b are
+    /// [buckets[b], buckets[b + 1]), which spares a lookup the first steps of its search.
+    using Buckets = std::array<std::uint32_t, 257>;
+    Buckets lemmaBuckets{}, wordBuckets{};
     /// Per "words" line: the lemma line of its base, and its parts mask in the top bits.
     std::vector<std::uint32_t> wordTargets;
     static constexpr unsigned kPartShift = 28;

@@ -2,7 +2,9 @@
 // lookup later relies on is proved here, line by line, so a damaged file is refused with
 // the line at fault instead of misleading or crashing a lookup.
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "content/Definitions.h"
@@ -52,6 +54,10 @@ private:
     bool done = false;
 };
 
+std::string_view KeyOf(std::string_view line) {
+    return line.substr(0, line.find('\t'));
+}
+
 /// A decimal count of at most nine digits, nothing else.
 std::optional<std::size_t> ParseCount(std::string_view digits) {
     if (digits.empty() || digits.size() > 9) return std::nullopt;
@@ -61,17 +67,32 @@ std::optional<std::size_t> ParseCount(std::string_view digits) {
     return value;
 }
 
-/// Why the text cannot be a key or a gloss: empty, or holding a control byte (a key also no
-/// space). Empty when it is fine.
-std::string_view TextFault(std::string_view text, bool isKey) {
-    if (text.empty()) return "is empty";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\r') return "holds a carriage return (lines must end in a line feed only)";
-        if (byte < 0x20 || byte == 0x7f) return "holds a control character";
-        if (isKey && byte == ' ') return "holds a space";
+/// Whether the byte is one no line may hold: a control byte other than tab and line feed.
+bool IsControlByte(unsigned char byte) {
+    return (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7f;
+}
+
+/// Offset of the first control byte (as above) in the text, or its size. Checked once over
+/// the whole file, eight bytes at a time, so the field checks need not look at every byte.
+std::size_t FirstControlByte(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fu;
+    // The high bit of each byte that is zero.
+    auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x) & kHigh; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        // Bytes below 0x20: adding 0x60 to their low seven bits leaves the high bit clear.
+        const std::uint64_t below = ~(((x & kLow7) + 0x60 * kOnes) | x) & kHigh;
+        const std::uint64_t separators =
+            zeroBytes(x ^ ('\t' * kOnes)) | zeroBytes(x ^ ('\n' * kOnes));
+        if ((below & ~separators) | zeroBytes(x ^ (0x7f * kOnes))) break;
     }
-    return {};
+    for (; i < text.size(); ++i)
+        if (IsControlByte(static_cast<unsigned char>(text[i]))) return i;
+    return text.size();
 }
 
 }  // namespace
@@ -84,6 +105,13 @@ public:
     bool Run() {
         if (text.empty()) return Fail("the file is empty");
         if (text.size() > kMaxFileBytes) return Fail("the file is larger than 256 MB");
+        if (const std::size_t bad = FirstControlByte(text); bad < text.size()) {
+            lineNumber = static_cast<std::size_t>(std::count(
+                             text.begin(), text.begin() + static_cast<long>(bad), '\n')) +
+                         1;
+            return Fail(text[bad] == '\r' ? "a carriage return (lines must end in a line feed only)"
+                                          : "a control character where only text may be");
+        }
         std::string_view line;
         if (!NextLine(line)) return false;
         if (line != Definitions::kFormatLine)
@@ -107,19 +135,23 @@ public:
         if (!NextLine(line) || !SectionHeader(line, "lemmas", count)) return false;
         out.lemmaFirst = out.lineStarts.size();
         out.lemmaCount = count;
+        buckets = &out.lemmaBuckets;
         lemmaParts.reserve(count);
         for (std::size_t i = 0; i < count; ++i)
             if (!LemmaLine()) return false;
         out.lineStarts.push_back(static_cast<std::uint32_t>(at));
+        SumBuckets();
 
         if (!NextLine(line) || !SectionHeader(line, "words", count)) return false;
         out.wordFirst = out.lineStarts.size();
         out.wordCount = count;
         out.wordTargets.reserve(count);
         previousKey = {};
+        buckets = &out.wordBuckets;
         for (std::size_t i = 0; i < count; ++i)
             if (!WordLine()) return false;
         out.lineStarts.push_back(static_cast<std::uint32_t>(at));
+        SumBuckets();
 
         if (at != text.size()) {
             ++lineNumber;
@@ -129,6 +161,11 @@ public:
     }
 
 private:
+    /// Turns the per-byte counts Key() made into each first byte's start.
+    void SumBuckets() {
+        for (std::size_t b = 1; b < buckets->size(); ++b) (*buckets)[b] += (*buckets)[b - 1];
+    }
+
     bool Fail(const std::string& reason) {
         if (error_)
             *error_ = lineNumber ? "line " + std::to_string(lineNumber) + ": " + reason : reason;
@@ -167,16 +204,15 @@ private:
         std::string_view line;
         if (!NextLine(line)) return false;
         out.lineStarts.push_back(static_cast<std::uint32_t>(lineStart));
-        if (auto fault = TextFault(line, false); !fault.empty())
-            return Fail("the shared gloss " + std::string(fault));
+        if (line.empty()) return Fail("a shared gloss is empty");
         if (line.starts_with('@')) return Fail("a shared gloss starts with \"@\"");
         return true;
     }
 
     /// Checks the key and that it sorts after the previous one in its section.
     bool Key(std::string_view key) {
-        if (auto fault = TextFault(key, true); !fault.empty())
-            return Fail("the word " + std::string(fault));
+        if (key.empty()) return Fail("the word is empty");
+        if (key.find(' ') != std::string_view::npos) return Fail("the word holds a space");
         if (key.size() > Definitions::kMaxWordBytes)
             return Fail("the word is longer than " + std::to_string(Definitions::kMaxWordBytes) +
                         " bytes");
@@ -184,6 +220,7 @@ private:
             return Fail("\"" + std::string(key) + "\" is out of order or repeated (after \"" +
                         std::string(previousKey) + "\")");
         previousKey = key;
+        ++(*buckets)[static_cast<unsigned char>(key[0]) + 1];
         return true;
     }
 
@@ -219,8 +256,7 @@ private:
                 return Fail("\"" + std::string(sense) + "\" names no shared gloss");
             return true;
         }
-        if (auto fault = TextFault(sense, false); !fault.empty())
-            return Fail("a sense " + std::string(fault));
+        if (sense.empty()) return Fail("a sense is empty");
         return true;
     }
 
@@ -235,7 +271,11 @@ private:
         if (fields.Done()) return Fail("a words line needs a word, its base form and its parts");
         const std::string_view partLetters = fields.Next();
         if (!fields.Done()) return Fail("more than three fields in a words line");
-        const auto lemma = out.FindLemma(base);
+        // Inflections of one base often follow each other (salivated, salivates, ...).
+        const bool sameBase =
+            !out.wordTargets.empty() && KeyOf(out.LemmaLine(previousTarget)) == base;
+        const auto lemma =
+            sameBase ? std::optional<std::size_t>(previousTarget) : out.FindLemma(base);
         if (!lemma) return Fail("the base form \"" + std::string(base) + "\" has no entry");
         unsigned parts = 0;
         for (char letter : partLetters) {
@@ -247,6 +287,7 @@ private:
         if (!parts) return Fail("the word names no part of speech");
         if (parts & ~unsigned{lemmaParts[*lemma]})
             return Fail("the word names a part of speech its base form lacks");
+        previousTarget = *lemma;
         out.wordTargets.push_back(static_cast<std::uint32_t>(*lemma) |
                                   (parts << Definitions::kPartShift));
         return true;
@@ -259,7 +300,9 @@ private:
     std::size_t lineStart = 0;
     std::size_t lineNumber = 0;
     std::string_view previousKey;
+    std::size_t previousTarget = 0;
     std::vector<std::uint8_t> lemmaParts;
+    Definitions::Buckets* buckets = nullptr;
 };
 
 std::unique_ptr<Definitions> Definitions::Parse(std::string contents, std::string* error) {
