@@ -29,6 +29,16 @@ std::unique_ptr<HeadlessApp> Showcase() {
     return Scene("Showcase");
 }
 
+// Triangles and batches (at most one SDL call each) of the frame the scene shows now.
+void CountFrame(benchmark::State& state, HeadlessApp& app) {
+    Lexora::Platform::DrawList list;
+    Lexora::Platform::BuildDrawList(app.GetEngine(), list);
+    std::size_t triangles = 0;
+    for (const auto& batch : list.batches) triangles += batch.TriangleCount();
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["batches"] = static_cast<double>(list.batches.size());
+}
+
 // Everything a screenshot costs: the draw list, the rasterising and reading the pixels back.
 void BM_CaptureShowcaseFrame(benchmark::State& state) {
     auto app = Showcase();
@@ -36,6 +46,7 @@ void BM_CaptureShowcaseFrame(benchmark::State& state) {
         auto image = app->CaptureFrame();
         benchmark::DoNotOptimize(image.rgba.data());
     }
+    CountFrame(state, *app);
 }
 BENCHMARK(BM_CaptureShowcaseFrame)->Unit(benchmark::kMillisecond);
 
@@ -46,6 +57,7 @@ void BM_CaptureGameScreenFrame(benchmark::State& state) {
         auto image = app->CaptureFrame();
         benchmark::DoNotOptimize(image.rgba.data());
     }
+    CountFrame(state, *app);
 }
 BENCHMARK(BM_CaptureGameScreenFrame)->Unit(benchmark::kMillisecond);
 

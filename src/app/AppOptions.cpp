@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -54,6 +55,18 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.scene = *v;
+        } else if (arg == "--screen") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (*v != "main" && *v != "pack" && *v != "level" && *v != "game") {
+                bad(*v, "main, pack, level or game");
+                return parsed;
+            }
+            o.screen = *v;
+        } else if (arg == "--popup") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            o.popup = *v;
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v) return parsed;
@@ -86,6 +99,14 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 bad(*v, "a size like 540x960");
                 return parsed;
             }
+        } else if (arg.rfind("lexora:", 0) == 0) {
+            // Links come from other programs: nothing that could break a log line.
+            if (std::any_of(arg.begin(), arg.end(),
+                            [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+                parsed.error = "the link has control characters";
+                return parsed;
+            }
+            o.link = arg;
         } else {
             parsed.error = "unknown option '" + arg + "'";
             return parsed;
@@ -96,21 +117,26 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
 
 std::string AppUsage(const std::string& program) {
     return "Usage: " + program +
-           " [options]\n"
+           " [options] [lexora:LINK]\n"
            "  --data-dir DIR      keep the save and preferences in DIR (default: the per-user "
            "folder)\n"
-           "  --assets DIR        read the game's assets from DIR (default: the assets beside the "
-           "program)\n"
+           "  --assets DIR        read the game's assets from DIR (default: beside the program, "
+           "else\n"
+           "                      the installed ones in share/lexora)\n"
            "  --seed N            seed the random generator with N\n"
            "  --headless          run without a window (60 frames unless --frames says otherwise)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame to FILE as a PNG\n"
            "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's "
            "notch\n"
-           "  --window WxH        open the window at W x H points (default 540x960)\n"
+           "  --window WxH        open the window at W x H points, shrunk to fit the screen\n"
+           "                      (default: the last size, or 85% of the screen's height)\n"
            "  --scene NAME        open Main_Grid (the game, default) or Showcase (the engine's "
            "showcase)\n"
-           "  --help              show this text\n";
+           "  --screen ID         open the game on main (default), pack, level or game\n"
+           "  --popup ID          show the popup with that id over the screen\n"
+           "  --help              show this text\n"
+           "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }
 
 }  // namespace Lexora

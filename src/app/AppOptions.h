@@ -16,9 +16,12 @@ struct AppOptions {
     std::uint64_t frames = 0;  // 0: until the window closes (headless: kDefaultHeadlessFrames)
     std::string screenshot;
     int notchTop = 0;
-    int windowWidth = 540, windowHeight = 960;
-    std::string scene = "Main_Grid";  // the scene the game opens with
+    int windowWidth = 0, windowHeight = 0;  // 0: fit the screen, or the size remembered
+    std::string scene = "Main_Grid";        // the scene the game opens with
+    std::string screen;                     // the game's screen to open on (empty: the main one)
+    std::string popup;                      // a popup to show over it (empty: none)
     bool help = false;
+    std::string link;  // a lexora: link the game was opened with (the desktop's URL handler)
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::uint64_t kDefaultHeadlessFrames = 60;

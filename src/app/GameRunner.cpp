@@ -3,7 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
+#include "app/AssetLocation.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
 #include "platform/DataDirectoryLock.h"
@@ -19,16 +21,18 @@ using Platform::Sdl::FrameImage;
 
 struct Folders {
     std::string assets, data;
+    std::vector<std::string> startLogLines;  // said once the engine's log exists
 };
 
 bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) {
-    out.assets =
-        options.assetsDir.empty() ? Platform::Sdl::DefaultAssetsDirectory() : options.assetsDir;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(out.assets, ec)) {
-        err << "lexora: assets folder not found: " << out.assets << " (use --assets DIR)\n";
+    const AssetLocation assets = LocateAssets(options.assetsDir);
+    if (!assets.Found()) {
+        err << "lexora: " << assets.error << "\n";
         return false;
     }
+    out.assets = assets.path;
+    out.startLogLines.push_back(assets.LogLine());
+    std::error_code ec;
     out.data = options.dataDir.empty() ? Platform::Sdl::DefaultDataDirectory() : options.dataDir;
     if (out.data.empty()) {
         err << "lexora: no per-user data folder on this system (use --data-dir DIR)\n";
@@ -62,7 +66,8 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.notchTop = options.notchTop;
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
-    StartGame(app.GetEngine(), options.scene);
+    for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
+    StartGame(app.GetEngine(), options.scene, {options.screen, options.popup});
     app.Step(
         static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
     if (!options.screenshot.empty() &&
@@ -79,6 +84,10 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
     Platform::Sdl::WindowOptions window;
     window.windowSize = {static_cast<float>(options.windowWidth),
                          static_cast<float>(options.windowHeight)};
+    // The build and the install put the rendered icon among the assets.
+    const std::string icon = folders.assets + "/" + kWindowIconFile;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(icon, ec)) window.iconPath = icon;
     window.notchTop = options.notchTop;
     window.maxFrames = options.frames;
     Platform::Sdl::SdlWindowApp app(config, window);
@@ -87,7 +96,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
         err << "lexora: " << error << "\n";
         return 1;
     }
-    StartGame(app.GetEngine(), options.scene);
+    for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
+    StartGame(app.GetEngine(), options.scene, {options.screen, options.popup});
     app.Run();
     if (!options.screenshot.empty() &&
         !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
@@ -96,9 +106,9 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
 }
 }  // namespace
 
-void StartGame(Platform::Engine& engine, const std::string& scene) {
+void StartGame(Platform::Engine& engine, const std::string& scene, const GameSceneStart& start) {
     RegisterShowcaseScene(engine);
-    RegisterGameScene(engine);
+    RegisterGameScene(engine, start);
     engine.LoadScene(scene);
 }
 
@@ -111,6 +121,7 @@ int RunGame(const AppOptions& options, std::ostream& err) {
         err << "lexora: " << lock.Explanation() << "\n";
         return kDataFolderInUse;
     }
+    if (!options.link.empty()) folders.startLogLines.push_back("Opened with link: " + options.link);
     return options.headless ? RunHeadless(options, folders, err) : RunWindow(options, folders, err);
 }
 

@@ -22,11 +22,14 @@ public:
 
 protected:
     void Begin() override;
-    /// Adds every line of the list once, then stops itself: the job runs a single unit.
+    /// Adds the next slice of lines to the set, and stops itself after the last one. A stop
+    /// requested from outside (the game closing) ends the job after the current slice,
+    /// leaving the set unfinished.
     void DoWork() override;
 
 private:
     std::unique_ptr<WordSet> allWords;
+    std::size_t next = 0;  // where the next slice starts
 };
 
 }  // namespace Lexora

@@ -15,6 +15,13 @@ const std::vector<Mesh>& Graphic::GetMeshes() {
                 for (auto& v : m.vertices)
                     v.color = {v.color.r * tint_.r, v.color.g * tint_.g, v.color.b * tint_.b,
                                v.color.a * tint_.a};
+        invisible_ = true;
+        for (const auto& m : meshes_)
+            for (const auto& v : m.vertices)
+                if (v.color.a > 0) {
+                    invisible_ = false;
+                    break;
+                }
         dirty_ = false;
     }
     return meshes_;

@@ -74,6 +74,9 @@ public:
     /// more than one texture (text pages, for example).
     const std::vector<Mesh>& GetMeshes();
 
+    /// Whether the last built mesh has nothing to show (every vertex fully transparent).
+    bool IsInvisible() const { return invisible_; }
+
     /// Whether a screen point hits this graphic (its rectangle by default).
     virtual bool HitTest(Vec2 screenPoint) const;
 
@@ -88,6 +91,7 @@ private:
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
     bool dirty_ = true;
+    bool invisible_ = false;
     std::vector<Mesh> meshes_;
 };
 

@@ -46,20 +46,35 @@ void Image::LateUpdate() {
     const Element* element = GetElement();
     if (!element || !sprite_ || builtPixel_ <= 0) return;
     const float pixel = ShapeMesh::PixelSize(*element);
-    // Small changes keep the mesh: the fringe only has to stay near one pixel wide.
-    if (std::fabs(pixel / builtPixel_ - 1) > 0.15f) SetVerticesDirty();
+    const bool moving = pixel != lastPixel_;
+    lastPixel_ = pixel;
+    // While the scale moves, small changes keep the picture (the fringe only has to stay near
+    // one pixel wide); at rest it is drawn for the exact size.
+    constexpr float kRestingTolerance = 1e-4f;
+    const float off = std::fabs(pixel / builtPixel_ - 1);
+    if (off > 0.15f || (!moving && off > kRestingTolerance)) SetVerticesDirty();
 }
 
 void Image::PopulateMesh(std::vector<Mesh>& meshes) {
     const Element* element = GetElement();
     if (!element) return;
     const Rect rect = element->GetRect();
-    builtPixel_ = ShapeMesh::PixelSize(*element);
+    builtPixel_ = lastPixel_ = ShapeMesh::PixelSize(*element);
+    // The picture in use stays held until its replacement is made, so a rebuild at the same
+    // size finds it instead of rasterising it again.
+    const auto previous = std::move(raster_);
     if (rect.width <= 0 || rect.height <= 0) return;
     if (fillMethod_ != FillMethod::None && fillAmount_ <= 0) return;
-    if (sprite_ && sprite_->draw) {
+    if (sprite_ && sprite_->draw && !SpriteRasters::Shared().Enabled()) {
         sprite_->draw(meshes, rect, GetColor(), builtPixel_);
+    } else if (sprite_ && sprite_->draw) {
+        raster_ = SpriteRasters::Shared().Get(*sprite_, rect.size(), builtPixel_);
+        if (!raster_) return;
+        Mesh& mesh = meshes.front();
+        mesh.texture = raster_->texture;
+        AppendSpriteQuads(mesh, *raster_, rect, GetColor());
     } else {
+        raster_.reset();
         Mesh& mesh = meshes.front();
         const Color c = GetColor();
         mesh.AddQuad(mesh.AddVertex(rect.min(), c), mesh.AddVertex({rect.xMax(), rect.yMin()}, c),

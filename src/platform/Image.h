@@ -1,9 +1,15 @@
 #pragma once
 // A graphic that draws a sprite (or a plain rectangle when it has none) over its element's
-// rectangle, tinted by its colour, optionally cut down to a fill amount.
+// rectangle, tinted by its colour, optionally cut down to a fill amount. Sprites are drawn
+// from textures rasterised at the size they cover on screen (SpriteRaster.h); while that size
+// is changing from frame to frame (a scale animation) the texture is kept until it is off by
+// more than a few percent, and once the scale rests the picture lands on the exact size.
+
+#include <memory>
 
 #include "platform/Graphic.h"
 #include "platform/Sprite.h"
+#include "platform/SpriteRaster.h"
 
 namespace Lexora::Platform {
 
@@ -41,6 +47,8 @@ private:
     float fillAmount_ = 1;
     bool fillFromEnd_ = false;
     float builtPixel_ = 0;  // pixel size the mesh was built for
+    float lastPixel_ = 0;   // pixel size seen in the last frame
+    std::shared_ptr<const SpriteRaster> raster_;
 };
 
 }  // namespace Lexora::Platform

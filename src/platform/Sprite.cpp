@@ -21,7 +21,12 @@ float Fringe(float pixel) {
 }
 
 Mesh& Target(std::vector<Mesh>& meshes) {
-    if (meshes.empty() || meshes.front().texture != 0) meshes.insert(meshes.begin(), Mesh{});
+    if (meshes.empty() || meshes.front().texture != 0) {
+        // Appended and rotated to the front rather than inserted there: GCC 12 at -O3 warns of
+        // a null dereference inside vector::insert's regrowth that cannot happen.
+        meshes.emplace_back();
+        std::rotate(meshes.rbegin(), meshes.rbegin() + 1, meshes.rend());
+    }
     return meshes.front();
 }
 
@@ -166,6 +171,20 @@ void DrawCoin(std::vector<Mesh>& meshes, Rect rect, Color color, float pixel) {
     DrawRing(meshes, Inset(box, 0.38f * r), rim, 0.12f * r, pixel);
 }
 
+// ---- how far the pictures' ends reach (for stretched textures) ----
+
+// A rounded rectangle's corners: the radius as the outline clamps it, and the fringe.
+Vec2 RoundedEnds(Rect rect, float radius, float pixel) {
+    const float r = std::clamp(radius, 0.f, std::min(rect.width, rect.height) / 2);
+    return Vec2{r, r} + Vec2{Fringe(pixel), Fringe(pixel)};
+}
+
+// A pill is round along its short sides: only its long axis has a straight middle.
+Vec2 PillEnds(Rect rect, float pixel) {
+    const float r = std::min(rect.width, rect.height) / 2 + Fringe(pixel);
+    return rect.width >= rect.height ? Vec2{r, -1} : Vec2{-1, r};
+}
+
 // ---- registry ----
 
 struct Registry {
@@ -174,7 +193,7 @@ struct Registry {
     const Sprite* Put(Sprite sprite) {
         auto& slot = sprites[sprite.name];
         if (slot)
-            slot->draw = std::move(sprite.draw);
+            *slot = std::move(sprite);
         else
             slot = std::make_unique<Sprite>(std::move(sprite));
         return slot.get();
@@ -185,21 +204,25 @@ struct Registry {
     }
     // Factories: the same parameters give the same sprite.
     template <typename Draw>
-    const Sprite* Make(const std::string& name, Draw draw) {
+    const Sprite* Make(const std::string& name, Draw draw,
+                       std::function<Vec2(Rect, float)> fixedEnds = {}, bool smooth = false) {
         if (const Sprite* s = Find(name)) return s;
-        return Put({name, std::move(draw)});
+        return Put({name, std::move(draw), std::move(fixedEnds), smooth});
     }
 };
 
 // ---- factories (on a given registry, so the built-ins can use them while it is made) ----
 
 const Sprite* RoundedIn(Registry& r, float radius) {
-    return r.Make("rounded(" + Number(radius) + ")",
-                  [radius](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      DrawRounded(m, rect, Paint::Solid(c), radius, px);
-                  });
+    return r.Make(
+        "rounded(" + Number(radius) + ")",
+        [radius](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+            DrawRounded(m, rect, Paint::Solid(c), radius, px);
+        },
+        [radius](Rect rect, float px) { return RoundedEnds(rect, radius, px); });
 }
 
+// Gradients change along their own axis: only the other one can be stretched.
 const Sprite* RoundedGradientIn(Registry& r, float radius, Color top, Color bottom) {
     return r.Make(
         "rounded_gradient(" + Number(radius) + ";" + ColorName(top) + ";" + ColorName(bottom) + ")",
@@ -207,6 +230,9 @@ const Sprite* RoundedGradientIn(Registry& r, float radius, Color top, Color bott
             DrawRounded(m, rect,
                         Paint::Linear({0, rect.yMax()}, top, {0, rect.yMin()}, bottom).Tinted(c),
                         radius, px);
+        },
+        [radius](Rect rect, float px) {
+            return Vec2{RoundedEnds(rect, radius, px).x, -1};
         });
 }
 
@@ -218,41 +244,56 @@ const Sprite* RingIn(Registry& r, float thickness) {
 }
 
 const Sprite* VerticalGradientIn(Registry& r, Color top, Color bottom) {
-    return r.Make("vertical_gradient(" + ColorName(top) + ";" + ColorName(bottom) + ")",
-                  [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      DrawRounded(
-                          m, rect,
-                          Paint::Linear({0, rect.yMax()}, top, {0, rect.yMin()}, bottom).Tinted(c),
-                          0, px);
-                  });
+    return r.Make(
+        "vertical_gradient(" + ColorName(top) + ";" + ColorName(bottom) + ")",
+        [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+            DrawRounded(m, rect,
+                        Paint::Linear({0, rect.yMax()}, top, {0, rect.yMin()}, bottom).Tinted(c), 0,
+                        px);
+        },
+        [](Rect, float px) {
+            return Vec2{Fringe(px), -1};
+        });
 }
 
 const Sprite* HorizontalGradientIn(Registry& r, Color left, Color right) {
-    return r.Make("horizontal_gradient(" + ColorName(left) + ";" + ColorName(right) + ")",
-                  [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      DrawRounded(
-                          m, rect,
-                          Paint::Linear({rect.xMin(), 0}, left, {rect.xMax(), 0}, right).Tinted(c),
-                          0, px);
-                  });
+    return r.Make(
+        "horizontal_gradient(" + ColorName(left) + ";" + ColorName(right) + ")",
+        [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+            DrawRounded(m, rect,
+                        Paint::Linear({rect.xMin(), 0}, left, {rect.xMax(), 0}, right).Tinted(c), 0,
+                        px);
+        },
+        [](Rect, float px) {
+            return Vec2{-1, Fringe(px)};
+        });
 }
 
+// A radial gradient is smooth wherever its rim is see-through (a glow); otherwise its rim
+// is an edge that must stay crisp.
 const Sprite* RadialGradientIn(Registry& r, Color centre, Color rim) {
-    return r.Make("radial_gradient(" + ColorName(centre) + ";" + ColorName(rim) + ")",
-                  [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      if (!Drawable(rect)) return;
-                      ShapeMesh::FillRadial(Target(m), rect.center(),
-                                            ShapeMesh::Multiply(centre, c),
-                                            ShapeMesh::EllipseOutline(rect, px),
-                                            ShapeMesh::Multiply(rim, c), Fringe(px));
-                  });
+    return r.Make(
+        "radial_gradient(" + ColorName(centre) + ";" + ColorName(rim) + ")",
+        [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+            if (!Drawable(rect)) return;
+            ShapeMesh::FillRadial(Target(m), rect.center(), ShapeMesh::Multiply(centre, c),
+                                  ShapeMesh::EllipseOutline(rect, px), ShapeMesh::Multiply(rim, c),
+                                  Fringe(px));
+        },
+        {}, rim.a <= 0);
 }
 
 const Sprite* SoftShadowIn(Registry& r, float radius, float blur) {
-    return r.Make("shadow(" + Number(radius) + ";" + Number(blur) + ")",
-                  [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
-                      DrawShadow(m, rect, c, radius, blur, px);
-                  });
+    return r.Make(
+        "shadow(" + Number(radius) + ";" + Number(blur) + ")",
+        [=](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+            DrawShadow(m, rect, c, radius, blur, px);
+        },
+        // The corners reach as far in as the inner loop's corners and the blur around them.
+        [=](Rect, float px) {
+            const float reach = std::max(radius, 0.f) + 2 * std::max(blur, Fringe(px)) + Fringe(px);
+            return Vec2{reach, reach};
+        });
 }
 
 const Sprite* StarIn(Registry& r, int points, float innerRatio) {
@@ -262,22 +303,35 @@ const Sprite* StarIn(Registry& r, int points, float innerRatio) {
                   });
 }
 
+// A built-in name for what a factory made.
+void Alias(Registry& r, const std::string& name, const Sprite* of) {
+    Sprite copy = *of;
+    copy.name = name;
+    r.Put(std::move(copy));
+}
+
 void InstallBuiltIns(Registry& r) {
-    r.Put({"rect", [](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+    r.Put({"rect",
+           [](std::vector<Mesh>& m, Rect rect, Color c, float px) {
                DrawRounded(m, rect, Paint::Solid(c), 0, px);
+           },
+           [](Rect, float px) {
+               return Vec2{Fringe(px), Fringe(px)};
            }});
-    r.Put({"rounded", RoundedIn(r, 20)->draw});
-    r.Put({"pill", [](std::vector<Mesh>& m, Rect rect, Color c, float px) {
+    Alias(r, "rounded", RoundedIn(r, 20));
+    r.Put({"pill",
+           [](std::vector<Mesh>& m, Rect rect, Color c, float px) {
                DrawRounded(m, rect, Paint::Solid(c), std::min(rect.width, rect.height) / 2, px);
-           }});
+           },
+           PillEnds});
     r.Put({"disc",
            [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawDisc(m, rect, c, px); }});
-    r.Put({"ring", RingIn(r, 8)->draw});
-    r.Put({"vertical_gradient", VerticalGradientIn(r, Color::White(), Color::Clear())->draw});
-    r.Put({"horizontal_gradient", HorizontalGradientIn(r, Color::White(), Color::Clear())->draw});
-    r.Put({"radial_glow", RadialGradientIn(r, Color::White(), Color::White().WithAlpha(0))->draw});
-    r.Put({"shadow", SoftShadowIn(r, 24, 16)->draw});
-    r.Put({"star", StarIn(r, 5, 0.5f)->draw});
+    Alias(r, "ring", RingIn(r, 8));
+    Alias(r, "vertical_gradient", VerticalGradientIn(r, Color::White(), Color::Clear()));
+    Alias(r, "horizontal_gradient", HorizontalGradientIn(r, Color::White(), Color::Clear()));
+    Alias(r, "radial_glow", RadialGradientIn(r, Color::White(), Color::White().WithAlpha(0)));
+    Alias(r, "shadow", SoftShadowIn(r, 24, 16));
+    Alias(r, "star", StarIn(r, 5, 0.5f));
     r.Put({"check",
            [](std::vector<Mesh>& m, Rect rect, Color c, float px) { DrawCheck(m, rect, c, px); }});
     r.Put({"lock",

@@ -5,7 +5,8 @@
 // triangle edges). Built-in names: "rect", "rounded", "pill", "disc", "ring",
 // "vertical_gradient", "horizontal_gradient", "radial_glow", "shadow", "star", "lock",
 // "check", "coin". Factories make variants with parameters; they return the same sprite for
-// the same parameters.
+// the same parameters. Images draw them through textures (SpriteRaster.h); the triangles
+// are what the textures are rasterised from.
 
 #include <functional>
 #include <string>
@@ -21,6 +22,13 @@ struct Sprite {
     /// Appends the picture to meshes (meshes[0] is an untextured mesh) inside rect, in local
     /// units, multiplied by the tint. `pixel` is the size of one screen pixel in local units.
     std::function<void(std::vector<Mesh>& meshes, Rect rect, Color tint, float pixel)> draw;
+    /// How far from each end of an axis (local units, both ends alike) the picture over rect
+    /// changes along that axis; between the two ends it is the same all along the axis, so a
+    /// texture of the picture may stretch that part. A negative value: the axis cannot be
+    /// stretched. Unset: neither axis can.
+    std::function<Vec2(Rect rect, float pixel)> fixedEnds;
+    /// Smooth everywhere (a glow): a large texture of it may have fewer texels than pixels.
+    bool smooth = false;
 };
 
 class Sprites {

@@ -1,6 +1,32 @@
 #include "platform/TextureRegistry.h"
 
+#include <algorithm>
+
 namespace Lexora::Platform {
+
+namespace {
+// Enough for the glyphs of a new text or the shapes of a new screen between two frames.
+constexpr std::size_t kRememberedChanges = 64;
+}  // namespace
+
+bool TexturePixels::ChangedSince(std::uint64_t since, TexelRect& out) const {
+    if (since >= version) {
+        out = {};
+        return true;
+    }
+    if (since < wholeVersion_ || changes_.empty() || changes_.front().version > since + 1)
+        return false;
+    int x0 = width, y0 = height, x1 = 0, y1 = 0;
+    for (const Change& c : changes_) {
+        if (c.version <= since) continue;
+        x0 = std::min(x0, c.rect.x);
+        y0 = std::min(y0, c.rect.y);
+        x1 = std::max(x1, c.rect.x + c.rect.width);
+        y1 = std::max(y1, c.rect.y + c.rect.height);
+    }
+    out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return true;
+}
 
 TextureRegistry& TextureRegistry::Shared() {
     static TextureRegistry registry;
@@ -14,6 +40,7 @@ TextureId TextureRegistry::Create(int width, int height) {
     tex.height = height;
     tex.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     tex.version = 1;
+    tex.wholeVersion_ = 1;
     return id;
 }
 
@@ -23,7 +50,20 @@ TexturePixels* TextureRegistry::Get(TextureId id) {
 }
 
 void TextureRegistry::Touch(TextureId id) {
-    if (auto* tex = Get(id)) ++tex->version;
+    if (auto* tex = Get(id)) {
+        tex->wholeVersion_ = ++tex->version;
+        tex->changes_.clear();
+    }
+}
+
+void TextureRegistry::Touch(TextureId id, const TexelRect& rect) {
+    auto* tex = Get(id);
+    if (!tex) return;
+    const int x0 = std::clamp(rect.x, 0, tex->width), y0 = std::clamp(rect.y, 0, tex->height);
+    const int x1 = std::clamp(rect.x + rect.width, x0, tex->width);
+    const int y1 = std::clamp(rect.y + rect.height, y0, tex->height);
+    tex->changes_.push_back({++tex->version, {x0, y0, x1 - x0, y1 - y0}});
+    if (tex->changes_.size() > kRememberedChanges) tex->changes_.pop_front();
 }
 
 void TextureRegistry::Release(TextureId id) {

@@ -1,21 +1,41 @@
 #pragma once
 // CPU-side textures (RGBA, 8 bits per channel, rows top to bottom) that graphics create -
-// glyph atlases, gradients - and the renderer uploads. Each texture carries a version that
-// grows with every change, so the renderer re-uploads only what changed.
+// glyph atlases, rasterised shapes - and the renderer uploads. Each texture carries a
+// version that grows with every change, and remembers the rectangles of its latest changes,
+// so a renderer that is a few versions behind uploads only the part that changed (a new
+// glyph in a page, not the whole page).
 
 #include <cstdint>
+#include <deque>
 #include <map>
-#include <mutex>
 #include <vector>
 
 #include "platform/Graphic.h"
 
 namespace Lexora::Platform {
 
+/// A rectangle of texels, rows counted from the top.
+struct TexelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct TexturePixels {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
     std::uint64_t version = 0;
+
+    /// The texels that changed after the given version, as one bounding rectangle; false when
+    /// they are not known (too long ago, or the whole texture changed since): upload it all.
+    bool ChangedSince(std::uint64_t since, TexelRect& out) const;
+
+private:
+    friend class TextureRegistry;
+    struct Change {
+        std::uint64_t version;
+        TexelRect rect;
+    };
+    std::deque<Change> changes_;      // the latest partial changes, oldest first
+    std::uint64_t wholeVersion_ = 0;  // version of the latest change of the whole texture
 };
 
 class TextureRegistry {
@@ -25,13 +45,12 @@ public:
 
     TextureId Create(int width, int height);
     TexturePixels* Get(TextureId id);
-    /// Marks a texture changed after its pixels were written.
+    /// Marks the whole texture changed after its pixels were written.
     void Touch(TextureId id);
+    /// Marks one rectangle of the texture changed.
+    void Touch(TextureId id, const TexelRect& rect);
     void Release(TextureId id);
-    template <typename F>
-    void ForEach(F&& visit) {
-        for (auto& [id, tex] : textures_) visit(id, tex);
-    }
+    std::size_t Count() const { return textures_.size(); }
 
 private:
     std::map<TextureId, TexturePixels> textures_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "content/LoadExtraWordsWorker.h"
@@ -20,7 +21,48 @@ TEST(LoadExtraWordsWorker, BuildsTheSetOnItsThreadAndStops) {
     EXPECT_EQ(thread.Job().Error(), nullptr);
     auto words = static_cast<LoadExtraWordsWorker&>(thread.Job()).TakeWords();
     ASSERT_NE(words, nullptr);
-    EXPECT_EQ(*words, (WordSet{"cat", "dog", ""}));
+    EXPECT_EQ(*words, (WordSet{"cat", "dog"}));
+}
+
+std::string ManyWords(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "word" + std::to_string(i) + "\n";
+    return text;
+}
+
+// The job's steps run here, on the test's thread, to see what each one does.
+struct SteppedWorker : LoadExtraWordsWorker {
+    using LoadExtraWordsWorker::Begin;
+    using LoadExtraWordsWorker::DoWork;
+};
+
+TEST(LoadExtraWordsWorker, ALargeListIsReadInSlicesThatTogetherMakeTheWholeSet) {
+    const std::string text = ManyWords(60000) + "last";
+    SteppedWorker job;
+    job.wordFileContents = text;
+    job.Begin();
+    int slices = 0;
+    while (!job.Stopping()) {
+        job.DoWork();
+        ++slices;
+    }
+    EXPECT_GT(slices, 5);
+    WordSet whole;
+    AddWordFileLines(text, whole);
+    EXPECT_EQ(*job.TakeWords(), whole);
+}
+
+// Exit does not wait for the whole list: the work loop sees a stop between two slices.
+TEST(LoadExtraWordsWorker, OneSliceIsOnlyPartOfALargeList) {
+    const std::string text = ManyWords(60000);
+    SteppedWorker job;
+    job.wordFileContents = text;
+    job.Begin();
+    job.DoWork();
+    EXPECT_FALSE(job.Stopping());
+    WordSet whole;
+    AddWordFileLines(text, whole);
+    EXPECT_LT(job.TakeWords()->Size(), whole.Size() / 5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/TextureRegistry.h"
 
@@ -53,7 +54,15 @@ SdlFontEngine::Face* SdlFontEngine::FaceFor(const std::string& font, int pixelSi
     if (const auto known = known_.find(font); known != known_.end() && !known->second)
         return nullptr;
     const std::string path = directory_ + "/" + font + ".ttf";
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+    // The file is read once; every size opens a face over the same bytes in memory.
+    auto& bytes = files_[font];
+    if (bytes.empty())
+        if (const auto text = FileSystem::ReadAll(path)) bytes.assign(text->begin(), text->end());
+    TTF_Font* opened =
+        bytes.empty()
+            ? nullptr
+            : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                             pixelSize);
     known_[font] = opened != nullptr;
     if (!opened) {
         log_.Error("[Fonts] Cannot open font " + font + " (" + path + "): " + TTF_GetError());
@@ -156,7 +165,7 @@ GlyphMetrics SdlFontEngine::Glyph(const std::string& font, int pixelSize, char32
             }
         }
         SDL_UnlockSurface(argb);
-        TextureRegistry::Shared().Touch(texture);
+        TextureRegistry::Shared().Touch(texture, {atlasX, atlasY, width, height});
         glyph.texture = texture;
         glyph.box = {static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(width),
                      static_cast<float>(height)};

@@ -1,8 +1,8 @@
 #pragma once
-// IFontEngine over SDL2_ttf. Fonts are TTF files "<fontsDirectory>/<name>.ttf", opened on
-// first use, one TTF_Font per (name, pixel size). Glyphs are rasterised once into shared
-// atlas pages in TextureRegistry::Shared() as white pixels whose alpha is the coverage, so
-// the vertex colour of a text quad is its colour.
+// IFontEngine over SDL2_ttf. Fonts are TTF files "<fontsDirectory>/<name>.ttf", read once on
+// first use, one TTF_Font per (name, pixel size) over the file's bytes in memory. Glyphs are
+// rasterised once into shared atlas pages in TextureRegistry::Shared() as white pixels whose alpha
+// is the coverage, so the vertex colour of a text quad is its colour.
 
 #include <map>
 #include <memory>
@@ -47,6 +47,8 @@ private:
     bool ttfReady_ = false;
     std::map<std::tuple<std::string, int>, std::unique_ptr<Face>> faces_;
     mutable std::map<std::string, bool> known_;  // font name -> file opens
+    // Font name -> the file's bytes, which the faces of every size read (kept until they go).
+    std::map<std::string, std::vector<char>> files_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
 

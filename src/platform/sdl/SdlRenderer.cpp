@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/TextureRegistry.h"
 
@@ -48,23 +49,53 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     DropReleasedTextures();
+    stats_ = {};
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
     SDL_RenderClear(renderer_);
     const float outputHeight = OutputSize().y;
     // Runs rely on the rasteriser's own pixel corners, known only without render scaling.
     const bool inRuns = software_ && PlainScale();
-    for (const Mesh& mesh : list.batches) {
+    DrawList::ClipRect clip;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const Mesh& mesh = list.batches[i];
         if (mesh.indices.empty()) continue;
+        if (const DrawList::ClipRect& wanted = i < list.clips.size() ? list.clips[i] : clip;
+            !(wanted == clip)) {
+            clip = wanted;
+            ApplyClip(clip, outputHeight);
+        }
+        stats_.triangles += mesh.indices.size() / 3;
         SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
         if (mesh.texture && !texture) continue;  // a released page: nothing left to draw
         ConvertVertices(mesh, outputHeight);
         if (inRuns && !texture)
             DrawInRuns(mesh);
+        else if (software_ && texture)
+            DrawTexturedInRuns(mesh, texture);
         else
             DrawWhole(mesh, texture);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::ApplyClip(const DrawList::ClipRect& clip, float outputHeight) {
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle touches, in SDL's y-down pixels.
+    const int left = static_cast<int>(std::floor(clip.rect.xMin()));
+    const int right = static_cast<int>(std::ceil(clip.rect.xMax()));
+    const int top = static_cast<int>(std::floor(outputHeight - clip.rect.yMax()));
+    const int bottom = static_cast<int>(std::ceil(outputHeight - clip.rect.yMin()));
+    // SDL reads an empty rectangle as "no clip": keep one pixel off-screen instead.
+    const SDL_Rect r = right > left && bottom > top
+                           ? SDL_Rect{left, top, right - left, bottom - top}
+                           : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool SdlRenderer::PlainScale() const {
@@ -87,6 +118,7 @@ void SdlRenderer::ConvertVertices(const Mesh& mesh, float outputHeight) {
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices,
                                 std::size_t count) {
     const int stride = static_cast<int>(sizeof(SDL_Vertex));
+    ++stats_.drawCalls;
     SDL_RenderGeometryRaw(renderer_, texture, &vertices_[0].position.x, stride, &vertices_[0].color,
                           stride, &vertices_[0].tex_coord.x, stride,
                           static_cast<int>(vertices_.size()), indices, static_cast<int>(count),
@@ -98,6 +130,80 @@ void SdlRenderer::DrawWhole(const Mesh& mesh, SDL_Texture* texture) {
     DrawTriangles(texture, mesh.indices.data(), mesh.indices.size());
     // The software renderer keeps the vertex tint on the texture for later copies.
     if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
+}
+
+bool SdlRenderer::IsTexturedRect(const std::uint32_t* first, const std::uint32_t* second,
+                                 SDL_FRect& destination, SDL_FRect& source, int& flip,
+                                 int textureWidth, int textureHeight) const {
+    // Quads are built as a-b-c then c-d-a: the second triangle starts where the first ends.
+    if (second[0] != first[2] || second[2] != first[0]) return false;
+    const SDL_Vertex* corner[4] = {&vertices_[first[0]], &vertices_[first[1]], &vertices_[first[2]],
+                                   &vertices_[second[1]]};
+    for (int i = 1; i < 4; ++i)
+        if (!SameColor(corner[i]->color, corner[0]->color)) return false;
+    // Either a-b runs along x and b-c along y, or the other way round; uv likewise.
+    const SDL_Vertex &a = *corner[0], &b = *corner[1], &c = *corner[2], &d = *corner[3];
+    const bool alongX = a.position.y == b.position.y && b.position.x == c.position.x &&
+                        c.position.y == d.position.y && d.position.x == a.position.x;
+    const bool alongY = a.position.x == b.position.x && b.position.y == c.position.y &&
+                        c.position.x == d.position.x && d.position.y == a.position.y;
+    if (!alongX && !alongY) return false;
+    const bool uvAlongX = a.tex_coord.y == b.tex_coord.y && b.tex_coord.x == c.tex_coord.x &&
+                          c.tex_coord.y == d.tex_coord.y && d.tex_coord.x == a.tex_coord.x;
+    const bool uvAlongY = a.tex_coord.x == b.tex_coord.x && b.tex_coord.y == c.tex_coord.y &&
+                          c.tex_coord.x == d.tex_coord.x && d.tex_coord.y == a.tex_coord.y;
+    // Positions and uv must turn the same way (a quarter-turned picture is not a copy).
+    if (alongX != uvAlongX || alongY != uvAlongY) return false;
+    const float x0 = a.position.x, y0 = a.position.y, x1 = c.position.x, y1 = c.position.y;
+    const float u0 = a.tex_coord.x, v0 = a.tex_coord.y, u1 = c.tex_coord.x, v1 = c.tex_coord.y;
+    if (x0 == x1 || y0 == y1 || u0 == u1 || v0 == v1) return false;
+    flip = SDL_FLIP_NONE;
+    if ((x1 > x0) != (u1 > u0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((y1 > y0) != (v1 > v0)) flip |= SDL_FLIP_VERTICAL;
+    destination = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
+    source = {std::min(u0, u1) * w, std::min(v0, v1) * h, std::abs(u1 - u0) * w,
+              std::abs(v1 - v0) * h};
+    return true;
+}
+
+// SDL's software renderer draws a textured triangle through a routine whose fixed-point
+// arithmetic breaks down on triangles the size of the screen; rectangles are copied
+// instead, with the quad's colour as the texture's colour and alpha modulation.
+void SdlRenderer::DrawTexturedInRuns(const Mesh& mesh, SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    auto flush = [&] {
+        if (runIndices_.empty()) return;
+        DrawTriangles(texture, runIndices_.data(), runIndices_.size());
+        runIndices_.clear();
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    };
+    const std::uint32_t* const end = mesh.indices.data() + mesh.indices.size() / 3 * 3;
+    for (const std::uint32_t* t = mesh.indices.data(); t != end; t += 3) {
+        SDL_FRect destination, source;
+        int flip = 0;
+        if (t + 3 != end && IsTexturedRect(t, t + 3, destination, source, flip, w, h)) {
+            flush();
+            const SDL_Color colour = vertices_[t[0]].color;
+            SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(texture, colour.a);
+            ++stats_.drawCalls;
+            // Source rectangles are whole texels in every picture we build.
+            const SDL_Rect texels{
+                static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+            SDL_RenderCopyExF(renderer_, texture, &texels, &destination, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            t += 3;
+            continue;
+        }
+        runIndices_.insert(runIndices_.end(), t, t + 3);
+    }
+    flush();
 }
 
 void SdlRenderer::DrawInRuns(const Mesh& mesh) {
@@ -193,6 +299,7 @@ void SdlRenderer::FlushRects() {
     SDL_SetRenderDrawBlendMode(renderer_,
                                rectColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, rectColor_.r, rectColor_.g, rectColor_.b, rectColor_.a);
+    ++stats_.drawCalls;
     SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
     rects_.clear();
 }
@@ -206,6 +313,9 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;
     }
+    TexelRect changed{0, 0, pixels->width, pixels->height};
+    if (cached.texture && !pixels->ChangedSince(cached.version, changed))
+        changed = {0, 0, pixels->width, pixels->height};
     if (!cached.texture) {
         cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height);
@@ -218,9 +328,18 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(cached.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
+    if (changed.width > 0 && changed.height > 0) {
+        const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+        const std::size_t offset =
+            (static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(pixels->width) +
+             static_cast<std::size_t>(changed.x)) *
+            4;
+        SDL_UpdateTexture(cached.texture, &area, pixels->rgba.data() + offset, pixels->width * 4);
+        ++uploads_;
+        uploadedTexels_ +=
+            static_cast<std::uint64_t>(changed.width) * static_cast<std::uint64_t>(changed.height);
+    }
     cached.version = pixels->version;
-    ++uploads_;
     return cached.texture;
 }
 

@@ -25,6 +25,12 @@
 
 namespace Lexora::Platform::Sdl {
 
+/// What one Draw asked of SDL: triangles of the draw list and SDL drawing calls made.
+struct DrawStats {
+    std::size_t triangles = 0;
+    std::size_t drawCalls = 0;
+};
+
 class SdlRenderer {
 public:
     /// Draws through the given renderer, which the caller keeps alive longer than this object.
@@ -42,8 +48,14 @@ public:
 
     /// Number of SDL textures currently held (for tests of the upload cache).
     std::size_t CachedTextureCount() const { return textures_.size(); }
-    /// Number of texture uploads since construction.
+    /// Number of texture uploads (whole or part) since construction.
     std::uint64_t UploadCount() const { return uploads_; }
+    /// Texels uploaded since construction: a new glyph uploads its rectangle, not its page.
+    std::uint64_t UploadedTexels() const { return uploadedTexels_; }
+    /// Figures of the last Draw.
+    const DrawStats& LastDrawStats() const { return stats_; }
+    /// Whether SDL draws on the CPU (its software renderer).
+    bool IsSoftware() const { return software_; }
 
 private:
     struct CachedTexture {
@@ -59,12 +71,17 @@ private:
     void DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
     void DrawWhole(const Mesh& mesh, SDL_Texture* texture);
     void DrawInRuns(const Mesh& mesh);
+    void DrawTexturedInRuns(const Mesh& mesh, SDL_Texture* texture);
+    bool IsTexturedRect(const std::uint32_t* first, const std::uint32_t* second,
+                        SDL_FRect& destination, SDL_FRect& source, int& flip, int textureWidth,
+                        int textureHeight) const;
     bool IsRect(const std::uint32_t* first, const std::uint32_t* second, SDL_Rect& rect) const;
     void AddTriangle(const std::uint32_t* triangle);
     void AddRect(const SDL_Rect& rect, SDL_Color color);
     void FlushTriangles();
     void FlushRects();
     bool PlainScale() const;
+    void ApplyClip(const DrawList::ClipRect& clip, float outputHeight);
 
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, CachedTexture> textures_;
@@ -77,6 +94,8 @@ private:
     std::vector<SDL_Rect> rects_;  // consecutive rectangles of one colour
     SDL_Color rectColor_{};
     std::uint64_t uploads_ = 0;
+    std::uint64_t uploadedTexels_ = 0;
+    DrawStats stats_;
 };
 
 }  // namespace Lexora::Platform::Sdl

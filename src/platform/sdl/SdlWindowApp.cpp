@@ -1,18 +1,42 @@
 #include "platform/sdl/SdlWindowApp.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+
+#include "platform/Preferences.h"
 
 namespace Lexora::Platform::Sdl {
 
 namespace {
 // A long stall (a debugger, a dragged window) must not fling every animation to its end.
 constexpr double kMaxFrameDelta = 0.1;
+
+std::vector<DisplayArea> QueryDisplays() {
+    std::vector<DisplayArea> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds{}, usable{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
+        displays.push_back(
+            {{bounds.x, bounds.y, bounds.w, bounds.h}, {usable.x, usable.y, usable.w, usable.h}});
+    }
+    return displays;
+}
+
+std::string Describe(const WindowState& state) {
+    const ScreenRect& r = state.rect;
+    return std::to_string(r.w) + "x" + std::to_string(r.h) + " at " + std::to_string(r.x) + "," +
+           std::to_string(r.y) + (state.fullscreen ? ", fullscreen" : "");
+}
 }  // namespace
 
 SdlWindowApp::SdlWindowApp(EngineConfig config, WindowOptions options)
     : config_(std::move(config)), options_(std::move(options)) {}
 
 SdlWindowApp::~SdlWindowApp() {
+    RememberPlacement();
     // The engine's fonts and audio clips belong to SDL libraries that close below.
     engine_.reset();
     renderer_.reset();
@@ -27,10 +51,17 @@ bool SdlWindowApp::Open(std::string* error) {
         return false;
     }
     sdlStarted_ = true;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, static_cast<int>(options_.windowSize.x),
-                               static_cast<int>(options_.windowSize.y),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The engine comes first: the remembered placement is in its preferences. Its screen size
+    // follows the renderer below.
+    engine_ = std::make_unique<Engine>(config_);
+    engine_->GetLog().EchoToStderr(options_.echoLog);
+    placement_.emplace(QueryDisplays());
+    const WindowPlacement& placement = *placement_;
+    windowState_ = ChoosePlacement(placement);
+    const ScreenRect& r = windowState_.rect;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (windowState_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), r.x, r.y, r.w, r.h, flags);
     if (!window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -42,10 +73,13 @@ bool SdlWindowApp::Open(std::string* error) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    // After the renderer: a renderer that needs another kind of window re-creates it, and
+    // the new one would lack the size hints.
+    const ScreenSize minimum = placement.MinimumSize();
+    SDL_SetWindowMinimumSize(window_, minimum.w, minimum.h);
+    SetIcon();
+    KeepFrameOnScreen();
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-    config_.screenSize = renderer_->OutputSize();
-    engine_ = std::make_unique<Engine>(config_);
-    engine_->GetLog().EchoToStderr(options_.echoLog);
     engine_->SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     InstallFonts(*engine_);
     InstallAudio(*engine_, options_.audio);
@@ -75,13 +109,8 @@ void SdlWindowApp::Run() {
         RunFrame(delta);
         ++frames_;
         if (options_.maxFrames && frames_ >= options_.maxFrames) break;
-        // Vsync is not honoured everywhere (virtual displays): keep to the target rate anyway.
-        const int fps = engine_->Time().TargetFrameRate();
-        if (fps > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double wait = 1.0 / fps - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+        pacer_.WaitForNextFrame(engine_->Time().TargetFrameRate(),
+                                static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
     }
 }
 
@@ -90,6 +119,8 @@ void SdlWindowApp::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             quit_ = true;
+        } else if (event.type == SDL_KEYDOWN && IsFullscreenToggle(event.key)) {
+            ToggleFullscreen();
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window);
         } else {
@@ -99,13 +130,30 @@ void SdlWindowApp::PumpEvents() {
 }
 
 void SdlWindowApp::HandleWindowEvent(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_RESIZED)
+    pacer_.HandleWindowEvent(event);
+    // A window moved to a denser display keeps its size in points but gets more pixels.
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_RESIZED ||
+        event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
         UpdateScreenSize();
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MOVED)
+        TrackWindowedRect();
+    KeepFrameOnScreen();
 }
 
 void SdlWindowApp::RunFrame(double realDelta) {
-    engine_->Tick(realDelta, [this] { DrawFrame(); });
-    SDL_RenderPresent(sdlRenderer_);
+    stats_.BeginFrame();
+    bool drew = false;
+    engine_->Tick(realDelta, [this, &drew] { drew = DrawFrameIfChanged(); });
+    if (drew) SDL_RenderPresent(sdlRenderer_);
+    stats_.EndFrame(drew, renderer_->LastDrawStats());
+}
+
+bool SdlWindowApp::DrawFrameIfChanged() {
+    if (pacer_.Hidden()) return false;
+    BuildDrawList(*engine_, drawList_);
+    if (!pacer_.NeedsDraw(drawList_)) return false;
+    renderer_->Draw(drawList_);
+    return true;
 }
 
 void SdlWindowApp::DrawFrame() {
@@ -116,6 +164,108 @@ void SdlWindowApp::DrawFrame() {
 FrameImage SdlWindowApp::CaptureFrame() {
     DrawFrame();
     return renderer_->ReadPixels();
+}
+
+WindowState SdlWindowApp::ChoosePlacement(const WindowPlacement& placement) {
+    Log& log = engine_->GetLog();
+    if (options_.windowSize.x > 0 && options_.windowSize.y > 0) {
+        const WindowState state{placement.Requested({static_cast<int>(options_.windowSize.x),
+                                                     static_cast<int>(options_.windowSize.y)}),
+                                false};
+        log.Info("Window: " + Describe(state) + " (as asked, fitted to the screen)");
+        return state;
+    }
+    if (options_.rememberPlacement) {
+        if (const auto saved = WindowPrefs::Load(engine_->Prefs())) {
+            if (const auto restored = placement.Restore(*saved)) {
+                log.Info("Window: " + Describe(*restored) + " (restored)");
+                return *restored;
+            }
+        }
+    }
+    const WindowState state{placement.Default(), false};
+    log.Info("Window: " + Describe(state) + " (fitted to the screen)");
+    return state;
+}
+
+void SdlWindowApp::SetIcon() {
+    if (options_.iconPath.empty()) return;
+    SDL_Surface* icon = IMG_Load(options_.iconPath.c_str());
+    if (!icon) {
+        engine_->GetLog().Warning("Window icon not loaded: " + options_.iconPath + ": " +
+                                  IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool SdlWindowApp::IsFullscreenToggle(const SDL_KeyboardEvent& key) const {
+    if (key.repeat) return false;
+    const SDL_Keycode code = key.keysym.sym;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    return code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER));
+}
+
+void SdlWindowApp::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine_->GetLog().Warning(std::string("Window: fullscreen not available: ") +
+                                  SDL_GetError());
+        return;
+    }
+    windowState_.fullscreen = fullscreen;
+    engine_->GetLog().Info(fullscreen ? "Window: fullscreen" : "Window: windowed");
+    UpdateScreenSize();
+}
+
+void SdlWindowApp::TrackWindowedRect() {
+    // The fullscreen and maximized rectangles are the screen's, not the player's choice.
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    ScreenRect& r = windowState_.rect;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+    // SDL reports where the window's inside is, but an X11 window manager puts a new
+    // window's frame where it was asked to: kept as it is, the window would creep down by
+    // its title bar at every start.
+    int top = 0, left = 0;
+    if (PlacedByFrame() && SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
+}
+
+bool SdlWindowApp::PlacedByFrame() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) == "x11";
+}
+
+void SdlWindowApp::KeepFrameOnScreen() {
+    if (frameChecked_ || !placement_) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+    FrameBorders b;
+    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0 || !b.Any())
+        return;
+    frameChecked_ = true;
+    ScreenRect inside;
+    SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+    SDL_GetWindowSize(window_, &inside.w, &inside.h);
+    const ScreenRect fitted = placement_->FitFrame(inside, b);
+    if (fitted == inside) return;
+    SDL_SetWindowSize(window_, fitted.w, fitted.h);
+    // Moving, unlike creating, places the inside (SDL takes the frame off itself).
+    SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+    engine_->GetLog().Info("Window: " + std::to_string(fitted.w) + "x" + std::to_string(fitted.h) +
+                           " at " + std::to_string(fitted.x) + "," + std::to_string(fitted.y) +
+                           " (with its frame on the screen)");
+}
+
+void SdlWindowApp::RememberPlacement() {
+    if (!window_ || !engine_ || !options_.rememberPlacement) return;
+    TrackWindowedRect();
+    windowState_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    WindowPrefs::Store(engine_->Prefs(), windowState_);
 }
 
 }  // namespace Lexora::Platform::Sdl

@@ -2,6 +2,8 @@
 
 #include "platform/Element.h"
 #include "platform/Image.h"
+#include "platform/SpriteRaster.h"
+#include "platform/TextureRegistry.h"
 #include "platform/graphics/MeshMeasure.h"
 #include "platform/headless/HeadlessApp.h"
 #include "support/TestEngine.h"
@@ -64,14 +66,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{Image::FillMethod::Vertical, false, {-100, -50, 200, 25}},
                       FillCase{Image::FillMethod::Vertical, true, {-100, 25, 200, 25}}));
 
+// Texels of the texture a mesh's quads cover across x.
+float TexelSpanX(const Mesh& mesh) {
+    float lo = 1, hi = 0;
+    for (const auto& v : mesh.vertices) {
+        lo = std::min(lo, v.uv.x);
+        hi = std::max(hi, v.uv.x);
+    }
+    return (hi - lo) * static_cast<float>(TextureRegistry::Shared().Get(mesh.texture)->width);
+}
+
 TEST_F(ImageTest, FillCutsCurvedPicturesToo) {
+    Image* whole = MakeImage({200, 200}, "disc");
     Image* image = MakeImage({200, 200}, "disc");
     image->SetFillMethod(Image::FillMethod::Horizontal);
     image->SetFillAmount(0.5f);
     const auto& meshes = image->GetMeshes();
     EXPECT_NEAR(Bounds(meshes).xMax(), 0, 1e-3f);
-    EXPECT_NEAR(CoveredArea(meshes), 3.14159f * 100 * 100 / 2,
-                200);  // half a disc, give or take the cut fringe
+    // The cut runs through the middle of the same picture: half its texels are drawn.
+    EXPECT_EQ(meshes.front().texture, whole->GetMeshes().front().texture);
+    EXPECT_NEAR(TexelSpanX(meshes.front()), TexelSpanX(whole->GetMeshes().front()) / 2, 0.01f);
 }
 
 TEST_F(ImageTest, EmptyFillDrawsNothing) {
@@ -81,16 +95,26 @@ TEST_F(ImageTest, EmptyFillDrawsNothing) {
     EXPECT_EQ(image->GetMeshes().front().TriangleCount(), 0u);
 }
 
-TEST_F(ImageTest, MeshFollowsTheOnScreenScale) {
+TEST_F(ImageTest, PictureFollowsTheOnScreenScale) {
     Image* image = MakeImage({100, 100}, "disc");
     engine.Frames(1);
-    const std::size_t normal = VertexCount(image->GetMeshes());
+    const float normal = TexelSpanX(image->GetMeshes().front());
     image->GetElement()->SetLocalScale({6, 6, 1});
-    engine.Frames(1);
+    engine.Frames(2);
     const auto& big = image->GetMeshes();
-    EXPECT_GT(VertexCount(big), normal);
-    // The fringe keeps its width in screen pixels: it reaches one pixel, 1/6 unit, outside.
-    EXPECT_NEAR(Bounds(big).xMax(), 50 + 1.f / 6, 0.01f);
+    EXPECT_NEAR(TexelSpanX(big.front()), 6 * (normal - 4) + 4, 1.01f);
+    // The margin around the picture keeps its width in screen pixels: two of them, 1/3 unit.
+    EXPECT_NEAR(Bounds(big).xMax(), 50 + 2.f / 6, 0.01f);
+}
+
+TEST_F(ImageTest, ImagesOfOneSizeShareOnePicture) {
+    const auto before = SpriteRasters::Shared().RasterisedCount();
+    Image* a = MakeImage({64, 64}, "coin");
+    Image* b = MakeImage({64, 64}, "coin");
+    EXPECT_EQ(a->GetMeshes().front().texture, b->GetMeshes().front().texture);
+    EXPECT_EQ(a->GetMeshes().front().vertices[0].uv, b->GetMeshes().front().vertices[0].uv);
+    EXPECT_EQ(SpriteRasters::Shared().RasterisedCount(), before + 1);
+    EXPECT_EQ(a->GetMeshes().front().TriangleCount(), 2u);
 }
 
 TEST_F(ImageTest, CopiesTakeSpriteColourAndFill) {

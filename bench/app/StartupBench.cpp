@@ -1,0 +1,146 @@
+// Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
+// and 32,000 levels written fresh for every run (the machine cannot drop its file caches,
+// but nothing of the process has seen the files before). Fonts, sounds, music and the word
+// lists are the shipped ones; the level files are the shipped levels again under new ids,
+// in packs of ten categories of twenty levels.
+//
+// Counters: levels, the process's resident memory after the first frame and its peak so far
+// (run one size per process, --benchmark_filter=.../32000, for a clean peak).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameRunner.h"
+#include "game/GameController.h"
+#include "platform/FileSystem.h"
+#include "platform/headless/HeadlessApp.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lexora::Platform::Headless::HeadlessApp;
+using Lexora::Platform::Headless::HeadlessOptions;
+
+// The shipped level texts, in catalogue order.
+std::vector<nlohmann::json> ShippedLevels() {
+    const std::string assets = LEXORA_ASSETS_DIR;
+    const auto catalogue =
+        nlohmann::json::parse(*Lexora::Platform::FileSystem::ReadAll(assets + "/catalogue.json"));
+    std::vector<nlohmann::json> levels;
+    for (const auto& pack : catalogue["packInfos"])
+        for (const auto& category : pack["categoryInfos"])
+            for (const auto& file : category["levelFiles"])
+                levels.push_back(nlohmann::json::parse(*Lexora::Platform::FileSystem::ReadAll(
+                    assets + "/" + file.get<std::string>())));
+    return levels;
+}
+
+// An assets folder with a catalogue of `count` fresh level files and links to the rest.
+struct FreshAssets {
+    std::string root = Lexora::Testing::MakeTempDir("bench-startup");
+
+    FreshAssets(int count, const std::vector<nlohmann::json>& shipped) {
+        const std::string assets = LEXORA_ASSETS_DIR;
+        for (const char* folder : {"fonts", "sounds", "music", "words"})
+            fs::create_directory_symlink(assets + "/" + folder, root + "/" + folder);
+        nlohmann::ordered_json catalogue = {{"wordFile", "words/extra_words.txt"},
+                                            {"packInfos", nlohmann::ordered_json::array()}};
+        const char* backgrounds[] = {"bg_meadow", "bg_ocean", "bg_dusk", "bg_aurora"};
+        constexpr int kPerCategory = 20, kPerPack = 10;
+        for (int n = 0; n < count; ++n) {
+            const int category = n / kPerCategory, pack = category / kPerPack;
+            if (n % (kPerCategory * kPerPack) == 0)
+                catalogue["packInfos"].push_back(
+                    {{"packName", "Pack " + std::to_string(pack + 1)},
+                     {"color", {0.36, 0.7, 0.33, 1.0}},
+                     {"background", backgrounds[pack % 4]},
+                     {"categoryInfos", nlohmann::ordered_json::array()}});
+            auto& categories = catalogue["packInfos"].back()["categoryInfos"];
+            if (n % kPerCategory == 0)
+                categories.push_back({{"displayName", "Category " + std::to_string(category + 1)},
+                                      {"coinsAwarded", 25},
+                                      {"levelFiles", nlohmann::ordered_json::array()}});
+            const std::string dir =
+                "levels/p" + std::to_string(pack) + "/c" + std::to_string(category % kPerPack);
+            if (n % kPerCategory == 0) fs::create_directories(root + "/" + dir);
+            const std::string name = dir + "/" + std::to_string(n % kPerCategory + 1) + ".json";
+            nlohmann::json level = shipped[static_cast<std::size_t>(n) % shipped.size()];
+            level["id"] = "level-" + std::to_string(n + 1);
+            std::ofstream(root + "/" + name) << level.dump(2);
+            categories.back()["levelFiles"].push_back(name);
+        }
+        std::ofstream(root + "/catalogue.json") << catalogue.dump(2);
+    }
+    ~FreshAssets() { fs::remove_all(root); }
+};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// From nothing to the end of the first frame in which a level is being played, drawn as a
+// 540 x 960 window's first frame.
+void BM_StartupToFirstLevelFrame(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto shipped = ShippedLevels();
+    const int count = static_cast<int>(state.range(0));
+    double resident = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto assets = std::make_unique<FreshAssets>(count, shipped);
+        state.ResumeTiming();
+        {
+            HeadlessOptions options;
+            options.assetsDir = assets->root;
+            options.screenSize = {540, 960};
+            options.seed = 7;
+            HeadlessApp app(options);
+            Lexora::StartGame(app.GetEngine(), "Main_Grid");
+            const bool started = app.StepUntil(
+                [] {
+                    auto* game = Lexora::GameController::Instance();
+                    return game && game->CurrentActiveLevel().has_value();
+                },
+                120);
+            auto frame = app.CaptureFrame();
+            benchmark::DoNotOptimize(frame.rgba.data());
+            state.PauseTiming();
+            if (!started) state.SkipWithError("no level started");
+            resident = ResidentMegabytes();
+        }
+        assets.reset();
+        state.ResumeTiming();
+    }
+    state.counters["levels"] = static_cast<double>(count);
+    state.counters["rss_mb"] = resident;
+    state.counters["peak_rss_mb"] = PeakMegabytes();
+}
+BENCHMARK(BM_StartupToFirstLevelFrame)
+    ->Arg(320)
+    ->Arg(3200)
+    ->Arg(32000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,135 @@
+#include "app/popups/DailyGiftPanel.h"
+
+#include <string>
+#include <utility>
+
+#include "app/popups/PopupShapes.h"
+#include "platform/AlphaGroup.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "ui/popups/Popup.h"
+
+namespace Lexora {
+
+using Platform::Color;
+using Platform::Element;
+using Platform::Image;
+using Platform::Sprites;
+using Platform::Vec2;
+
+namespace {
+
+constexpr int kBoxCount = 3;
+
+Platform::AlphaGroup* SeeThrough(Element& element, float alpha) {
+    auto* group = element.AddComponent<Platform::AlphaGroup>();
+    group->SetAlpha(alpha);
+    group->SetBlocksInput(false);
+    return group;
+}
+
+/// The box sways now and then, each box at its own moment; idle holds it still.
+void AddSway(Platform::Animator& animator, int index, const DailyGiftSettings& s) {
+    using P = Platform::AnimatedProperty;
+    const float start = 0.35f * static_cast<float>(index);
+    const float w = s.wobbleDegrees;
+    Platform::AnimatorState sway;
+    sway.name = DailyGiftPanel::kGiftBoxSway;
+    sway.duration = s.wobbleSeconds;
+    sway.loop = true;
+    sway.tracks = {{P::Rotation,
+                    {{start, 0},
+                     {start + 0.12f, w},
+                     {start + 0.26f, -w},
+                     {start + 0.38f, w * 0.5f},
+                     {start + 0.5f, 0}}},
+                   {P::Scale, {{start, 1}, {start + 0.12f, 1.05f}, {start + 0.5f, 1}}}};
+    Platform::AnimatorState idle;
+    idle.name = DailyGiftPanel::kGiftBoxIdle;
+    idle.tracks = {{P::Rotation, {{0, 0}}}, {P::Scale, {{0, 1}}}};
+    animator.AddState(std::move(sway));
+    animator.AddState(std::move(idle));
+    animator.SetDefaultState(DailyGiftPanel::kGiftBoxSway);
+}
+
+GiftBoxParts BuildGiftBox(Element& row, int index, const Theme& theme, const DailyGiftSettings& s) {
+    const float side = s.boxSize;
+    const float x = (static_cast<float>(index) - (kBoxCount - 1) / 2.f) * s.boxSpacing;
+    const std::string name = std::string(PopupNames::kGiftBox) + std::to_string(index);
+    Element* box = PopupChild(row, name.c_str(), {x, 0}, {side, side});
+    // Takes the taps over the whole box.
+    PopupPicture(*box, nullptr, Color::Clear(), true);
+
+    PopupPicture(*PopupChild(*box, "shadow", {0, -side * 0.47f}, {side * 0.95f, side * 0.18f}),
+                 Sprites::SoftShadow(1e4f, side * 0.08f), Color::Black().WithAlpha(0.22f));
+
+    Element* base = PopupChild(*box, "GiftBase", {0, -side * 0.17f}, {side * 0.82f, side * 0.6f});
+    SeeThrough(*base, 1);
+    Image* baseFace = PopupPicture(
+        *base, Sprites::RoundedGradient(side * 0.07f, s.boxBase, Palette::Darker(s.boxBase, 0.18f)),
+        Color::White());
+    PopupPicture(*PopupChild(*base, "ribbon", {0, 0}, {side * 0.17f, side * 0.6f}), nullptr,
+                 s.boxRibbon);
+
+    Element* lid = PopupChild(*box, "GiftTop", {0, side * 0.2f}, {side * 0.96f, side * 0.22f});
+    SeeThrough(*lid, 1);
+    PopupPicture(
+        *lid, Sprites::RoundedGradient(side * 0.06f, Palette::Lighter(s.boxLid, 0.12f), s.boxLid),
+        Color::White());
+    PopupPicture(*PopupChild(*lid, "ribbon", {0, 0}, {side * 0.17f, side * 0.22f}), nullptr,
+                 s.boxRibbon);
+    PopupPicture(*PopupChild(*lid, "bow", {0, side * 0.2f}, {side * 0.55f, side * 0.55f}),
+                 PopupShapes::Bow(), s.boxRibbon);
+
+    Element* prize = PopupChild(*box, "GiftContainer", {0, 0}, {side, side});
+    SeeThrough(*prize, 0);
+    Image* picture = PopupPicture(
+        *PopupChild(*prize, "GiftImage", {0, side * 0.12f}, {side * 0.55f, side * 0.55f}),
+        Sprites::Get("coin"), theme.coinGold);
+    Platform::Text* amount = Tag(PopupLabel(*PopupChild(*prize, "GiftAmount", {0, -side * 0.32f},
+                                                        {side * 1.2f, side * 0.3f}),
+                                            "+0", static_cast<int>(side * 0.24f), theme.cardInk),
+                                 PopupThemeRole::Role::CardInk);
+
+    auto* button = box->AddComponent<Platform::Button>();
+    button->SetTargetGraphic(baseFace);
+    auto* animator = box->AddComponent<Platform::Animator>();
+    AddSway(*animator, index, s);
+    return {*box, *button, *animator, *base, *lid, *prize, *picture, *amount};
+}
+
+}  // namespace
+
+DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
+                                   const PopupSettings& settings, const PopupServices& services) {
+    const DailyGiftSettings& s = settings.dailyGift;
+    PopupFrame frame;
+    Popup* popup = BuildPopupFrame<Popup>(layer, PopupNames::kDailyGift, "Daily Gift", s.cardSize,
+                                          /*closable=*/true, theme, settings, services, frame);
+    Element& card = *frame.card;
+    Tag(PopupLabel(*PopupChild(card, "Subtitle", {0, s.subtitleY}, {s.cardSize.x - 120, 70}),
+                   "Pick a gift box!", s.subtitleFontSize, theme.cardInk),
+        PopupThemeRole::Role::CardInk);
+
+    Element* row = PopupChild(card, "GiftBoxes", {0, s.boxesY}, {s.cardSize.x, s.boxSize});
+    std::vector<GiftBoxParts> boxes;
+    for (int i = 0; i < kBoxCount; ++i) boxes.push_back(BuildGiftBox(*row, i, theme, s));
+
+    Element* marker = PopupChild(card, "GiftAnimMarker", {0, s.markerY}, {s.boxSize, s.boxSize});
+    marker->SetLocalScale({s.markerScale, s.markerScale, 1});
+
+    Platform::Text* note =
+        Tag(PopupLabel(*PopupChild(card, "Note", {0, s.noteY}, {s.cardSize.x - 140, 110}),
+                       "A new gift waits for you every day.", s.noteFontSize, theme.cardSubtleInk),
+            PopupThemeRole::Role::CardSubtleInk);
+    note->SetWrapLines(true);
+
+    frame.root->SetActive(false);
+    return {*popup, card, *marker, std::move(boxes), *frame.close};
+}
+
+}  // namespace Lexora

@@ -1,0 +1,46 @@
+#include "app/popups/PopupLayer.h"
+
+#include "app/popups/NotEnoughCoinsPanel.h"
+#include "app/popups/RewardFailPanel.h"
+#include "app/popups/RewardSuccessPanel.h"
+#include "platform/Element.h"
+#include "ui/CoinController.h"
+#include "ui/popups/ExtraWordsPopup.h"
+#include "ui/popups/LevelCompletePopup.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupController.h"
+
+namespace Lexora {
+
+void PopupLayer::ApplyTheme(const Theme& theme) const {
+    ApplyPopupTheme(root, theme);
+}
+
+PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
+                           const PopupSettings& settings, CoinController* coins,
+                           NeighbourRef<ISoundManager> sound) {
+    Platform::Element* layer = parent.CreateChild(PopupNames::kLayer);
+    layer->StretchToParent();
+    auto* controller = layer->AddComponent<PopupController>();
+    PopupServices services{sound, coins};
+
+    PopupLayer built{*controller,
+                     *layer,
+                     BuildLevelCompletePopup(*layer, theme, settings, services),
+                     BuildNotEnoughCoinsPopup(*layer, theme, settings, services),
+                     BuildRewardSuccessPopup(*layer, theme, settings, services),
+                     BuildRewardFailPopup(*layer, theme, settings, services),
+                     BuildDailyGiftPopup(*layer, theme, settings, services),
+                     BuildExtraWordsPopup(*layer, theme, settings, services)};
+    controller->popupInfos = {
+        {PopupController::kLevelComplete, &built.levelComplete.popup},
+        {"not_enough_coins", &built.notEnoughCoins.popup},
+        {"reward_success", &built.rewardSuccess.popup},
+        {"reward_fail", &built.rewardFail.popup},
+        {"daily_gift", &built.dailyGift.popup},
+        {"extra_words", &built.extraWords.popup},
+    };
+    return built;
+}
+
+}  // namespace Lexora

@@ -1,0 +1,242 @@
+#include "app/popups/PopupParts.h"
+
+#include <vector>
+
+#include "platform/AlphaGroup.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Graphic.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "ui/popups/Popup.h"
+
+namespace Lexora {
+
+using Platform::Color;
+using Platform::Element;
+using Platform::Image;
+using Platform::Sprites;
+using Platform::Text;
+using Platform::Vec2;
+using Role = PopupThemeRole::Role;
+
+namespace {
+
+/// A pill of the pack's button gradient (a disc on a square element).
+const Platform::Sprite* PackFace(const Theme& theme) {
+    return Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom);
+}
+
+const Platform::Sprite* CardFace(const Theme& theme, float radius) {
+    return Sprites::RoundedGradient(radius, theme.cardTop, theme.cardBottom);
+}
+
+void Shadow(Element& under, const PopupFrameSettings& frame) {
+    PopupPicture(
+        *PopupStretched(under, "shadow", frame.buttonShadowGrow, {0, frame.buttonShadowOffsetY}),
+        Sprites::SoftShadow(1e4f, frame.buttonShadowBlur), Color::Black().WithAlpha(0.28f));
+}
+
+/// A button: its shadow, an optional outline, the face that takes the presses (inset by
+/// `faceInset`) and the label.
+PopupButton BuildButton(Element& parent, const char* name, Vec2 position, Vec2 size,
+                        const std::string& label, const PopupSettings& settings,
+                        const Platform::Sprite* faceSprite, Image** outline = nullptr,
+                        float faceInset = 0) {
+    PopupButton made;
+    made.root = PopupChild(parent, name, position, size);
+    Shadow(*made.root, settings.frame);
+    if (outline)
+        *outline = PopupPicture(*PopupStretched(*made.root, "outline"), Sprites::Get("pill"),
+                                Color::White());
+    Image* face = PopupPicture(*PopupStretched(*made.root, "face", -faceInset), faceSprite,
+                               Color::White(), true);
+    made.button = face->GetElement()->AddComponent<Platform::Button>();
+    made.button->SetTargetGraphic(face);
+    made.label = PopupLabel(*PopupStretched(*made.root, "label"), label,
+                            settings.frame.buttonFontSize, Color::White());
+    return made;
+}
+
+}  // namespace
+
+Element* PopupChild(Element& parent, const char* name, Vec2 position, Vec2 size) {
+    Element* e = parent.CreateChild(name);
+    e->SetAnchoredPosition(position);
+    e->SetSizeDelta(size);
+    return e;
+}
+
+Element* PopupStretched(Element& parent, const char* name, float grow, Vec2 offset) {
+    Element* e = parent.CreateChild(name);
+    e->StretchToParent();
+    e->SetOffsetMin(offset - Vec2{grow, grow});
+    e->SetOffsetMax(offset + Vec2{grow, grow});
+    return e;
+}
+
+Image* PopupPicture(Element& element, const Platform::Sprite* sprite, Color color,
+                    bool takesPresses) {
+    auto* image = element.AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(takesPresses);
+    return image;
+}
+
+Text* PopupLabel(Element& element, const std::string& text, int size, Color color,
+                 Platform::TextAnchor alignment) {
+    auto* t = element.AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(alignment);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+Image* Tag(Image* image, Role role, float radius) {
+    auto* tag = image->GetElement()->AddComponent<PopupThemeRole>();
+    tag->role = role;
+    tag->radius = radius;
+    tag->graphic = image;
+    return image;
+}
+
+Text* Tag(Text* text, Role role) {
+    auto* tag = text->GetElement()->AddComponent<PopupThemeRole>();
+    tag->role = role;
+    tag->graphic = text;
+    return text;
+}
+
+void ApplyPopupTheme(Element& root, const Theme& theme) {
+    std::vector<PopupThemeRole*> tags;
+    root.GetComponentsInChildren(tags, /*includeInactive=*/true);
+    for (PopupThemeRole* tag : tags) {
+        Platform::Graphic* graphic = tag->graphic.Get();
+        if (!graphic) continue;
+        auto* image = dynamic_cast<Image*>(graphic);
+        switch (tag->role) {
+            case Role::Dimmer:
+                graphic->SetColor(theme.dimmer);
+                break;
+            case Role::Card:
+                if (image) image->SetSprite(CardFace(theme, tag->radius));
+                break;
+            case Role::PackFace:
+                if (image) image->SetSprite(PackFace(theme));
+                break;
+            case Role::PackInk:
+                graphic->SetColor(theme.pack.WithAlpha(graphic->GetColor().a));
+                break;
+            case Role::CardInk:
+                graphic->SetColor(theme.cardInk);
+                break;
+            case Role::CardSubtleInk:
+                graphic->SetColor(theme.cardSubtleInk);
+                break;
+        }
+    }
+}
+
+Element* CreatePopupRoot(Element& layer, const char* name) {
+    Element* root = layer.CreateChild(name);
+    root->StretchToParent();
+    return root;
+}
+
+void BuildFrameParts(Popup& popup, const std::string& title, Vec2 cardSize, bool closable,
+                     const Theme& theme, const PopupSettings& settings,
+                     const PopupServices& services, PopupFrame& frame) {
+    const PopupFrameSettings& f = settings.frame;
+    Element* root = popup.GetElement();
+    popup.fadeAnimationDuration = f.fadeAnimationDuration;
+    root->AddComponent<Platform::AlphaGroup>();
+    frame.root = root;
+
+    // Takes every press meant for what lies below while the popup is up.
+    Tag(PopupPicture(*PopupStretched(*root, PopupNames::kDimmer, f.dimmerOverreach), nullptr,
+                     theme.dimmer, true),
+        Role::Dimmer);
+
+    Element* card = PopupChild(*root, PopupNames::kCard, {0, 0}, cardSize);
+    PopupPicture(*PopupStretched(*card, "shadow", f.shadowGrow, {0, f.shadowOffsetY}),
+                 Sprites::SoftShadow(f.cardCornerRadius + f.shadowGrow, f.shadowBlur),
+                 f.shadowColor);
+    Tag(PopupPicture(*PopupStretched(*card, "face"), CardFace(theme, f.cardCornerRadius),
+                     Color::White(), true),
+        Role::Card, f.cardCornerRadius);
+    frame.card = card;
+    popup.panel = card;
+    popup.panelScaleFrom = f.showScaleFrom;
+
+    if (!title.empty()) {
+        // Held to the card's top edge, so a card that changes height keeps its title on top.
+        Element* ribbon = PopupChild(*card, "Ribbon", {0, -f.ribbonDrop},
+                                     {cardSize.x * f.ribbonWidthRatio, f.ribbonHeight});
+        ribbon->SetAnchors({0.5f, 1}, {0.5f, 1});
+        Shadow(*ribbon, f);
+        Tag(PopupPicture(*PopupStretched(*ribbon, "face"), PackFace(theme), Color::White()),
+            Role::PackFace);
+        Element* text = PopupStretched(*ribbon, PopupNames::kTitle);
+        text->SetOffsetMin({f.ribbonTextInset, 0});
+        text->SetOffsetMax({-f.ribbonTextInset, 0});
+        frame.title = PopupLabel(*text, title, f.titleFontSize, Color::White());
+        frame.title->SetBestFit(true);
+        frame.title->SetBestFitRange(f.titleFontSize * 2 / 3, f.titleFontSize);
+    }
+
+    if (closable) {
+        Element* close =
+            PopupChild(*card, PopupNames::kCloseButton, Vec2{0, 0} - f.closeButtonInset,
+                       {f.closeButtonSize, f.closeButtonSize});
+        close->SetAnchors({1, 1}, {1, 1});
+        Shadow(*close, f);
+        Image* face = Tag(PopupPicture(*PopupStretched(*close, "face"),
+                                       Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom),
+                                       Color::White(), true),
+                          Role::PackFace);
+        // A white ring keeps the button apart from the ribbon it overlaps.
+        PopupPicture(*PopupStretched(*close, "ring"), Sprites::Ring(f.closeButtonSize * 0.06f),
+                     Color::White());
+        const float icon = -f.closeButtonSize * (1 - f.closeIconRatio) / 2;
+        PopupPicture(*PopupStretched(*close, "icon", icon), Shapes::Cross(), Color::White());
+        frame.close = face->GetElement()->AddComponent<Platform::Button>();
+        frame.close->SetTargetGraphic(face);
+        AnswerWith(*frame.close, popup, /*cancelled=*/true, services);
+    }
+}
+
+PopupButton BuildPrimaryButton(Element& parent, const char* name, Vec2 position, Vec2 size,
+                               const std::string& label, const Theme& theme,
+                               const PopupSettings& settings) {
+    PopupButton made = BuildButton(parent, name, position, size, label, settings, PackFace(theme));
+    Tag(made.button->GetElement()->GetComponent<Image>(), Role::PackFace);
+    return made;
+}
+
+PopupButton BuildSecondaryButton(Element& parent, const char* name, Vec2 position, Vec2 size,
+                                 const std::string& label, const Theme& theme,
+                                 const PopupSettings& settings) {
+    // A white pill outlined in the pack colour, so it reads as a button on the white card.
+    Image* outline = nullptr;
+    PopupButton made = BuildButton(parent, name, position, size, label, settings,
+                                   Sprites::Get("pill"), &outline, settings.frame.buttonOutline);
+    Tag(outline, Role::PackInk)->SetColor(theme.pack);
+    Tag(made.label, Role::CardInk)->SetColor(theme.cardInk);
+    return made;
+}
+
+void AnswerWith(Platform::Button& button, Popup& popup, bool cancelled,
+                const PopupServices& services) {
+    Platform::Ref<Popup> target(&popup);
+    NeighbourRef<ISoundManager> sound = services.sound;
+    button.OnClick().Add([target, cancelled, sound] {
+        if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
+        if (Popup* p = target.Get()) p->Hide(cancelled);
+    });
+}
+
+}  // namespace Lexora

@@ -1,0 +1,195 @@
+#include "ui/popups/LevelCompletePopup.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+#include "content/Catalogue.h"
+#include "content/LevelData.h"
+#include "game/GameController.h"
+#include "platform/Animator.h"
+#include "platform/Element.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "ui/CoinController.h"
+
+namespace Lexora {
+
+using Platform::Element;
+
+namespace {
+
+void SetText(const Platform::Ref<Platform::Text>& text, const std::string& value) {
+    if (Platform::Text* t = text.Get()) t->SetText(value);
+}
+
+template <typename T>
+void SetActive(const Platform::Ref<T>& ref, bool active) {
+    if (T* target = ref.Get()) {
+        if constexpr (std::is_same_v<T, Element>)
+            target->SetActive(active);
+        else
+            target->GetElement()->SetActive(active);
+    }
+}
+
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.f, 1.f);
+}
+
+}  // namespace
+
+float LevelCompletePopup::ProgressValue(float t) {
+    return Lerp(kMinimumProgress, 1, t);
+}
+
+long long LevelCompletePopup::NowMillis() const {
+    return static_cast<long long>(GetEngine()->Clock().NowUtcMillis());
+}
+
+void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
+    const auto record =
+        inData ? LevelCompleteRecord::FromPopupData(*inData) : std::optional<LevelCompleteRecord>();
+    if (!record || !record->level.packInfo || !record->level.categoryInfo ||
+        !record->level.levelData) {
+        GetEngine()->GetLog().Error(
+            "[LevelCompletePopup] Needs the 11 values of a completed level; the panel is left "
+            "as it was");
+        return;
+    }
+    const PackInfo& pack = *record->level.packInfo;
+    const CategoryInfo& category = *record->level.categoryInfo;
+    const LevelData& level = *record->level.levelData;
+
+    if (Platform::Image* image = backgroundImage.Get()) {
+        const Platform::Sprite* picture =
+            packBackground ? packBackground(pack) : Platform::Sprites::Get(pack.background);
+        if (picture) image->SetSprite(picture);
+    }
+    SetText(packNameText, pack.packName);
+    SetText(levelText, "Level " + std::to_string(level.GameLevelNumber) + " Completed");
+    SetText(gamePointsText, std::to_string(record->currentGamePoints));
+    SetText(nextLevelButtonText, record->isLastLevel
+                                     ? std::string("Main Menu")
+                                     : "Play Level " + std::to_string(level.GameLevelNumber + 1));
+    SetActive(categoryCoinPrizeIcon, true);
+    SetActive(extraWordsCoinMarker, true);
+    SetActive(fireworks, true);
+
+    // A sequence of an earlier showing must not pay a second time.
+    StopRoutine(animationEnumerator);
+    animationEnumerator = 0;
+    if (record->replay) {
+        SetActive(categoryText, false);
+        SetActive(meterText, false);
+        SetActive(extraWordsText, false);
+        SetActive(categoryProgressSlider, false);
+        return;
+    }
+    SetActive(categoryText, true);
+    SetActive(meterText, true);
+    SetActive(categoryProgressSlider, true);
+    SetActive(extraWordsText, record->extraWordsCoinsAwarded > 0);
+    const int n = level.CategoryLevelNumber;
+    const int count = static_cast<int>(category.LevelDatas.size());
+    SetText(categoryText, category.displayName + " Progress:");
+    SetText(meterText, std::to_string(n) + " / " + std::to_string(count));
+    SetText(extraWordsText, "+ " + std::to_string(record->extraWordsCoinsAwarded) + " Bonus Words");
+
+    Sequence sequence;
+    sequence.currentGamePoints = record->currentGamePoints;
+    sequence.awardedGamePoints = record->awardedGamePoints;
+    const float levels = static_cast<float>(std::max(count, 1));
+    sequence.progressFrom = ProgressValue(static_cast<float>(n - 1) / levels);
+    sequence.progressTo = ProgressValue(static_cast<float>(n) / levels);
+    sequence.categoryCoinsAwarded = record->categoryCoinsAwarded;
+    sequence.categoryCoinsAmountFrom = record->categoryCoinsAmountFrom;
+    sequence.categoryCoinsAmountTo = record->categoryCoinsAmountTo;
+    sequence.extraWordsCoinsAwarded = record->extraWordsCoinsAwarded;
+    sequence.extraWordsCoinsAmountFrom = record->extraWordsCoinsAmountFrom;
+    sequence.extraWordsCoinsAmountTo = record->extraWordsCoinsAmountTo;
+    if (Platform::Slider* slider = categoryProgressSlider.Get())
+        slider->SetValue(sequence.progressFrom);
+    if (Platform::Image* bar = categoryProgressBar.Get()) bar->SetColor(pack.color);
+    animationEnumerator = StartRoutine(Animate(sequence));
+}
+
+Platform::Routine LevelCompletePopup::Animate(Sequence s) {
+    co_await Platform::WaitSeconds(fadeAnimationDuration + betweenDelay);
+
+    const auto progress = [this](long long end) {
+        return 1.f - static_cast<float>(end - NowMillis()) / static_cast<float>(animDuration);
+    };
+    long long end = NowMillis() + animDuration;
+    while (true) {
+        const long long now = NowMillis();
+        const float t = progress(end);
+        SetText(
+            gamePointsText,
+            std::to_string(s.currentGamePoints +
+                           static_cast<int>(Lerp(1, static_cast<float>(s.awardedGamePoints), t))));
+        if (now >= end) break;
+        co_await Platform::NextFrame();
+    }
+
+    end = NowMillis() + animDuration;
+    while (true) {
+        const long long now = NowMillis();
+        if (Platform::Slider* slider = categoryProgressSlider.Get())
+            slider->SetValue(Lerp(s.progressFrom, s.progressTo, progress(end)));
+        if (now >= end) break;
+        co_await Platform::NextFrame();
+    }
+
+    if (s.categoryCoinsAwarded > 0) {
+        Element* icon = categoryCoinPrizeIcon.Get();
+        if (CoinController* coins = coinController.Get(); coins && icon)
+            coins->AnimateCoins(
+                s.categoryCoinsAmountFrom, s.categoryCoinsAmountTo,
+                std::vector<Element*>(static_cast<std::size_t>(s.categoryCoinsAwarded), icon));
+        SetActive(categoryCoinPrizeIcon, false);
+        if (Platform::Animator* animator = categoryCoinPrizeIconAnim.Get())
+            animator->Play(kPrizeAnimationState);
+    }
+    co_await Platform::WaitSeconds(2 * betweenDelay);
+
+    if (s.extraWordsCoinsAwarded > 0) {
+        Element* marker = extraWordsCoinMarker.Get();
+        if (CoinController* coins = coinController.Get(); coins && marker)
+            coins->AnimateCoinsExtraCoins(
+                s.extraWordsCoinsAmountFrom, s.extraWordsCoinsAmountTo,
+                std::vector<Element*>(static_cast<std::size_t>(s.extraWordsCoinsAwarded), marker));
+        SetActive(extraWordsCoinMarker, false);
+    }
+    animationEnumerator = 0;
+}
+
+void LevelCompletePopup::Leave(const char* action) {
+    if (animationEnumerator != 0) {
+        StopRoutine(animationEnumerator);
+        animationEnumerator = 0;
+    }
+    if (CoinController* coins = coinController.Get(); coins && GameController::Exists())
+        coins->SetCoinsText(GameController::Instance()->Coins());
+    Hide(false, PopupData{std::string(action)});
+    if (ISoundManager* sound = soundManager.Get()) sound->PlaySound("button-low");
+}
+
+void LevelCompletePopup::OnDisable() {
+    Popup::OnDisable();
+    animationEnumerator = 0;
+}
+
+void LevelCompletePopup::OnPlayNextClicked() {
+    Leave(PlayNextAction);
+    SetActive(fireworks, false);
+}
+
+void LevelCompletePopup::OnBackClicked() {
+    Leave(BackAction);
+}
+
+}  // namespace Lexora

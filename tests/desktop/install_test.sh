@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks the installed tree, runs the installed
+# game headless, then uninstalls and checks that nothing is left.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 source=$2
+check_name=install_test
+# shellcheck source=installed_tree.sh
+. "$(dirname "$0")/installed_tree.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" --component Runtime >"$work/install.log" ||
+    { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+check_tree "$prefix"
+check_runs "$prefix" "$work"
+
+cmake -DMANIFEST="$build/install_manifest_Runtime.txt" -P "$source/cmake/Uninstall.cmake" \
+    >"$work/uninstall.log" || { cat "$work/uninstall.log" >&2; fail "uninstall failed"; }
+left=$(find "$prefix" ! -type d)
+[ -z "$left" ] || fail "left after uninstalling: $left"
+[ ! -e "$prefix/share/lexora" ] || fail "the empty share/lexora folder is left"
+
+echo "install_test: installed, ran from $prefix on its own assets, uninstalled"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its control data, unpacks it into a temporary root
+# (dpkg-deb -x, nothing is installed on the machine) and runs the packaged game headless on
+# its packaged assets. Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+check_name=package_test
+# shellcheck source=installed_tree.sh
+. "$(dirname "$0")/installed_tree.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/out/lexora_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one lexora_*.deb in $work/out"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = lexora ] || fail "the package is not called lexora"
+depends=$(dpkg-deb -f "$deb" Depends)
+depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0; do
+    grep -qxF "$lib" <<<"$depended" || fail "Depends lacks $lib: $depends"
+done
+# Everything lies under /usr, owned by root.
+outside=$(dpkg-deb -c "$deb" | awk '$6 !~ /^\.\/(usr\/.*)?$/ {print $6}')
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+owners=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" {print $2, $6}')
+[ -z "$owners" ] || fail "files not owned by root: $owners"
+
+dpkg-deb -x "$deb" "$work/root"
+check_tree "$work/root/usr"
+check_runs "$work/root/usr" "$work"
+
+echo "package_test: $(basename "$deb"), $(stat -c %s "$deb") bytes, Depends: $depends"
+echo "package_test: unpacked and ran the packaged game on its packaged assets"

@@ -1,0 +1,177 @@
+// Sprites drawn from rasterised textures: they look as their triangles did (every built-in
+// picture at sizes that stretch and sizes that do not, tinted, translucent, placed off the
+// pixel grid), pictures of one size are shared and freed with their last image, and a
+// texture page reports the rectangles that changed.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteRaster.h"
+#include "platform/TextureRegistry.h"
+#include "platform/headless/HeadlessApp.h"
+#include "support/TestEngine.h"
+
+using namespace Lexora::Platform;
+
+namespace {
+
+using Headless::FrameImage;
+using Headless::HeadlessApp;
+
+struct Difference {
+    double mean = 0;      // per channel, in levels
+    double farShare = 0;  // pixels with a channel off by more than kFar
+    int worst = 0;
+    static constexpr int kFar = 40;
+};
+
+Difference Compare(const FrameImage& a, const FrameImage& b) {
+    Difference d;
+    if (a.width != b.width || a.height != b.height || a.rgba.empty()) return {255, 1, 255};
+    std::size_t far = 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        int pixelWorst = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int diff = std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k]));
+            sum += diff;
+            pixelWorst = std::max(pixelWorst, diff);
+        }
+        d.worst = std::max(d.worst, pixelWorst);
+        far += pixelWorst > Difference::kFar ? 1 : 0;
+    }
+    const double pixels = static_cast<double>(a.rgba.size() / 4);
+    d.mean = sum / (pixels * 3);
+    d.farShare = static_cast<double>(far) / pixels;
+    return d;
+}
+
+// Both ways of drawing the same tree.
+std::pair<FrameImage, FrameImage> RenderBothWays(HeadlessApp& app) {
+    auto redraw = [&] {
+        app.GetEngine().ForEachGraphicInDrawOrder([](Graphic& g) { g.SetVerticesDirty(); });
+    };
+    SpriteRasters::Shared().SetEnabled(false);
+    redraw();
+    FrameImage meshes = app.CaptureFrame();
+    SpriteRasters::Shared().SetEnabled(true);
+    redraw();
+    FrameImage textures = app.CaptureFrame();
+    if (std::getenv("LEXORA_KEEP_PICTURES")) {
+        meshes.SavePng("/tmp/lexora-sprites-meshes.png");
+        textures.SavePng("/tmp/lexora-sprites-textures.png");
+        FrameImage diff = textures;
+        for (std::size_t i = 0; i < diff.rgba.size(); ++i)
+            if (i % 4 != 3)
+                diff.rgba[i] = static_cast<std::uint8_t>(
+                    std::min(255, 4 * std::abs(int(meshes.rgba[i]) - int(textures.rgba[i]))));
+        diff.SavePng("/tmp/lexora-sprites-diff.png");
+    }
+    return {std::move(meshes), std::move(textures)};
+}
+
+Image* Place(Element& canvas, const Sprite* sprite, Rect rect, Color color, float scale = 1) {
+    Element* e = canvas.CreateChild(sprite ? sprite->name : "plain");
+    e->SetAnchorMin({0, 0});
+    e->SetAnchorMax({0, 0});
+    e->SetPivot({0, 0});
+    e->SetAnchoredPosition(rect.min());
+    e->SetSizeDelta(rect.size());
+    e->SetLocalScale({scale, scale, 1});
+    Image* image = e->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+TEST(SpriteRasterTest, PicturesLookAsTheirTrianglesDid) {
+    HeadlessApp app({.assetsDir = LEXORA_ASSETS_DIR, .screenSize = {720, 1280}, .fonts = false});
+    Element& canvas = app.GetEngine().Canvas();
+    // A backdrop, a full-screen gradient (stretched across) and a large glow (coarse).
+    Place(canvas, Sprites::VerticalGradient(Color::Hex(0x2a6f6a), Color::Hex(0x14303f)),
+          {0, 0, 1080, 1920}, Color::White());
+    Place(canvas, Sprites::Get("radial_glow"), {-200, 500, 1500, 1500}, {1, 1, 1, 0.4f});
+    const char* names[] = {"rect",
+                           "rounded",
+                           "pill",
+                           "disc",
+                           "ring",
+                           "vertical_gradient",
+                           "horizontal_gradient",
+                           "radial_glow",
+                           "shadow",
+                           "star",
+                           "check",
+                           "lock",
+                           "coin"};
+    float y = 40;
+    for (const Vec2 size : {Vec2{18.3f, 18.3f}, Vec2{96, 64}, Vec2{420, 150}}) {
+        float x = 20.25f;
+        for (const char* name : names) {
+            if (x + size.x > 1060) {
+                x = 20.25f;
+                y += size.y + 30;
+            }
+            Place(canvas, Sprites::Get(name), {x, y, size.x, size.y}, Color::Hex(0xf4c542));
+            x += size.x + 24.5f;
+        }
+        y += size.y + 40;
+    }
+    // Big panels that stretch both ways, a translucent one and a scaled-down one.
+    Place(canvas, Sprites::SoftShadow(24, 16), {60, 1180, 900, 520}, {0, 0, 0, 0.35f});
+    Place(canvas, Sprites::RoundedRect(36), {80, 1200, 860, 480}, Color::Hex(0xe8f1ef));
+    Place(canvas, Sprites::RoundedGradient(28, Color::White(), Color::Hex(0x9fd8cf)),
+          {140, 1260, 600, 200}, {1, 1, 1, 0.6f});
+    Place(canvas, Sprites::Get("pill"), {140, 1500, 700, 90}, Color::Hex(0x3a8f85), 0.8f);
+    app.Step(2);
+
+    const auto [meshes, textures] = RenderBothWays(app);
+    const Difference d = Compare(meshes, textures);
+    EXPECT_LT(d.mean, 1.0) << "worst " << d.worst << ", far " << d.farShare;
+    EXPECT_LT(d.farShare, 0.003) << "mean " << d.mean << ", worst " << d.worst;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteRasterTest, APictureGoesWithItsLastImage) {
+    Lexora::Testing::TestEngine engine;
+    auto& rasters = SpriteRasters::Shared();
+    const std::size_t live = rasters.LiveCount();
+    Image* big = Place(engine->Canvas(), Sprites::Get("disc"), {0, 0, 700, 700}, Color::White());
+    const TextureId texture = big->GetMeshes().front().texture;
+    EXPECT_EQ(rasters.LiveCount(), live + 1);
+    ASSERT_NE(TextureRegistry::Shared().Get(texture), nullptr);
+    big->GetElement()->Destroy();
+    engine.Frames(1);
+    EXPECT_EQ(rasters.LiveCount(), live);
+    EXPECT_EQ(TextureRegistry::Shared().Get(texture), nullptr);  // a texture of its own
+}
+
+TEST(TextureRegistryTest, ARendererBehindByAFewChangesUploadsOnlyTheirRectangle) {
+    auto& registry = TextureRegistry::Shared();
+    const TextureId id = registry.Create(64, 64);
+    const std::uint64_t uploaded = registry.Get(id)->version;
+    registry.Touch(id, {4, 8, 10, 2});
+    registry.Touch(id, {30, 2, 4, 4});
+    TexelRect changed;
+    ASSERT_TRUE(registry.Get(id)->ChangedSince(uploaded, changed));
+    EXPECT_EQ(changed.x, 4);
+    EXPECT_EQ(changed.y, 2);
+    EXPECT_EQ(changed.width, 30);
+    EXPECT_EQ(changed.height, 8);
+    registry.Touch(id);  // the whole texture: nothing short of all of it will do
+    EXPECT_FALSE(registry.Get(id)->ChangedSince(uploaded, changed));
+    EXPECT_TRUE(registry.Get(id)->ChangedSince(registry.Get(id)->version, changed));
+    EXPECT_EQ(changed.width, 0);
+    registry.Release(id);
+}
+
+}  // namespace
