@@ -1,5 +1,7 @@
 #include "content/Definitions.h"
 
+#include "content/Utf8.h"
+
 namespace Lexora {
 
 namespace {
@@ -138,11 +140,23 @@ Definition Definitions::Build(std::size_t lemma, unsigned partMask) const {
 std::optional<Definition> Definitions::Lookup(std::string_view word) const {
     if (word.empty() || word.size() > kMaxWordBytes) return std::nullopt;
     char lower[kMaxWordBytes];
+    bool ascii = true;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char c = word[i];
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    const std::string_view key(lower, word.size());
+    if (!ascii) {
+        // The game's own case folding, as its word keys use; WordNet spells its words in
+        // ASCII, so this only matters for letters that fold into it (the long s, for one).
+        const std::string folded = Utf8::FoldCase(word);
+        if (folded.size() > kMaxWordBytes) return std::nullopt;
+        return LookUpKey(folded);
+    }
+    return LookUpKey(std::string_view(lower, word.size()));
+}
+
+std::optional<Definition> Definitions::LookUpKey(std::string_view key) const {
     if (const auto inflected = FindWord(key)) {
         const std::uint32_t target = wordTargets[*inflected];
         return Build(target & ((1u << kPartShift) - 1), target >> kPartShift);

@@ -77,8 +77,8 @@ public:
     static std::unique_ptr<Definitions> Load(const std::string& path, std::string* error = nullptr);
 
     /// The word's definition; none when WordNet does not know it. The word is matched with
-    /// its ASCII letters lower-cased ("Hearts", "HEARTS"); other bytes must match exactly,
-    /// and WordNet spells none of its words with them.
+    /// its letters lower-cased ("Hearts", "HEARTS"): ASCII byte by byte without allocating,
+    /// other letters by the game's case folding (Utf8::FoldCase).
     std::optional<Definition> Lookup(std::string_view word) const;
 
     /// Base forms in the file (lines of its "lemmas" section).
@@ -98,6 +98,8 @@ private:
     std::string_view Gloss(std::size_t i) const { return Line(glossFirst, i); }
     std::string_view LemmaLine(std::size_t i) const { return Line(lemmaFirst, i); }
     std::string_view WordLine(std::size_t i) const { return Line(wordFirst, i); }
+    /// The definition of a lower-case key.
+    std::optional<Definition> LookUpKey(std::string_view key) const;
     /// Index of the lemma or word line whose key is `key`; none when absent.
     std::optional<std::size_t> FindLemma(std::string_view key) const;
     std::optional<std::size_t> FindWord(std::string_view key) const;

@@ -205,6 +205,7 @@ private:
         if (!NextLine(line)) return false;
         out.lineStarts.push_back(static_cast<std::uint32_t>(lineStart));
         if (line.empty()) return Fail("a shared gloss is empty");
+        if (line.find('\t') != std::string_view::npos) return Fail("a shared gloss holds a tab");
         if (line.starts_with('@')) return Fail("a shared gloss starts with \"@\"");
         return true;
     }

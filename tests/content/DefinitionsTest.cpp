@@ -70,6 +70,8 @@ TEST(Definitions, FindsTheBaseFormOfAnInflectedWord) {
         {"BIGGER", "big", {P::Adjective}, nullptr},
         {"SAW", "see", {P::Verb}, "perceive by sight or have the power to perceive by sight"},
         {"quickly", "quickly", {P::Adverb}, "with rapid movements"},
+        // Letters beyond ASCII go through the game's case folding: the long s is an s.
+        {"\xc5\xbfTOPPED", "stop", {P::Verb}, nullptr},
         {"heart", "heart", {P::Noun}, "the locus of feelings and intuitions"},
     };
     for (const Case& c : cases) {
@@ -164,6 +166,7 @@ TEST(Definitions, RefusesDamagedFilesWithTheLineAtFault) {
         {Replaced(kSmall, "lemmas 2", "lemmas 999999999"), "line 5: the lemmas count is larger"},
         {Replaced(kSmall, "glosses 1\n", ""), "line 3: expected the \"glosses COUNT\" line"},
         {Replaced(kSmall, "shared", "@shared"), "line 4: a shared gloss starts with \"@\""},
+        {Replaced(kSmall, "shared", "sha\tred"), "line 4: a shared gloss holds a tab"},
         {Replaced(kSmall, "lemmas 2", "lemmas 1"), "line 7: expected the \"words COUNT\" line"},
         {Replaced(kSmall, "dog", "cat"), "line 7: \"cat\" is out of order or repeated"},
         {Replaced(kSmall, "dog", "bat"), "line 7: \"bat\" is out of order"},
