@@ -19,7 +19,10 @@ void GameController::Configure(CatalogueFile catalogue) {
 void GameController::OnAwake() {
     if (!configured) ReadCatalogueFromAssets();
     if (auto* engine = Eng()) engine->Time().SetTargetFrameRate(settings.targetFrameRate);
-    if (auto* saves = Quillfeather::SaveManager::Instance()) saves->Register(this);
+    if (auto* saves = Quillfeather::SaveManager::Instance()) {
+        saves->Register(this);
+        saves->Register(&statistics);
+    }
 
     for (auto* board : {neighbours.wordBoardGrid.Get(), neighbours.wordBoardList.Get()}) {
         if (!board) continue;
@@ -37,6 +40,7 @@ void GameController::OnAwake() {
 
     CreateCategoryLevelDatas();
     if (!LoadSave()) SetUpNewPlayer();
+    RestoreStatistics();
     if (auto* counter = Need(neighbours.coinController, "CoinController"))
         counter->SetCoinsText(coins);
     LoadWordFile();
@@ -44,6 +48,7 @@ void GameController::OnAwake() {
 
 void GameController::Update() {
     TakeOverExtraWords();
+    if (auto* engine = Eng()) statistics.AddPlayTime(engine->Time().UnscaledDeltaTime());
 }
 
 bool GameController::ReadCatalogueFromAssets() {
@@ -149,6 +154,7 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
     --numLevelsTillAdShows;
 
     currentActiveLevel = active;
+    statistics.SetPlaying(true);
     const bool grid = level.LevelType() == LevelData::Grid;
     auto& used = grid ? neighbours.wordBoardGrid : neighbours.wordBoardList;
     auto& unused = grid ? neighbours.wordBoardList : neighbours.wordBoardGrid;

@@ -26,6 +26,7 @@
 #include "game/GameSaveDocument.h"
 #include "game/LevelSaveData.h"
 #include "game/PopupData.h"
+#include "game/Statistics.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
 
@@ -154,6 +155,13 @@ public:
     /// menus; awards and saves nothing.
     void GoToNewLevelCheat();
 
+    // ---- statistics ----
+    Statistics& GetStatistics() { return statistics; }
+    const Statistics& GetStatistics() const { return statistics; }
+    /// The screens say whether the game screen is showing: play time runs only while it
+    /// is and the current level is unfinished.
+    void SetLevelOnScreen(bool onScreen);
+
     // ---- save ----
     std::string SaveId() const override { return settings.saveFileName; }
     nlohmann::ordered_json Save() override;
@@ -178,6 +186,7 @@ private:
     void TakeOverExtraWords();
     bool ReadCatalogueFromAssets();
     void SetUpNewPlayer();
+    void RestoreStatistics();
     bool LoadLegacySave();
     bool LegacyFileIsRegistryFile() const;
     void KeepUnusableFileAside(const std::string& name, const std::string& reason);
@@ -210,6 +219,7 @@ private:
     int numLevelsTillAdShows = 0;
     bool playerSelectingHint = false;
     int lastCompletedLevelNumber = 0;
+    Statistics statistics;
 
     std::vector<Platform::Connection> subscriptions;
     std::set<std::string> missingNeighboursLogged;

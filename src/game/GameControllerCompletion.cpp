@@ -17,6 +17,8 @@ void GameController::CompleteLevel(const ActiveLevel& level) {
     const int extra = level.levelSaveData->extraWords;
     lastCompletedLevelNumber = std::max(previous, number);
     levelSaveDatas.erase(level.levelData->Id());
+    statistics.LevelCompleted();
+    statistics.SetPlaying(false);
 
     LevelCompleteRecord record;
     record.level = level;

@@ -13,6 +13,7 @@ bool GameController::Pay(int price) {
         return false;
     }
     coins -= price;
+    statistics.CoinsSpent(price);
     if (auto* counter = Need(neighbours.coinController, "CoinController"))
         counter->SetCoinsText(coins);
     return true;
@@ -21,6 +22,7 @@ bool GameController::Pay(int price) {
 void GameController::ShowHint() {
     if (!currentActiveLevel || !Pay(settings.coinCostPerHint)) return;
     const ActiveLevel level = *currentActiveLevel;
+    statistics.HintUsed(HintKind::Single);
     ShowHint(level);
     PlaySound("hint");
 }
@@ -85,6 +87,7 @@ void GameController::ShowLetterForHint(const ActiveLevel& level, const WordData&
 void GameController::ShowMultiHint() {
     if (!currentActiveLevel || !Pay(settings.coinCostPerMultiHint)) return;
     const ActiveLevel level = *currentActiveLevel;
+    statistics.HintUsed(HintKind::Multi);
     ShowMultiHint(level, settings.numToShowForMultiHint);
     PlaySound("hint");
 }
@@ -201,6 +204,7 @@ void GameController::ShowLetterForTargetHint(const WordData& word, int letterInd
         return;
     }
     Pay(settings.coinCostPerTargetHint);
+    statistics.HintUsed(HintKind::Target);
     EndPlayerSelectingHint();
     const ActiveLevel level = *currentActiveLevel;
     ShowLetterForHint(level, word, letterIndex);
@@ -210,13 +214,17 @@ void GameController::ShowLetterForTargetHint(const WordData& word, int letterInd
 
 void GameController::GiveCoins(int amount) {
     const long long granted = static_cast<long long>(amount) * settings.coinsMultiplier;
+    const int before = coins;
     coins =
         SaturatingAdd(coins, static_cast<int>(std::clamp<long long>(granted, INT_MIN, INT_MAX)));
+    statistics.CoinsEarned(coins - before);
     SaveGame();
 }
 
 void GameController::GiveBonusCoins(int amount) {
+    const int before = coins;
     coins = SaturatingAdd(coins, amount);
+    statistics.CoinsEarned(coins - before);
     if (auto* counter = Need(neighbours.coinController, "CoinController"))
         counter->SetCoinsText(coins);
     PlaySound("iap");

@@ -54,6 +54,7 @@ void GameController::OnSelectedLettersUpdated(const std::string& text) {
 
 void GameController::FoundWord(const ActiveLevel& level, const WordData& word) {
     level.levelSaveData->foundWords.push_back(word.Word);
+    statistics.WordFound();
     if (level.levelData->LevelType() == LevelData::Grid) {
         PlaceWordOnCharacterGrid(level, word);
         ShowWordsOnBoard(level, CheckForFoundWords(level, word));
@@ -68,6 +69,7 @@ void GameController::FoundWord(const ActiveLevel& level, const WordData& word) {
 void GameController::FoundExtraWord(const ActiveLevel& level, const std::string& text) {
     auto& record = *level.levelSaveData;
     ++record.extraWords;
+    statistics.ExtraWordFound();
     record.foundWords.push_back(text);
     if (auto* counter = Need(neighbours.extraWords, "ExtraWords"))
         counter->SetNumExtraWordsFound(record.extraWords);
