@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "app/popups/PopupIds.h"
+
 namespace Lexora {
 
 namespace {
@@ -66,6 +68,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--popup") {
             const std::string* v = value();
             if (!v) return parsed;
+            if (!PopupIds::IsKnown(*v)) {
+                bad(*v,
+                    "level_complete, not_enough_coins, extra_words, daily_gift, "
+                    "reward_success or reward_fail");
+                return parsed;
+            }
             o.popup = *v;
         } else if (arg == "--seed") {
             const std::string* v = value();
