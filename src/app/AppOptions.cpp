@@ -138,11 +138,14 @@ std::string AppUsage(const std::string& program) {
            "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's "
            "notch\n"
            "  --window WxH        open the window at W x H points, shrunk to fit the screen\n"
-           "                      (default: the last size, or 85% of the screen's height)\n"
+           "                      (default: the last size, or 85% of the screen's height);\n"
+           "                      headless, the frames' size in pixels (default: 1080x1920)\n"
            "  --scene NAME        open Main_Grid (the game, default) or Showcase (the engine's "
            "showcase)\n"
            "  --screen ID         open the game on main (default), pack, level or game\n"
-           "  --popup ID          show the popup with that id over the screen\n"
+           "  --popup ID          show a popup over the screen: level_complete, "
+           "not_enough_coins,\n"
+           "                      extra_words, daily_gift, reward_success or reward_fail\n"
            "  --help              show this text\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }

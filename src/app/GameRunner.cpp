@@ -66,6 +66,9 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.dataDir = folders.data;
     headless.seed = SeedFor(options);
     headless.notchTop = options.notchTop;
+    if (options.windowWidth > 0 && options.windowHeight > 0)
+        headless.screenSize = {static_cast<float>(options.windowWidth),
+                               static_cast<float>(options.windowHeight)};
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
