@@ -258,13 +258,6 @@ TEST_F(GameScreenTest, TheExtraWordsCounterListsTheWordsFoundInOrder) {
     EXPECT_EQ(game.CurrentScreen(), "game");
 }
 
-TEST_F(GameScreenTest, ThePopupsTakeThePacksColours) {
-    const Lexora::Theme theme =
-        Lexora::Theme::ForPack(game.Game().CurrentActiveLevel()->packInfo->color);
-    auto* points = game.PopupPart(Popups::kLevelComplete, "Points")->GetComponent<Text>();
-    EXPECT_EQ(Live(points).GetColor(), theme.pack);
-}
-
 TEST_F(GameScreenTest, TheKeyboardPlaysTooAndEnterAnswersThePopup) {
     for (const char32_t c : std::u32string(U"cat")) game.Eng().KeyPress({Key::Character, c});
     game.Eng().KeyPress({Key::Enter, 0});
@@ -288,6 +281,23 @@ TEST_F(GameScreenTest, TheShuffleButtonMovesTheLetters) {
     game.Tap(Names::kShuffleButton);
     game.Seconds(0.5);
     EXPECT_NE(game.LetterPoints("CAT")[0], before[0]);
+}
+
+// On the shipped assets, whose packs have colours of their own: the popups follow the pack
+// of the level being played.
+TEST(GameScenePacksTest, ThePopupsTakeTheColoursOfThePackPlayed) {
+    DataFolder data;
+    GameSceneHarness game(data.path, LEXORA_ASSETS_DIR, false, /*openGame=*/false);
+    auto& packs = game.Game().PackInfos();
+    ASSERT_GE(packs.size(), 2u);
+    auto* points = Live(game.PopupPart(Popups::kLevelComplete, "Points")).GetComponent<Text>();
+    const auto shown = [&] { return Live(points).GetColor(); };
+    game.Game().StartLevel(packs[1], packs[1].categoryInfos.front(), 0);
+    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[1].color).pack);
+    game.Game().StartLevel(packs[0], packs[0].categoryInfos.front(), 0);
+    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[0].color).pack);
+    EXPECT_NE(Lexora::Theme::ForPack(packs[0].color).pack,
+              Lexora::Theme::ForPack(packs[1].color).pack);
 }
 
 // On the shipped assets: the game as it starts, with its sounds and its catalogue.
