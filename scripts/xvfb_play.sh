@@ -68,7 +68,7 @@ shot level-complete-paid
 save=$work/data/save.json
 [ -f "$save" ] || fail "no save file was written"
 grep -q '"last_completed_level_number":1' "$save" || fail "level 1 was not completed: $(cat "$save")"
-grep -q '"game_points":3' "$save" || fail "level 1's points were not paid: $(cat "$save")"
+grep -q '"game_points":3' "$save" || fail "level 1's points were not saved: $(cat "$save")"
 grep -q '\[Popup\] Show LevelCompletePopup' "$log" || fail "the level-complete popup did not show"
 
 # The popup's "Play Level 2" sits right of its Back button, near the card's bottom.

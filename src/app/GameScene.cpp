@@ -92,7 +92,8 @@ public:
         top_ = BuildTopBar(*safe, gameTheme_, options_.settings.layout, menus);
         for (auto* pill : top_.pills) game_.view->pills.emplace_back(pill);
 
-        // The coin flights lie over the whole canvas, above the safe area and its popups.
+        // The coin controller before the popups, which show their prizes arriving through it;
+        // its flights lie over the whole canvas, above the safe area and the popups in it.
         AddCoinCounter();
         popups_.emplace(BuildPopupLayer(*safe, gameTheme_, options_.popups, coins_, sounds_));
         LiftCoinCounter(*safe);
