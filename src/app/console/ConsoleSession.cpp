@@ -272,7 +272,7 @@ int RunConsole(const SessionOptions& options, std::istream& in, std::ostream& ou
     std::string error;
     if (!session.Start(&error)) {
         err << "lexora: " << error << "\n";
-        return session.FolderInUse() ? kConsoleFolderInUse : 1;
+        return session.FolderInUse() ? kDataFolderInUse : 1;
     }
     // Answers carry player and file texts: bytes that are not UTF-8 are replaced rather
     // than ending the session.

@@ -47,9 +47,6 @@ struct SessionOptions {
     bool echoLog = true;
 };
 
-/// Exit code of RunConsole when the data folder is held by another game process.
-inline constexpr int kConsoleFolderInUse = 3;
-
 class ConsoleSession {
 public:
     explicit ConsoleSession(SessionOptions options);
@@ -95,7 +92,8 @@ private:
 };
 
 /// Runs the console on the streams: the start-up answer, then one answer per line until
-/// `quit` or the end of the input. Returns the process exit code.
+/// `quit` or the end of the input. Returns the process exit code (kDataFolderInUse when
+/// another process holds the data folder).
 int RunConsole(const SessionOptions& options, std::istream& in, std::ostream& out,
                std::ostream& err);
 
