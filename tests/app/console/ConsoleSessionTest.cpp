@@ -36,9 +36,10 @@ struct Console : ::testing::Test {
     std::unique_ptr<ConsoleSession> session;
     Json last;
 
+    virtual std::string Assets() const { return kFixture; }
     SessionOptions Options() {
         SessionOptions o;
-        o.assetsDir = kFixture;
+        o.assetsDir = Assets();
         o.dataDir = data.Path();
         o.nowUtcMillis = kNow;
         o.fonts = false;
@@ -247,6 +248,26 @@ TEST_F(Console, RestartKeepsExactlyWhatWasSaved) {
     Ok("start 1");
     EXPECT_EQ(Level()["foundWords"], Json::array({"CAT"}));
     EXPECT_EQ(Level()["characterGrid"], before["CurrentLevel"]["characterGrid"]);
+}
+
+/// One grid level "CATS" across the top, "ACT" and "SAT" down from its A and its S.
+struct CrossingConsole : Console {
+    std::string Assets() const override {
+        return LEXORA_SOURCE_DIR "/tests/app/console/fixtures/assets";
+    }
+};
+
+TEST_F(CrossingConsole, AWordCompletedByItsCrossingsIsSavedAsFound) {
+    Ok("start 1");
+    for (const char* cell : {"tap 1 1", "tap 2 1"}) {  // C and T of ACT, by target hints
+        Ok("targethint");
+        Ok(cell);
+    }
+    Ok("spell CATS");  // its A completes ACT
+    EXPECT_EQ(Level()["foundWords"], Json::array({"CATS", "ACT"}));
+    Ok("restart");
+    Ok("start 1");
+    EXPECT_EQ(Level()["foundWords"], Json::array({"CATS", "ACT"}));
 }
 
 TEST_F(Console, TheWallClockIsFixedAndMovesWithTheFrames) {
