@@ -141,11 +141,12 @@ class Bot:
         with open(os.path.join(self.data_dir, "save.json"), encoding="utf-8") as f:
             return json.load(f)
 
-    def check_totals(self, state):
+    def check_totals(self, state, countdown=True):
         game = self.save().get("save", {})
         pairs = [("Coins", "coins"), ("GamePoints", "game_points"),
-                 ("LastCompletedLevelNumber", "last_completed_level_number"),
-                 ("NumLevelsTillAdShows", "num_levels_till_ad_shown")]
+                 ("LastCompletedLevelNumber", "last_completed_level_number")]
+        if countdown:
+            pairs.append(("NumLevelsTillAdShows", "num_levels_till_ad_shown"))
         for member, key in pairs:
             if state[member] != game.get(key):
                 raise BotError("%s is %s but save.json has %s %s"
@@ -265,7 +266,8 @@ class Bot:
             self.play_level(number, self.levels[number - 1])
         self.console.do("tick 1")
         self.settle()
-        self.check_totals(self.console.last)
+        # Starting the next level counts the advert down without saving.
+        self.check_totals(self.console.last, countdown=False)
         self.check_log("the end")
 
 
