@@ -4,7 +4,7 @@
 It reads the catalogue and the level files from the assets (the words are there), presses
 Play, and solves every level in catalogue order by dragging each word across the wheel. Now
 and then it takes a hint (the single hint, the multi-hint, or a target hint on a hidden grid
-cell); it answers every popup, advert and prompt that shows. After every level it checks that
+cell), opens the extra-words list or shuffles the wheel; it answers every popup, advert and prompt that shows. After every level it checks that
 the answers and save.json agree (coins, points, progress, the advert countdown, the level's
 record while it is being played (after each grid word and each hint, which save at once)
 and its removal once complete) and that no error line was
@@ -219,6 +219,12 @@ class Bot:
         if current["Id"] != level["id"]:
             raise BotError("level %d is %s, the catalogue says %s"
                            % (number, current["Id"], level["id"]))
+        if number % 10 == 0:
+            # The extra-words list, opened and closed; and the letters shuffled.
+            self.console.do("extra")
+            self.settle()
+            self.console.do("shuffle")
+            self.console.do("tick 0.5")
         words = [w["word"] for w in level["words"]]
         for word in words:
             state = self.console.last

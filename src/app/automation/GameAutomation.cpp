@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/GamePopups.h"
 #include "app/SceneNames.h"
 #include "content/LevelData.h"
 #include "content/Utf8.h"
@@ -352,21 +351,13 @@ std::string GameAutomation::CurrentScreenId() {
 }
 
 std::optional<std::string> GameAutomation::TopPopupId() {
-    if (const PopupController* popups = Popups()) return popups->TopPopupId();
-    // The game screen's own panels, where the popup layer is not wired in.
-    if (const GamePopups* panels = Eng().FindComponent<GamePopups>(true);
-        panels && panels->PanelShown())
-        return std::string(GamePopups::kLevelComplete);
-    return std::nullopt;
+    const PopupController* popups = Popups();
+    return popups ? popups->TopPopupId() : std::nullopt;
 }
 
 Element* GameAutomation::TopPopupElement() {
     const PopupController* popups = Popups();
-    if (!popups) {
-        Element* panel = Find(Names::kLevelCompletePanel);
-        return TopPopupId() ? panel : nullptr;
-    }
-    const auto id = popups->TopPopupId();
+    const auto id = popups ? popups->TopPopupId() : std::nullopt;
     const Popup* popup = id ? popups->GetPopup(*id) : nullptr;
     return popup ? popup->GetElement() : nullptr;
 }

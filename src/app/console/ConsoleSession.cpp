@@ -11,6 +11,7 @@
 #include "app/GameScene.h"
 #include "app/SceneNames.h"
 #include "app/console/ConsoleState.h"
+#include "app/popups/PopupIds.h"
 #include "app/popups/PopupParts.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
@@ -166,7 +167,7 @@ ActionResult ConsoleSession::Run(const Command& c) {
         case CommandKind::Extra:
             return game.Press(Names::kExtraWords);
         case CommandKind::Gift: {
-            if (game.TopPopupId() != std::optional<std::string>("daily_gift"))
+            if (game.TopPopupId() != std::optional<std::string>(PopupIds::kDailyGift))
                 return ActionResult::Refused("the daily gift is not showing");
             const std::string box = PopupNames::kGiftBox + std::to_string(c.first);
             Platform::Element* element = GameAutomation::FindUnder(game.TopPopupElement(), box);

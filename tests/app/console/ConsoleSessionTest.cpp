@@ -140,7 +140,7 @@ TEST_F(Console, PlaysAGridLevelThroughThePlayButtonAndTheWheel) {
     Ok("tick 3");
     EXPECT_EQ(last["Popup"], "level_complete");
     EXPECT_EQ(last["LastCompletedLevelNumber"], 1);
-    Refused("answer close", "does not offer \"close\" (it offers: play_next");
+    Refused("answer close", "does not offer \"close\" (it offers: play_next, back)");
     Ok("answer play_next");
     Ok("tick 1");
     EXPECT_TRUE(last["Popup"].is_null());
