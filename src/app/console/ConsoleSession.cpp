@@ -15,10 +15,12 @@
 #include "app/popups/PopupParts.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
+#include "platform/Button.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessApp.h"
+#include "services/ads/RewardedAdButton.h"
 #include "services/attribution/ConsentPrompt.h"
 #include "ui/screens/ScreenController.h"
 
@@ -94,6 +96,7 @@ bool ConsoleSession::Boot(std::string* error) {
     });
     automation_ = std::make_unique<GameAutomation>(*app_);
     automation_->SetWallClock(wallClock_);
+    TrackingConsent::ApplyPreset(app_->GetEngine().Prefs(), options_.consent);
 
     Platform::Engine& engine = app_->GetEngine();
     StartGame(engine);
@@ -176,8 +179,13 @@ ActionResult ConsoleSession::Run(const Command& c) {
                                              std::to_string(c.first));
             return game.Press(element, "gift box " + std::to_string(c.first));
         }
-        case CommandKind::Reward:
-            return ActionResult::Refused("the rewarded-advert button is not shown");
+        case CommandKind::Reward: {
+            const RewardedAdButton* reward = game.Eng().FindComponent<RewardedAdButton>(true);
+            Platform::Element* button = reward ? reward->GetElement() : nullptr;
+            if (!button || !button->ActiveInHierarchy())
+                return ActionResult::Refused("the rewarded-advert button is not shown");
+            return game.Press(button, "the rewarded-advert button");
+        }
         case CommandKind::Link:
             return ActionResult::Refused("there is no deep-link service in this game");
         case CommandKind::Tick:

@@ -25,6 +25,7 @@
 
 #include "app/automation/GameAutomation.h"
 #include "app/console/ConsoleCommand.h"
+#include "services/attribution/TrackingConsent.h"
 
 namespace Lexora::Platform {
 class DataDirectoryLock;
@@ -41,6 +42,9 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     /// The wall clock at start, UTC milliseconds; none: the system's clock at start.
     std::optional<std::int64_t> nowUtcMillis;
+    /// The tracking-consent question answered in advance (denied, granted), or asked as on a
+    /// first run; applied at every start, as the same command line would be.
+    ConsentPreset consent = ConsentPreset::Denied;
     /// Load the fonts (real text metrics, as the window has); tests may go without.
     bool fonts = true;
     /// Copy the log to standard error as the game does.

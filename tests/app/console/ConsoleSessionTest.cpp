@@ -13,6 +13,7 @@
 #include "app/console/ConsoleCommand.h"
 #include "app/console/ConsoleSession.h"
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
 #include "platform/headless/TempDirectory.h"
 
 namespace Lexora::Console {
@@ -190,6 +191,7 @@ TEST_F(Console, RefusesWhatCannotBeDoneWithAClearError) {
         {"spell CAT", "wheel is not shown"},
         {"answer play_next", "no popup is showing"},
         {"gift 0", "daily gift is not showing"},
+        {"reward", "rewarded-advert button is not shown"},
         {"tap 0 0", "no level is being played"},
         {"start 99", "there is no level 99 (the game has 2)"},
     };
@@ -283,6 +285,24 @@ TEST_F(Console, TheWallClockIsFixedAndMovesWithTheFrames) {
     EXPECT_GE(session->Automation().Eng().Clock().NowUtcMillis(),
               *ParseUtcStamp("2026-03-15T00:00:01Z"))
         << "a restart goes on from the time it was";
+}
+
+TEST_F(Console, TheConsentQuestionIsAnsweredInAdvanceAtEveryStart) {
+    EXPECT_FALSE(TrackingConsent::Granted(session->Automation().Eng().Prefs()))
+        << "denied unless asked otherwise";
+    session.reset();
+    SessionOptions granted = Options();
+    granted.consent = ConsentPreset::Granted;
+    session = std::make_unique<ConsoleSession>(granted);
+    ASSERT_TRUE(session->Start(nullptr));
+    EXPECT_TRUE(TrackingConsent::Granted(session->Automation().Eng().Prefs()));
+    session.reset();
+    SessionOptions ask = Options();
+    ask.consent = ConsentPreset::Ask;
+    session = std::make_unique<ConsoleSession>(ask);
+    ASSERT_TRUE(session->Start(nullptr));
+    EXPECT_FALSE(TrackingConsent::Stored(session->Automation().Eng().Prefs()).has_value())
+        << "asked as on a first run";
 }
 
 TEST_F(Console, ASecondSessionOnTheFolderIsRefused) {
