@@ -200,6 +200,21 @@ void GameAutomation::TapElement(Element* element) {
     if (element) TapAt(CentreOf(*element));
 }
 
+void GameAutomation::Drag(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    Platform::Engine& engine = Eng();
+    engine.PointerDown(0, points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) engine.PointerMove(0, points[i]);
+    engine.PointerUp(0, points.back());
+    Frames(1);
+}
+
+std::vector<Vec2> GameAutomation::ScreenPoints(const std::vector<LetterUI*>& letters) {
+    std::vector<Vec2> points;
+    for (const LetterUI* letter : letters) points.push_back(letter->RectT()->Position().XY());
+    return points;
+}
+
 std::optional<std::vector<LetterUI*>> GameAutomation::LettersFor(const std::string& word,
                                                                  std::string* why) {
     LetterWheel* wheel = Wheel();
@@ -241,8 +256,7 @@ ActionResult GameAutomation::Spell(const std::string& word) {
     std::string why;
     const auto letters = LettersFor(word, &why);
     if (!letters) return ActionResult::Refused(why);
-    std::vector<Vec2> points;
-    for (LetterUI* letter : *letters) points.push_back(letter->RectT()->Position().XY());
+    const std::vector<Vec2> points = ScreenPoints(*letters);
     const Platform::Graphic* hit = Eng().HitTest(points.front());
     const Element* hitElement = hit ? hit->GetElement() : nullptr;
     if (!Within(hitElement, wheel->GetElement()))

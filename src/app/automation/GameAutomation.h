@@ -95,6 +95,11 @@ public:
     void TapAt(Platform::Vec2 screenPoint);
     /// A press and a release in the middle of the element, then a frame; nothing is checked.
     void TapElement(Platform::Element* element);
+    /// A press at the first point, a move to each next one, a release at the last, then a
+    /// frame; nothing is checked (a test may drag where a player's finger would be refused).
+    void Drag(const std::vector<Platform::Vec2>& points);
+    /// Where the letters are on screen, in order.
+    static std::vector<Platform::Vec2> ScreenPoints(const std::vector<LetterUI*>& letters);
     /// The wheel letters spelling the word, each used once: for every character the first
     /// letter not taken yet whose letter folds to the same case. None (with the reason) when
     /// a character has no free letter.
