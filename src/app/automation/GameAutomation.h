@@ -131,8 +131,8 @@ public:
     std::string CoinsText();
     /// Whether the tracking-consent prompt is up.
     bool ConsentPromptShown();
-    /// Everything the console reports; the advert showing is filled in by the caller that
-    /// owns the advert network.
+    /// Everything the console reports. "Ad" stays empty: no advert card is drawn in this
+    /// scene's trees yet.
     Console::GameState ReadState();
 
 private:
