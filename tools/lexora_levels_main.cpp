@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/CatalogueValidator.h"
-#include "levelgen/ContentBuilder.h"
+#include "catalogue/CatalogueValidator.h"
+#include "catalogue/ContentBuilder.h"
 #include "levelgen/LevelGenerator.h"
-#include "levelgen/QualityFigures.h"
+#include "catalogue/QualityFigures.h"
 #include "levelgen/WordList.h"
 
 namespace {
 
 using namespace Lexora::Tools;
+using namespace Lexora::LevelGen;
 
 constexpr int kUsageError = 2;
 

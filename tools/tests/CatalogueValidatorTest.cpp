@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "levelgen/CatalogueValidator.h"
+#include "catalogue/CatalogueValidator.h"
 
 namespace Lexora::Tools {
 namespace {

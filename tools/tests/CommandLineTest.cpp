@@ -13,13 +13,14 @@
 #include <string>
 
 #include "content/LevelData.h"
-#include "levelgen/CatalogueValidator.h"
+#include "catalogue/CatalogueValidator.h"
 #include "levelgen/LevelRules.h"
 
 namespace Lexora::Tools {
 namespace {
 
 namespace fs = std::filesystem;
+using LevelGen::CheckLevel;
 
 struct ToolRun {
     int status = -1;

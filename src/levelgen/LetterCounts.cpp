@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 bool IsWordLetter(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
@@ -52,4 +52,4 @@ std::optional<LetterCounts> LetterCounts::OfKnown(const std::u32string& word,
     return result;
 }
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 /// Whether a code point can be a letter of a generated level: the letters of ASCII, Latin-1,
 /// Latin Extended-A, basic Greek and basic Cyrillic (the alphabets whose case the game maps).
@@ -76,4 +76,4 @@ private:
     bool Add(int letter);
 };
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

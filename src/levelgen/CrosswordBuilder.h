@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 struct WordPlacement {
     int word = 0;  ///< index into the words given to Build
@@ -63,4 +63,4 @@ private:
     CrosswordOptions options;
 };
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

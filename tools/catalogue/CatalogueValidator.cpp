@@ -1,4 +1,4 @@
-#include "levelgen/CatalogueValidator.h"
+#include "catalogue/CatalogueValidator.h"
 
 #include <fstream>
 #include <map>
@@ -13,6 +13,8 @@
 #include "platform/TextAssets.h"
 
 namespace Lexora::Tools {
+
+using namespace LevelGen;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "content/LevelData.h"
 #include "levelgen/LevelRules.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 namespace {
 
 // CAT across on row 0, ACT down from its A: a sound two-word grid.
@@ -86,4 +86,4 @@ TEST(LevelRules, GridFiguresCountSharedAndLetterCells) {
 }
 
 }  // namespace
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

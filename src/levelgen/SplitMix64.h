@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 class SplitMix64 {
 public:
@@ -45,4 +45,4 @@ inline uint64_t HashText(std::string_view text) {
     return hash;
 }
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

@@ -1,6 +1,6 @@
 #include "levelgen/GeneratedLevel.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 nlohmann::ordered_json ToJson(const GeneratedLevel& level) {
     const bool grid = level.kind == LevelKind::Grid;
@@ -28,4 +28,4 @@ nlohmann::ordered_json ToJson(const GeneratedLevel& level) {
     return json;
 }
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

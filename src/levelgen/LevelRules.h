@@ -7,7 +7,7 @@
 
 #include "content/LevelData.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 /// The largest grid the phone layout shows.
 constexpr int kMaxGridSide = 10;
@@ -31,4 +31,4 @@ struct GridFigures {
 /// Figures of a grid level's layout, over the words' cells inside the grid.
 GridFigures MeasureGrid(const LevelData& level);
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

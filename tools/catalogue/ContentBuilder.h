@@ -22,7 +22,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "levelgen/CatalogueValidator.h"
+#include "catalogue/CatalogueValidator.h"
 
 namespace Lexora::Tools {
 

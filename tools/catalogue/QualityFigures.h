@@ -23,9 +23,9 @@ struct QualityFigures {
 };
 
 /// Generates one level per seed (ids "q-1", "q-2", ...) and measures them.
-QualityFigures MeasureQuality(const LevelGenerator& generator,
-                              const std::vector<std::string>& seeds, LevelKind kind, uint64_t seed,
-                              int maxWords);
+QualityFigures MeasureQuality(const LevelGen::LevelGenerator& generator,
+                              const std::vector<std::string>& seeds, LevelGen::LevelKind kind,
+                              uint64_t seed, int maxWords);
 
 std::string FormatQuality(const QualityFigures& figures);
 

@@ -10,7 +10,7 @@
 #include "content/Utf8.h"
 #include "levelgen/SplitMix64.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 namespace {
 
@@ -312,4 +312,4 @@ std::optional<CrosswordLayout> CrosswordBuilder::Build(const std::vector<std::st
     return search.Run(std::clamp(maxWords, 1, kMaxWords), options.beamWidth);
 }
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

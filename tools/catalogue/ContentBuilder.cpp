@@ -1,4 +1,4 @@
-#include "levelgen/ContentBuilder.h"
+#include "catalogue/ContentBuilder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +16,8 @@
 #include "levelgen/WordList.h"
 
 namespace Lexora::Tools {
+
+using namespace LevelGen;
 
 namespace {
 

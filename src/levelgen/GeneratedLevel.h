@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 /// The level file's "type" numbers.
 enum class LevelKind { Grid = 0, List = 1 };
@@ -35,4 +35,4 @@ struct GeneratedLevel {
 /// only "word" and "awardCoins".
 nlohmann::ordered_json ToJson(const GeneratedLevel& level);
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

@@ -8,7 +8,7 @@
 
 #include "content/Utf8.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 namespace {
 
@@ -228,4 +228,4 @@ GridFigures MeasureGrid(const LevelData& level) {
     return figures;
 }
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

@@ -6,7 +6,7 @@
 
 #include "content/Utf8.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 namespace {
 
@@ -34,15 +34,23 @@ WordList::WordList(const std::vector<std::string>& list) {
     }
 }
 
+WordList WordList::FromText(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    return WordList(lines);
+}
+
 std::optional<WordList> WordList::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(std::move(line));
-    }
+    std::ostringstream text;
+    text << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return WordList(lines);
+    return FromText(text.str());
 }
 
 int WordList::RankOf(std::string_view word) const {
@@ -73,4 +81,4 @@ std::vector<int> WordList::SpellableFrom(const LetterCounts& letters, int minLen
     return result;
 }
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

@@ -6,7 +6,7 @@
 #include "content/Utf8.h"
 #include "levelgen/SplitMix64.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 namespace {
 
@@ -143,4 +143,4 @@ void LevelGenerator::PlaceListCoins(GeneratedLevel& level, SplitMix64& random) {
     }
 }
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

@@ -14,7 +14,7 @@
 #include "levelgen/LevelRules.h"
 #include "levelgen/WordList.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -105,4 +105,4 @@ TEST(UnicodeLevels, TheRulesCompareAccentedLetters) {
 }
 
 }  // namespace
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

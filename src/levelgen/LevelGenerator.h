@@ -13,7 +13,7 @@
 #include "levelgen/SplitMix64.h"
 #include "levelgen/WordList.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 struct GeneratorOptions {
     int maxWords = 8;
@@ -52,4 +52,4 @@ private:
     CrosswordBuilder builder;
 };
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

@@ -14,7 +14,7 @@
 #include "levelgen/LevelRules.h"
 #include "levelgen/WordList.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 namespace {
 
 const WordList& CommonWords() {
@@ -198,4 +198,4 @@ TEST(LevelGenerator, RefusesSeedsThatAreNoWordOrDoNotFitAGrid) {
 }
 
 }  // namespace
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen

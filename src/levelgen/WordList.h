@@ -11,7 +11,7 @@
 
 #include "levelgen/LetterCounts.h"
 
-namespace Lexora::Tools {
+namespace Lexora::LevelGen {
 
 class WordList {
 public:
@@ -21,8 +21,10 @@ public:
     /// its first rank.
     explicit WordList(const std::vector<std::string>& words);
 
-    /// Reads one word per line (carriage returns and surrounding white space ignored); none
-    /// if the file cannot be read.
+    /// One word per line of `text` (line feeds; carriage returns and surrounding white space
+    /// ignored): the form the game reads the list in, through its text assets.
+    static WordList FromText(std::string_view text);
+    /// Reads one word per line as FromText does; none if the file cannot be read.
     static std::optional<WordList> Load(const std::string& path);
 
     int Size() const { return static_cast<int>(words.size()); }
@@ -51,4 +53,4 @@ private:
     std::unordered_map<std::string, int> ranks;
 };
 
-}  // namespace Lexora::Tools
+}  // namespace Lexora::LevelGen
