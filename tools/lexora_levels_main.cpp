@@ -11,8 +11,8 @@
 
 #include "catalogue/CatalogueValidator.h"
 #include "catalogue/ContentBuilder.h"
-#include "levelgen/LevelGenerator.h"
 #include "catalogue/QualityFigures.h"
+#include "levelgen/LevelGenerator.h"
 #include "levelgen/WordList.h"
 
 namespace {

@@ -11,8 +11,8 @@ namespace Lexora::Tools {
 using namespace LevelGen;
 
 QualityFigures MeasureQuality(const LevelGenerator& generator,
-                              const std::vector<std::string>& seeds, LevelKind kind,
-                              uint64_t seed, int maxWords) {
+                              const std::vector<std::string>& seeds, LevelKind kind, uint64_t seed,
+                              int maxWords) {
     QualityFigures figures;
     long words = 0;
     long gridWords = 0;

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "content/LevelData.h"
 #include "catalogue/CatalogueValidator.h"
+#include "content/LevelData.h"
 #include "levelgen/LevelRules.h"
 
 namespace Lexora::Tools {
