@@ -54,7 +54,7 @@ const char* kGenerateHelp =
     "error), 2 bad arguments or unreadable files.\n";
 
 const char* kValidateHelp =
-    "usage: lexora-levels validate [--json] ASSETS_DIR\n"
+    "usage: lexora-levels validate [--json] [--blocklist FILE] ASSETS_DIR\n"
     "\n"
     "Reads ASSETS_DIR/catalogue.json and every file it names with the game's own parser\n"
     "and path rule (relative, inside ASSETS_DIR, no \"..\"; nothing else is read), numbers\n"
@@ -64,11 +64,16 @@ const char* kValidateHelp =
     "catalogue, a known type, 1 to 10 wheel letters, 1 to 21 words that are not repeated\n"
     "and can be spelled from the letters, and for grids: cells inside a grid of at most\n"
     "10 x 10, agreeing crossings, no overlapping words, no accidental or touching words,\n"
-    "every word crossing another, one connected piece. A category without levels is legal\n"
-    "and only warned about.\n"
+    "every word crossing another, one connected piece. Across the catalogue: no two levels\n"
+    "of one pack with the same letters (in any order), no word of the blocklist. A category\n"
+    "without levels is legal and only warned about, as is a share of list levels away from\n"
+    "one in five (in catalogues of 100 levels or more).\n"
     "\n"
-    "  --json  one JSON object per line: the catalogue's own errors and warnings (\"file\":\n"
-    "          \"catalogue.json\"), then every level with its numbers and errors\n"
+    "  --json            one JSON object per line: the catalogue's own errors and warnings\n"
+    "                    (\"file\": \"catalogue.json\"), then every level with its numbers\n"
+    "                    and errors\n"
+    "  --blocklist FILE  words no level may ask for, one per line (# starts a comment); each\n"
+    "                    also blocks its plural with -s (tools/wordlists/blocklist.txt)\n"
     "\n"
     "Exit status: 0 all valid (warnings allowed), 1 anything invalid, 2 the catalogue\n"
     "itself unreadable.\n";
@@ -254,11 +259,17 @@ int Stats(int argc, char** argv) {
 }
 
 int Validate(int argc, char** argv) {
-    Arguments args = Parse(argc, argv, {}, {"--json"});
+    Arguments args = Parse(argc, argv, {"--blocklist"}, {"--json"});
     if (args.flags.count("--help")) return std::cout << kValidateHelp, 0;
     if (!args.problem.empty()) return UsageError(args.problem, kValidateHelp);
     if (args.positional.size() != 1) return UsageError("one ASSETS_DIR is needed", kValidateHelp);
-    CatalogueReport report = ValidateCatalogue(args.positional.front());
+    CatalogueRules rules;
+    if (auto path = args.Get("--blocklist")) {
+        auto words = ReadBlocklist(*path);
+        if (!words) return std::cerr << "lexora-levels: cannot read " << *path << "\n", kUsageError;
+        rules.blockedWords = std::move(*words);
+    }
+    CatalogueReport report = ValidateCatalogue(args.positional.front(), rules);
     std::cout << (args.flags.count("--json") ? FormatJsonLines(report) : FormatText(report));
     return report.ExitCode();
 }

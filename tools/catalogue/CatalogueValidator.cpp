@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueValidator.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
+#include "content/Utf8.h"
 #include "content/WordList.h"
 #include "levelgen/LevelRules.h"
 #include "platform/TextAssets.h"
@@ -119,7 +122,49 @@ void CheckTree(const CatalogueFile& catalogue, std::vector<std::string>& errors,
     }
 }
 
+// One key for every wheel of the same letters: the code points case-folded, then sorted.
+std::u32string LetterMultiset(const LevelData& level) {
+    std::u32string letters = level.WheelLetters();
+    for (char32_t& letter : letters) letter = Utf8::FoldCase(letter);
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+struct LevelRef {
+    std::string file;
+    int packLevelNumber = 0;
+};
+
+void CheckListShare(const CatalogueRules& rules, int lists, int levels,
+                    std::vector<std::string>& warnings) {
+    if (levels < rules.minLevelsForListShare || levels <= 0) return;
+    const double share = static_cast<double>(lists) / levels;
+    if (share >= rules.listShare - rules.listShareTolerance &&
+        share <= rules.listShare + rules.listShareTolerance)
+        return;
+    char text[160];
+    std::snprintf(text, sizeof text, "%d of %d levels are list levels (%.1f %%, aim %.0f %%)",
+                  lists, levels, 100.0 * share, 100.0 * rules.listShare);
+    warnings.push_back(text);
+}
+
 }  // namespace
+
+std::optional<std::set<std::string>> ReadBlocklist(const std::filesystem::path& path) {
+    const auto text = ReadFile(path);
+    if (!text) return std::nullopt;
+    std::set<std::string> words;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const auto last = line.find_last_not_of(" \t\r");
+        const std::string word = Utf8::ToLower(line.substr(first, last - first + 1));
+        words.insert(word);
+        words.insert(word + "s");
+    }
+    return words;
+}
 
 int CatalogueReport::InvalidLevelCount() const {
     int count = 0;
@@ -132,7 +177,8 @@ int CatalogueReport::ExitCode() const {
     return catalogueErrors.empty() && InvalidLevelCount() == 0 ? 0 : 1;
 }
 
-CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir) {
+CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
+                                  const CatalogueRules& rules) {
     CatalogueReport report;
     auto text = ReadFile(assetsDir / kCatalogueName);
     if (!text) {
@@ -153,7 +199,10 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir) {
     CreateCategoryLevelDatas(catalogue->packInfos, nullptr);
 
     std::map<std::string, std::string> firstFileOfId;
+    int listLevels = 0;
+    int readLevels = 0;
     for (const PackInfo& pack : catalogue->packInfos) {
+        std::map<std::u32string, LevelRef> firstOfLetters;
         for (const CategoryInfo& category : pack.categoryInfos) {
             for (const LevelData& level : category.LevelDatas) {
                 LevelReport entry;
@@ -191,11 +240,28 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir) {
                                                    " (first used by " + first->second + ")");
                         }
                     }
+                    if (!level.WheelLetters().empty()) {
+                        auto [first, fresh] = firstOfLetters.emplace(
+                            LetterMultiset(level), LevelRef{entry.file, entry.packLevelNumber});
+                        if (!fresh) {
+                            entry.errors.push_back(
+                                "same letters as " + first->second.file + " (pack level " +
+                                std::to_string(first->second.packLevelNumber) + ")");
+                        }
+                    }
+                    for (const WordData& word : level.Words()) {
+                        if (rules.blockedWords.count(Utf8::ToLower(word.Word)))
+                            entry.errors.push_back("word " + Quoted(word.Word) +
+                                                   " is on the blocklist");
+                    }
+                    ++readLevels;
+                    if (level.LevelType() == LevelData::List) ++listLevels;
                 }
                 report.levels.push_back(std::move(entry));
             }
         }
     }
+    CheckListShare(rules, listLevels, readLevels, report.catalogueWarnings);
     return report;
 }
 

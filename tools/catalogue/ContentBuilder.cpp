@@ -51,6 +51,7 @@ struct CategoryPlan {
     int levels = 0;
     Ramp letters;
     Ramp words;
+    int minWordLength = 3;
 };
 
 struct PackPlan {
@@ -64,6 +65,7 @@ struct PackPlan {
 struct Plan {
     fs::path wordsPath;
     fs::path assetsDir;
+    std::optional<fs::path> blocklistPath;
     uint64_t seed = 1;
     int listEvery = 0;
     Json settings;
@@ -85,6 +87,8 @@ Plan ReadPlan(const fs::path& planPath) {
     Plan plan;
     plan.wordsPath = base / root.at("words").get<std::string>();
     plan.assetsDir = base / root.at("assets").get<std::string>();
+    if (root.contains("blocklist"))
+        plan.blocklistPath = base / root.at("blocklist").get<std::string>();
     plan.seed = root.value("seed", uint64_t{1});
     plan.listEvery = root.value("listEvery", 0);
     plan.settings = root.value("settings", Json::object());
@@ -102,6 +106,7 @@ Plan ReadPlan(const fs::path& planPath) {
             category.levels = node.at("levels").get<int>();
             category.letters = ReadRamp(node.at("letters"));
             category.words = ReadRamp(node.at("words"));
+            category.minWordLength = node.value("minWordLength", 3);
             pack.categories.push_back(std::move(category));
         }
         plan.packs.push_back(std::move(pack));
@@ -126,9 +131,10 @@ public:
 
     // The level `id` with `wordCount` words from a seed of `length` letters, or none.
     std::optional<GeneratedLevel> Make(const std::string& id, int length, int wordCount,
-                                       LevelKind kind, uint64_t seed) {
+                                       int minWordLength, LevelKind kind, uint64_t seed) {
         GeneratorOptions levelOptions = options;
         levelOptions.maxWords = wordCount;
+        levelOptions.minWordLength = minWordLength;
         LevelGenerator generator(words, levelOptions);
         SplitMix64 random(seed ^ HashText(id));
 
@@ -209,6 +215,17 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
         return outcome;
     }
 
+    CatalogueRules rules;
+    if (plan.blocklistPath) {
+        auto blocked = ReadBlocklist(*plan.blocklistPath);
+        if (!blocked) {
+            errors << "lexora-levels: cannot read " << plan.blocklistPath->string() << "\n";
+            outcome.planError = true;
+            return outcome;
+        }
+        rules.blockedWords = std::move(*blocked);
+    }
+
     SeedPicker picker(*words, GeneratorOptions{});
     Json catalogue = plan.settings;
     Json& packs = catalogue["packInfos"] = Json::array();
@@ -235,7 +252,7 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
                 const bool list = plan.listEvery > 0 && gameLevel % plan.listEvery == 0;
                 const int length = category.letters.At(i, category.levels);
                 const int wordCount = category.words.At(i, category.levels);
-                auto level = picker.Make(id, length, wordCount,
+                auto level = picker.Make(id, length, wordCount, category.minWordLength,
                                          list ? LevelKind::List : LevelKind::Grid, plan.seed);
                 if (!level) {
                     errors << "lexora-levels: no seed of " << length << " letters gives level "
@@ -260,7 +277,7 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
     log << "wrote " << gameLevel << " levels in " << plan.packs.size() << " packs to "
         << plan.assetsDir.lexically_normal().string() << "\n";
     outcome.built = complete;
-    outcome.report = ValidateCatalogue(plan.assetsDir);
+    outcome.report = ValidateCatalogue(plan.assetsDir, rules);
     return outcome;
 }
 

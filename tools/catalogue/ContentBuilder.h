@@ -3,6 +3,7 @@
 //
 //   {"words": "../../assets/words/common_words.txt",  common words, relative to the plan
 //    "assets": "../../assets",                         the assets folder to write
+//    "blocklist": "../wordlists/blocklist.txt",        words no level may ask for (optional)
 //    "seed": 7,                                        random seed of the whole build
 //    "listEvery": 5,                                   every Nth game level is a list level
 //    "settings": {"wordFile": "words/extra_words.txt", ...},  catalogue top-level keys
@@ -10,7 +11,8 @@
 //               "background": "bg_meadow",
 //               "categories": [{"folder": "sprout", "displayName": "Sprout",
 //                               "coinsAwarded": 25, "levels": 20,
-//                               "letters": [3, 4], "words": [3, 4]}]}]}
+//                               "letters": [3, 4], "words": [3, 4],
+//                               "minWordLength": 3}]}]}   shortest word, 3 when left out
 //
 // "letters" and "words" give the seed length and the number of words of a category's first
 // and last level; the levels between ramp evenly. Each level's seed is a common word of
