@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CatalogueFigures.h"
 #include "catalogue/CatalogueValidator.h"
 #include "catalogue/ContentBuilder.h"
 #include "catalogue/QualityFigures.h"
@@ -29,7 +30,7 @@ const char* kMainHelp =
     "  generate   make one level per seed word, as JSON Lines on standard output\n"
     "  validate   check an assets folder: its catalogue and every level file it lists\n"
     "  build      regenerate the shipped catalogue and levels from the content plan\n"
-    "  stats      quality figures of the levels made from a seed file\n"
+    "  stats      figures of a catalogue pack by pack, or of the levels made from a seed file\n"
     "\n"
     "lexora-levels COMMAND --help describes a command.\n";
 
@@ -92,13 +93,20 @@ const char* kBuildHelp =
     "2 bad arguments or unreadable plan.\n";
 
 const char* kStatsHelp =
-    "usage: lexora-levels stats --words FILE --seeds FILE [--max-words N]\n"
+    "usage: lexora-levels stats ASSETS_DIR\n"
+    "       lexora-levels stats --words FILE --seeds FILE [--max-words N]\n"
     "                           [--type grid|list] [--seed N]\n"
     "\n"
-    "Makes the levels `generate` would make, reads each back with the game's parser, checks\n"
-    "it, and prints: levels refused, invalid and disconnected, words per level, crossings\n"
-    "per word (cells shared by two words over all words) and fill (letter cells over grid\n"
-    "cells, mean of levels). Options as for generate.\n";
+    "With ASSETS_DIR: reads its catalogue and level files as the game does and prints one\n"
+    "row per pack, then one for all: categories, levels (grid and list), wheel letters and\n"
+    "words per level (range and mean), letters per word, grid rows x columns (mean and\n"
+    "largest), fill (letter cells over grid cells, mean of grid levels) and the bytes of\n"
+    "the level files. Exit status 2 when the catalogue cannot be read.\n"
+    "\n"
+    "With --words and --seeds: makes the levels `generate` would make, reads each back with\n"
+    "the game's parser, checks it, and prints: levels refused, invalid and disconnected,\n"
+    "words per level, crossings per word (cells shared by two words over all words) and\n"
+    "fill (letter cells over grid cells, mean of levels). Options as for generate.\n";
 
 // Options of the form --name VALUE, flags of the form --name, and positional arguments.
 struct Arguments {
@@ -248,6 +256,13 @@ int Stats(int argc, char** argv) {
     Arguments args = Parse(argc, argv, kGenerationOptions, {});
     if (args.flags.count("--help")) return std::cout << kStatsHelp, 0;
     if (!args.problem.empty()) return UsageError(args.problem, kStatsHelp);
+    if (!args.positional.empty() && args.options.empty()) {
+        if (args.positional.size() != 1) return UsageError("one ASSETS_DIR is needed", kStatsHelp);
+        CatalogueFigures figures = MeasureCatalogue(args.positional.front());
+        if (!figures.readable) return std::cerr << "lexora-levels: " << figures.error << "\n", 2;
+        std::cout << FormatCatalogueFigures(figures);
+        return 0;
+    }
     int status = 0;
     auto setup = ReadGenerationSetup(args, kStatsHelp, status);
     if (!setup) return status;

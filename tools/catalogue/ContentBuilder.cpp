@@ -124,8 +124,10 @@ std::u32string SortedLetters(const std::string& word) {
 class SeedPicker {
 public:
     SeedPicker(const WordList& list, const GeneratorOptions& base) : words(list), options(base) {
+        letterKeys.reserve(static_cast<size_t>(words.Size()));
         for (int rank = 0; rank < words.Size(); ++rank) {
             byLength[words.Length(rank)].push_back(rank);
+            letterKeys.push_back(SortedLetters(words.Word(rank)));
         }
     }
 
@@ -140,7 +142,7 @@ public:
 
         std::vector<int> unused;
         for (int rank : byLength[length]) {
-            if (!usedLetters.count(SortedLetters(words.Word(rank)))) unused.push_back(rank);
+            if (!usedLetters.count(letterKeys[static_cast<size_t>(rank)])) unused.push_back(rank);
         }
         // Windows of familiar seeds, most familiar first, each tried in a random order; a
         // later window only when no seed of the earlier ones gives the level.
@@ -155,6 +157,9 @@ public:
             random.Shuffle(window);
             for (int rank : window) {
                 if (++attempts > kSeedAttempts) break;
+                // Too few words to spell: no layout can give the level, so none is tried.
+                if (static_cast<int>(generator.Candidates(words.Word(rank)).size()) < wordCount)
+                    continue;
                 auto level = generator.Generate(words.Word(rank), id, kind, seed);
                 if (!level || static_cast<int>(level->words.size()) != wordCount) continue;
                 if (!best || Better(*level, *best)) best = std::move(level);
@@ -174,6 +179,7 @@ private:
     const WordList& words;
     GeneratorOptions options;
     std::map<int, std::vector<int>> byLength;
+    std::vector<std::u32string> letterKeys;  // by rank
     std::set<std::u32string> usedLetters;
 };
 
