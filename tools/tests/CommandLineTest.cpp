@@ -203,9 +203,11 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
     EXPECT_EQ(last["type"], 1);  // game level 10
     EXPECT_EQ(last["letters"].get<std::string>().size(), 7u);
     EXPECT_EQ(last["words"].size(), 8u);
-    for (int i = 0; i < 6; ++i)
-        for (const auto& word : levelAt(1, i)["words"])
+    for (int i = 0; i < 6; ++i) {
+        const auto level = levelAt(1, i);
+        for (const auto& word : level["words"])
             EXPECT_GE(word["word"].get<std::string>().size(), 4u) << word;
+    }
     EXPECT_EQ(ValidateCatalogue(dir / "assets").ExitCode(), 0);
 
     const fs::path sample = dir / "assets" / "levels" / "p" / "b" / "003.json";
