@@ -34,6 +34,8 @@ GameSettings ReadSettings(const nlohmann::json& root) {
     ReadInt(root, "numLevelsTillFirstAd", s.numLevelsTillFirstAd);
     ReadInt(root, "numLevelsTillAdHigher", s.numLevelsTillAdHigher);
     ReadBool(root, "debugDisableLocking", s.debugDisableLocking);
+    ReadInt(root, "dailyPuzzleCoins", s.dailyPuzzleCoins);
+    ReadText(root, "dailyPuzzleWordFile", s.dailyPuzzleWordFile);
     return s;
 }
 

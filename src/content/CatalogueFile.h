@@ -31,6 +31,10 @@ struct GameSettings {
     int numLevelsTillFirstAd = 1;
     int numLevelsTillAdHigher = 2;
     bool debugDisableLocking = false;
+    /// Coins paid for the first solve of each day's daily puzzle (times coinsMultiplier).
+    int dailyPuzzleCoins = 50;
+    /// The common-word list the daily puzzle is made from, relative to the assets folder.
+    std::string dailyPuzzleWordFile = "words/common_words.txt";
 };
 
 struct CatalogueFile {

@@ -22,6 +22,7 @@ void GameController::OnAwake() {
     if (auto* saves = Quillfeather::SaveManager::Instance()) {
         saves->Register(this);
         saves->Register(&statistics);
+        saves->Register(&dailyPuzzle);
     }
 
     for (auto* board : {neighbours.wordBoardGrid.Get(), neighbours.wordBoardList.Get()}) {
@@ -41,13 +42,16 @@ void GameController::OnAwake() {
     CreateCategoryLevelDatas();
     if (!LoadSave()) SetUpNewPlayer();
     RestoreStatistics();
+    RestoreDailyPuzzle();
     if (auto* counter = Need(neighbours.coinController, "CoinController"))
         counter->SetCoinsText(coins);
     LoadWordFile();
+    LoadDailyPuzzleWords();
 }
 
 void GameController::Update() {
     TakeOverExtraWords();
+    TakeOverDailyPuzzleWords(false);
     if (auto* engine = Eng()) statistics.AddPlayTime(engine->Time().UnscaledDeltaTime());
 }
 
@@ -145,7 +149,11 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
         active.levelSaveData = std::make_shared<LevelSaveData>(level);
         levelSaveDatas[level.Id()] = active.levelSaveData;
     }
+    ShowStartedLevel(active);
+}
 
+void GameController::ShowStartedLevel(const ActiveLevel& active) {
+    const LevelData& level = *active.levelData;
     if (numLevelsTillAdShows <= 0) {
         numLevelsTillAdShows =
             gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;

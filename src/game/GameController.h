@@ -22,6 +22,7 @@
 #include "foundation/ISaveable.h"
 #include "foundation/SingletonComponent.h"
 #include "foundation/WorkerThread.h"
+#include "game/DailyPuzzle.h"
 #include "game/GameNeighbours.h"
 #include "game/GameSaveDocument.h"
 #include "game/LevelSaveData.h"
@@ -162,6 +163,18 @@ public:
     /// is and the current level is unfinished.
     void SetLevelOnScreen(bool onScreen);
 
+    // ---- the daily puzzle ----
+    DailyPuzzle& GetDailyPuzzle() { return dailyPuzzle; }
+    const DailyPuzzle& GetDailyPuzzle() const { return dailyPuzzle; }
+    /// The UTC day by the engine's wall clock.
+    long Today() const;
+    /// Starts today's daily puzzle, with the day's progress so far; false (logged) when the
+    /// common-word list cannot be read or makes no level. Its completion pays the daily
+    /// prize when the solve counts and leaves the progress marker alone; its popup leads
+    /// home, whatever the answer.
+    bool StartDailyPuzzle();
+    bool IsDailyPuzzle(const ActiveLevel& level) const { return dailyPuzzle.IsDailyLevel(level); }
+
     // ---- save ----
     std::string SaveId() const override { return settings.saveFileName; }
     nlohmann::ordered_json Save() override;
@@ -187,6 +200,16 @@ private:
     bool ReadCatalogueFromAssets();
     void SetUpNewPlayer();
     void RestoreStatistics();
+    void RestoreDailyPuzzle();
+    /// The part of a level start shared by catalogue levels and the daily puzzle: the
+    /// advert countdown, the boards, the wheel and the menus.
+    void ShowStartedLevel(const ActiveLevel& active);
+    void CompleteDailyPuzzle(const ActiveLevel& level);
+    /// Starts reading the common-word list on a worker; without the file nothing starts
+    /// (the daily puzzle's start reports it).
+    void LoadDailyPuzzleWords();
+    /// Hands the list over once the worker has finished, or, with `wait`, as soon as it has.
+    void TakeOverDailyPuzzleWords(bool wait);
     bool LoadLegacySave();
     bool LegacyFileIsRegistryFile() const;
     void KeepUnusableFileAside(const std::string& name, const std::string& reason);
@@ -213,6 +236,7 @@ private:
     LevelSaveDataMap levelSaveDatas;
     std::unique_ptr<WorkerThread> loadExtraWordsWorker;
     std::unique_ptr<WordSet> allWords;
+    std::unique_ptr<WorkerThread> dailyWordsWorker;
     std::optional<ActiveLevel> currentActiveLevel;
     int gamePoints = 0;
     int coins = 0;
@@ -220,6 +244,7 @@ private:
     bool playerSelectingHint = false;
     int lastCompletedLevelNumber = 0;
     Statistics statistics;
+    DailyPuzzle dailyPuzzle;
 
     std::vector<Platform::Connection> subscriptions;
     std::set<std::string> missingNeighboursLogged;

@@ -9,6 +9,10 @@
 namespace Lexora {
 
 void GameController::CompleteLevel(const ActiveLevel& level) {
+    if (IsDailyPuzzle(level)) {
+        CompleteDailyPuzzle(level);
+        return;
+    }
     const int number = level.levelData->GameLevelNumber;
     if (auto* log = LogOrNull())
         log->Info("[GameController] Level " + std::to_string(number) + " complete");
@@ -66,6 +70,11 @@ int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level)
 
 void GameController::OnLevelCompletePopupClosed(bool cancelled,
                                                 const std::optional<PopupData>& outData) {
+    if (currentActiveLevel && IsDailyPuzzle(*currentActiveLevel)) {
+        if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Home();
+        if (auto* ui = Need(neighbours.uiController, "UIController")) ui->UpdateUI();
+        return;
+    }
     if (!outData || cancelled || outData->size() != 1) {
         if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Back();
         return;

@@ -54,7 +54,8 @@ TEST(GameSaveForm, AScriptedSessionWritesExactlyThisFile) {
         R"("coins":480,"game_points":2,"num_levels_till_ad_shown":1,"last_completed_level_number":2},)"
         R"("statistics":{"version":1,"levels_completed":1,"words_found":1,"extra_words_found":1,)"
         R"("hints_single":2,"hints_target":0,"hints_multi":0,"coins_earned":0,"coins_spent":20,)"
-        R"("daily_puzzles_solved":0,"seconds_played":0}})");
+        R"("daily_puzzles_solved":0,"seconds_played":0},)"
+        R"("daily_puzzle":{"version":1,"last_solved":"","streak":0,"best_streak":0}})");
 }
 
 TEST(GameSaveRestore, ACurrentSaveReadsBackUnchanged) {
