@@ -2,9 +2,10 @@
 // The daily puzzle: one extra grid level per UTC day, the same for every player on that day,
 // made by the level generator from the common-word list with the day as the seed. It stands
 // apart from the catalogue: its own pack and category (so the play field can show it like
-// any level), no place in the game's numbering (its GameLevelNumber is 0, and it is level 1
-// of its pack and category) and no part in the progress marker. Its own section of the save file ("daily_puzzle") holds the streak and
-// the day's progress record, so a half-solved puzzle survives a restart:
+// any level), no place in the game's numbering (its GameLevelNumber is 0; it is level 1 of
+// its pack and category) and no part in the progress marker. Its own section of the save
+// file ("daily_puzzle") holds the streak and the day's progress record, so a half-solved
+// puzzle survives a restart:
 //   {"version":1,"last_solved":"yyyyMMdd" or "","streak":n,"best_streak":n,
 //    "progress":{"day":"yyyyMMdd","data":{level progress record}}}
 // ("progress" only while a puzzle is started and unsolved).
