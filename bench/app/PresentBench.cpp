@@ -8,7 +8,8 @@
 // the frame's draw list is built, drawn, finished (one pixel is read back, which waits for
 // the renderer's threads) and presented. Real time is the frame's time; CPU time is the
 // whole process's (the rasteriser's threads too), so cpu / real is the number of cores busy.
-// Counters: triangles and SDL draw calls per frame.
+// Counters: triangles and SDL draw calls per frame, and the share of frames that drew the
+// still background from nothing.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -53,6 +54,9 @@ struct Window {
         // The headless engine asks for SDL's software renderer; this window chooses its own.
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, kind == Kind::Software ? "software" : "",
                                 SDL_HINT_OVERRIDE);
+        // A software window draws into memory the system shows (X11's shared memory), not
+        // into a texture of another renderer, which SDL's off-screen driver would pick.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return;
@@ -156,6 +160,7 @@ void BM_PresentGameScreenDrag(benchmark::State& state, Kind kind) {
     int step = 0;
     engine.PointerDown(0, game.DragPoint(step++));
     std::size_t triangles = 0, calls = 0, frames = 0;
+    const auto builds = window.drawer->CacheBuilds();
     for (auto _ : state) {
         game.app->PointerMove(game.DragPoint(step++));
         Lexora::Platform::BuildDrawList(engine, list);
@@ -168,6 +173,8 @@ void BM_PresentGameScreenDrag(benchmark::State& state, Kind kind) {
     const double n = static_cast<double>(std::max<std::size_t>(frames, 1));
     state.counters["triangles"] = static_cast<double>(triangles) / n;
     state.counters["draw_calls"] = static_cast<double>(calls) / n;
+    // Frames that drew the still background from nothing (the rest copy it).
+    state.counters["full_draws"] = static_cast<double>(window.drawer->CacheBuilds() - builds) / n;
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
