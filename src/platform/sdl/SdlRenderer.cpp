@@ -37,6 +37,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
     software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     cacheEnabled_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    // A software renderer copies a layer to its output fastest, byte for byte, when both have
+    // one format (a window's surface may lack alpha).
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && software_)
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
+            layerFormat_ = surface->format->format;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -401,8 +406,8 @@ bool SdlRenderer::Worth(const DrawList& list, ListPosition from, ListPosition to
 bool SdlRenderer::DrawIntoLayer(StillLayer& layer, const StillLayer* base, const DrawList& list,
                                 ListPosition from, ListPosition to) {
     if (!layer.texture) {
-        layer.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, layerWidth_, layerHeight_);
+        layer.texture = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET,
+                                          layerWidth_, layerHeight_);
         if (!layer.texture) return false;
         // Copied one texel to one pixel, replacing what is there.
         SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);

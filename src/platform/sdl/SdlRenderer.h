@@ -147,6 +147,7 @@ private:
     // recent part changes, the settled layer is copied instead of drawing it all again.
     StillLayer layers_[2];
     int layerWidth_ = 0, layerHeight_ = 0;
+    Uint32 layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
     Color layerClear_;
     DrawList previous_;  // the last frame drawn
     bool hasPrevious_ = false;
