@@ -12,7 +12,7 @@ namespace Lexora::Platform {
 
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 // Pictures up to this size share atlas pages; larger ones get a texture of their own.
 constexpr int kLargestInPage = 256;
 // Empty texels between pictures in a page, so filtering at a quad's edge never reads a
@@ -287,10 +287,17 @@ std::shared_ptr<const SpriteRaster> SpriteRasters::Get(const Sprite& sprite, Vec
     const int cap = sprite.smooth ? kLargestSmoothTexture : kLargestTexture;
     AxisPlan x = PlanAxis(size.x, pixel, ends.x, cap);
     AxisPlan y = PlanAxis(size.y, pixel, ends.y, cap);
-    // A shortened axis stays at least as long as the other, whose length may shape the
-    // picture (a pill's radius is half its shorter side).
-    if (x.cutA > 0 && y.cutA == 0 && x.length < y.length) x = PlanAxis(size.x, pixel, -1, cap);
-    if (y.cutA > 0 && x.cutA == 0 && y.length < x.length) y = PlanAxis(size.y, pixel, -1, cap);
+    // A shortened axis may end up shorter than the other, which would reshape a picture
+    // whose shape follows its shorter side (a rounded rectangle's clamped radius): it is
+    // kept long then, unless the ends come out the same at the shortened size (a gradient).
+    const auto sameEnds = [&](Vec2 shortened) {
+        return sprite.fixedEnds &&
+               sprite.fixedEnds({0, 0, shortened.x, shortened.y}, pixel) == ends;
+    };
+    if (x.cutA > 0 && y.cutA == 0 && x.length < y.length && !sameEnds({x.length, y.length}))
+        x = PlanAxis(size.x, pixel, -1, cap);
+    if (y.cutA > 0 && x.cutA == 0 && y.length < x.length && !sameEnds({x.length, y.length}))
+        y = PlanAxis(size.y, pixel, -1, cap);
 
     const RasterKey key{&sprite, x.length, y.length, x.texel, y.texel, x.cutA, y.cutA};
     auto& slot = impl_->rasters[key];

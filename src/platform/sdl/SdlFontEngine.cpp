@@ -13,7 +13,7 @@
 namespace Lexora::Platform::Sdl {
 
 namespace {
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 // Empty texels between glyphs, so that filtering at a quad's edge never reads a neighbour.
 constexpr int kGap = 2;
 // Largest glyph bitmap the atlas takes; bigger text is drawn from smaller glyphs.

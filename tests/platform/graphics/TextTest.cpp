@@ -8,6 +8,7 @@
 #include "platform/Element.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/TextureRegistry.h"
 #include "platform/graphics/FontTestEngine.h"
 #include "platform/headless/HeadlessApp.h"
 
@@ -38,7 +39,8 @@ protected:
     // Texels the first glyph covers in the atlas across its width, per local unit of width.
     static float TexelsPerUnit(Text& t) {
         const GlyphQuad& q = t.GlyphQuads().front();
-        return (q.uv[1].x - q.uv[0].x) * 1024 / (q.corners[1].x - q.corners[0].x);
+        const auto atlasWidth = static_cast<float>(TextureRegistry::Shared().Get(q.texture)->width);
+        return (q.uv[1].x - q.uv[0].x) * atlasWidth / (q.corners[1].x - q.corners[0].x);
     }
     FontTestEngine engine;
 };
