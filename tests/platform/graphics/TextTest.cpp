@@ -157,7 +157,7 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyCoverOnScreen) {
     engine.Frames(1);
     EXPECT_NEAR(TexelsPerUnit(*t), 1, 0.05f);
     t->GetElement()->SetLocalScale({2.5f, 2.5f, 1});
-    engine.Frames(2);  // one frame sees the scale move, the next sees it rest
+    engine.Frames(4);  // one frame sees the scale move, the next three see it rest
     EXPECT_NEAR(TexelsPerUnit(*t), 2.5f, 0.08f);
     // The layout itself does not change with scale.
     EXPECT_NEAR(t->GlyphQuads().front().corners[1].x - t->GlyphQuads().front().corners[0].x,
@@ -176,11 +176,11 @@ TEST_F(TextTest, ScaleAnimationsUseCoarseRasterSizesUntilTheScaleRests) {
         engine.Frames(1);
         rasterSizes.insert(static_cast<int>(std::lround(TexelsPerUnit(*t) * 100)));
     }
-    // From 0.2 to 1.0 is a little over two octaves: about nine quarter-octave steps rather
-    // than a raster size for each of the 41 frames.
-    EXPECT_LE(rasterSizes.size(), 12u);
+    // From 8 to 40 pixels: the steps 8, 12, 16, 24, 32 and 48 rather than a raster size for
+    // each of the 41 frames.
+    EXPECT_LE(rasterSizes.size(), 6u);
     t->GetElement()->SetLocalScale({1.37f, 1.37f, 1});
-    engine.Frames(3);
+    engine.Frames(4);
     EXPECT_NEAR(TexelsPerUnit(*t), 1.37f, 0.06f);
 }
 
