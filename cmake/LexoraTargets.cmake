@@ -1,11 +1,22 @@
 # Shared compile settings for our own code. Third-party headers come in as SYSTEM includes
-# through their imported targets, so -Werror applies to our code only.
+# through their imported targets, so the warnings (and -Werror) apply to our code only.
 add_library(lexora_warnings INTERFACE)
 target_compile_options(lexora_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Werror)
+  -Woverloaded-virtual -Wnull-dereference)
+if(LEXORA_WERROR)
+  target_compile_options(lexora_warnings INTERFACE -Werror)
+endif()
 # SDL's headers spell main() and a few C-isms that trip the pedantic set.
-target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
+target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Wno-missing-field-initializers>)
+
+# The fuzz tree instruments all of our code for coverage and the sanitizers, so the fuzz
+# targets link the very libraries the game does; only the targets link libFuzzer's main.
+if(LEXORA_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES Clang)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 if(LEXORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree. Usage: scripts/build.sh [BUILD_DIR] [cmake -D options...]
+# Configures and builds one build tree.
+# Usage: scripts/build.sh [BUILD_DIR] [cmake -D options...] [--target TARGET...]
+# Without --target every target is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build}
 shift || true
-cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+configure=()
+targets=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = --target ]; then
+    shift
+    targets+=("$@")
+    break
+  fi
+  configure+=("$1")
+  shift
+done
+cmake -S "$root" -B "$dir" -G Ninja "${configure[@]}" >/dev/null
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+else
+  cmake --build "$dir" -j "$(nproc)"
+fi

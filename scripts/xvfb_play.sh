@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays level 1 of the shipped catalogue in a real window on a virtual X display, with real
-# mouse drags across the letter wheel (xdotool), then presses "Next level", and checks from
+# Plays level 1 of the shipped catalogue in a real window on a virtual X display: a click on
+# the main screen's play button, real mouse drags across the letter wheel (xdotool), then
+# "Next level", and checks from
 # the save file that the level was completed and level 2 began. Usage:
 #   scripts/xvfb_play.sh [path/to/lexora] [screenshot-folder]
 set -euo pipefail
@@ -26,9 +27,16 @@ fail() { echo "xvfb_play: $1" >&2; cat "$log" >&2; exit 1; }
 game_pid=$!
 
 window=$(xvfb_wait_window xvfb_play "$game_pid" "$log")
-sleep 1.5  # the level's letters settle on the wheel
+sleep 1.0
 
 shot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png" || true; }
+
+# The game opens on the main screen: its play button sits low in the middle.
+shot main-screen
+xdotool mousemove --window "$window" 270 710; sleep 0.1
+xdotool mousedown 1; sleep 0.1
+xdotool mouseup 1
+sleep 1.5  # the game screen swipes in and the level's letters settle on the wheel
 
 # A press, a drag through three letters with a point between each, and a release.
 drag() {

@@ -55,17 +55,22 @@ const char* kGenerateHelp =
 const char* kValidateHelp =
     "usage: lexora-levels validate [--json] ASSETS_DIR\n"
     "\n"
-    "Reads ASSETS_DIR/catalogue.json and every level file it lists with the game's own\n"
-    "parser, numbers the levels as the game does, and checks every level: readable JSON,\n"
-    "an id unique in the catalogue, a known type, letters, words that are not repeated and\n"
-    "can be spelled from the letters, and for grids: cells inside a grid of at most 10 x 10,\n"
-    "agreeing crossings, no overlapping words, no accidental or touching words, every word\n"
-    "crossing another, one connected piece.\n"
+    "Reads ASSETS_DIR/catalogue.json and every file it names with the game's own parser\n"
+    "and path rule (relative, inside ASSETS_DIR, no \"..\"; nothing else is read), numbers\n"
+    "the levels as the game does, and checks the settings: a word list with words, a save\n"
+    "name inside the data folder, a frame rate and multi-hint count above 0, prices, prizes\n"
+    "and advert countdowns not negative. Every level: readable JSON, an id unique in the\n"
+    "catalogue, a known type, 1 to 10 wheel letters, 1 to 21 words that are not repeated\n"
+    "and can be spelled from the letters, and for grids: cells inside a grid of at most\n"
+    "10 x 10, agreeing crossings, no overlapping words, no accidental or touching words,\n"
+    "every word crossing another, one connected piece. A category without levels is legal\n"
+    "and only warned about.\n"
     "\n"
-    "  --json  one JSON object per line: the catalogue's own errors (\"file\":\n"
+    "  --json  one JSON object per line: the catalogue's own errors and warnings (\"file\":\n"
     "          \"catalogue.json\"), then every level with its numbers and errors\n"
     "\n"
-    "Exit status: 0 all valid, 1 anything invalid, 2 the catalogue itself unreadable.\n";
+    "Exit status: 0 all valid (warnings allowed), 1 anything invalid, 2 the catalogue\n"
+    "itself unreadable.\n";
 
 const char* kBuildHelp =
     "usage: lexora-levels build [--plan FILE]\n"

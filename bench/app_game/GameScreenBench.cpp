@@ -19,6 +19,7 @@
 #include "game/LevelSaveData.h"
 #include "platform/DrawList.h"
 #include "platform/headless/HeadlessApp.h"
+#include "ui/screens/ScreenController.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ struct Screen {
         Lexora::BuildGameScene(app->GetEngine().Canvas(), std::move(scene));
         app->Step(30);
         game = GameController::Instance();
+        // The game opens on the main screen: the play button's way to the game screen.
+        game->StartLevel(1);
+        if (auto* screens = Lexora::ScreenController::Instance())
+            screens->Show(Lexora::ScreenController::GameScreenId);
+        app->Step(30);
     }
 
     /// Lets everything land, hides the word again and finds it: the reveal and ten flights.

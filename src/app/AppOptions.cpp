@@ -55,6 +55,18 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.scene = *v;
+        } else if (arg == "--screen") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (*v != "main" && *v != "pack" && *v != "level" && *v != "game") {
+                bad(*v, "main, pack, level or game");
+                return parsed;
+            }
+            o.screen = *v;
+        } else if (arg == "--popup") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            o.popup = *v;
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v) return parsed;
@@ -121,6 +133,8 @@ std::string AppUsage(const std::string& program) {
            "                      (default: the last size, or 85% of the screen's height)\n"
            "  --scene NAME        open Main_Grid (the game, default) or Showcase (the engine's "
            "showcase)\n"
+           "  --screen ID         open the game on main (default), pack, level or game\n"
+           "  --popup ID          show the popup with that id over the screen\n"
            "  --help              show this text\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }

@@ -18,6 +18,8 @@ struct AppOptions {
     int notchTop = 0;
     int windowWidth = 0, windowHeight = 0;  // 0: fit the screen, or the size remembered
     std::string scene = "Main_Grid";        // the scene the game opens with
+    std::string screen;                     // the game's screen to open on (empty: the main one)
+    std::string popup;                      // a popup to show over it (empty: none)
     bool help = false;
     std::string link;  // a lexora: link the game was opened with (the desktop's URL handler)
 

@@ -1,10 +1,28 @@
 #include "app/GameAdapters.h"
 
+#include "app/GameScreen.h"
 #include "audio_fx/CoinsAnimator.h"
 #include "audio_fx/SoundManager.h"
+#include "platform/AlphaGroup.h"
 #include "platform/Animator.h"
+#include "platform/Element.h"
+#include "ui/menus/UIController.h"
 
 namespace Lexora {
+
+void SceneUI::OnNewLevelStarted() {
+    if (UIController* ui = menus.Get()) ui->OnNewLevelStarted();
+    if (GameScreen* screen = game.Get()) screen->OnNewLevelStarted();
+}
+
+void SceneUI::UpdateUI() {
+    if (UIController* ui = menus.Get()) ui->UpdateUI();
+}
+
+void SceneUI::UpdatePlayerSelectingHint() {
+    if (UIController* ui = menus.Get()) ui->UpdatePlayerSelectingHint();
+    if (GameScreen* screen = game.Get()) screen->UpdatePlayerSelectingHint();
+}
 
 void SoundCues::PlaySound(const std::string& id) {
     SoundManager::PlaySound(id);
@@ -12,6 +30,14 @@ void SoundCues::PlaySound(const std::string& id) {
 
 void CoinMeter::CoinMeterAnimation() {
     if (CoinsAnimator* meter = coinsAnimator.Get()) meter->CoinMeterAnimation();
+}
+
+void InputFollowsOpacity::LateUpdate() {
+    auto* group = GetElement()->GetComponent<Platform::AlphaGroup>();
+    if (!group) return;
+    const bool shown = group->Alpha() > 0.5f;
+    group->SetInteractable(shown);
+    group->SetBlocksInput(shown);
 }
 
 bool FlairAnimator::IsInState(int layer, const std::string& state) const {

@@ -17,6 +17,20 @@ class Animator;
 namespace Lexora {
 
 class CoinsAnimator;
+class GameScreen;
+class UIController;
+
+/// The menus and the game screen together answer the controller's calls on the menus: the
+/// menus follow the level and rebuild their lists, the game screen takes the pack's colour
+/// and opens its cell-choice overlay.
+class SceneUI : public Platform::Component, public IUIController {
+public:
+    Platform::Ref<UIController> menus;
+    Platform::Ref<GameScreen> game;
+    void OnNewLevelStarted() override;
+    void UpdateUI() override;
+    void UpdatePlayerSelectingHint() override;
+};
 
 /// The sound cues of the app-wide sound manager.
 class SoundCues : public Platform::Component, public ISoundManager {
@@ -29,6 +43,13 @@ class CoinMeter : public Platform::Component, public ICoinsAnimator {
 public:
     Platform::Ref<CoinsAnimator> coinsAnimator;
     void CoinMeterAnimation() override;
+};
+
+/// Lets presses reach an element's subtree only while its alpha group shows it: a faded-out
+/// top bar keeps no invisible buttons.
+class InputFollowsOpacity : public Platform::Component {
+protected:
+    void LateUpdate() override;
 };
 
 /// The flair text's animator.

@@ -64,18 +64,24 @@ void GamePopups::ShowLevelComplete(const LevelCompleteRecord& record, PopupClose
     SetText(panelSubtitle, LevelSubtitle(record.level));
     SetText(pointsText, "+0");
     SetText(pointsLabel, record.replay ? "points (played before)" : "points");
-    SetText(totalText, "Total  " +
-                           std::to_string(record.currentGamePoints + record.awardedGamePoints) +
-                           "  points");
+    // Texts are appended to rather than built with "text" + string, which GCC 12 at -O3
+    // takes for an overlapping copy (-Wrestrict).
+    std::string total = "Total  ";
+    total += std::to_string(record.currentGamePoints + record.awardedGamePoints);
+    total += "  points";
+    SetText(totalText, total);
     std::string rewards;
-    if (record.categoryCoinsAwarded > 0)
-        rewards += "+" + std::to_string(record.categoryCoinsAwarded) + " category prize";
+    if (record.categoryCoinsAwarded > 0) {
+        rewards += "+";
+        rewards += std::to_string(record.categoryCoinsAwarded);
+        rewards += " category prize";
+    }
     if (record.extraWordsCoinsAwarded > 0)
         rewards += std::string(rewards.empty() ? "" : "    ") + "+" +
                    std::to_string(record.extraWordsCoinsAwarded) + " extra words";
     SetText(rewardText, rewards);
     if (Element* row = rewardRow.Get()) row->SetActive(!rewards.empty());
-    SetText(nextButtonLabel, record.isLastLevel ? "Finish" : "Next level");
+    SetText(nextButtonLabel, record.isLastLevel ? "Main Menu" : "Next level");
     ShowNextLevel(record);
 
     PlayFlair();
@@ -139,7 +145,9 @@ Platform::Routine GamePopups::CountPoints(int awarded) {
         co_await Platform::NextFrame();
         elapsed += GetEngine()->Time().DeltaTime();
         const float t = std::min(elapsed / duration, 1.f);
-        SetText(pointsText, "+" + std::to_string(static_cast<int>(std::lround(awarded * t))));
+        std::string points = "+";  // appended, for the same GCC 12 warning as above
+        points += std::to_string(static_cast<int>(std::lround(awarded * t)));
+        SetText(pointsText, points);
     }
 }
 
@@ -182,47 +190,24 @@ Platform::Routine GamePopups::DeactivateLater(Platform::Ref<Element> element, fl
 }
 
 void GamePopups::AnswerPanel() {
-    const Mode answered = mode;
-    if (answered == Mode::None) return;
+    if (mode == Mode::None) return;
     mode = Mode::None;
     GameController* game = GameController::Exists() ? GameController::Instance() : nullptr;
-    if (answered == Mode::LevelComplete) {
-        // Leaving early shows the real total at once; coins still in flight end on it.
-        if (game && CoinController::Exists())
-            if (auto* counter = CoinController::Instance()) counter->SetCoinsText(game->Coins());
-        PopupClosed closed = std::move(pendingClosed);
-        pendingClosed = {};
-        ClosePanel();
-        if (closed) closed(false, PopupData{std::string(kPlayNext)});
-        return;
-    }
+    // Leaving early shows the real total at once; coins still in flight end on it.
+    if (game && CoinController::Exists())
+        if (auto* counter = CoinController::Instance()) counter->SetCoinsText(game->Coins());
+    PopupClosed closed = std::move(pendingClosed);
+    pendingClosed = {};
     ClosePanel();
-    if (game) game->StartLevel(1);
+    if (closed) closed(false, PopupData{std::string(kPlayNext)});
 }
 
 bool GamePopups::PanelShown() const {
     return mode != Mode::None;
 }
 
-void GamePopups::Back() {
-    mode = Mode::None;
-    pendingClosed = {};
-    ClosePanel();
-}
-
-void GamePopups::Home() {
-    mode = Mode::Finished;
-    pendingClosed = {};
-    const GameController* game = GameController::Exists() ? GameController::Instance() : nullptr;
-    SetText(panelTitle, "All levels solved!");
-    SetText(panelSubtitle, "You have found every word of every level");
-    SetText(pointsText, std::to_string(game ? game->GamePoints() : 0));
-    SetText(pointsLabel, "points in all");
-    SetText(totalText, "");
-    if (Element* row = rewardRow.Get()) row->SetActive(false);
-    SetText(nextButtonLabel, "Play again");
-    if (Element* row = nextRow.Get()) row->SetActive(false);
-    OpenPanel();
+bool GamePopups::CloseTopPopup() {
+    return PanelShown();
 }
 
 void GamePopups::ShowToast(const std::string& message) {

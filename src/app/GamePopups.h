@@ -1,13 +1,11 @@
 #pragma once
 // The game screen's own answers to the popups the game controller opens, until the popup
-// system of the menus exists: a level-complete panel and a short "not enough coins"
-// message. The panel counts the points up, pays the category prize and the extra-word coins
-// to the coin counter, and its "Next level" button answers "play_next", so the controller
-// starts the next level. After the last level it reads "All levels solved" and its button
-// starts the game's first level again.
+// layer takes their place: a level-complete panel and a short "not enough coins" message.
+// The panel counts the points up, pays the category prize and the extra-word coins to the
+// coin counter, and its button answers "play_next", so the controller starts the next level
+// (after the last level it reads "Main Menu", and the controller goes home).
 //
-// It is also the screen controller: the game screen is the only screen, so going back
-// closes the panel, and going home shows the finished panel.
+// The back key does not close the panel: it must be answered.
 
 #include <optional>
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
+#include "ui/screens/ScreenController.h"
 
 namespace Lexora::Platform {
 class Button;
@@ -30,7 +29,7 @@ namespace Lexora {
 class LevelPreviewText;
 class ParticlesPlayerLevelComplete;
 
-class GamePopups : public Platform::Component, public IPopupController, public IScreenController {
+class GamePopups : public Platform::Component, public IPopupController, public IPopupCloser {
 public:
     static constexpr const char* kLevelComplete = "level_complete";
     static constexpr const char* kNotEnoughCoins = "not_enough_coins";
@@ -76,19 +75,17 @@ public:
     void Show(const std::string& id, std::optional<PopupData> inData,
               PopupClosed popupClosed) override;
 
-    // ---- IScreenController ----
-    /// Closes the panel.
-    void Back() override;
-    /// Shows the finished panel.
-    void Home() override;
+    // ---- IPopupCloser ----
+    /// Keeps the back key while the panel is up (or on its way); false otherwise.
+    bool CloseTopPopup() override;
 
     /// The panel is up (or about to show after the flair).
     bool PanelShown() const;
-    /// The panel's button: answers "play_next" (or, finished, starts the first level).
+    /// The panel's button: answers "play_next".
     void AnswerPanel();
 
 private:
-    enum class Mode { None, LevelComplete, Finished };
+    enum class Mode { None, LevelComplete };
 
     void ShowLevelComplete(const LevelCompleteRecord& record, PopupClosed popupClosed);
     void ShowToast(const std::string& message);

@@ -67,7 +67,7 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
-    StartGame(app.GetEngine(), options.scene);
+    StartGame(app.GetEngine(), options.scene, {options.screen, options.popup});
     app.Step(
         static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
     if (!options.screenshot.empty() &&
@@ -97,7 +97,7 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
         return 1;
     }
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
-    StartGame(app.GetEngine(), options.scene);
+    StartGame(app.GetEngine(), options.scene, {options.screen, options.popup});
     app.Run();
     if (!options.screenshot.empty() &&
         !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
@@ -106,9 +106,9 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
 }
 }  // namespace
 
-void StartGame(Platform::Engine& engine, const std::string& scene) {
+void StartGame(Platform::Engine& engine, const std::string& scene, const GameSceneStart& start) {
     RegisterShowcaseScene(engine);
-    RegisterGameScene(engine);
+    RegisterGameScene(engine, start);
     engine.LoadScene(scene);
 }
 

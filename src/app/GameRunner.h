@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/GameScene.h"
 
 namespace Lexora::Platform {
 class Engine;
@@ -17,7 +18,9 @@ namespace Lexora {
 inline constexpr const char* kWindowIconFile = "icon.png";
 
 /// Registers the game's scenes ("Main_Grid", the game, and "Showcase") and loads one.
-void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid");
+/// The game scene opens on the start's screen and popup.
+void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid",
+               const GameSceneStart& start = {});
 
 /// The exit code when the data folder is held by another game process (or cannot be locked).
 inline constexpr int kDataFolderInUse = 3;

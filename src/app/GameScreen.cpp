@@ -42,49 +42,18 @@ int GameScreen::FirstUnlockedLevel(GameController& controller) {
     return std::min(controller.LastCompletedLevelNumber() + 1, total);
 }
 
-void GameScreen::Start() {
-    GameController* controller = game.Get();
-    if (!controller) return;
-    if (const int level = FirstUnlockedLevel(*controller); level > 0) controller->StartLevel(level);
-    if (controller->IsLastLevelInGameCompleted())
-        if (GamePopups* panels = popups.Get()) panels->Home();
-}
-
 void GameScreen::OnNewLevelStarted() {
     const GameController* controller = game.Get();
     if (!controller || !controller->CurrentActiveLevel()) return;
     const ActiveLevel& level = *controller->CurrentActiveLevel();
     ApplyTheme(Theme::ForPack(level.packInfo ? level.packInfo->color : Platform::Color::White()));
-    ShowLevelInTopBar();
-}
-
-void GameScreen::UpdateUI() {
-    ShowLevelInTopBar();
-}
-
-void GameScreen::ShowLevelInTopBar() {
-    const GameController* controller = game.Get();
-    if (!controller || !controller->CurrentActiveLevel()) return;
-    const ActiveLevel& level = *controller->CurrentActiveLevel();
-    if (auto* title = levelTitle.Get())
-        title->SetText("Level " + std::to_string(level.levelData->GameLevelNumber));
-    if (auto* subtitle = levelSubtitle.Get()) {
-        std::string line = level.packInfo ? level.packInfo->packName : "";
-        if (level.categoryInfo && !level.categoryInfo->displayName.empty())
-            line += (line.empty() ? "" : "  \xC2\xB7  ") + level.categoryInfo->displayName;
-        subtitle->SetText(line);
-    }
 }
 
 void GameScreen::UpdatePlayerSelectingHint() {
     Element* overlay = hintOverlay.Get();
     const GameController* controller = game.Get();
     if (!overlay || !controller) return;
-    if (!controller->PlayerSelectingHint()) {
-        overlay->SetActive(false);
-        return;
-    }
-    overlay->SetActive(true);
+    if (!controller->PlayerSelectingHint() || !overlay->ActiveInHierarchy()) return;
     if (auto* animator = overlay->GetComponent<Platform::Animator>())
         animator->Play(kOverlayOpenState);
 }
@@ -98,9 +67,6 @@ bool GameScreen::OnKey(const Platform::KeyEvent& event) {
 
 void GameScreen::ApplyTheme(const Theme& newTheme) {
     theme = newTheme;
-    if (auto* image = background.Get())
-        image->SetSprite(
-            Platform::Sprites::VerticalGradient(theme.backgroundTop, theme.backgroundBottom));
     if (auto* image = backgroundGlow.Get()) image->SetColor(theme.backgroundGlow);
     if (auto* image = wheelDisc.Get()) image->SetColor(theme.wheelDisc);
     for (const auto& face : packFaces)

@@ -1,9 +1,7 @@
 #pragma once
-// The game screen's behaviour around the play field: on its first frame it starts the
-// player's first unlocked level; when a level starts it shows the level's number and place
-// in the top bar and re-colours the screen in the pack's colour; it shows the cell-choice
-// overlay while the target hint is chosen. It stands where the menus will stand for the
-// game controller (the top bar is the only menu part on this screen).
+// The game screen's behaviour around the play field: when a level starts it re-colours the
+// screen in the pack's colour, and it opens the cell-choice overlay with its animation when
+// the target hint's choice begins (the menus show and hide the overlay).
 //
 // While a panel is up, the keyboard belongs to it: Enter answers it and nothing reaches
 // the wheel (the component sits above the wheel in the tree, so it hears keys first).
@@ -32,7 +30,7 @@ class LetterWheel;
 class WordBoardGrid;
 class WordBoardList;
 
-class GameScreen : public Platform::Component, public IUIController {
+class GameScreen : public Platform::Component {
 public:
     static constexpr const char* kOverlayOpenState = "HintSelectOverlayOpen";
 
@@ -43,11 +41,8 @@ public:
     Platform::Ref<WordBoardGrid> grid;
     Platform::Ref<WordBoardList> list;
     Platform::Ref<LetterWheel> wheel;
-    Platform::Ref<Platform::Image> background;
     Platform::Ref<Platform::Image> backgroundGlow;
     Platform::Ref<Platform::Image> wheelDisc;
-    Platform::Ref<Platform::Text> levelTitle;
-    Platform::Ref<Platform::Text> levelSubtitle;
     /// The overlay shown while the player picks a cell for the target hint.
     Platform::Ref<Platform::Element> hintOverlay;
     /// The round faces that take the pack's colour (hint, shuffle and panel buttons).
@@ -62,13 +57,10 @@ public:
     /// Re-colours the screen; the boards' cells and the wheel's letters included.
     void ApplyTheme(const Theme& newTheme);
 
-    // ---- IUIController ----
-    /// The top bar shows the level, and the screen takes the level's pack colour.
-    void OnNewLevelStarted() override;
-    /// The top bar follows the current level.
-    void UpdateUI() override;
-    /// Shows the overlay exactly while the player is choosing a cell.
-    void UpdatePlayerSelectingHint() override;
+    /// The screen takes the level's pack colour.
+    void OnNewLevelStarted();
+    /// Plays the overlay's opening when the choice of a cell begins.
+    void UpdatePlayerSelectingHint();
 
     bool OnKey(const Platform::KeyEvent& event) override;
 
@@ -76,12 +68,7 @@ public:
     /// once every level is completed); 0 without levels.
     static int FirstUnlockedLevel(GameController& game);
 
-protected:
-    /// Starts the first unlocked level.
-    void Start() override;
-
 private:
-    void ShowLevelInTopBar();
     void TintCells();
 
     Theme theme = Theme::ForPack(Platform::Color::White());

@@ -39,6 +39,10 @@ struct GameScreenLayout {
     float sideButtonSize = 150;
     /// The hint buttons stand one above the other this far apart.
     float hintButtonStep = 200;
+    /// The target hint's "tap a tile" bar, in the strip under the wheel: the player may drag
+    /// a word while choosing a tile, so it must cover neither the banner nor the board.
+    float hintBarY = 50;
+    float hintBarHeight = 90;
 
     // ---- board cells ----
     /// Edge of the cell template: grid cells are scaled from it to the grid's cell size.

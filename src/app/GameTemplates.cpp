@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ElementHelpers.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
@@ -11,6 +12,7 @@
 
 namespace Lexora {
 
+using Build::Picture;
 using Platform::Color;
 using Platform::Element;
 using Platform::Image;
@@ -20,14 +22,6 @@ using Platform::TextAnchor;
 using Platform::Vec2;
 
 namespace {
-
-Image* Picture(Element& e, const Platform::Sprite* sprite, Color color, bool takesPresses = false) {
-    auto* image = e.AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(takesPresses);
-    return image;
-}
 
 Element* Layer(Element& parent, const char* name, Vec2 grow = {}, Vec2 offset = {}) {
     Element* e = parent.CreateChild(name);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ElementHelpers.h"
 #include "app/ShowcaseController.h"
 #include "app/ThickLine.h"
 #include "audio_fx/MusicPlayer.h"
@@ -51,29 +52,14 @@ constexpr Color kShapes[] = {Color::Hex(0x5EE6C8), Color::Hex(0xFFD25E), Color::
                              Color::Hex(0xFF7AB6), Color::Hex(0xFFC94A)};
 }  // namespace Palette
 
-Element* Child(Element& parent, const char* name, Vec2 position, Vec2 size) {
-    Element* e = parent.CreateChild(name);
-    e->SetAnchoredPosition(position);
-    e->SetSizeDelta(size);
-    return e;
-}
+using Build::Child;
 
 Image* AddImage(Element& e, const Platform::Sprite* sprite, Color color = Color::White()) {
-    auto* image = e.AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return Build::Picture(e, sprite, color);
 }
 
 Text* AddText(Element& e, const std::string& text, int size, Color color, TextAnchor alignment) {
-    auto* t = e.AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(alignment);
-    t->SetRaycastTarget(false);
-    return t;
+    return Build::Label(e, text, size, color, alignment);
 }
 
 /// A translucent rounded panel with a soft shadow beneath it and a caption in its corner.

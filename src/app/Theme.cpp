@@ -74,7 +74,12 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 Mesh& Untextured(std::vector<Mesh>& meshes) {
-    if (meshes.empty() || meshes.front().texture != 0) meshes.insert(meshes.begin(), Mesh{});
+    if (meshes.empty() || meshes.front().texture != 0) {
+        // Appended and rotated to the front rather than inserted there: GCC 12 at -O3 warns of
+        // a null dereference inside vector::insert's regrowth that cannot happen.
+        meshes.emplace_back();
+        std::rotate(meshes.rbegin(), meshes.rbegin() + 1, meshes.rend());
+    }
     return meshes.front();
 }
 
@@ -227,9 +232,33 @@ void DrawCross(Pen& pen) {
     pen.Stroke({{0.2f, 0.8f}, {0.8f, 0.2f}}, 0.07f);
 }
 
+void DrawPlayTriangle(Pen& pen) {
+    pen.Polygon({{0.2f, 0.1f}, {0.92f, 0.5f}, {0.2f, 0.9f}});
+}
+
+void DrawBackArrow(Pen& pen) {
+    pen.Stroke({{0.85f, 0.5f}, {0.24f, 0.5f}}, 0.075f);
+    pen.Polygon({{0.08f, 0.5f}, {0.46f, 0.16f}, {0.46f, 0.84f}});
+}
+
+void DrawHouse(Pen& pen) {
+    pen.Polygon({{0.06f, 0.52f}, {0.5f, 0.92f}, {0.94f, 0.52f}});
+    pen.Polygon({{0.2f, 0.08f}, {0.8f, 0.08f}, {0.8f, 0.54f}, {0.2f, 0.54f}});
+}
+
 }  // namespace
 
 namespace Shapes {
+
+const Sprite* PlayTriangle() {
+    return Make("lexora.play", DrawPlayTriangle);
+}
+const Sprite* BackArrow() {
+    return Make("lexora.back", DrawBackArrow);
+}
+const Sprite* House() {
+    return Make("lexora.house", DrawHouse);
+}
 
 const Sprite* Bulb() {
     return Make("lexora.bulb", DrawBulb);

@@ -59,6 +59,12 @@ const Platform::Sprite* Speaker(bool on);
 const Platform::Sprite* Note(bool on);
 /// A cross: closes an overlay.
 const Platform::Sprite* Cross();
+/// A right-pointing triangle: play.
+const Platform::Sprite* PlayTriangle();
+/// An arrow pointing left: back.
+const Platform::Sprite* BackArrow();
+/// A little house: home.
+const Platform::Sprite* House();
 /// A full disc filled with a vertical gradient.
 const Platform::Sprite* GradientDisc(Platform::Color top, Platform::Color bottom);
 }  // namespace Shapes

@@ -1,32 +1,41 @@
 #include "content/LevelData.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "content/LenientJson.h"
+#include "content/Utf8.h"
 
 namespace Lexora {
 namespace {
 
 namespace J = LenientJson;
 
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// Combining marks (U+0300..U+036F, the ones Latin, Greek and Cyrillic text uses): a letter
+// written as a base letter and a mark would split into two wheel letters and two cells.
+bool IsCombiningMark(char32_t c) {
+    return c >= 0x300 && c <= 0x36F;
 }
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
+std::string CodePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+/// Each letter with how many times it occurs.
+std::map<char32_t, int> LetterCounts(const std::u32string& letters) {
+    std::map<char32_t, int> counts;
+    for (char32_t c : letters) ++counts[c];
+    return counts;
 }
 
 WordData ReadWord(const nlohmann::json& node, LevelData::Type type) {
     WordData word;
-    word.Word = J::Text(node, "word");
+    word.SetWord(J::Text(node, "word"));
     word.AwardCoins = J::Bool(node, "awardCoins");
     if (type != LevelData::Grid) return word;
     word.IsVerticalOnBoard = J::Bool(node, "vertical");
@@ -66,6 +75,10 @@ const std::string& LevelData::Letters() const {
     EnsureLoaded();
     return letters;
 }
+const std::u32string& LevelData::WheelLetters() const {
+    EnsureLoaded();
+    return wheelLetters;
+}
 const std::vector<WordData>& LevelData::Words() const {
     EnsureLoaded();
     return words;
@@ -84,7 +97,7 @@ const std::string& LevelData::ParseError() const {
 }
 
 bool LevelData::WordOrder(const WordData& a, const WordData& b) {
-    if (a.Word.size() != b.Word.size()) return a.Word.size() < b.Word.size();
+    if (a.Length() != b.Length()) return a.Length() < b.Length();
     return std::strcoll(a.Word.c_str(), b.Word.c_str()) < 0;
 }
 
@@ -103,6 +116,7 @@ void LevelData::ParseLevelFile() const {
     id = J::Text(root, "id");
     levelType = static_cast<Type>(J::Int(root, "type"));
     letters = J::Text(root, "letters");
+    wheelLetters = Utf8::Decode(letters);
     words.clear();
     for (const auto& node : J::Array(root, "words")) words.push_back(ReadWord(node, levelType));
     std::stable_sort(words.begin(), words.end(), WordOrder);
@@ -113,7 +127,7 @@ void LevelData::ParseLevelFile() const {
 
 const WordData* LevelData::GetLevelWordData(const std::string& text) const {
     for (const auto& word : Words())
-        if (EqualsIgnoringCase(word.Word, text)) return &word;
+        if (Utf8::EqualsIgnoringCase(word.Word, text)) return &word;
     return nullptr;
 }
 
@@ -140,17 +154,21 @@ std::string LevelData::PlayabilityProblem() const {
     if (levelType != Grid && levelType != List)
         return "unknown level type " + std::to_string(static_cast<int>(levelType));
     if (words.empty()) return "the level has no words";
-    std::array<int, 256> available{};
-    for (unsigned char c : letters) ++available[c];
+    for (char32_t c : wheelLetters)
+        if (IsCombiningMark(c))
+            return "the letters " + letters + " hold a combining mark (" + CodePointName(c) +
+                   "): write each accented letter as one character";
+    const auto available = LetterCounts(wheelLetters);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto& word = words[i];
         if (word.Word.empty()) return "a word is empty";
         for (std::size_t j = 0; j < i; ++j)
             if (words[j].Word == word.Word) return "the word " + word.Word + " is listed twice";
-        std::array<int, 256> needed{};
-        for (unsigned char c : word.Word)
-            if (++needed[c] > available[c])
+        for (const auto& [letter, needed] : LetterCounts(word.Letters())) {
+            const auto it = available.find(letter);
+            if (it == available.end() || it->second < needed)
                 return "the word " + word.Word + " cannot be spelled from the letters " + letters;
+        }
     }
     return levelType == Grid ? GridProblem() : std::string();
 }
@@ -168,17 +186,17 @@ std::string LevelData::GridProblem() const {
     }
     // Which word wrote each cell first, so a disagreement can name both words.
     std::vector<const WordData*> owner(static_cast<std::size_t>(boardRows) * boardCols, nullptr);
-    std::vector<char> letter(owner.size(), 0);
+    std::vector<char32_t> letter(owner.size(), 0);
     for (const auto& word : words) {
         for (int i = 0; i < word.Length(); ++i) {
             const GridCell cell = word.CellOfLetter(i);
             const std::size_t at = static_cast<std::size_t>(cell.row) * boardCols + cell.col;
-            if (owner[at] && letter[at] != word.Word[i])
+            if (owner[at] && letter[at] != word.Letter(i))
                 return "the words " + owner[at]->Word + " and " + word.Word +
                        " need different letters at row " + std::to_string(cell.row) + ", column " +
                        std::to_string(cell.col);
             owner[at] = &word;
-            letter[at] = word.Word[i];
+            letter[at] = word.Letter(i);
         }
     }
     return {};

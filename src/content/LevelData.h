@@ -33,8 +33,12 @@ public:
     // Parsed fields: each parses the file on first use.
     const std::string& Id() const;
     Type LevelType() const;
+    /// The wheel letters as the file spells them (UTF-8).
     const std::string& Letters() const;
-    /// Sorted: shorter words first, then alphabetically (case-sensitive, locale collation).
+    /// The wheel letters, one code point each: what the wheel lays out and words are
+    /// spelled from.
+    const std::u32string& WheelLetters() const;
+    /// Sorted: fewer letters first, then alphabetically (case-sensitive, locale collation).
     const std::vector<WordData>& Words() const;
     int BoardRows() const;
     int BoardCols() const;
@@ -50,12 +54,13 @@ public:
     const std::string& ParseError() const;
 
     /// Why the level cannot be played, or "" when it can: a file that is missing or not a
-    /// level, an unknown type, no words, an empty or repeated word, a word that cannot be spelled
-    /// from the letters, a grid word outside the grid, or crossing words that need
-    /// different letters in one cell. Parses on first use.
+    /// level, an unknown type, no words, letters holding a combining mark, an empty or
+    /// repeated word, a word that cannot be spelled from the letters, a grid word outside the
+    /// grid, or crossing words that need different letters in one cell. Parses on first use.
     std::string PlayabilityProblem() const;
 
-    /// The first word (in Words order) equal to the text ignoring case; null if none.
+    /// The first word (in Words order) equal to the text ignoring case (Utf8::FoldCase, so
+    /// also beyond ASCII); null if none.
     const WordData* GetLevelWordData(const std::string& text) const;
     /// The first word with the given orientation whose span covers the cell; null if none.
     const WordData* GetLevelWordData(bool isVertical, int row, int col) const;
@@ -63,7 +68,8 @@ public:
     /// the cell within it; null (index 0) if none.
     const WordData* GetLevelWordData(int row, int col, int& letterIndex) const;
 
-    /// The sort order of Words: shorter first, then the locale's case-sensitive collation.
+    /// The sort order of Words: fewer letters first, then the locale's case-sensitive
+    /// collation.
     static bool WordOrder(const WordData& a, const WordData& b);
 
     /// The largest grid side a playable level may have.
@@ -82,6 +88,7 @@ private:
     mutable std::string id;
     mutable Type levelType = Grid;
     mutable std::string letters;
+    mutable std::u32string wheelLetters;
     mutable std::vector<WordData> words;
     mutable int boardRows = 0;
     mutable int boardCols = 0;

@@ -1,12 +1,14 @@
 #pragma once
-// One word of a level, as read from its level file. Letters are single bytes: level files
-// spell their words in ASCII letters (the level tool guarantees it), so a word's length is
-// its byte count and letter i is Word[i].
+// One word of a level, as read from its level file. A letter is a Unicode code point: the
+// word's text is UTF-8 as the file spells it, and its letters are that text decoded, so
+// "CAFÉ" has four letters (and four cells on a grid) in five bytes.
 
 #include <climits>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "content/Utf8.h"
 
 namespace Lexora {
 
@@ -24,6 +26,8 @@ constexpr int SaturatingAdd(int a, int b) {
 }
 
 struct WordData {
+    /// The word as the file spells it (UTF-8). Set it with SetWord, which keeps the letters
+    /// in step.
     std::string Word;
     bool AwardCoins = false;
     bool IsVerticalOnBoard = false;
@@ -34,7 +38,16 @@ struct WordData {
     /// Grid levels only: letter positions whose cells carry a coin. Absent for list levels.
     std::optional<std::vector<int>> CoinIndices;
 
-    int Length() const { return static_cast<int>(Word.size()); }
+    void SetWord(std::string text) {
+        Word = std::move(text);
+        letters = Utf8::Decode(Word);
+    }
+    /// The word's letters, in order.
+    const std::u32string& Letters() const { return letters; }
+    /// Letter i (0 <= i < Length()).
+    char32_t Letter(int i) const { return letters[static_cast<std::size_t>(i)]; }
+    /// The number of letters (not of bytes).
+    int Length() const { return static_cast<int>(letters.size()); }
 
     /// The grid cell of letter i: down the column when vertical, along the row otherwise.
     GridCell CellOfLetter(int i) const {
@@ -48,6 +61,9 @@ struct WordData {
         return BoardRowStartIndex <= row && row <= BoardRowEndIndex && BoardColStartIndex <= col &&
                col <= BoardColEndIndex;
     }
+
+private:
+    std::u32string letters;
 };
 
 }  // namespace Lexora

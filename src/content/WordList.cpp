@@ -6,24 +6,29 @@
 #include <cstring>
 #include <functional>
 
+#include "content/Utf8.h"
+
 namespace Lexora {
 namespace {
 
-// The locale's classification and lower-casing of every byte, looked up once per list: a
-// word list has a million characters, and a library call per character costs more than
-// the set itself.
+// The classification and lower-casing of every ASCII byte, looked up once per list: a word
+// list has a million characters, and a call per character costs more than the set itself.
+// Bytes from 0x80 up belong to UTF-8 sequences: never white space, never changed byte by
+// byte (a locale's single-byte tables would cut letters apart).
 struct ByteTables {
     bool space[256];
     char lower[256];
     ByteTables() {
         for (int c = 0; c < 256; ++c) {
-            space[c] = std::isspace(c) != 0;
-            lower[c] = static_cast<char>(std::tolower(c));
+            space[c] = c < 0x80 && std::isspace(c) != 0;
+            lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         }
     }
     bool IsSpace(char c) const { return space[static_cast<unsigned char>(c)]; }
     char Lower(char c) const { return lower[static_cast<unsigned char>(c)]; }
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::uint32_t HashOf(std::string_view word) {
     const std::size_t h = std::hash<std::string_view>{}(word);
@@ -38,15 +43,24 @@ std::string_view Trimmed(std::string_view line, const ByteTables& bytes) {
     return line.substr(first, last - first);
 }
 
-/// Appends the cleaned line: trimmed, carriage returns inside it removed, lower-cased.
+/// Appends the cleaned line: trimmed, carriage returns inside it removed, in the folded
+/// lower case of a dictionary key.
 void AppendCleaned(std::string_view line, std::string& out, const ByteTables& bytes) {
     const std::string_view word = Trimmed(line, bytes);
     const std::size_t start = out.size();
     out.resize(start + word.size());
     char* to = out.data() + start;
-    for (char c : word)
-        if (c != '\r') *to++ = bytes.Lower(c);
+    bool ascii = true;
+    for (char c : word) {
+        if (c == '\r') continue;
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        *to++ = bytes.Lower(c);
+    }
     out.resize(static_cast<std::size_t>(to - out.data()));
+    if (!ascii) {
+        const std::string folded = Utf8::FoldCase(std::string_view(out).substr(start));
+        out.replace(start, std::string::npos, folded);
+    }
 }
 
 std::size_t LineCount(std::string_view text) {
@@ -130,9 +144,7 @@ bool WordSet::operator==(const WordSet& other) const {
 }
 
 std::string ToLowerWord(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+    return Utf8::FoldCase(text);
 }
 
 std::string CleanWordLine(std::string_view line) {
@@ -159,7 +171,8 @@ void AddWordFileLines(std::string_view contents, WordSet& words) {
             words.InsertWritten(batch[i].offset, batch[i].length, batch[i].hash);
         pending = 0;
     };
-    std::size_t start = 0;
+    // A byte-order mark some editors put first is not part of the first word.
+    std::size_t start = contents.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (true) {
         const std::size_t end = contents.find('\n', start);
         const std::size_t length =
@@ -167,6 +180,12 @@ void AddWordFileLines(std::string_view contents, WordSet& words) {
         const std::size_t offset = words.text_.size();
         AppendCleaned(contents.substr(start, length), words.text_, bytes);
         const std::size_t written = words.text_.size() - offset;
+        if (written == 0) {
+            // A blank line (the list's last line feed makes one) is no word.
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+            continue;
+        }
         const std::uint32_t hash = HashOf(std::string_view(words.text_).substr(offset, written));
         __builtin_prefetch(&words.slots_[hash & (words.slots_.size() - 1)]);
         batch[pending++] = {offset, written, hash};

@@ -1,8 +1,8 @@
 #pragma once
-// The extra-words list: plain text, one word per line (line feeds). Each line loses its
-// carriage returns, is trimmed of surrounding white space and lower-cased; every line goes
-// into the set, duplicates collapsing (an empty line gives the empty text, which no
-// selection matches).
+// The extra-words list: UTF-8 plain text, one word per line (line feeds). Each line loses its
+// carriage returns, is trimmed of surrounding white space and lower-cased (folded, see
+// Utf8.h); every line that is left with a letter goes into the set, duplicates collapsing.
+// Blank and white-space-only lines are skipped, as is a byte-order mark before the first.
 
 #include <cstdint>
 #include <initializer_list>
@@ -60,7 +60,7 @@ std::string CleanWordLine(std::string_view line);
 /// Adds every line of the list to the set.
 void AddWordFileLines(std::string_view contents, WordSet& words);
 
-/// The text in lower case (the lookup form of a selection).
+/// The text in folded lower case: the form the set keeps and a selection is looked up in.
 std::string ToLowerWord(std::string_view text);
 
 }  // namespace Lexora

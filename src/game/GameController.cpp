@@ -130,10 +130,11 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, int leve
 void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level) {
     if (!CanStart(level)) return;
     ActiveLevel active{&pack, &category, &level, GetLevelSaveData(level.Id())};
+    // A record saved against an older version of the level file keeps what still applies.
     if (active.levelSaveData && !active.levelSaveData->FitsLevel(level)) {
+        const auto kept = active.levelSaveData->Refit(level);
         LogWarning("[GameController] The saved progress of level " + level.Id() +
-                   " does not fit its level file; the level starts afresh");
-        active.levelSaveData.reset();
+                   " does not fit its level file; " + kept.Describe());
     }
     if (!active.levelSaveData) {
         active.levelSaveData = std::make_shared<LevelSaveData>(level);

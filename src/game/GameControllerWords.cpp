@@ -9,6 +9,8 @@ void GameController::OnWordSelected(const std::string& text) {
         LogWarning("[GameController] A word was selected with no level started");
         return;
     }
+    // The wheel raises only what was spelled; an empty text spells nothing.
+    if (text.empty()) return;
     const ActiveLevel level = *currentActiveLevel;
     auto& record = *level.levelSaveData;
     const WordData* word = level.levelData->GetLevelWordData(text);
@@ -82,9 +84,7 @@ void GameController::PlaceLetterOnCharacterGrid(const ActiveLevel& level, const 
                                                 int letterIndex) {
     if (letterIndex < 0 || letterIndex >= word.Length()) return;
     const GridCell cell = word.CellOfLetter(letterIndex);
-    level.levelSaveData->SetCell(cell.row, cell.col,
-                                 static_cast<char16_t>(static_cast<unsigned char>(
-                                     word.Word[static_cast<std::size_t>(letterIndex)])));
+    level.levelSaveData->SetCell(cell.row, cell.col, word.Letter(letterIndex));
 }
 
 std::vector<const WordData*> GameController::CheckForFoundWords(const ActiveLevel& level,

@@ -51,7 +51,8 @@ public:
     virtual void Setup(const ActiveLevel& level) = 0;
     /// Raised on release with the selected text.
     virtual Platform::Event<const std::string&>& OnWordSelected() = 0;
-    /// Raised each time a letter joins the selection, with the selection so far.
+    /// Raised each time a letter joins the selection, with the selection so far, and with
+    /// the empty text when a selection is dropped without a word.
     virtual Platform::Event<const std::string&>& OnSelectedLettersUpdated() = 0;
 };
 

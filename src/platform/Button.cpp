@@ -34,6 +34,11 @@ bool Button::OnPointerUp(const PointerEvent&) {
     return true;
 }
 
+void Button::OnPointerCancel(const PointerEvent&) {
+    pressed_ = false;
+    ApplyTint(false);
+}
+
 bool Button::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return false;
     onClick_.Invoke();

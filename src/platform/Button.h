@@ -43,6 +43,7 @@ public:
     bool OnPointerDown(const PointerEvent& event) override;
     bool OnPointerUp(const PointerEvent& event) override;
     bool OnPointerClick(const PointerEvent& event) override;
+    void OnPointerCancel(const PointerEvent& event) override;
 
 protected:
     void Awake() override;

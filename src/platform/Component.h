@@ -57,7 +57,7 @@ public:
     bool Internal_EnableCalled() const { return enableCalled_; }
     bool Internal_Destroyed() const { return destroyed_; }
     /// What the frame loop needs to know without a type query: set once on attach.
-    enum class Kind : unsigned char { Plain, Graphic, AlphaGroup, LayoutController };
+    enum class Kind : unsigned char { Plain, Graphic, AlphaGroup, LayoutController, Clip };
     Kind Internal_Kind() const { return kind_; }
     void Internal_SetKind(Kind kind) { kind_ = kind; }
 
@@ -66,6 +66,13 @@ public:
     virtual bool OnDrag(const PointerEvent&) { return false; }
     virtual bool OnPointerUp(const PointerEvent&) { return false; }
     virtual bool OnPointerClick(const PointerEvent&) { return false; }
+    /// A drag the handler of the press did not take (its OnDrag returned false) is offered
+    /// to the components above it, nearest first: returning true takes the pointer over.
+    /// The old handler then hears OnPointerCancel and no click follows the release.
+    virtual bool OnBeginDrag(const PointerEvent&) { return false; }
+    virtual void OnPointerCancel(const PointerEvent&) {}
+    /// The mouse wheel over the element, offered upwards from the element hit.
+    virtual bool OnScroll(const ScrollEvent&) { return false; }
     /// Keyboard events go to every active component that overrides this, until one handles it.
     virtual bool OnKey(const KeyEvent&) { return false; }
 

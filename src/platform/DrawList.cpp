@@ -29,9 +29,35 @@ void Append(DrawList& out, const Mesh& mesh, const Affine& world, float alpha) {
 
 // One walk carries the world matrix and group opacity down the tree, so each element's
 // transform is computed once per frame.
+bool Clips(const Element& element) {
+    for (const auto& c : element.Components())
+        if (c->Internal_Kind() == Component::Kind::Clip && c->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+/// The element's on-screen bounds within the clip already in force.
+DrawList::ClipRect ClipOf(const Element& element, const Affine& world, DrawList::ClipRect outer) {
+    const Rect r = element.GetRect();
+    const Vec2 corners[] = {world.Apply(r.min()), world.Apply(r.max()),
+                            world.Apply({r.xMin(), r.yMax()}), world.Apply({r.xMax(), r.yMin()})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    if (outer.on) {
+        lo = {std::max(lo.x, outer.rect.xMin()), std::max(lo.y, outer.rect.yMin())};
+        hi = {std::min(hi.x, outer.rect.xMax()), std::min(hi.y, outer.rect.yMax())};
+    }
+    return {true, {lo.x, lo.y, std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
+}
+
 void Walk(Element& element, const Affine& parentWorld, float parentAlpha, DrawList& out) {
     if (!element.ActiveInHierarchy()) return;
     const Affine world = parentWorld * element.LocalMatrix();
+    const DrawList::ClipRect outerClip = out.Clip();
+    if (element.Internal_HasClip() && Clips(element))
+        out.SetClip(ClipOf(element, world, outerClip));
     float alpha = parentAlpha;
     if (element.Internal_HasAlphaGroup())
         if (auto* group = element.GetComponent<AlphaGroup>(); group && group->Enabled())
@@ -49,13 +75,17 @@ void Walk(Element& element, const Affine& parentWorld, float parentAlpha, DrawLi
     }
     for (std::size_t i = 0; i < element.ChildCount(); ++i)
         Walk(*element.GetChild(i), world, alpha, out);
+    out.SetClip(outerClip);
 }
 
 }  // namespace
 
 Mesh& DrawList::BatchFor(TextureId texture) {
-    if (used_ > 0 && batches[used_ - 1].texture == texture) return batches[used_ - 1];
+    if (used_ > 0 && batches[used_ - 1].texture == texture && clips[used_ - 1] == clip_)
+        return batches[used_ - 1];
     if (used_ == batches.size()) batches.emplace_back();
+    if (clips.size() < batches.size()) clips.resize(batches.size());
+    clips[used_] = clip_;
     Mesh& batch = batches[used_++];
     batch.Clear();
     batch.texture = texture;
@@ -64,6 +94,7 @@ Mesh& DrawList::BatchFor(TextureId texture) {
 
 void BuildDrawList(Engine& engine, DrawList& out) {
     out.Begin();
+    out.SetClip({});
     Walk(engine.Canvas(), Affine{}, 1, out);
     Walk(engine.PersistentRoot(), Affine{}, 1, out);
     out.End();

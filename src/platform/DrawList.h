@@ -11,14 +11,32 @@ namespace Lexora::Platform {
 class Engine;
 
 struct DrawList {
+    /// A batch's clipping rectangle in screen pixels (y up); none when `on` is false.
+    struct ClipRect {
+        bool on = false;
+        Rect rect;
+        bool operator==(const ClipRect&) const = default;
+    };
+
     std::vector<Mesh> batches;
-    void Clear() { batches.clear(); }
+    /// One per batch: what its triangles are clipped to.
+    std::vector<ClipRect> clips;
+    void Clear() {
+        batches.clear();
+        clips.clear();
+    }
+    /// The clip of the batches appended from now on.
+    void SetClip(ClipRect clip) { clip_ = clip; }
+    ClipRect Clip() const { return clip_; }
     /// Starts a new frame keeping the batches' storage, so a steady scene allocates nothing.
     void Begin() { used_ = 0; }
-    /// Batch to append to for a texture: the last one when it has the same texture.
+    /// Batch to append to for a texture: the last one when it has the same texture and clip.
     Mesh& BatchFor(TextureId texture);
     /// Drops batches left over from a busier frame.
-    void End() { batches.resize(used_); }
+    void End() {
+        batches.resize(used_);
+        clips.resize(used_);
+    }
     std::size_t VertexCount() const {
         std::size_t n = 0;
         for (const auto& b : batches) n += b.vertices.size();
@@ -27,11 +45,14 @@ struct DrawList {
 
 private:
     std::size_t used_ = 0;
+    ClipRect clip_;
 };
 
 /// Walks the scene and the persistent tree in draw order and appends every active graphic's
 /// meshes mapped to screen pixels, with alpha-group opacity multiplied into vertex alpha.
-/// Consecutive meshes of the same texture are merged into one batch.
+/// Consecutive meshes of the same texture are merged into one batch. Below an element with an
+/// enabled clipping component, batches are clipped to its on-screen bounds (within any clip
+/// above it).
 void BuildDrawList(Engine& engine, DrawList& out);
 
 }  // namespace Lexora::Platform

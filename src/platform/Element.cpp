@@ -198,6 +198,8 @@ void Element::Attach(std::unique_ptr<Component> component) {
     } else if (dynamic_cast<LayoutController*>(raw)) {
         raw->Internal_SetKind(Component::Kind::LayoutController);
         ++layoutCount_;
+    } else if (raw->Internal_Kind() == Component::Kind::Clip) {
+        ++clipCount_;  // set by the clipping component itself
     }
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
@@ -210,6 +212,7 @@ void Element::Internal_RemoveComponent(Component* component) {
     if (component->Internal_Kind() == Component::Kind::Graphic) --graphicCount_;
     if (component->Internal_Kind() == Component::Kind::AlphaGroup) --alphaGroupCount_;
     if (component->Internal_Kind() == Component::Kind::LayoutController) --layoutCount_;
+    if (component->Internal_Kind() == Component::Kind::Clip) --clipCount_;
     std::erase_if(components_, [component](const auto& c) { return c.get() == component; });
 }
 

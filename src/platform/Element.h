@@ -167,6 +167,8 @@ public:
     bool Internal_HasAlphaGroup() const { return alphaGroupCount_ > 0; }
     /// Whether any attached component is a layout group or fitter (layout-pass fast path).
     bool Internal_HasLayoutControllers() const { return layoutCount_ > 0; }
+    /// Whether any attached component clips the subtree to this rectangle.
+    bool Internal_HasClip() const { return clipCount_ > 0; }
     /// Drops a component whose destroy hooks have run.
     void Internal_RemoveComponent(Component* component);
 
@@ -210,6 +212,7 @@ private:
     int graphicCount_ = 0;
     int alphaGroupCount_ = 0;
     int layoutCount_ = 0;
+    int clipCount_ = 0;
     Teardown teardown_ = Teardown::None;
     bool destroyRoot_ = false;
 };

@@ -398,12 +398,24 @@ bool Engine::IsInteractable(const Element* element) {
     return true;
 }
 
+bool Engine::InsideClips(const Element* element, Vec2 screenPosition) {
+    for (const Element* e = element; e; e = e->Parent()) {
+        if (!e->Internal_HasClip()) continue;
+        for (const auto& c : e->Components())
+            if (c->Internal_Kind() == Component::Kind::Clip && c->IsActiveAndEnabled() &&
+                !e->GetRect().Contains(e->WorldToLocal(screenPosition)))
+                return false;
+    }
+    return true;
+}
+
 Graphic* Engine::HitTest(Vec2 screenPosition) {
     std::vector<Graphic*> graphics;
     ForEachGraphicInDrawOrder([&](Graphic& g) { graphics.push_back(&g); });
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* g = *it;
         if (!g->RaycastTarget() || BlocksNothing(g->GetElement())) continue;
+        if (!InsideClips(g->GetElement(), screenPosition)) continue;
         if (g->HitTest(screenPosition)) return g;
     }
     return nullptr;
@@ -436,10 +448,35 @@ void Engine::PointerMove(int pointerId, Vec2 screenPosition) {
         Component* handler = p->handler.Get();
         const Vec2 delta = screenPosition - p->lastPosition;
         p->lastPosition = screenPosition;
-        if (handler && handler->IsActiveAndEnabled())
-            handler->OnDrag(
-                {pointerId, screenPosition, p->pressPosition, delta, handler->GetElement()});
+        if (!handler || !handler->IsActiveAndEnabled()) continue;
+        PointerEvent ev{pointerId, screenPosition, p->pressPosition, delta, handler->GetElement()};
+        if (handler->OnDrag(ev)) continue;
+        // A drag the handler does not take goes to the nearest component above that wants it
+        // (a scroll view under a button): the press is cancelled, so the release clicks nothing.
+        for (Element* e = handler->GetElement(); e; e = e->Parent()) {
+            Component* taker = nullptr;
+            for (auto* c : e->GetComponents<Component>())
+                if (c != handler && c->IsActiveAndEnabled() && c->OnBeginDrag(ev)) {
+                    taker = c;
+                    break;
+                }
+            if (!taker) continue;
+            handler->OnPointerCancel(ev);
+            p->handler = taker;
+            ev.pressed = e;
+            taker->OnDrag(ev);
+            break;
+        }
     }
+}
+
+void Engine::Scroll(Vec2 screenPosition, Vec2 delta) {
+    Graphic* hit = HitTest(screenPosition);
+    if (!hit || !IsInteractable(hit->GetElement())) return;
+    const ScrollEvent ev{screenPosition, delta};
+    for (Element* e = hit->GetElement(); e; e = e->Parent())
+        for (auto* c : e->GetComponents<Component>())
+            if (c->IsActiveAndEnabled() && c->OnScroll(ev)) return;
 }
 
 void Engine::PointerUp(int pointerId, Vec2 screenPosition) {

@@ -127,12 +127,17 @@ public:
     void PointerMove(int pointerId, Vec2 screenPosition);
     void PointerUp(int pointerId, Vec2 screenPosition);
     void KeyPress(const KeyEvent& event);
+    /// The mouse wheel at a screen point: offered to the components of the element hit and
+    /// its ancestors, nearest first, until one takes it.
+    void Scroll(Vec2 screenPosition, Vec2 delta);
     /// The topmost graphic under a screen point that takes presses, or null.
     Graphic* HitTest(Vec2 screenPosition);
     /// Whether input may reach this element (no non-interactable alpha group above it).
     static bool IsInteractable(const Element* element);
     /// Combined opacity of the alpha groups above and on this element.
     static float GroupAlpha(const Element* element);
+    /// Whether a screen point lies inside every clipping rectangle above and on this element.
+    static bool InsideClips(const Element* element, Vec2 screenPosition);
 
     // ---- deferred removal (used by Element and Component) ----
     void QueueDestroy(Element* element);

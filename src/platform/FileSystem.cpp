@@ -97,8 +97,11 @@ bool WriteAllAtomic(const std::string& path, const std::string& contents, std::s
     // One fixed temporary name per target: a write cut short by a crash leaves at most this
     // one file, which the next write truncates and reuses. Two processes writing one target
     // would share it; the game holds a lock on its data folder so that never happens.
-    const std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".tmp")).string();
+    // Appended piece by piece: GCC 12 at -O3 takes "." + string for an overlapping copy.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
+    const std::string temporary = (target.parent_path() / name).string();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         SetError(error,

@@ -17,6 +17,12 @@ struct PointerEvent {
     Element* pressed = nullptr;  // the element that received the press
 };
 
+/// A mouse wheel (or touch-pad scroll) over a point.
+struct ScrollEvent {
+    Vec2 position;  // screen pixels, y up, where the pointer is
+    Vec2 delta;     // wheel steps; y > 0 away from the user, x > 0 to the right
+};
+
 enum class Key { Character, Enter, Escape, Backspace, Other };
 
 struct KeyEvent {

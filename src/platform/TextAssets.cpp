@@ -11,10 +11,14 @@ TextAssets::TextAssets(std::string root) : root_(std::move(root)) {
     while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
 }
 
+bool TextAssets::IsInsideAssets(const std::string& relativePath) {
+    return !relativePath.empty() && relativePath.front() != '/' &&
+           relativePath.find("..") == std::string::npos &&
+           relativePath.find('\0') == std::string::npos;
+}
+
 std::string TextAssets::PathOf(const std::string& relativePath) const {
-    if (relativePath.empty() || relativePath.front() == '/' ||
-        relativePath.find("..") != std::string::npos)
-        return {};
+    if (!IsInsideAssets(relativePath)) return {};
     return root_ + "/" + relativePath;
 }
 

@@ -11,6 +11,10 @@ class TextAssets {
 public:
     explicit TextAssets(std::string root);
     const std::string& Root() const { return root_; }
+    /// Whether the path names a file inside the assets folder: not empty, not absolute, no
+    /// ".." anywhere (so "a/../b" is refused even when it would resolve inside), no NUL
+    /// byte (which would cut the name short). The level tool checks content with this rule.
+    static bool IsInsideAssets(const std::string& relativePath);
     /// Full path of an asset ("" for a path that would leave the assets folder).
     std::string PathOf(const std::string& relativePath) const;
     std::optional<std::string> Load(const std::string& relativePath) const;

@@ -8,6 +8,8 @@
 #include "audio_fx/SoundManager.h"
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
+#include "content/Utf8.h"
+#include "game/LevelSaveData.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "playfield/LetterUI.h"
@@ -25,40 +27,10 @@ namespace {
 
 constexpr float DegToRad = 3.14159265358979f / 180.f;
 
-// Bytes of the UTF-8 sequence a lead byte starts (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead) {
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-// The letters string split into its characters (UTF-8 code point sequences).
-std::vector<std::string> SplitCharacters(const std::string& text) {
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length =
-            std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
-}
-
-// The first code point of a UTF-8 text (0 for an empty one).
+// The first code point of a letter's text (0 for an empty one).
 char32_t FirstCodePoint(const std::string& text) {
-    if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = std::min(SequenceLength(lead), text.size());
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
-    return cp;
-}
-
-// Typing matches letters regardless of the case of the key (level letters are one case).
-char32_t FoldCase(char32_t c) {
-    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
+    const std::u32string letters = Utf8::Decode(text);
+    return letters.empty() ? 0 : letters.front();
 }
 
 float Distance(Vec2 a, Vec2 b) {
@@ -93,14 +65,16 @@ void LetterWheel::Setup(const ActiveLevel& level) {
     const Color packColor = level.packInfo ? level.packInfo->color : Color::White();
 
     ResetLetterWheel();
+    levelWords.clear();
+    for (const WordData& word : level.levelData->Words()) levelWords.push_back(word.Word);
+    levelRecord = level.levelSaveData;
 
     if (UILine* line = uiLine.Get()) line->SetColor(packColor);
     if (auto* emitter = particles.Get()) emitter->SetStartColor(packColor);
     if (auto* image = glow.Get()) image->SetColor(packColor);
     if (auto* image = alreadyFound.Get()) image->SetColor(packColor);
 
-    const auto characters = SplitCharacters(letters);
-    const ScaleInfo* entry = GetScaleInfo(static_cast<int>(characters.size()));
+    const ScaleInfo* entry = GetScaleInfo(static_cast<int>(level.levelData->WheelLetters().size()));
     if (entry) {
         RectT()->SetSizeWithCurrentAnchors(0, entry->elementSize);
         RectT()->SetSizeWithCurrentAnchors(1, entry->elementSize);
@@ -111,6 +85,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
 
 void LetterWheel::ResetLetterWheel() {
     FinishLetterAnimation();
+    DropSelection();
     letterUIPool->ReturnAllObjectsToPool();
     letterUIs.clear();
     selectedLetterUIs.clear();
@@ -126,7 +101,7 @@ const ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
 void LetterWheel::CreateLetters(const std::string& letters, Color packColor,
                                 const ScaleInfo* entry) {
     const float letterScale = entry ? entry->letterScale : 1.f;
-    for (const std::string& character : SplitCharacters(letters)) {
+    for (const std::string& character : Utf8::Split(letters)) {
         Element* copy = letterUIPool->GetObject(RectT());
         auto* letter = copy->GetComponent<LetterUI>();
         if (!letter) {
@@ -240,32 +215,45 @@ void LetterWheel::FinishLetterAnimation() {
 
 void LetterWheel::OnDisable() {
     FinishLetterAnimation();
-    if (state == State::Selecting) {
-        state = State::Idle;
-        ClearSelectedLetters();
-    }
+    DropSelection();
+}
+
+void LetterWheel::DropSelection() {
+    const bool hadLetters = !selectedLetterUIs.empty();
+    state = State::Idle;
+    pointerHeld = false;
+    ClearSelectedLetters();
+    if (hadLetters && onSelectedLettersUpdated.HasListeners()) onSelectedLettersUpdated.Invoke("");
+}
+
+bool LetterWheel::LevelInPlay() const {
+    if (!levelRecord || levelWords.empty()) return true;
+    return !std::all_of(levelWords.begin(), levelWords.end(),
+                        [this](const std::string& word) { return levelRecord->IsFound(word); });
 }
 
 // ---------------------------------------------------------------- selection
 
 bool LetterWheel::OnPointerDown(const Platform::PointerEvent& event) {
     state = State::Selecting;
+    pointerHeld = true;
     UpdateDrag(event.position);
     return true;
 }
 
 bool LetterWheel::OnDrag(const Platform::PointerEvent& event) {
-    UpdateDrag(event.position);
+    if (pointerHeld) UpdateDrag(event.position);
     return true;
 }
 
 bool LetterWheel::OnPointerUp(const Platform::PointerEvent&) {
-    SubmitSelection();
+    if (pointerHeld) SubmitSelection();
     return true;
 }
 
 void LetterWheel::SubmitSelection() {
     state = State::Idle;
+    pointerHeld = false;
     const std::string word = GetSelectedWord();
     if (onWordSelected.HasListeners() && !word.empty()) onWordSelected.Invoke(word);
     ClearSelectedLetters();
@@ -349,12 +337,13 @@ bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
     if (!Platform::Engine::IsInteractable(RectT())) return false;
     switch (event.key) {
         case Platform::Key::Character: {
-            if (isAnimatingLetters) return false;
-            const char32_t wanted = FoldCase(event.character);
+            if (isAnimatingLetters || !LevelInPlay()) return false;
+            // Letters are matched whatever the case of the key (level letters are one case).
+            const char32_t wanted = Utf8::FoldCase(event.character);
             for (const Ref<LetterUI>& ref : letterUIs) {
                 LetterUI* letter = ref.Get();
                 if (!letter || IsSelected(letter) ||
-                    FoldCase(FirstCodePoint(letter->Letter())) != wanted)
+                    Utf8::FoldCase(FirstCodePoint(letter->Letter())) != wanted)
                     continue;
                 state = State::Selecting;
                 AddSelectedLetter(letter);
@@ -368,8 +357,7 @@ bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
             return true;
         case Platform::Key::Escape:
             if (selectedLetterUIs.empty()) return false;
-            state = State::Idle;
-            ClearSelectedLetters();
+            DropSelection();
             return true;
         default:
             return false;

@@ -7,8 +7,12 @@
 // request, with a short animation.
 //
 // On a desktop the player may also type: a letter key selects the next unselected letter
-// of that character as if the pointer had reached it, Enter submits as a release does and
-// Escape drops the selection without raising anything.
+// of that character as if the pointer had reached it (case ignored), Enter submits as a
+// release does and Escape drops the selection without raising a word. Typing is ignored
+// once every word of the level is found: the level is over until the next Setup.
+//
+// A selection dropped without a word (Escape, the wheel hidden mid-drag, a new level while
+// selecting) raises OnSelectedLettersUpdated with the empty text, so the banner empties.
 //
 // Coordinates (letter positions, the pointer, the line's points) are the wheel element's
 // local coordinates; the wheel's pivot must be its centre, and the line's element must
@@ -33,6 +37,7 @@
 namespace Lexora {
 
 class LetterUI;
+class LevelSaveData;
 class UILine;
 
 class LetterWheel : public ElementComponent, public ILetterWheel {
@@ -72,8 +77,9 @@ public:
     // ---- ILetterWheel ----
     /// Creates the letter pool ("pool_container" under the wheel, 3 copies to start with).
     void Initialize() override;
-    /// Lays out the level's letters: back to the pool, tint with the pack colour, size from
-    /// the table, new letters, then an immediate shuffle to place them.
+    /// Lays out the level's letters: any selection dropped (the wheel starts idle, the line
+    /// empty, a drag still held ends with the old level), back to the pool, tint with the
+    /// pack colour, size from the table, new letters, then an immediate shuffle to place them.
     void Setup(const ActiveLevel& level) override;
     Platform::Event<const std::string&>& OnWordSelected() override { return onWordSelected; }
     Platform::Event<const std::string&>& OnSelectedLettersUpdated() override {
@@ -127,6 +133,10 @@ private:
     void UpdateLine();
     void UpdateLine(Platform::Vec2 pointerPoint);
     void ClearSelectedLetters();
+    // Ends a selection that raises no word; tells the listeners the selection is empty.
+    void DropSelection();
+    // Whether the level set up is still being played: not every one of its words is found.
+    bool LevelInPlay() const;
     // The release: the selection ends, and a non-empty word is raised.
     void SubmitSelection();
     bool IsSelected(const LetterUI* letter) const;
@@ -135,7 +145,12 @@ private:
     std::vector<Platform::Ref<LetterUI>> letterUIs;
     std::vector<Platform::Ref<LetterUI>> selectedLetterUIs;
     State state = State::Idle;
+    // A press on the wheel whose release has not come yet (a new level ends it early).
+    bool pointerHeld = false;
     bool isAnimatingLetters = false;
+    // The level set up: its words and its record, to tell when it is over.
+    std::vector<std::string> levelWords;
+    std::shared_ptr<LevelSaveData> levelRecord;
     Platform::RoutineId shuffleRoutine = 0;
     std::vector<Platform::Vec2> shuffleTargets;
     Platform::Event<const std::string&> onWordSelected;

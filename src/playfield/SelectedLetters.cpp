@@ -19,6 +19,11 @@ void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Col
     if (Element* box = container.Get()) UIAnimation::DestroyAllAnimations(box);
     if (Platform::Image* background = backgroundImage.Get())
         UIAnimation::DestroyAllAnimations(background->GetElement());
+    if (selectedLetters.empty()) {
+        // The selection was dropped without a word: the letters it had fade away.
+        FadeOutContainer();
+        return;
+    }
 
     if (Platform::AlphaGroup* group = ContainerGroup()) group->SetAlpha(1);
     if (Element* box = container.Get()) box->SetActive(true);

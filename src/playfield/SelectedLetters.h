@@ -49,7 +49,8 @@ public:
 
     // ---- ISelectedLetters ----
     /// Shows the letters, fully opaque on a pill of the pack colour, ending any verdict
-    /// animation still running on the banner (a shake stops where it is).
+    /// animation still running on the banner (a shake stops where it is). The empty text (a
+    /// selection dropped without a word) fades the banner out instead, as SetAlreadyFound.
     void SetSelectedLetters(const std::string& selectedLetters, Platform::Color packColor) override;
     /// A board word: the pill fades, a copy of the text floats up and fades.
     void SetCorrect() override;

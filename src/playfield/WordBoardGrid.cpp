@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/LevelData.h"
+#include "content/Utf8.h"
 #include "platform/ContentSizeFitter.h"
 #include "platform/Element.h"
 #include "platform/GridLayoutGroup.h"
@@ -99,7 +100,7 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
             if (!cell) return;
             if (k < word.Length())
                 if (auto* text = cell->letterText.Get())
-                    text->SetText(std::string(1, word.Word[static_cast<std::size_t>(k)]));
+                    text->SetText(Utf8::Encode(word.Letter(k)));
             if (!cell->HasCoin) {
                 const bool coin = !completed && word.CoinIndices &&
                                   std::find(word.CoinIndices->begin(), word.CoinIndices->end(),

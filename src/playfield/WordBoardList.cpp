@@ -5,6 +5,7 @@
 
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
+#include "content/Utf8.h"
 #include "platform/ContentSizeFitter.h"
 #include "platform/Element.h"
 #include "platform/HorizontalLayoutGroup.h"
@@ -164,8 +165,8 @@ std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLeve
         level.packInfo ? level.packInfo->color : Platform::Color::White();
     std::vector<WordBoardCell*> cells;
     for (int k = 0; k < word.Length(); ++k) {
-        WordBoardCell* cell = CreateWordBoardCell(row, word.Word[static_cast<std::size_t>(k)],
-                                                  word.AwardCoins, packColor);
+        WordBoardCell* cell =
+            CreateWordBoardCell(row, Utf8::Encode(word.Letter(k)), word.AwardCoins, packColor);
         if (!cell) break;
         cell->Row = wordIndex;
         cell->Col = k;
@@ -175,14 +176,14 @@ std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLeve
     return cells;
 }
 
-WordBoardCell* WordBoardList::CreateWordBoardCell(Element* row, char letter, bool hasCoin,
-                                                  Platform::Color packColor) {
+WordBoardCell* WordBoardList::CreateWordBoardCell(Element* row, const std::string& letter,
+                                                  bool hasCoin, Platform::Color packColor) {
     Element* slot = cellContainerPool->GetObject(row);
     WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(slot);
     if (!cell) return nullptr;  // a template without a cell component
     slot->SetSizeDelta(cell->RectT()->GetRect().size());
     cell->ResetPlacement();
-    if (auto* text = cell->letterText.Get()) text->SetText(std::string(1, letter));
+    if (auto* text = cell->letterText.Get()) text->SetText(letter);
     if (auto* background = cell->letterBackground.Get()) background->SetColor(packColor);
     cell->SetState(WordBoardCell::State::Blank);
     cell->HasCoin = hasCoin;

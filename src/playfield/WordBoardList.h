@@ -66,8 +66,8 @@ private:
     void CreateWordList(const ActiveLevel& level);
     std::vector<WordBoardCell*> CreateWordBoardCells(const ActiveLevel& level, int wordIndex,
                                                      Platform::Element* row);
-    WordBoardCell* CreateWordBoardCell(Platform::Element* row, char letter, bool hasCoin,
-                                       Platform::Color packColor);
+    WordBoardCell* CreateWordBoardCell(Platform::Element* row, const std::string& letter,
+                                       bool hasCoin, Platform::Color packColor);
 };
 
 }  // namespace Lexora

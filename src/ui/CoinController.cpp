@@ -85,12 +85,14 @@ void CoinController::FlyCoin(Element* source, float startDelay, float duration, 
         coin->SetSizeDelta(source->SizeDelta());
         coin->SetLocalScale(source->LocalScale());
         coin->SetAnchoredPosition(source->AnchoredPosition());
-        // ... then into the flight layer, keeping its place on screen.
+        // ... then into the flight layer, keeping its place on screen. Place and size are
+        // read before the move: a stretched coin takes its size from its parent, so under
+        // the layer it would have the layer's size.
+        const Platform::Vec3 onScreen = coin->Position();
+        const Vec2 size = coin->GetRect().size();
         coin->SetParent(container, true);
         // Anchored at the layer's pivot, the coin's anchored position is its position
         // relative to that pivot, which is what SwitchToElement gives for the target.
-        const Platform::Vec3 onScreen = coin->Position();
-        const Vec2 size = coin->GetRect().size();
         coin->SetAnchors(container->Pivot(), container->Pivot());
         coin->SetSizeDelta(size);
         coin->SetPosition(onScreen);

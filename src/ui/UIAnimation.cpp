@@ -193,11 +193,12 @@ void UIAnimation::SetFromValue() {
         case Type::RotationZ:
             fromValue = element->LocalEulerAngles().z;
             break;
+        // The size the element shows, not its size offset: the two differ on stretched anchors.
         case Type::Width:
-            if (rect) fromValue = rect->SizeDelta().x;
+            if (rect) fromValue = rect->GetRect().width;
             break;
         case Type::Height:
-            if (rect) fromValue = rect->SizeDelta().y;
+            if (rect) fromValue = rect->GetRect().height;
             break;
         case Type::Color:
             if (const Graphic* g = graphic.Get()) fromColor = g->GetColor();
@@ -255,10 +256,10 @@ void UIAnimation::SetValue(float eased) {
             break;
         }
         case Type::Width:
-            if (rect) rect->SetSizeDelta({v, rect->SizeDelta().y});
+            if (rect) rect->SetSizeWithCurrentAnchors(0, v);
             break;
         case Type::Height:
-            if (rect) rect->SetSizeDelta({rect->SizeDelta().x, v});
+            if (rect) rect->SetSizeWithCurrentAnchors(1, v);
             break;
         case Type::Color:
             if (Graphic* g = graphic.Get())

@@ -44,8 +44,8 @@ public:
         ScaleX = 2,     // local scale x
         ScaleY = 3,     // local scale y
         RotationZ = 4,  // local rotation about Z, degrees
-        Width = 5,      // size delta x
-        Height = 6,     // size delta y
+        Width = 5,      // shown width (kept with the current anchors)
+        Height = 6,     // shown height (kept with the current anchors)
         Color = 7,      // the graphic's colour
         Alpha = 8,      // the alpha group's opacity
     };

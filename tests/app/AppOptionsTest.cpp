@@ -6,9 +6,10 @@ namespace Lexora {
 namespace {
 
 TEST(AppOptions, ReadsEveryOption) {
-    const ParsedOptions parsed = ParseAppOptions(
-        {"--data-dir", "/tmp/d", "--assets", "/opt/a", "--seed", "42", "--headless", "--frames",
-         "60", "--screenshot", "shot.png", "--notch", "80", "--window", "720x1280"});
+    const ParsedOptions parsed =
+        ParseAppOptions({"--data-dir", "/tmp/d", "--assets", "/opt/a", "--seed", "42", "--headless",
+                         "--frames", "60", "--screenshot", "shot.png", "--notch", "80", "--window",
+                         "720x1280", "--screen", "level", "--popup", "extra_words"});
     ASSERT_EQ(parsed.error, "");
     const AppOptions& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -20,6 +21,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.notchTop, 80);
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_EQ(o.screen, "level");
+    EXPECT_EQ(o.popup, "extra_words");
     EXPECT_FALSE(o.help);
 }
 
@@ -53,6 +56,8 @@ TEST(AppOptions, ExplainsWhatIsWrong) {
         {{"--seed", "-3"}, "--seed: '-3' is not a whole number"},
         {{"--notch", "9999"}, "--notch: '9999' is not a height in pixels (0 to 4096)"},
         {{"--window", "540"}, "--window: '540' is not a size like 540x960"},
+        {{"--screen", "shop"}, "--screen: 'shop' is not main, pack, level or game"},
+        {{"--popup"}, "--popup needs a value"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"shot.png"}, "unknown option 'shot.png'"},
         {{"https://example.org"}, "unknown option 'https://example.org'"},

@@ -43,6 +43,11 @@ public:
         keys.push_back(e);
         return true;
     }
+    std::vector<Platform::ScrollEvent> scrolls;
+    bool OnScroll(const Platform::ScrollEvent& e) override {
+        scrolls.push_back(e);
+        return true;
+    }
 
 private:
     bool Record(const char* kind, const Platform::PointerEvent& e) {

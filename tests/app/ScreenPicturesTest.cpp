@@ -80,7 +80,7 @@ struct GameScreen {
             << R"({"save":{"version":2,"levels":[],"coins":500,"game_points":0,)"
             << R"("num_levels_till_ad_shown":3,"last_completed_level_number":)" << level - 1
             << "}}";
-        StartGame(app->GetEngine(), "Main_Grid");
+        StartGame(app->GetEngine(), "Main_Grid", {"game", ""});
         app->Step(120);
     }
 };
@@ -113,7 +113,9 @@ TEST(ScreenPicturesTest, GameScreensLookAsTheirTrianglesDid) {
             diff.SavePng("/tmp/lexora-diff-" + std::to_string(c.level) + ".png");
         }
         const Difference d = Compare(meshes, textures);
-        EXPECT_LT(d.mean, 1.5) << "worst " << d.worst << ", far " << d.farShare;
+        // Only shape edges differ (the software renderer places vertices off the pixel
+        // centres); the per-pack backgrounds' dots and waves add edges, hence the margin.
+        EXPECT_LT(d.mean, 2.0) << "worst " << d.worst << ", far " << d.farShare;
         EXPECT_LT(d.farShare, 0.01) << "mean " << d.mean << ", worst " << d.worst;
         EXPECT_LT(textureTriangles, 2500u) << "meshes: " << meshTriangles;
     }

@@ -66,6 +66,19 @@ protected:
     InputRecorder* recorder_ = nullptr;
 };
 
+TEST_F(SdlInputTest, TheWheelScrollsWhatLiesUnderTheMouse) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = 10;
+    e.wheel.mouseY = 20;
+    e.wheel.preciseY = -1.5f;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_TRUE(input_.Handle(e));
+    ASSERT_EQ(recorder_->scrolls.size(), 1u);
+    EXPECT_EQ(recorder_->scrolls[0].position, (Vec2{21, 359}));
+    EXPECT_FLOAT_EQ(recorder_->scrolls[0].delta.y, 1.5f);
+}
+
 TEST_F(SdlInputTest, MouseBecomesPointerZeroInPixelsWithYUp) {
     EXPECT_TRUE(input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20)));
     EXPECT_TRUE(input_.Handle(Motion(30, 150)));

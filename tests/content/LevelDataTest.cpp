@@ -126,6 +126,40 @@ TEST(LevelDataLookups, ByLineTakesTheRequestedOrientation) {
     EXPECT_EQ(level.GetLevelWordData(true, 2, 1), nullptr);
 }
 
+// CAFÉ across the top row; ÉTÉ down the last column: they share the É at (0, 3). Letters
+// beyond ASCII take two bytes each in the file and count as one letter.
+const char* kAccented = R"({"id":"café","type":0,"letters":"CAFÉTÉ","rowCount":3,
+  "colCount":4,"words":[{"word":"CAFÉ","rowIndex":0,"colIndex":0},
+                        {"word":"ÉTÉ","vertical":true,"rowIndex":0,"colIndex":3}]})";
+
+TEST(LevelDataUnicode, LettersAreCodePoints) {
+    LevelData level(kAccented);
+    EXPECT_EQ(level.PlayabilityProblem(), "");
+    EXPECT_EQ(level.Id(), "caf\xC3\xA9");
+    EXPECT_EQ(level.WheelLetters(), U"CAF\u00C9T\u00C9");
+    ASSERT_EQ(WordTexts(level), (std::vector<std::string>{"\xC3\x89T\xC3\x89", "CAF\xC3\x89"}));
+    const WordData& ete = level.Words()[0];
+    const WordData& cafe = level.Words()[1];
+    EXPECT_EQ(ete.Length(), 3);
+    EXPECT_EQ(cafe.Length(), 4);
+    EXPECT_EQ(cafe.Letters(), U"CAF\u00C9");
+    EXPECT_EQ(cafe.Letter(3), U'\u00C9');
+    EXPECT_EQ(cafe.BoardColEndIndex, 3);
+    EXPECT_EQ(ete.BoardRowEndIndex, 2);
+    int index = -1;
+    EXPECT_EQ(level.GetLevelWordData(0, 3, index), &ete);
+    EXPECT_EQ(level.GetLevelWordData(false, 0, 3), &cafe);
+    EXPECT_EQ(level.GetLevelWordData("caf\xC3\xA9"), &cafe);
+    EXPECT_EQ(level.GetLevelWordData("\xC3\xA9t\xC3\xA9"), &ete);
+    EXPECT_EQ(level.GetLevelWordData("CAFE"), nullptr);
+}
+
+TEST(LevelDataUnicode, WordsSortByLetterCountNotByBytes) {
+    // ÄÖÜ has three letters in six bytes: it comes before the four-letter CAFE.
+    LevelData level(R"({"type":1,"words":[{"word":"CAFE"},{"word":"\u00c4\u00d6\u00dc"}]})");
+    EXPECT_EQ(WordTexts(level), (std::vector<std::string>{"\xC3\x84\xC3\x96\xC3\x9C", "CAFE"}));
+}
+
 struct ProblemCase {
     const char* name;
     const char* text;
@@ -180,6 +214,22 @@ INSTANTIATE_TEST_SUITE_P(
             "HugeGrid",
             R"({"type":0,"letters":"A","rowCount":100000,"colCount":100000,"words":[{"word":"A"}]})",
             "the grid size 100000 x 100000 is out of range"},
+        ProblemCase{"Accented", kAccented, ""},
+        ProblemCase{
+            "Umlauts",
+            R"({"type":1,"letters":"\u00dc\u00d6\u00c4","words":[{"word":"\u00c4\u00d6\u00dc"}]})",
+            ""},
+        ProblemCase{"AccentedLetterMissing",
+                    R"({"type":1,"letters":"CAFE","words":[{"word":"CAF\u00c9"}]})",
+                    "the word CAF\xC3\x89 cannot be spelled from the letters CAFE"},
+        ProblemCase{"CombiningMark",
+                    R"({"type":1,"letters":"CAFE\u0301","words":[{"word":"CAFE\u0301"}]})",
+                    "the letters CAFE\xCC\x81 hold a combining mark (U+0301): write each "
+                    "accented letter as one character"},
+        ProblemCase{"AccentedCrossingDisagrees",
+                    R"({"type":0,"letters":"CAF\u00c9E","rowCount":2,"colCount":4,"words":[
+                        {"word":"CAF\u00c9","rowIndex":0,"colIndex":0},{"word":"EF","vertical":true,"rowIndex":0,"colIndex":3}]})",
+                    "the words EF and CAF\xC3\x89 need different letters at row 0, column 3"},
         ProblemCase{"CrossingDisagrees",
                     R"({"type":0,"letters":"CATO","rowCount":3,"colCount":3,"words":[
                         {"word":"CAT","rowIndex":0,"colIndex":0},{"word":"TO","vertical":true,"rowIndex":0,"colIndex":1}]})",

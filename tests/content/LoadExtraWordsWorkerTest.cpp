@@ -21,7 +21,7 @@ TEST(LoadExtraWordsWorker, BuildsTheSetOnItsThreadAndStops) {
     EXPECT_EQ(thread.Job().Error(), nullptr);
     auto words = static_cast<LoadExtraWordsWorker&>(thread.Job()).TakeWords();
     ASSERT_NE(words, nullptr);
-    EXPECT_EQ(*words, (WordSet{"cat", "dog", ""}));
+    EXPECT_EQ(*words, (WordSet{"cat", "dog"}));
 }
 
 std::string ManyWords(int count) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/GameRunner.h"
@@ -105,6 +106,34 @@ TEST_F(GameBinary, HeadlessScreenshotShowsTheShowcase) {
     }
 }
 
+TEST_F(GameBinary, HeadlessScreenshotsShowTheScreenAskedFor) {
+    // The same data folder for every run: each screen as the same player sees it.
+    std::map<std::string, FrameImage> shots;
+    for (const char* screen : {"main", "pack", "level", "game"}) {
+        const std::string shot = Path(std::string(screen) + ".png");
+        const RunResult run =
+            RunGame("--headless --frames 45 --seed 7 --screen " + std::string(screen) +
+                    " --screenshot " + shot + " --data-dir " + Path("data"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("[ScreenController] Showing screen " + std::string(screen)),
+                  std::string::npos)
+            << run.output;
+        shots[screen] = FrameImage::LoadPng(shot);
+        ASSERT_EQ(shots[screen].width, 1080) << screen;
+    }
+    // Every screen is a different picture: compare the middle band of each pair.
+    const Rect band{0, 400, 1080, 1000};
+    const char* names[] = {"main", "pack", "level", "game"};
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_GT(DifferingPixels(shots[names[a]], shots[names[b]], band), 50000)
+                << names[a] << " and " << names[b] << " look alike";
+    const RunResult popup =
+        RunGame("--headless --frames 2 --popup extra_words --data-dir " + Path("data"));
+    EXPECT_EQ(popup.exitCode, 0);
+    EXPECT_NE(popup.output.find("extra_words is not shown"), std::string::npos) << popup.output;
+}
+
 TEST_F(GameBinary, WindowedRunWritesItsLastFrameAtTheWindowSize) {
     // The tests' SDL video driver is the off-screen one: the window exists, unseen.
     const std::string shot = Path("window.png");
@@ -144,7 +173,7 @@ TEST_F(GameBinary, HelpListsTheOptions) {
     const RunResult run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--data-dir", "--assets", "--seed", "--headless", "--frames",
-                               "--screenshot", "--scene", "--help"})
+                               "--screenshot", "--scene", "--screen", "--popup", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

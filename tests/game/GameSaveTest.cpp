@@ -187,22 +187,6 @@ TEST(GameSaveBroken, ABrokenSaveStartsANewPlayerAndIsKeptAside) {
     }
 }
 
-TEST(GameSaveBroken, ARecordThatNoLongerFitsItsLevelStartsAfresh) {
-    const std::string save =
-        R"({"save":{"version":2,"levels":[{"id":"grid-cat-to","data":{"found_words":["TO"],)"
-        R"("hint_indices":[{"key":"TO","value":[false,false]},{"key":"CAT","value":[false,false,false]}],)"
-        R"("character_grid":[[0,0,84]],"extra_words":0}}],"coins":50}})";
-    GameScene scene(WithData({{"save.json", save}}));
-    auto& game = scene.Start();
-    game.StartLevel(2);
-    EXPECT_TRUE(scene.LogHas(
-        "[GameController] The saved progress of level grid-cat-to does not fit its level file"));
-    EXPECT_FALSE(scene.Record()->HasChanged());
-    EXPECT_EQ(scene.Record()->characterGrid.size(), 2u);
-    scene.Select("CAT");
-    EXPECT_EQ(scene.Record()->foundWords, (Strings{"CAT"}));
-}
-
 TEST(GameSaveRestore, WithoutARegistryThePlayerIsNew) {
     SceneOptions options;
     options.saveManager = false;

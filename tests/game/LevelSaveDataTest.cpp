@@ -24,7 +24,7 @@ TEST(LevelSaveDataNew, ListLevelHasAllFalseFlagsAndNoGrid) {
 TEST(LevelSaveDataNew, GridLevelHidesTheCellsOfItsWords) {
     LevelData level(GridLevelText("g", "CAT", 3, 4, {{"CAT", false, 1, 0}}));
     LevelSaveData record(level);
-    const char16_t s = u' ';
+    const char32_t s = U' ';
     EXPECT_EQ(record.characterGrid, (Grid{{0, 0, 0, 0}, {s, s, s, 0}, {0, 0, 0, 0}}));
 }
 
@@ -72,6 +72,40 @@ TEST(LevelSaveDataSaveForm, WritesTheKeysInOrderAndReadsBackUnchanged) {
     EXPECT_EQ(back->Save().dump(), text);
 }
 
+TEST(LevelSaveDataSaveForm, GridCellsAreCodePoints) {
+    LevelData level(GridLevelText("g", "CAF\u00c9\u00c9T", 1, 4, {{"CAF\u00c9", false, 0, 0}}));
+    LevelSaveData record(level);
+    ASSERT_EQ(record.hintIndicesUsed[0].second.size(), 4u);  // one flag per letter
+    ASSERT_EQ(record.characterGrid, (Grid{{U' ', U' ', U' ', U' '}}));
+    record.characterGrid[0] = {U'C', U'\u00C9', U'\u0416', U'\U0001D49C'};
+    const std::string text = record.Save().dump();
+    EXPECT_NE(text.find(R"("character_grid":[[67,201,1046,119964]])"), std::string::npos) << text;
+    const auto back = LevelSaveData::FromSave(nlohmann::json::parse(text));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->characterGrid, record.characterGrid);
+}
+
+TEST(LevelSaveDataSaveForm, GridCellsReadLeniently) {
+    struct Case {
+        const char* name;
+        const char* cells;
+        std::vector<char32_t> read;
+    };
+    const Case cases[] = {
+        // A save written before letters were code points: the same numbers.
+        {"older save", "[0,32,67]", {0, U' ', U'C'}},
+        {"a letter written as text", R"(["C","\u00c9",""])", {U'C', U'\u00C9', 0}},
+        // No letter at all: hidden, so it is found again rather than shown wrongly.
+        {"not a code point", "[-1,55296,1114112,4294967363]", {U' ', U' ', U' ', U' '}},
+    };
+    for (const Case& c : cases) {
+        const auto record = LevelSaveData::FromSave(
+            nlohmann::json::parse(std::string(R"({"character_grid":[)") + c.cells + "]}"));
+        ASSERT_TRUE(record) << c.name;
+        EXPECT_EQ(record->characterGrid, (Grid{c.read})) << c.name;
+    }
+}
+
 TEST(LevelSaveDataSaveForm, MissingKeysReadAsEmpty) {
     const auto record = LevelSaveData::FromSave(nlohmann::json::parse(R"({"found_words":["A"]})"));
     ASSERT_TRUE(record);
@@ -102,7 +136,7 @@ TEST(LevelSaveDataShape, ARecordFitsOnlyTheLevelItWasMadeFor) {
     EXPECT_FALSE(record.FitsLevel(taller));
     EXPECT_FALSE(record.FitsLevel(otherWords));
     EXPECT_EQ(record.Cell(5, 5), LevelSaveData::kNoCell);
-    EXPECT_FALSE(record.SetCell(-1, 0, u'X'));
+    EXPECT_FALSE(record.SetCell(-1, 0, U'X'));
 }
 
 }  // namespace

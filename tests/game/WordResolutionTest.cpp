@@ -77,7 +77,7 @@ TEST(WordResolution, AGridWordIsWrittenIntoTheGridPlayedAndSaved) {
     scene.Select("CAT");
     EXPECT_EQ(scene.calls.lines,
               (Strings{"sound.success", "grid.ShowWord(CAT)", "banner.SetCorrect"}));
-    const char16_t s = u' ';
+    const char32_t s = U' ';
     EXPECT_EQ(scene.Record()->characterGrid,
               (LevelSaveData::CharacterGrid{{u'C', u'A', u'T'}, {0, 0, s}}));
     const auto saved = scene.SavedGame();
@@ -150,6 +150,20 @@ TEST(WordResolution, TheLastWordOfAListLevelCompletesIt) {
     EXPECT_EQ(game.LastCompletedLevelNumber(), 3);
     EXPECT_TRUE(scene.LogHas("[GameController] Level 3 complete"));
     EXPECT_EQ(game.GetLevelSaveData("to-act-cat"), nullptr);
+}
+
+// The shipped word list ends in a line feed, so its last line is blank: neither that line
+// nor an empty selection may count as an extra word.
+TEST(WordResolution, AnEmptySelectionIsIgnored) {
+    GameScene scene;
+    scene.Start();
+    ASSERT_TRUE(scene.Game().HasExtraWords());
+    scene.Play(1);
+    scene.Select("");
+    EXPECT_TRUE(scene.calls.lines.empty());
+    EXPECT_EQ(scene.Record()->extraWords, 0);
+    EXPECT_TRUE(scene.Record()->foundWords.empty());
+    EXPECT_EQ(scene.SaveText(), "");
 }
 
 TEST(WordResolution, ASelectionWithoutALevelIsIgnored) {

@@ -64,9 +64,10 @@ const ScalarProperty kScalars[] = {
      [](const Element* e) { return e->LocalScale().y; }},
     {"RotationZ", Type::RotationZ, &UIAnimation::RotationZ,
      [](const Element* e) { return e->LocalEulerAngles().z; }},
-    {"Width", Type::Width, &UIAnimation::Width, [](const Element* e) { return e->SizeDelta().x; }},
+    {"Width", Type::Width, &UIAnimation::Width,
+     [](const Element* e) { return e->GetRect().width; }},
     {"Height", Type::Height, &UIAnimation::Height,
-     [](const Element* e) { return e->SizeDelta().y; }},
+     [](const Element* e) { return e->GetRect().height; }},
     {"Alpha", Type::Alpha, &UIAnimation::Alpha, &AlphaOf},
 };
 
@@ -309,6 +310,24 @@ TEST_F(UIAnimationTest, UseCurrentFromReadsThePropertyWhenPlayIsCalled) {
     height->Play();
     engine.Frames(1, 0.5);
     EXPECT_EQ(box->SizeDelta(), (Vec2{450, 120}));
+}
+
+// On a stretched element the size offset is not the size: the animation must start from the
+// width the element shows and end at the width it was asked for.
+TEST_F(UIAnimationTest, WidthAndHeightDriveTheSizeOfAStretchedElement) {
+    box->SetSizeDelta({400, 200});
+    Element* panel = box->CreateChild("Panel");
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({-100, -50});  // 300 x 150 inside the 400 x 200 box
+    UIAnimation::Width(panel, 500, 1)->Play();
+    UIAnimation::Height(panel, 50, 1)->Play();
+    engine.Frames(1, 0.5);
+    EXPECT_FLOAT_EQ(panel->GetRect().width, 400);
+    EXPECT_FLOAT_EQ(panel->GetRect().height, 100);
+    engine.Frames(1, 0.5);
+    EXPECT_FLOAT_EQ(panel->GetRect().width, 500);
+    EXPECT_FLOAT_EQ(panel->GetRect().height, 50);
+    EXPECT_EQ(panel->AnchorMax(), (Vec2{1, 1}));  // still stretched
 }
 
 TEST_F(UIAnimationTest, ColoursStayBetweenTheirEndsWhileScalarsFollowAnOvershoot) {

@@ -8,7 +8,9 @@
 
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
+#include "content/WordList.h"
 #include "levelgen/LevelRules.h"
+#include "platform/TextAssets.h"
 
 namespace Lexora::Tools {
 
@@ -36,14 +38,63 @@ std::string Dump(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void CheckTree(const std::filesystem::path& assetsDir, const CatalogueFile& catalogue,
-               std::vector<std::string>& errors) {
-    const auto& wordFile = catalogue.settings.wordFile;
-    if (wordFile.empty()) {
-        errors.push_back("no wordFile");
-    } else if (!ReadFile(assetsDir / wordFile)) {
-        errors.push_back("wordFile " + Quoted(wordFile) + " cannot be read");
+using Platform::TextAssets;
+
+// Letters as the wheel shows them: UTF-8 sequences, not bytes.
+int LetterCount(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+void CheckWordFile(const TextAssets& assets, const std::string& wordFile,
+                   std::vector<std::string>& errors) {
+    const std::string name = "wordFile " + Quoted(wordFile);
+    if (wordFile.empty()) return errors.push_back("no wordFile");
+    if (!TextAssets::IsInsideAssets(wordFile))
+        return errors.push_back(name + " leaves the assets folder");
+    const auto text = assets.Load(wordFile);
+    if (!text) return errors.push_back(name + " cannot be read");
+    // Read as the game reads it; a blank line yields the empty text, which is no word.
+    WordSet words;
+    AddWordFileLines(*text, words);
+    if (words.Size() == (words.Contains("") ? 1u : 0u)) errors.push_back(name + " has no words");
+}
+
+void CheckSettings(const TextAssets& assets, const GameSettings& settings,
+                   std::vector<std::string>& errors) {
+    CheckWordFile(assets, settings.wordFile, errors);
+    // The save name is joined to the data folder the way asset names are to theirs.
+    if (settings.saveFileName.empty()) {
+        errors.push_back("saveFileName is empty");
+    } else if (!TextAssets::IsInsideAssets(settings.saveFileName)) {
+        errors.push_back("saveFileName " + Quoted(settings.saveFileName) +
+                         " leaves the data folder");
     }
+    const std::pair<const char*, int> aboveZero[] = {
+        {"targetFrameRate", settings.targetFrameRate},
+        {"numToShowForMultiHint", settings.numToShowForMultiHint},
+    };
+    for (const auto& [key, value] : aboveZero)
+        if (value <= 0)
+            errors.push_back(std::string(key) + " " + std::to_string(value) + " is not above 0");
+    const std::pair<const char*, int> notNegative[] = {
+        {"coinsToStart", settings.coinsToStart},
+        {"coinsMultiplier", settings.coinsMultiplier},
+        {"coinCostPerHint", settings.coinCostPerHint},
+        {"coinCostPerTargetHint", settings.coinCostPerTargetHint},
+        {"coinCostPerMultiHint", settings.coinCostPerMultiHint},
+        {"numLevelsTillAd", settings.numLevelsTillAd},
+        {"numLevelsTillFirstAd", settings.numLevelsTillFirstAd},
+        {"numLevelsTillAdHigher", settings.numLevelsTillAdHigher},
+    };
+    for (const auto& [key, value] : notNegative)
+        if (value < 0)
+            errors.push_back(std::string(key) + " " + std::to_string(value) + " is negative");
+}
+
+void CheckTree(const CatalogueFile& catalogue, std::vector<std::string>& errors,
+               std::vector<std::string>& warnings) {
     if (catalogue.packInfos.empty()) errors.push_back("no packs");
     for (size_t p = 0; p < catalogue.packInfos.size(); ++p) {
         const PackInfo& pack = catalogue.packInfos[p];
@@ -59,7 +110,8 @@ void CheckTree(const std::filesystem::path& assetsDir, const CatalogueFile& cata
         for (const CategoryInfo& category : pack.categoryInfos) {
             const std::string categoryName =
                 "category " + Quoted(category.displayName) + " of " + name;
-            if (category.levelFiles.empty()) errors.push_back(categoryName + " has no level files");
+            if (category.levelFiles.empty())
+                warnings.push_back(categoryName + " has no level files");
             if (category.coinsAwarded < 0) errors.push_back(categoryName + " has a negative prize");
         }
     }
@@ -85,15 +137,17 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir) {
         report.catalogueErrors.push_back("cannot read " + (assetsDir / kCatalogueName).string());
         return report;
     }
+    const TextAssets assets(assetsDir.string());
     std::string error;
     auto catalogue = ReadCatalogueFile(
-        *text, [&](const std::string& path) { return ReadFile(assetsDir / path); }, &error);
+        *text, [&](const std::string& path) { return assets.Load(path); }, &error);
     if (!catalogue) {
         report.catalogueErrors.push_back(error);
         return report;
     }
     report.readable = true;
-    CheckTree(assetsDir, *catalogue, report.catalogueErrors);
+    CheckSettings(assets, catalogue->settings, report.catalogueErrors);
+    CheckTree(*catalogue, report.catalogueErrors, report.catalogueWarnings);
     CreateCategoryLevelDatas(catalogue->packInfos, nullptr);
 
     std::map<std::string, std::string> firstFileOfId;
@@ -112,10 +166,22 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir) {
                 if (level.IsMissing()) {
                     entry.errors.push_back(level.SourceName().empty()
                                                ? "level file entry is not a path"
+                                           : !TextAssets::IsInsideAssets(level.SourceName())
+                                               ? "level file path " + Quoted(level.SourceName()) +
+                                                     " leaves the assets folder"
                                                : "level file is missing or unreadable");
                 } else {
                     entry.id = level.Id();
                     entry.errors = CheckLevel(level);
+                    const int letters = LetterCount(level.Letters());
+                    if (letters > kMaxWheelLetters)
+                        entry.errors.push_back(std::to_string(letters) +
+                                               " wheel letters (at most " +
+                                               std::to_string(kMaxWheelLetters) + ")");
+                    const std::size_t words = level.Words().size();
+                    if (words > static_cast<std::size_t>(kMaxWordsPerLevel))
+                        entry.errors.push_back(std::to_string(words) + " words (at most " +
+                                               std::to_string(kMaxWordsPerLevel) + ")");
                     if (!entry.id.empty()) {
                         auto [first, fresh] = firstFileOfId.emplace(entry.id, entry.file);
                         if (!fresh) {
@@ -136,6 +202,9 @@ std::string FormatText(const CatalogueReport& report) {
     for (const std::string& error : report.catalogueErrors) {
         out << kCatalogueName << ": " << error << "\n";
     }
+    for (const std::string& warning : report.catalogueWarnings) {
+        out << kCatalogueName << ": warning: " << warning << "\n";
+    }
     for (const LevelReport& level : report.levels) {
         for (const std::string& error : level.errors) {
             out << level.file << " (level " << level.gameLevelNumber << ", pack level "
@@ -145,7 +214,8 @@ std::string FormatText(const CatalogueReport& report) {
     }
     if (report.readable) {
         out << report.levels.size() << " levels checked, " << report.InvalidLevelCount()
-            << " invalid, " << report.catalogueErrors.size() << " catalogue errors\n";
+            << " invalid, " << report.catalogueErrors.size() << " catalogue errors, "
+            << report.catalogueWarnings.size() << " warnings\n";
     }
     return out.str();
 }
@@ -155,6 +225,7 @@ std::string FormatJsonLines(const CatalogueReport& report) {
     nlohmann::ordered_json catalogueLine;
     catalogueLine["file"] = kCatalogueName;
     catalogueLine["errors"] = report.catalogueErrors;
+    catalogueLine["warnings"] = report.catalogueWarnings;
     out << Dump(catalogueLine) << "\n";
     for (const LevelReport& level : report.levels) {
         nlohmann::ordered_json line;

@@ -8,6 +8,16 @@
 
 namespace Lexora::Tools {
 
+/// The fullest wheel the play field lays out: ten letters on its largest circle (450 units
+/// across) leave about 140 units between neighbours, about a fingertip.
+constexpr int kMaxWheelLetters = 10;
+/// The most words a level may have. The list board stacks words in at most three columns,
+/// and the board area (1920 less the top bar's 170, the play area's 930 and 30 of gaps:
+/// 790 units) holds seven rows of 96-unit cells with their 14-unit gaps, so three columns of
+/// seven words show at full cell height; beyond that every cell shrinks. Grid levels keep
+/// the same limit, so a level can be turned from one board type into the other.
+constexpr int kMaxWordsPerLevel = 21;
+
 struct LevelReport {
     std::string file;  ///< the catalogue's path for the level, relative to the assets folder
     std::string id;
@@ -20,27 +30,33 @@ struct LevelReport {
 struct CatalogueReport {
     /// False when catalogue.json itself cannot be read or is not a JSON object.
     bool readable = false;
-    /// Problems of the catalogue rather than of one level: no packs, an empty pack or
-    /// category, a colour channel outside [0, 1], a negative prize, a word file that is not
-    /// named or cannot be read.
+    /// Problems of the catalogue rather than of one level: no packs, a pack without
+    /// categories, a colour channel outside [0, 1], a negative prize or price, a frame rate or
+    /// multi-hint count that is not above 0, a word file that is not named, lies outside the
+    /// assets folder, cannot be read or holds no word, a save name outside the data folder.
     std::vector<std::string> catalogueErrors;
+    /// Legal content worth a look: a category without levels (the pack list says so).
+    std::vector<std::string> catalogueWarnings;
     std::vector<LevelReport> levels;  ///< catalogue order
 
     int InvalidLevelCount() const;
-    /// 0 everything valid, 1 anything invalid, 2 catalogue.json unreadable.
+    /// 0 everything valid (warnings allowed), 1 anything invalid, 2 catalogue.json unreadable.
     int ExitCode() const;
 };
 
-/// Reads `assetsDir`/catalogue.json and each level file. Besides each level's own rules
-/// (LevelRules.h), a level file that is missing or unreadable, and an id already used by an
-/// earlier level of the catalogue, are errors of that level.
+/// Reads `assetsDir`/catalogue.json and each file it names, through the game's own text
+/// assets, so a path the game refuses (absolute, or with "..") is refused here too and
+/// nothing outside the assets folder is read. Besides each level's own rules
+/// (LevelRules.h), a level file that is missing, unreadable or outside the assets folder,
+/// more than kMaxWheelLetters letters or kMaxWordsPerLevel words, and an id already used by
+/// an earlier level of the catalogue, are errors of that level.
 CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir);
 
-/// One line per invalid level and per catalogue error, then a summary line.
+/// One line per invalid level, per catalogue error and per warning, then a summary line.
 std::string FormatText(const CatalogueReport& report);
-/// One JSON object per line: first {"file": "catalogue.json", "errors": [...]}, then one per
-/// level with "file", "id", "GameLevelNumber", "PackLevelNumber", "CategoryLevelNumber",
-/// "errors".
+/// One JSON object per line: first {"file": "catalogue.json", "errors": [...],
+/// "warnings": [...]}, then one per level with "file", "id", "GameLevelNumber",
+/// "PackLevelNumber", "CategoryLevelNumber", "errors".
 std::string FormatJsonLines(const CatalogueReport& report);
 
 }  // namespace Lexora::Tools

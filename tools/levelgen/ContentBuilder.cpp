@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/Utf8.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/SplitMix64.h"
 #include "levelgen/WordList.h"
@@ -106,8 +107,9 @@ Plan ReadPlan(const fs::path& planPath) {
     return plan;
 }
 
-std::string SortedLetters(const std::string& word) {
-    std::string letters = word;
+// The word's letters in code point order: one key for every anagram.
+std::u32string SortedLetters(const std::string& word) {
+    std::u32string letters = Utf8::Decode(word);
     std::sort(letters.begin(), letters.end());
     return letters;
 }
@@ -116,7 +118,7 @@ class SeedPicker {
 public:
     SeedPicker(const WordList& list, const GeneratorOptions& base) : words(list), options(base) {
         for (int rank = 0; rank < words.Size(); ++rank) {
-            byLength[static_cast<int>(words.Word(rank).size())].push_back(rank);
+            byLength[words.Length(rank)].push_back(rank);
         }
     }
 
@@ -164,7 +166,7 @@ private:
     const WordList& words;
     GeneratorOptions options;
     std::map<int, std::vector<int>> byLength;
-    std::set<std::string> usedLetters;
+    std::set<std::u32string> usedLetters;
 };
 
 bool WriteText(const fs::path& path, const std::string& text, std::ostream& errors) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "levelgen/LetterCounts.h"
+#include "content/Utf8.h"
 #include "levelgen/SplitMix64.h"
 
 namespace Lexora::Tools {
@@ -18,8 +21,11 @@ constexpr int kOrigin = 11;
 static_assert(kOrigin - (CrosswordBuilder::kMaxSide - 1) >= 1);
 static_assert(kOrigin + (CrosswordBuilder::kMaxSide - 1) + 1 < kCanvas);
 
-// A cell is one byte: letter 1-26 in the low bits, plus which directions run through it.
+// A cell is one byte: the letter's number (1-31) in the low bits, plus which directions run
+// through it. Letters are numbered per layout, in the order the candidates first use them:
+// the candidates are spelled from one wheel, so a few numbers serve any alphabet.
 constexpr uint8_t kLetterBits = 0x1F;
+constexpr int kMaxLetters = kLetterBits;
 constexpr uint8_t kAcross = 0x20;
 constexpr uint8_t kDown = 0x40;
 
@@ -31,9 +37,10 @@ constexpr int kAreaWeight = 1;
 constexpr int kPreferenceWeight = 3;
 
 struct Candidate {
-    std::array<uint8_t, CrosswordBuilder::kMaxSide> letters{};  // 1-26
+    std::array<uint8_t, CrosswordBuilder::kMaxSide> letters{};  // 1-kMaxLetters
     int length = 0;
-    std::array<uint16_t, 27> positionsOf{};  // bit i: letter i of the word is that letter
+    std::array<uint16_t, kMaxLetters + 1>
+        positionsOf{};  // bit i: letter i of the word is that letter
 };
 
 struct Placed {
@@ -92,14 +99,25 @@ uint64_t PlacementKey(int word, int row, int col, bool vertical) {
     return mix.Next();
 }
 
-Candidate Prepare(const std::string& word) {
+// The layout's numbers for the word's letters, numbering letters not seen before; none when
+// the word is empty, too long or would need more numbers than a cell holds.
+std::optional<Candidate> Prepare(const std::u32string& word, int maxLength,
+                                 std::vector<char32_t>& numbered) {
+    if (word.empty() || static_cast<int>(word.size()) > maxLength) return std::nullopt;
+    std::vector<char32_t> letters = numbered;
     Candidate candidate;
     candidate.length = static_cast<int>(word.size());
     for (int i = 0; i < candidate.length; ++i) {
-        auto letter = static_cast<uint8_t>(LetterIndex(word[i]) + 1);
+        auto at = std::find(letters.begin(), letters.end(), word[static_cast<size_t>(i)]);
+        if (at == letters.end()) {
+            if (static_cast<int>(letters.size()) == kMaxLetters) return std::nullopt;
+            at = letters.insert(letters.end(), word[static_cast<size_t>(i)]);
+        }
+        auto letter = static_cast<uint8_t>(at - letters.begin() + 1);
         candidate.letters[i] = letter;
         candidate.positionsOf[letter] |= static_cast<uint16_t>(1u << i);
     }
+    numbered = std::move(letters);
     return candidate;
 }
 
@@ -112,14 +130,13 @@ public:
     Search(const std::vector<std::string>& words, const CrosswordOptions& options)
         : maxRows(options.maxRows), maxCols(options.maxCols) {
         int n = std::min<int>(static_cast<int>(words.size()), CrosswordBuilder::kMaxCandidates);
+        std::vector<char32_t> numbered;
+        const int maxLength = std::max(maxRows, maxCols);
         for (int i = 0; i < n; ++i) {
-            const std::string& word = words[i];
-            bool usable = !word.empty() && std::all_of(word.begin(), word.end(),
-                                                       [](char c) { return c >= 'A' && c <= 'Z'; });
-            usable = usable && static_cast<int>(word.size()) <= std::max(maxRows, maxCols);
-            if (i == 0 && !usable) return;
-            if (usable) {
-                candidates.push_back(Prepare(word));
+            auto candidate = Prepare(Utf8::Decode(words[i]), maxLength, numbered);
+            if (i == 0 && !candidate) return;
+            if (candidate) {
+                candidates.push_back(*candidate);
                 wordIndex.push_back(i);
             }
         }

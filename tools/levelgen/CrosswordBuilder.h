@@ -51,11 +51,12 @@ public:
     /// Sides above kMaxSide are lowered to it.
     explicit CrosswordBuilder(CrosswordOptions options = {});
 
-    /// Lays out up to `maxWords` of `words` (upper-case A-Z). words[0] is always placed,
-    /// across unless only a column can hold it; the rest are candidates in order of
-    /// preference, of which only the first kMaxCandidates are considered (words that are
-    /// not plain A-Z or longer than both sides are skipped). None when words is empty or
-    /// words[0] cannot be placed.
+    /// Lays out up to `maxWords` of `words` (upper-case UTF-8; a letter is a code point, and
+    /// letters are compared as they are). words[0] is always placed, across unless only a
+    /// column can hold it; the rest are candidates in order of preference, of which only the
+    /// first kMaxCandidates are considered (words that are empty, longer than both sides or
+    /// past the 31 different letters a layout numbers are skipped). None when words is empty
+    /// or words[0] cannot be placed.
     std::optional<CrosswordLayout> Build(const std::vector<std::string>& words, int maxWords) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/Utf8.h"
 #include "levelgen/SplitMix64.h"
 
 namespace Lexora::Tools {
@@ -13,13 +14,19 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+// Shuffles letters (code points), not bytes, so a letter beyond ASCII stays whole.
 std::string ShuffledLetters(const std::string& seedWord, SplitMix64& random) {
-    std::string letters = seedWord;
+    const std::u32string seed = Utf8::Decode(seedWord);
+    std::u32string letters = seed;
     random.Shuffle(letters);
     // Leaving the wheel in the seed's order would hand the player the longest word; a
     // rotation by one changes any word that is not a single repeated letter.
-    if (letters == seedWord) std::rotate(letters.begin(), letters.begin() + 1, letters.end());
-    return letters;
+    if (letters == seed) std::rotate(letters.begin(), letters.begin() + 1, letters.end());
+    return Utf8::Encode(letters);
+}
+
+int LetterCount(const std::string& word) {
+    return static_cast<int>(Utf8::Length(word));
 }
 
 }  // namespace
@@ -32,12 +39,12 @@ LevelGenerator::LevelGenerator(const WordList& list, GeneratorOptions opts)
 }
 
 std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) const {
-    std::string seed = ToUpper(seedWord);
-    auto letters = LetterCounts::Of(seed);
+    std::string seed = Utf8::ToUpper(seedWord);
+    auto letters = LetterCounts::OfKnown(Utf8::Decode(seed), words.Letters());
     if (!letters || seed.empty()) return {};
     std::vector<int> ranks = words.SpellableFrom(*letters, options.minWordLength);
     std::stable_sort(ranks.begin(), ranks.end(),
-                     [this](int a, int b) { return words.Word(a).size() > words.Word(b).size(); });
+                     [this](int a, int b) { return words.Length(a) > words.Length(b); });
     std::vector<std::string> result{seed};
     for (int rank : ranks) {
         if (words.Word(rank) != seed) result.push_back(words.Word(rank));
@@ -50,7 +57,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
                                                        uint64_t seed, std::string* error) const {
     std::vector<std::string> candidates = Candidates(seedWord);
     if (candidates.empty()) {
-        SetError(error, "seed word \"" + std::string(seedWord) + "\" is not a word of letters a-z");
+        SetError(error, "seed word \"" + std::string(seedWord) + "\" is not a word of letters");
         return std::nullopt;
     }
     const std::string seedUpper = candidates.front();
@@ -88,7 +95,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
     // Longest first, then by preference: the order players read the file in.
     std::stable_sort(level.words.begin(), level.words.end(),
                      [](const GeneratedWord& a, const GeneratedWord& b) {
-                         return a.word.size() > b.word.size();
+                         return LetterCount(a.word) > LetterCount(b.word);
                      });
     PlaceGridCoins(level, random);
     return level;
@@ -103,13 +110,12 @@ void LevelGenerator::PlaceGridCoins(GeneratedLevel& level, SplitMix64& random) {
     };
     std::vector<uint8_t> wordsThroughCell(static_cast<size_t>(level.rows * level.cols), 0);
     for (const GeneratedWord& word : level.words) {
-        for (int i = 0; i < static_cast<int>(word.word.size()); ++i)
-            ++wordsThroughCell[cellOf(word, i)];
+        for (int i = 0; i < LetterCount(word.word); ++i) ++wordsThroughCell[cellOf(word, i)];
     }
     std::vector<std::pair<int, int>> singleCells;  // (word, letter)
     for (int w = 0; w < static_cast<int>(level.words.size()); ++w) {
         const GeneratedWord& word = level.words[w];
-        for (int i = 0; i < static_cast<int>(word.word.size()); ++i) {
+        for (int i = 0; i < LetterCount(word.word); ++i) {
             if (wordsThroughCell[cellOf(word, i)] == 1) singleCells.emplace_back(w, i);
         }
     }

@@ -29,7 +29,7 @@ public:
     /// `words` must outlive the generator.
     LevelGenerator(const WordList& words, GeneratorOptions options);
 
-    /// The level for `seedWord` (letters a-z, any case). Grid levels take the best layout
+    /// The level for `seedWord` (word letters, any case). Grid levels take the best layout
     /// of the candidates (words the layout cannot fit are left out); list levels take the
     /// first maxWords candidates. The wheel is the seed's letters shuffled by a stream
     /// drawn from `seed` and the word, never left in the seed's own order when another

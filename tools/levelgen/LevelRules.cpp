@@ -1,24 +1,18 @@
 #include "levelgen/LevelRules.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <map>
 #include <numeric>
 #include <set>
 #include <utility>
+
+#include "content/Utf8.h"
 
 namespace Lexora::Tools {
 
 namespace {
 
 using Cell = std::pair<int, int>;  // row, column
-
-std::string Lower(const std::string& text) {
-    std::string lower = text;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 std::string Quoted(const std::string& word) {
     return "\"" + word + "\"";
@@ -29,7 +23,7 @@ std::string At(const Cell& cell) {
 }
 
 struct CellUse {
-    char letter = 0;
+    char32_t letter = 0;
     int across = -1;  // index of the word running across through the cell
     int down = -1;
 };
@@ -90,14 +84,14 @@ private:
             CellUse& u = use->second;
             if (!fresh) {
                 int other = u.across >= 0 ? u.across : u.down;
-                if (u.letter != word.Word[i] && disagreeing.insert(Pair(other, w)).second) {
+                if (u.letter != word.Letter(i) && disagreeing.insert(Pair(other, w)).second) {
                     disagreeingAt.push_back(cell);
                 }
                 int same = word.IsVerticalOnBoard ? u.down : u.across;
                 if (same >= 0) overlapping.insert(Pair(same, w));
                 parent[Root(w)] = Root(other);
             } else {
-                u.letter = word.Word[i];
+                u.letter = word.Letter(i);
             }
             (word.IsVerticalOnBoard ? u.down : u.across) = w;
         }
@@ -108,10 +102,11 @@ private:
     std::vector<int> parent;
 };
 
+// Letters are code points: "CAFÉ" needs an É on the wheel, not the two bytes of one.
 void CheckWords(const LevelData& level, std::vector<std::string>& errors) {
     const auto& words = level.Words();
-    std::array<int, 256> available{};
-    for (unsigned char c : level.Letters()) ++available[c];
+    std::map<char32_t, int> available;
+    for (char32_t c : level.WheelLetters()) ++available[c];
     std::set<std::string> seen;
     std::set<std::string> reported;
     for (const WordData& word : words) {
@@ -119,12 +114,12 @@ void CheckWords(const LevelData& level, std::vector<std::string>& errors) {
             errors.push_back("empty word");
             continue;
         }
-        std::string lower = Lower(word.Word);
-        if (!seen.insert(lower).second && reported.insert(lower).second) {
+        std::string folded = Utf8::FoldCase(word.Word);
+        if (!seen.insert(folded).second && reported.insert(folded).second) {
             errors.push_back("duplicate word " + Quoted(word.Word));
         }
-        std::array<int, 256> needed{};
-        for (unsigned char c : word.Word) {
+        std::map<char32_t, int> needed;
+        for (char32_t c : word.Letters()) {
             if (++needed[c] > available[c]) {
                 errors.push_back("word " + Quoted(word.Word) +
                                  " cannot be spelled from the letters " + Quoted(level.Letters()));

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/Utf8.h"
+
 namespace Lexora::Tools {
 
 namespace {
@@ -18,21 +20,14 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::string ToUpper(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
-
 WordList::WordList(const std::vector<std::string>& list) {
     for (const std::string& entry : list) {
-        std::string_view trimmed = Trim(entry);
-        auto signature = LetterCounts::Of(trimmed);
-        if (!signature || trimmed.empty()) continue;
-        std::string word = ToUpper(trimmed);
-        if (!ranks.emplace(word, static_cast<int>(words.size())).second) continue;
+        std::string word = Utf8::ToUpper(Trim(entry));
+        const std::u32string letters = Utf8::Decode(word);
+        if (letters.empty() || ranks.count(word) || !alphabet.AddLettersOf(letters)) continue;
+        auto signature = LetterCounts::Of(letters, alphabet);
+        if (!signature) continue;  // a letter repeated more than a signature counts
+        ranks.emplace(word, static_cast<int>(words.size()));
         ranksByMask[signature->mask].push_back(static_cast<int>(words.size()));
         words.push_back(std::move(word));
         signatures.push_back(*signature);
@@ -51,7 +46,7 @@ std::optional<WordList> WordList::Load(const std::string& path) {
 }
 
 int WordList::RankOf(std::string_view word) const {
-    auto found = ranks.find(ToUpper(word));
+    auto found = ranks.find(Utf8::ToUpper(word));
     return found == ranks.end() ? -1 : found->second;
 }
 
@@ -61,13 +56,13 @@ std::vector<int> WordList::SpellableFrom(const LetterCounts& letters, int minLen
         const LetterCounts& word = signatures[rank];
         return word.total >= minLength && letters.Covers(word);
     };
-    if (__builtin_popcount(letters.mask) > kMaxSubsetLetters) {
+    if (__builtin_popcountll(letters.mask) > kMaxSubsetLetters) {
         for (int rank = 0; rank < Size(); ++rank) {
             if (fits(rank)) result.push_back(rank);
         }
         return result;
     }
-    for (uint32_t subset = letters.mask; subset != 0; subset = (subset - 1) & letters.mask) {
+    for (uint64_t subset = letters.mask; subset != 0; subset = (subset - 1) & letters.mask) {
         auto group = ranksByMask.find(subset);
         if (group == ranksByMask.end()) continue;
         for (int rank : group->second) {

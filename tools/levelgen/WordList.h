@@ -15,8 +15,10 @@ namespace Lexora::Tools {
 
 class WordList {
 public:
-    /// Words in familiarity order, any case; entries that are not plain letters a-z are
-    /// skipped, a repeated word keeps its first rank.
+    /// Words in familiarity order (UTF-8), any case; entries that are not plain word letters
+    /// (IsWordLetter: no digits, punctuation or combining marks) are skipped, as are words
+    /// that would take the alphabet past Alphabet::kMaxLetters letters; a repeated word keeps
+    /// its first rank.
     explicit WordList(const std::vector<std::string>& words);
 
     /// Reads one word per line (carriage returns and surrounding white space ignored); none
@@ -26,6 +28,10 @@ public:
     int Size() const { return static_cast<int>(words.size()); }
     /// Upper-case word at a rank.
     const std::string& Word(int rank) const { return words[rank]; }
+    /// The number of letters (code points) of the word at a rank.
+    int Length(int rank) const { return signatures[rank].total; }
+    /// The letters the list's words are spelled in.
+    const Alphabet& Letters() const { return alphabet; }
     /// Rank of a word (any case), or -1 when the list does not hold it.
     int RankOf(std::string_view word) const;
 
@@ -40,11 +46,9 @@ private:
 
     std::vector<std::string> words;
     std::vector<LetterCounts> signatures;
-    std::unordered_map<uint32_t, std::vector<int>> ranksByMask;
+    Alphabet alphabet;
+    std::unordered_map<uint64_t, std::vector<int>> ranksByMask;
     std::unordered_map<std::string, int> ranks;
 };
-
-/// Upper-case copy of a word of a-z / A-Z letters.
-std::string ToUpper(std::string_view word);
 
 }  // namespace Lexora::Tools

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -135,8 +136,11 @@ TEST_F(TemporaryAssets, CatalogueWideProblemsAreReportedOnce) {
                   "wordFile \"words/none.txt\" cannot be read",
                   "pack 1 \"Empty\" has no categories",
                   "pack 2 \"Odd\" has a colour channel outside [0, 1]",
-                  "category \"Nothing\" of pack 2 \"Odd\" has no level files",
                   "category \"Owing\" of pack 2 \"Odd\" has a negative prize",
+              }));
+    EXPECT_EQ(report.catalogueWarnings,
+              (std::vector<std::string>{
+                  "category \"Nothing\" of pack 2 \"Odd\" has no level files",
               }));
     ASSERT_EQ(report.levels.size(), 1u);
     EXPECT_EQ(report.levels[0].errors, std::vector<std::string>{});
@@ -147,6 +151,155 @@ TEST_F(TemporaryAssets, NoPacksAndNoWordFileAreErrors) {
     CatalogueReport report = ValidateCatalogue(dir);
     EXPECT_EQ(report.ExitCode(), 1);
     EXPECT_EQ(report.catalogueErrors, (std::vector<std::string>{"no wordFile", "no packs"}));
+}
+
+// A sound catalogue of one list level and a word list, which each case below breaks in one
+// way; the validator must name that one problem, and only it.
+class BadCatalogue : public TemporaryAssets {
+protected:
+    void SetUp() override {
+        TemporaryAssets::SetUp();
+        fs::create_directories(dir / "words");
+        fs::create_directories(dir / "levels/a");
+        fs::create_directories(dir / "levels/b");
+        Write("words/extra.txt", "cat\nact\n");
+        Write("levels/b/001.json", ListLevel("b-1", "TAC", {"CAT"}));
+        catalogue = nlohmann::json::parse(R"({"wordFile": "words/extra.txt", "packInfos": [
+          {"packName": "P", "color": [1, 1, 1, 1], "categoryInfos": [
+            {"displayName": "C", "coinsAwarded": 5, "levelFiles": ["levels/b/001.json"]}]}]})");
+    }
+    static std::string ListLevel(const std::string& id, const std::string& letters,
+                                 const std::vector<std::string>& words) {
+        nlohmann::json level = {{"id", id}, {"type", 1}, {"letters", letters}};
+        for (const std::string& word : words) level["words"].push_back({{"word", word}});
+        return level.dump();
+    }
+    /// A file beside the assets folder, named after it so parallel runs do not meet.
+    std::string Outside() const { return dir.filename().string() + "-outside.json"; }
+    nlohmann::json& Category() { return catalogue["packInfos"][0]["categoryInfos"][0]; }
+    CatalogueReport Validate() {
+        Write("catalogue.json", catalogue.dump());
+        return ValidateCatalogue(dir);
+    }
+    std::vector<std::string> AllErrors(const CatalogueReport& report) {
+        std::vector<std::string> all = report.catalogueErrors;
+        for (const LevelReport& level : report.levels)
+            all.insert(all.end(), level.errors.begin(), level.errors.end());
+        return all;
+    }
+    nlohmann::json catalogue;
+};
+
+TEST_F(BadCatalogue, TheSoundCatalogueIsValid) {
+    CatalogueReport report = Validate();
+    EXPECT_EQ(AllErrors(report), std::vector<std::string>{});
+    EXPECT_EQ(report.catalogueWarnings, std::vector<std::string>{});
+    EXPECT_EQ(report.ExitCode(), 0);
+}
+
+TEST_F(BadCatalogue, EachBreakIsNamed) {
+    // Twenty-two distinct two-letter words of ten letters: one more than the list board
+    // shows at full size.
+    std::vector<std::string> manyWords;
+    for (char a = 'A'; a <= 'J' && manyWords.size() < 22; ++a)
+        for (char b = static_cast<char>(a + 1); b <= 'J' && manyWords.size() < 22; ++b)
+            manyWords.push_back(std::string{a, b});
+
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a level path that walks out and back in",
+         [this] { Category()["levelFiles"][0] = "levels/a/../b/001.json"; },
+         "\"levels/a/../b/001.json\" leaves the assets folder"},
+        {"a level path cut short by a NUL byte",
+         [this] { Category()["levelFiles"][0] = std::string("levels/b/001.json\0.txt", 22); },
+         "leaves the assets folder"},
+        {"an absolute level path", [this] { Category()["levelFiles"][0] = "/etc/passwd"; },
+         "\"/etc/passwd\" leaves the assets folder"},
+        {"a level path above the assets folder",
+         [this] {
+             Write("../" + Outside(), ListLevel("out", "TAC", {"CAT"}));
+             Category()["levelFiles"][0] = "../" + Outside();
+         },
+         "-outside.json\" leaves the assets folder"},
+        {"a word-list path that walks out and back in",
+         [this] { catalogue["wordFile"] = "words/../words/extra.txt"; },
+         "wordFile \"words/../words/extra.txt\" leaves the assets folder"},
+        {"an absolute word-list path", [this] { catalogue["wordFile"] = "/etc/passwd"; },
+         "wordFile \"/etc/passwd\" leaves the assets folder"},
+        {"an empty word list", [this] { Write("words/extra.txt", ""); },
+         "wordFile \"words/extra.txt\" has no words"},
+        {"a word list of blank lines", [this] { Write("words/extra.txt", "\n  \r\n\t\n"); },
+         "wordFile \"words/extra.txt\" has no words"},
+        {"a save name outside the data folder",
+         [this] { catalogue["saveFileName"] = "../outside/victim"; },
+         "saveFileName \"../outside/victim\" leaves the data folder"},
+        {"eleven wheel letters",
+         [this] { Write("levels/b/001.json", ListLevel("b-1", "TACDEFGHIJK", {"CAT"})); },
+         "11 wheel letters (at most 10)"},
+        {"eleven wheel letters, three of them two bytes long",
+         [this] { Write("levels/b/001.json", ListLevel("b-1", "TACÄÖÜDEFGH", {"CAT"})); },
+         "11 wheel letters (at most 10)"},
+        {"more words than the boards show",
+         [&] { Write("levels/b/001.json", ListLevel("b-1", "ABCDEFGHIJ", manyWords)); },
+         "22 words (at most 21)"},
+        {"no frame rate", [this] { catalogue["targetFrameRate"] = 0; },
+         "targetFrameRate 0 is not above 0"},
+        {"a negative hint price", [this] { catalogue["coinCostPerHint"] = -1; },
+         "coinCostPerHint -1 is negative"},
+        {"a negative target-hint price", [this] { catalogue["coinCostPerTargetHint"] = -25; },
+         "coinCostPerTargetHint -25 is negative"},
+        {"a negative multi-hint price", [this] { catalogue["coinCostPerMultiHint"] = -50; },
+         "coinCostPerMultiHint -50 is negative"},
+        {"a negative start grant", [this] { catalogue["coinsToStart"] = -500; },
+         "coinsToStart -500 is negative"},
+        {"a negative coin multiplier", [this] { catalogue["coinsMultiplier"] = -1; },
+         "coinsMultiplier -1 is negative"},
+        {"a multi hint that shows nothing", [this] { catalogue["numToShowForMultiHint"] = 0; },
+         "numToShowForMultiHint 0 is not above 0"},
+        {"a negative advert countdown", [this] { catalogue["numLevelsTillAdHigher"] = -2; },
+         "numLevelsTillAdHigher -2 is negative"},
+        {"a negative category prize", [this] { Category()["coinsAwarded"] = -5; },
+         "category \"C\" of pack 1 \"P\" has a negative prize"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.breakIt();
+        CatalogueReport report = Validate();
+        EXPECT_EQ(report.ExitCode(), 1) << c.what;
+        const std::vector<std::string> errors = AllErrors(report);
+        EXPECT_EQ(errors.size(), 1u) << c.what << ": " << ::testing::PrintToString(errors);
+        EXPECT_TRUE(Mentions(errors, c.error))
+            << c.what << ": \"" << c.error << "\" not in " << ::testing::PrintToString(errors);
+        TearDown();
+        fs::remove(dir.parent_path() / Outside());
+    }
+}
+
+TEST_F(BadCatalogue, TenWheelLettersAreAllowedInAnyScript) {
+    // Ten letters in fourteen bytes: the limit counts letters, not bytes.
+    Write("levels/b/001.json", ListLevel("b-1", "TACÄÖÜDEFG", {"CAT"}));
+    EXPECT_EQ(AllErrors(Validate()), std::vector<std::string>{});
+}
+
+TEST_F(BadCatalogue, ACategoryWithoutLevelsIsAWarningOnly) {
+    catalogue["packInfos"][0]["categoryInfos"].push_back(
+        {{"displayName", "Soon"}, {"coinsAwarded", 5}, {"levelFiles", nlohmann::json::array()}});
+    CatalogueReport report = Validate();
+    EXPECT_EQ(report.ExitCode(), 0);
+    EXPECT_EQ(report.catalogueErrors, std::vector<std::string>{});
+    EXPECT_EQ(report.catalogueWarnings,
+              std::vector<std::string>{"category \"Soon\" of pack 1 \"P\" has no level files"});
+    EXPECT_NE(FormatText(report).find("catalogue.json: warning: category \"Soon\""),
+              std::string::npos)
+        << FormatText(report);
+    std::istringstream lines(FormatJsonLines(report));
+    std::string first;
+    ASSERT_TRUE(std::getline(lines, first));
+    EXPECT_EQ(nlohmann::json::parse(first)["warnings"].size(), 1u) << first;
 }
 
 }  // namespace

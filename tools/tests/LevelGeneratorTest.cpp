@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/LevelData.h"
+#include "content/Utf8.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/LevelRules.h"
 #include "levelgen/WordList.h"
@@ -49,7 +50,7 @@ TEST(LevelGenerator, GridLevelsFromTrickySeedsKeepEveryRule) {
     LevelGenerator generator(CommonWords(), {});
     for (const char* seed : seeds) {
         SCOPED_TRACE(seed);
-        const std::string upper = ToUpper(seed);
+        const std::string upper = Utf8::ToUpper(seed);
         auto generated = generator.Generate(seed, "t", LevelKind::Grid, 5);
         ASSERT_TRUE(generated);
         LevelData level = ReadBack(*generated);
@@ -189,7 +190,7 @@ TEST(LevelGenerator, RefusesSeedsThatAreNoWordOrDoNotFitAGrid) {
     LevelGenerator generator(CommonWords(), {});
     std::string error;
     EXPECT_FALSE(generator.Generate("don't", "t", LevelKind::Grid, 1, &error));
-    EXPECT_NE(error.find("letters a-z"), std::string::npos) << error;
+    EXPECT_NE(error.find("is not a word of letters"), std::string::npos) << error;
     EXPECT_FALSE(generator.Generate("", "t", LevelKind::List, 1, &error));
     EXPECT_FALSE(generator.Generate("unbelievable", "t", LevelKind::Grid, 1, &error));
     EXPECT_NE(error.find("10 x 10"), std::string::npos) << error;

@@ -90,6 +90,11 @@ void HeadlessApp::PressKey(KeyEvent event) {
     Step();
 }
 
+void HeadlessApp::Scroll(Vec2 at, Vec2 steps) {
+    engine_->Scroll(at, steps);
+    Step();
+}
+
 void HeadlessApp::Resize(Vec2 screenPixels, int notchTop) {
     engine_->SetScreenSize(screenPixels);
     engine_->SetSafeArea(Sdl::SafeAreaWithNotch(screenPixels, notchTop));

@@ -74,6 +74,8 @@ public:
     /// Press at the first point, move through the others, release at the last.
     void Drag(const std::vector<Vec2>& points, int pointerId = 0);
     void PressKey(KeyEvent event);
+    /// The mouse wheel over a point, by wheel steps (y > 0 away from the user).
+    void Scroll(Vec2 at, Vec2 steps);
 
     /// Changes the screen size and the safe area, as a window resize does.
     void Resize(Vec2 screenPixels, int notchTop = 0);

@@ -37,7 +37,10 @@ ListPosition CommonPrefix(const DrawList& a, const DrawList& b) {
     for (std::size_t i = 0; i < batches; ++i) {
         const Mesh& x = a.batches[i];
         const Mesh& y = b.batches[i];
-        if (x.texture != y.texture) return {i, 0};
+        const DrawList::ClipRect none;
+        const auto& xClip = i < a.clips.size() ? a.clips[i] : none;
+        const auto& yClip = i < b.clips.size() ? b.clips[i] : none;
+        if (x.texture != y.texture || !(xClip == yClip)) return {i, 0};
         if (SameItems(x.indices, y.indices) && SameItems(x.vertices, y.vertices)) continue;
         // The same triangles: the same indices naming the same vertices.
         const std::size_t indices = std::min(x.indices.size(), y.indices.size()) / 3 * 3;

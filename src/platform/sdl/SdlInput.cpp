@@ -56,6 +56,8 @@ bool SdlInput::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             return HandleFinger(event.tfinger);
+        case SDL_MOUSEWHEEL:
+            return HandleWheel(event.wheel);
         case SDL_KEYDOWN:
             return HandleKey(event.key);
         case SDL_TEXTINPUT:
@@ -104,6 +106,14 @@ bool SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger) {
         engine_.PointerUp(pointer, at);
         fingers_.erase(finger.fingerId);
     }
+    return true;
+}
+
+bool SdlInput::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return false;
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+    engine_.Scroll(ToScreen(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)),
+                   {wheel.preciseX * flip, wheel.preciseY * flip});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Turns SDL's input events into engine input: the left mouse button and touch fingers become
-// pointers in screen pixels with y up (the mouse is pointer 0, fingers take 1, 2, ...), and
+// pointers in screen pixels with y up (the mouse is pointer 0, fingers take 1, 2, ...), the
+// mouse wheel scrolls what lies under the mouse, and
 // typed text, Enter, Escape (also the phone's back key) and Backspace become key presses.
 
 #include <SDL.h>
@@ -32,6 +33,7 @@ public:
 private:
     bool HandleMouseButton(const SDL_MouseButtonEvent& button);
     bool HandleFinger(const SDL_TouchFingerEvent& finger);
+    bool HandleWheel(const SDL_MouseWheelEvent& wheel);
     bool HandleKey(const SDL_KeyboardEvent& key);
     bool HandleText(const SDL_TextInputEvent& text);
     int PointerForFinger(SDL_FingerID finger, bool create);

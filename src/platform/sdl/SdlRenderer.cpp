@@ -63,6 +63,7 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
     inRuns_ = software_ && PlainScale();
     for (const Mesh& mesh : list.batches) stats_.triangles += mesh.indices.size() / 3;
     ListPosition from;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     if (const StillLayer* still = PrepareStillLayers(list, clear)) {
         ++cacheUses_;
         ++stats_.drawCalls;
@@ -78,12 +79,19 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
 }
 
 void SdlRenderer::DrawRange(const DrawList& list, ListPosition from, ListPosition to) {
+    DrawList::ClipRect clip;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     for (std::size_t b = from.batch; b < list.batches.size() && b <= to.batch; ++b) {
         const Mesh& mesh = list.batches[b];
         const std::size_t first = b == from.batch ? from.index : 0;
         const std::size_t last =
             b == to.batch ? std::min(to.index, mesh.indices.size()) : mesh.indices.size();
         if (first >= last) continue;
+        if (const DrawList::ClipRect& wanted = b < list.clips.size() ? list.clips[b] : clip;
+            !(wanted == clip)) {
+            clip = wanted;
+            ApplyClip(clip, outputHeight_);
+        }
         SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
         if (mesh.texture && !texture) continue;  // a released page: nothing left to draw
         ConvertVertices(mesh, outputHeight_);
@@ -96,6 +104,24 @@ void SdlRenderer::DrawRange(const DrawList& list, ListPosition from, ListPositio
         else
             DrawWhole(texture, begin, end);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::ApplyClip(const DrawList::ClipRect& clip, float outputHeight) {
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle touches, in SDL's y-down pixels.
+    const int left = static_cast<int>(std::floor(clip.rect.xMin()));
+    const int right = static_cast<int>(std::ceil(clip.rect.xMax()));
+    const int top = static_cast<int>(std::floor(outputHeight - clip.rect.yMax()));
+    const int bottom = static_cast<int>(std::ceil(outputHeight - clip.rect.yMin()));
+    // SDL reads an empty rectangle as "no clip": keep one pixel off-screen instead.
+    const SDL_Rect r = right > left && bottom > top
+                           ? SDL_Rect{left, top, right - left, bottom - top}
+                           : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool SdlRenderer::PlainScale() const {
@@ -374,6 +400,7 @@ void SdlRenderer::DropStillLayers() {
 void SdlRenderer::RememberFrame(const DrawList& list) {
     history_.push_front(hasPrevious_ ? CommonPrefix(list, previous_) : ListPosition{});
     if (history_.size() > kSettledFrames) history_.pop_back();
+    previous_.clips = list.clips;
     previous_.batches.resize(list.batches.size());
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const Mesh& from = list.batches[i];

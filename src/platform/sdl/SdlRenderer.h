@@ -128,6 +128,7 @@ private:
     void FlushTriangles();
     void FlushRects();
     bool PlainScale() const;
+    void ApplyClip(const DrawList::ClipRect& clip, float outputHeight);
 
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, CachedTexture> textures_;

@@ -3,7 +3,8 @@
 // with a coin under the T of ACT, then a list level "DOG"/"GOD" whose DOG pays coins, in
 // one category with a prize of 20 coins) and a temporary data folder, with helpers that
 // play it the way a player does: pointer drags across the wheel's letters, taps on buttons
-// and cells, keys.
+// and cells, keys. The scene opens on the main screen; unless asked not to, the harness
+// taps its play button and waits for the game screen to swipe in.
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "game/GameController.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessApp.h"
 #include "playfield/LetterUI.h"
 #include "playfield/LetterWheel.h"
@@ -27,6 +29,7 @@
 #include "playfield/WordBoardGrid.h"
 #include "playfield/WordBoardList.h"
 #include "support/TestEngine.h"
+#include "ui/screens/ScreenController.h"
 
 namespace Lexora::Testing {
 
@@ -52,8 +55,12 @@ struct GameSceneHarness {
     std::unique_ptr<Platform::Headless::HeadlessApp> app;
     GameScreen* screen = nullptr;
 
+    /// Long enough for a screen to swipe in and the top bar to fade.
+    static constexpr double kSwipe = 0.5;
+
     explicit GameSceneHarness(const std::string& dataDir,
-                              const std::string& assetsDir = kGameFixture, bool fonts = false) {
+                              const std::string& assetsDir = kGameFixture, bool fonts = false,
+                              bool openGame = true) {
         Platform::Headless::HeadlessOptions options;
         options.assetsDir = assetsDir;
         options.dataDir = dataDir;
@@ -62,6 +69,10 @@ struct GameSceneHarness {
         screen = &BuildGameScene(Eng().Canvas());
         WaitForWords();
         Frames(2);
+        if (openGame) {
+            Tap(GameSceneNames::kPlayButton);
+            Seconds(kSwipe);
+        }
     }
 
     Platform::Engine& Eng() { return app->GetEngine(); }
@@ -126,6 +137,17 @@ struct GameSceneHarness {
         Frames(1);
     }
     void Tap(const std::string& name) { Tap(Find(name)); }
+    /// The id of the screen shown now.
+    std::string CurrentScreen() {
+        const ScreenController* screens = ScreenController::Instance();
+        return screens ? screens->CurrentScreenId() : "";
+    }
+    std::string TextOf(const std::string& name, const std::string& child = "") {
+        Platform::Element* e = Find(name);
+        if (e && !child.empty()) e = e->FindInSubtree(child);
+        Platform::Text* text = e ? e->GetComponent<Platform::Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
 
     WordBoardCell& GridCell(int row, int col) {
         return Live(Grid()

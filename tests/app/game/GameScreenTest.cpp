@@ -13,6 +13,7 @@
 #include "game/LevelSaveData.h"
 #include "platform/AlphaGroup.h"
 #include "platform/Input.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "playfield/SelectedLetters.h"
 
@@ -60,8 +61,8 @@ TEST_F(GameScreenTest, OpensOnTheFirstUnlockedLevelWithItsBoardAndLetters) {
     EXPECT_EQ(game.Grid().wordBoardCells.size(), 3u);
     EXPECT_TRUE(game.List().wordBoardCells.empty());
     EXPECT_EQ(game.CounterText(), "500");
-    EXPECT_EQ(TextOf(game.Find(Names::kLevelTitle), "title"), "Level 1");
-    EXPECT_EQ(TextOf(game.Find(Names::kLevelTitle), "subtitle"), "Harbour  \xC2\xB7  Tide");
+    EXPECT_EQ(game.CurrentScreen(), "game");
+    EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "LEVEL 1");
     EXPECT_EQ(TextOf(game.Find(Names::kHintButton), "amount"), "10");
     EXPECT_EQ(TextOf(game.Find(Names::kTargetHintButton), "amount"), "25");
     EXPECT_EQ(TextOf(game.Find(Names::kMultiHintButton), "amount"), "50");
@@ -138,7 +139,8 @@ TEST_F(GameScreenTest, FindingEveryWordCompletesTheLevelAndNextStartsLevelTwo) {
     EXPECT_EQ(game.LevelNumber(), 2);
     EXPECT_TRUE(game.Grid().wordBoardCells.empty());
     EXPECT_EQ(game.List().wordBoardCells.size(), 2u);
-    EXPECT_EQ(TextOf(game.Find(Names::kLevelTitle), "title"), "Level 2");
+    // A level started without a screen switch is named as such in the top bar.
+    EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "Level 2");
     game.Seconds(0.5);
     EXPECT_FALSE(game.Active("Dimmer"));
 }
@@ -155,17 +157,18 @@ TEST_F(GameScreenTest, TheLastLevelPaysItsCoinsAndThePrizeAndFinishesTheGame) {
     ASSERT_TRUE(game.PanelUp());
     Element* panel = game.Find(Names::kLevelCompletePanel);
     EXPECT_EQ(TextOf(panel, "text"), "+20 category prize");
-    EXPECT_EQ(TextOf(panel, "label"), "Finish");
+    EXPECT_EQ(TextOf(panel, "label"), "Main Menu");
     // The prize steps the counter up to the real total.
     game.Seconds(3.0);
     EXPECT_EQ(game.CounterText(), "524");
 
+    // After the last level the game goes home, where nothing is left to play.
     game.Tap(Names::kNextButton);
-    ASSERT_TRUE(game.PanelUp());
-    EXPECT_EQ(TextOf(panel, "title"), "All levels solved!");
-    EXPECT_EQ(TextOf(panel, "label"), "Play again");
-    game.Tap(Names::kNextButton);
-    EXPECT_EQ(game.LevelNumber(), 1);
+    EXPECT_EQ(game.CurrentScreen(), "main");
+    game.Seconds(0.5);
+    EXPECT_FALSE(game.PanelUp());
+    EXPECT_FALSE(game.Active(Names::kPlayButton));
+    EXPECT_EQ(game.TextOf(Names::kGamePoints, "amount"), "4");
 }
 
 TEST_F(GameScreenTest, TheHintButtonsSpendCoinsAndRevealLetters) {
@@ -260,6 +263,13 @@ TEST(GameSceneLoadTest, TheSceneLoadsByNameAndPlaysWithoutComplaint) {
     EXPECT_EQ(engine.CurrentSceneName(), "Main_Grid");
     auto* game = Lexora::GameController::Instance();
     ASSERT_NE(game, nullptr);
+    // The game opens on the main screen, no level started yet.
+    EXPECT_FALSE(game->CurrentActiveLevel());
+    Element* play = engine.Canvas().FindInSubtree(Names::kPlayButton);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(Live(play->FindInSubtree("label")->GetComponent<Text>()).GetText(), "Play Level 1");
+    app.Click(play->Position().XY());
+    app.Step(30);
     ASSERT_TRUE(game->CurrentActiveLevel());
     EXPECT_EQ(game->CurrentActiveLevel()->levelData->GameLevelNumber, 1);
     // The sound and music players outlive the scene.
@@ -288,6 +298,18 @@ TEST(GameScreenRestartTest, AStartedLevelComesBackAsLeft) {
     EXPECT_FALSE(again.CoinShown(again.GridCell(2, 1)));
 }
 
+TEST(GameScreenRestartTest, ANewPlayerWhoOnlyLookedAtTheMenusKeepsTheSoundOn) {
+    DataFolder data;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        GameSceneHarness menus(data.path, Lexora::Testing::kGameFixture, false, /*openGame=*/false);
+        auto& prefs = menus.Eng().Prefs();
+        EXPECT_EQ(prefs.GetInt("sound_enabled"), 1);
+        EXPECT_EQ(prefs.GetInt("music_enabled"), 1);
+        EXPECT_EQ(menus.Game().Coins(), 500);
+    }
+}
+
 TEST(GameScreenRestartTest, APlayerWhoFinishedALevelStartsOnTheNextOne) {
     DataFolder data;
     {
@@ -296,9 +318,11 @@ TEST(GameScreenRestartTest, APlayerWhoFinishedALevelStartsOnTheNextOne) {
         first.Spell("ACT");
         first.Seconds(2.0);
     }
-    GameSceneHarness again(data.path);
-    EXPECT_EQ(again.LevelNumber(), 2);
-    EXPECT_FALSE(again.PanelUp());
+    GameSceneHarness menu(data.path, Lexora::Testing::kGameFixture, false, /*openGame=*/false);
+    EXPECT_EQ(menu.TextOf(Names::kPlayButton, "label"), "Play Level 2");
+    menu.Tap(Names::kPlayButton);
+    EXPECT_EQ(menu.LevelNumber(), 2);
+    EXPECT_FALSE(menu.PanelUp());
 }
 
 }  // namespace

@@ -90,13 +90,16 @@ struct Scene {
     Color glow{1, 1, 1, 0.8f};
     float cellShift = 0;
     float marker = 0;
+    DrawList::ClipRect cellClip;
     DrawList Build() const {
         DrawList list;
         list.Begin();
         Quad(list, texture, {0, 0, kWidth, kHeight}, Color::White(), {0.1f, 0, 0.3f, 1});
         Quad(list, texture, {-40, 20, 300, 300}, glow, {0.5f, 0, 0.5f, 0.5f});
+        list.SetClip(cellClip);
         for (int i = 0; i < 6; ++i)
             Quad(list, 0, {20.f + 35 * i + cellShift, 40, 30, 30}, Color{0.2f, 0.4f, 0.9f, 1});
+        list.SetClip({});
         Fan(list, {120, 200}, 50, Color{1, 0.8f, 0.2f, 0.7f});
         Quad(list, texture, {10 + marker, 250, 20, 20}, Color{1, 1, 1, 0.9f},
              {0.75f, 0.25f, 0.2f, 0.2f});
@@ -183,6 +186,13 @@ TEST_F(StillLayersTest, EveryFrameLooksAsDrawnWholeWhateverChanges) {
     Frames(4, "after the change", [&] { scene.marker += 1; });
 
     Frame("another clear colour", Color{0.3f, 0.1f, 0.1f, 1});
+
+    // Cells cut by a clipping rectangle, which then changes alone.
+    scene.cellClip = {true, {30, 30, 100, 30}};
+    Frames(4, "cells clipped", [&] { scene.marker += 1; });
+    scene.cellClip.rect.width = 60;
+    Frame("the clip narrowed");
+    Frames(3, "and still", [&] { scene.marker += 1; });
 }
 
 TEST_F(StillLayersTest, ANewOutputSizeStartsAfresh) {

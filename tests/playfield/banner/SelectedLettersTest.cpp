@@ -83,6 +83,22 @@ TEST_F(SelectedLettersTest, ShowsTheLettersOpaqueOnThePackColour) {
     EXPECT_TRUE(container->ActiveSelf());
 }
 
+// The wheel dropped the selection without a word (Escape, a cancelled drag): the letters
+// fade away as they do for a word found before, and nothing else is left running.
+TEST_F(SelectedLettersTest, AnEmptySelectionFadesTheBannerOut) {
+    banner->SetSelectedLetters("WO", pack);
+    banner->SetSelectedLetters("", pack);
+    Frames(5);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 1e-4f);
+    EXPECT_EQ(text->GetText(), "WO");
+    Frames(6);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    EXPECT_EQ(Copy(), nullptr);
+    banner->SetSelectedLetters("W", pack);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(text->GetText(), "W");
+}
+
 TEST_F(SelectedLettersTest, AlreadyFoundFadesTheBannerOut) {
     banner->SetSelectedLetters("WORD", pack);
     banner->SetAlreadyFound();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/LevelSaveData.h"
 #include "playfield/LetterWheel.h"
 #include "playfield/wheel/WheelScene.h"
 #include "ui/UIAnimation.h"
@@ -481,6 +482,81 @@ TEST_F(LetterWheelTest, TypedAndDraggedLettersMakeOneSelection) {
     scene.Type(U"d");
     scene.DragOver({0, 3, 1});
     EXPECT_EQ(scene.selectedWords, (std::vector<std::string>{"DAB"}));
+}
+
+// ---------------------------------------------------------------- a new level, a dropped selection
+
+// A letter typed (or a drag held) after the last word of a level, when the next level starts:
+// the new letters must be placed, nothing selected, the line empty and the shuffle working.
+TEST(LetterWheelNewLevel, StartsIdleWhateverTheOldLevelWasDoing) {
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed" : "dragging");
+        WheelScene scene;
+        scene.Setup("ABCD");
+        if (typed) {
+            scene.Type(U"ab");
+        } else {
+            scene.engine->PointerDown(0, scene.ScreenOf(0));
+            scene.engine->PointerMove(0, scene.ScreenOf(1));
+        }
+        ASSERT_EQ(scene.wheel->GetState(), State::Selecting);
+        scene.updates.clear();
+        scene.Setup("VWXYZ");
+        EXPECT_EQ(scene.wheel->GetState(), State::Idle);
+        EXPECT_TRUE(scene.wheel->SelectedLetterUIs().empty());
+        EXPECT_TRUE(scene.line->LinePoints().empty());
+        EXPECT_EQ(scene.updates, (std::vector<std::string>{""}));  // the banner empties
+        const auto positions = scene.wheel->GetLetterPositions(5);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_GE(PositionIndex(scene.LocalOf(i), positions), 0) << i;
+        // The old drag ends with the old level: its moves and release select nothing new.
+        scene.engine->PointerMove(0, scene.ScreenOf(2));
+        scene.engine->PointerUp(0, scene.ScreenOf(2));
+        EXPECT_TRUE(scene.selectedWords.empty());
+        scene.wheel->Scramble();
+        EXPECT_TRUE(scene.wheel->IsAnimatingLetters());
+    }
+}
+
+TEST_F(LetterWheelTest, ASelectionDroppedWithoutAWordEmptiesTheBanner) {
+    struct Case {
+        const char* name;
+        void (*drop)(WheelScene&);
+    };
+    const Case cases[] = {
+        {"escape", [](WheelScene& s) { s.Press(Key::Escape); }},
+        {"hidden mid-drag",
+         [](WheelScene& s) {
+             s.engine->PointerDown(0, s.ScreenOf(0));
+             s.engine->PointerMove(0, s.ScreenOf(1));
+             s.wheelElement->SetActive(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        WheelScene own;
+        own.Setup("ABCD");
+        own.Type(U"c");
+        c.drop(own);
+        EXPECT_EQ(own.updates.back(), "") << c.name;
+        EXPECT_TRUE(own.selectedWords.empty()) << c.name;
+    }
+    // A word raised, or a release with nothing selected, leaves the banner to its verdict.
+    scene.Setup("ABCD");
+    scene.DragOver({0, 1});
+    scene.Drag({scene.Screen({0, 0}), scene.Screen({10, 0})});
+    EXPECT_EQ(scene.updates, (std::vector<std::string>{"A", "AB"}));
+}
+
+TEST_F(LetterWheelTest, TypingIsIgnoredOnceEveryWordOfTheLevelIsFound) {
+    Lexora::LevelData level(
+        R"({"id":"t","type":1,"letters":"ABCD","words":[{"word":"AB"},{"word":"CAB"}]})");
+    auto record = std::make_shared<Lexora::LevelSaveData>(level);
+    record->foundWords = {"AB", "CAB"};
+    scene.wheel->Setup({&scene.pack, nullptr, &level, record});
+    EXPECT_FALSE(scene.wheel->OnKey({Key::Character, U'a'}));
+    EXPECT_TRUE(scene.wheel->SelectedLetterUIs().empty());
+    record->foundWords = {"AB"};  // a level still being played
+    EXPECT_TRUE(scene.wheel->OnKey({Key::Character, U'a'}));
 }
 
 }  // namespace

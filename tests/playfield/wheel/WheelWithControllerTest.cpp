@@ -140,4 +140,20 @@ TEST_F(WheelWithControllerTest, AnExtraWordFliesToTheCounter) {
     EXPECT_EQ(Copy(), nullptr);
 }
 
+TEST_F(WheelWithControllerTest, EscapeAndACancelledDragEmptyTheBanner) {
+    scene.Type(U"mt");
+    EXPECT_EQ(bannerText->GetText(), "MT");
+    EXPECT_FLOAT_EQ(BannerAlpha(), 1);
+    scene.Press(Lexora::Platform::Key::Escape);
+    scene.engine.Frames(30);
+    EXPECT_FLOAT_EQ(BannerAlpha(), 0);
+
+    scene.engine->PointerDown(0, scene.ScreenOf(0));
+    scene.engine->PointerMove(0, scene.ScreenOf(1));
+    EXPECT_FLOAT_EQ(BannerAlpha(), 1);
+    scene.wheelElement->SetActive(false);  // the release never reaches the wheel
+    scene.engine.Frames(30);
+    EXPECT_FLOAT_EQ(BannerAlpha(), 0);
+}
+
 }  // namespace

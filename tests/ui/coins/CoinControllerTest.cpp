@@ -91,6 +91,28 @@ TEST(CoinController, BonusCoinsLeaveOneAfterAnotherAndStepTheCounterAsTheyLand) 
     EXPECT_EQ(scene.CoinsInFlight(), 0);
 }
 
+// A board tile's coin mark fills its tile: stretched anchors, so its size comes from its
+// parent. The coin must start at the mark's size, not at the size of the flight layer.
+TEST(CoinController, ACoinFromAStretchedSourceStartsAtTheSourcesSize) {
+    CoinScene scene;
+    scene.coins->animationDurationBoardCoins = 0.2f;
+    Element* tile = scene.engine->Canvas().CreateChild("tile");
+    tile->SetAnchoredPosition({-120, 200});
+    tile->SetSizeDelta({100, 60});
+    Element* mark = tile->CreateChild("mark");
+    mark->SetAnchors({0, 0}, {1, 1});
+    mark->SetSizeDelta({-20, -10});  // 80 x 50
+    mark->SetAnchoredPosition({5, 0});
+
+    scene.coins->AnimateCoinsBoardCoins(0, 1, {mark});
+    ASSERT_EQ(scene.Coins().size(), 1u);
+    const Element* coin = scene.Coins()[0];
+    EXPECT_NEAR(WorldSize(coin).x, 80, kNear);
+    EXPECT_NEAR(WorldSize(coin).y, 50, kNear);
+    EXPECT_NEAR(coin->Position().x, mark->Position().x, kNear);
+    EXPECT_NEAR(coin->Position().y, mark->Position().y, kNear);
+}
+
 TEST(CoinController, CoinStartsOverItsSourceAndLandsOnTheIconAtNineTenths) {
     CoinScene scene;
     scene.coins->animationDurationBoardCoins = 0.2f;

@@ -1,0 +1,174 @@
+// The menus at the size of the shipped game: four packs of four categories, the first
+// category holding forty levels, built by the real scene with its real item builders.
+//
+// - UpdateUI: every pack card, category row and level tile back to its pool and taken again
+//   in order (the rebuild the menus do after every level start), without and with the
+//   frame that lays the lists out.
+// - A frame during a screen swipe, with both lists built: the pack list slides out while
+//   the level list slides in (and back again), ticked as the game runs it, without and with
+//   collecting the frame's triangles.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/GameScene.h"
+#include "content/CatalogueFile.h"
+#include "content/LevelData.h"
+#include "game/GameController.h"
+#include "platform/DrawList.h"
+#include "platform/Element.h"
+#include "platform/headless/HeadlessApp.h"
+#include "ui/menus/UIController.h"
+#include "ui/screens/ScreenController.h"
+
+namespace {
+
+using Lexora::Platform::Headless::HeadlessApp;
+using Lexora::Platform::Headless::HeadlessOptions;
+
+constexpr int kPacks = 4;
+constexpr int kCategories = 4;
+constexpr int kLongCategory = 40;
+
+std::string Level(int n) {
+    const std::string letters[] = {"CAT", "STONE", "GARDEN", "PLANETS"};
+    const std::string& l = letters[n % 4];
+    return R"({"id":"bench-)" + std::to_string(n) + R"(","type":1,"letters":")" + l +
+           R"(","words":[{"word":")" + l + R"("}]})";
+}
+
+Lexora::CatalogueFile BenchCatalogue() {
+    Lexora::CatalogueFile file;
+    file.settings.wordFile = "words/extra_words.txt";
+    int n = 0;
+    const char* backgrounds[] = {"bg_meadow", "bg_ocean", "bg_dusk", "bg_aurora"};
+    for (int p = 0; p < kPacks; ++p) {
+        file.packInfos.push_back({"Pack " + std::to_string(p + 1),
+                                  Lexora::Platform::Color{0.2f + 0.2f * p, 0.6f, 0.5f, 1},
+                                  backgrounds[p],
+                                  {}});
+        for (int c = 0; c < kCategories; ++c) {
+            Lexora::CategoryInfo category;
+            category.displayName = "Category " + std::to_string(c + 1);
+            category.coinsAwarded = 25;
+            const int levels = p == 0 && c == 0 ? kLongCategory : 5;
+            for (int i = 0; i < levels; ++i)
+                category.levelFiles.push_back(
+                    {"levels/" + std::to_string(n) + ".json", Level(n++)});
+            file.packInfos.back().categoryInfos.push_back(std::move(category));
+        }
+    }
+    return file;
+}
+
+struct Menus {
+    std::unique_ptr<HeadlessApp> app;
+    Lexora::UIController* ui = nullptr;
+    Lexora::ScreenController* screens = nullptr;
+
+    Menus() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        HeadlessOptions options;
+        options.assetsDir = LEXORA_ASSETS_DIR;
+        app = std::make_unique<HeadlessApp>(options);
+        Lexora::GameSceneOptions scene;
+        scene.catalogue = BenchCatalogue();
+        Lexora::BuildGameScene(app->GetEngine().Canvas(), std::move(scene));
+        app->Step(2);
+        ui = Lexora::UIController::Instance();
+        screens = Lexora::ScreenController::Instance();
+        // The forty-level category is chosen, so UpdateUI rebuilds that list too; then back
+        // to the pack list.
+        ui->OnCategorySelected(&Lexora::GameController::Instance()->PackInfos()[0], 0);
+        app->Step(30);
+        screens->Back();
+        app->Step(30);
+    }
+
+    /// Items in use in a list.
+    static double InUse(const Lexora::Platform::Ref<Lexora::Platform::Element>& list) {
+        double n = 0;
+        if (const auto* e = list.Get())
+            for (const auto& child : e->Children()) n += child->ActiveSelf() ? 1 : 0;
+        return n;
+    }
+    void Count(benchmark::State& state) const {
+        state.counters["packs"] = InUse(ui->packListContainer);
+        state.counters["levels"] = InUse(ui->levelListContainer);
+    }
+};
+
+void BM_UpdateUI(benchmark::State& state) {
+    Menus menus;
+    for (auto _ : state) menus.ui->UpdateUI();
+    menus.Count(state);
+}
+BENCHMARK(BM_UpdateUI)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_UpdateUIAndLayoutFrame(benchmark::State& state) {
+    Menus menus;
+    auto& engine = menus.app->GetEngine();
+    for (auto _ : state) {
+        menus.ui->UpdateUI();
+        engine.Tick(1.0 / 60);
+    }
+}
+BENCHMARK(BM_UpdateUIAndLayoutFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+/// Frames of a swipe between the pack list and the level list, forward and back in turn.
+template <typename Frame>
+void Swipe(benchmark::State& state, Menus& menus, Frame&& frame) {
+    constexpr int kFramesPerSwipe = 20;  // 0.33 s of the 0.35 s swipe
+    int n = 0;
+    bool forward = true;
+    for (auto _ : state) {
+        if (n++ % kFramesPerSwipe == 0) {
+            state.PauseTiming();
+            menus.app->Step(5);  // the previous swipe ends, its delayed hide fires
+            if (forward)
+                menus.screens->Show(Lexora::ScreenController::LevelScreenId);
+            else
+                menus.screens->Back();
+            forward = !forward;
+            state.ResumeTiming();
+        }
+        frame();
+    }
+}
+
+void BM_FrameDuringSwipe(benchmark::State& state) {
+    Menus menus;
+    auto& engine = menus.app->GetEngine();
+    Swipe(state, menus, [&] { engine.Tick(1.0 / 60); });
+    menus.Count(state);
+}
+BENCHMARK(BM_FrameDuringSwipe)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_FrameAndDrawListDuringSwipe(benchmark::State& state) {
+    Menus menus;
+    auto& engine = menus.app->GetEngine();
+    Lexora::Platform::DrawList list;
+    Swipe(state, menus, [&] {
+        engine.Tick(1.0 / 60);
+        Lexora::Platform::BuildDrawList(engine, list);
+        benchmark::DoNotOptimize(list.batches.data());
+    });
+    state.counters["vertices"] = static_cast<double>(list.VertexCount());
+}
+BENCHMARK(BM_FrameAndDrawListDuringSwipe)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,155 @@
+#include "app/TopBarBuilder.h"
+
+#include "app/ElementHelpers.h"
+#include "app/GameAdapters.h"
+#include "app/SceneNames.h"
+#include "audio_fx/CoinsAnimator.h"
+#include "audio_fx/MusicPlayer.h"
+#include "audio_fx/SoundManager.h"
+#include "platform/AlphaGroup.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "ui/screens/ScreenButton.h"
+#include "ui/screens/ScreenController.h"
+
+namespace Lexora {
+
+using namespace Build;
+using Platform::Button;
+using Platform::Color;
+using Platform::Element;
+using Platform::Sprites;
+using Platform::TextAnchor;
+using Platform::Vec2;
+namespace Names = GameSceneNames;
+
+namespace {
+
+/// A round translucent button with a white icon, anchored at the bar's left edge.
+Button* NavButton(Element& bar, const char* name, float x, float size,
+                  const Platform::Sprite* icon) {
+    Element* root = Child(bar, name, {x, -12}, {size, size});
+    root->SetAnchors({0, 0.5f}, {0, 0.5f});
+    Platform::Image* face =
+        Picture(*root, Sprites::Get("disc"), Color::White().WithAlpha(0.16f), true);
+    Picture(*Stretched(*root, "icon", -size * 0.26f), icon, Color::White());
+    auto* button = root->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    return button;
+}
+
+/// A text in the bar that fades on its own: it carries its own alpha group, so a fade that
+/// ends does not take a group away and show it again at full opacity.
+Platform::Text* FadingText(Element& bar, const char* name, Vec2 position, Vec2 size, int fontSize,
+                           Color color) {
+    Element* e = Child(bar, name, position, size);
+    e->SetAnchors({0, 0.5f}, {0, 0.5f});
+    e->SetPivot({0, 0.5f});
+    auto* group = e->AddComponent<Platform::AlphaGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksInput(false);
+    Platform::Text* text = Label(*e, "", fontSize, color, TextAnchor::MiddleLeft);
+    text->SetBestFit(true);
+    text->SetBestFitRange(fontSize / 2, fontSize);
+    return text;
+}
+
+void AddSwitch(Element& bar, const char* name, Vec2 position, float size, bool music) {
+    Element* root = Child(bar, name, position, {size, size});
+    root->SetAnchors({1, 0.5f}, {1, 0.5f});
+    Picture(*root, Sprites::Get("disc"), Color::White().WithAlpha(0.14f));
+    Element* iconElement = Stretched(*root, "icon", -size * 0.2f);
+    Picture(*iconElement, music ? Shapes::Note(true) : Shapes::Speaker(true), Color::White(), true);
+    auto* toggle = iconElement->AddComponent<Button>();
+    if (music) {
+        if (MusicPlayer* player = MusicPlayer::instance.Get()) {
+            player->musicToggle = toggle;
+            player->musicOn = Shapes::Note(true);
+            player->musicOff = Shapes::Note(false);
+            player->UpdateButtons();
+        }
+        toggle->OnClick().Add([] {
+            if (MusicPlayer* player = MusicPlayer::instance.Get()) player->ToggleMusic();
+        });
+    } else {
+        if (SoundManager* sound = SoundManager::instance.Get()) {
+            sound->sfxToggle = toggle;
+            sound->sfxOn = Shapes::Speaker(true);
+            sound->sfxOff = Shapes::Speaker(false);
+            sound->UpdateButtons();
+        }
+        toggle->OnClick().Add([] {
+            if (SoundManager* sound = SoundManager::instance.Get()) sound->ToggleSFX();
+        });
+    }
+}
+
+}  // namespace
+
+TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLayout& layout,
+                        const MenuSettings& settings) {
+    const TopBarLayout& nav = settings.topBar;
+    TopBarParts parts;
+    Element* bar = parent.CreateChild(Names::kTopBar);
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetAnchoredPosition({0, 0});
+    bar->SetSizeDelta({0, layout.topBarHeight});
+    bar->AddComponent<Platform::AlphaGroup>()->SetAlpha(0);
+    // Hidden, it takes no presses either.
+    bar->AddComponent<InputFollowsOpacity>();
+    parts.bar = bar;
+
+    const float firstX = layout.sideMargin + nav.navButtonSize / 2;
+    NavButton(*bar, Names::kBackButton, firstX, nav.navButtonSize, Shapes::BackArrow())
+        ->GetElement()
+        ->AddComponent<ScreenButton>()
+        ->isBackButton = true;
+    NavButton(*bar, Names::kHomeButton, firstX + nav.navButtonSize + nav.navGap, nav.navButtonSize,
+              Shapes::House())
+        ->OnClick()
+        .Add([] {
+            if (ScreenController* screens = ScreenController::Instance()) screens->Home();
+            SoundManager::PlaySound("button-low");
+        });
+
+    parts.packText = FadingText(*bar, Names::kTopBarPack, {nav.textX, 12}, {nav.textWidth, 60},
+                                nav.packFontSize, theme.title);
+    parts.categoryText = FadingText(*bar, Names::kTopBarCategory, {nav.textX, -40},
+                                    {nav.textWidth, 44}, nav.categoryFontSize, theme.subtitle);
+    parts.levelText = FadingText(*bar, Names::kTopBarLevel, {nav.textX, -12}, {nav.textWidth, 80},
+                                 nav.levelFontSize, theme.title);
+
+    Element* pill =
+        Child(*bar, Names::kCoinCounter, {-(layout.sideMargin + layout.coinPillWidth / 2), -12},
+              {layout.coinPillWidth, layout.coinPillHeight});
+    pill->SetAnchors({1, 0.5f}, {1, 0.5f});
+    parts.pills.push_back(Picture(*pill, Sprites::Get("pill"), theme.pill));
+    const float icon = layout.coinIconSize;
+    parts.coinIcon = Child(*pill, Names::kCoinIcon, {-layout.coinPillWidth / 2 + icon / 2 + 12, 0},
+                           {icon, icon});
+    Picture(*parts.coinIcon, Sprites::Get("coin"), theme.coinGold);
+    parts.coinsText =
+        Label(*Child(*pill, "amount", {icon / 2 + 4, 0}, {layout.coinPillWidth - icon - 40, 80}),
+              "", 48, theme.pillText, TextAnchor::MiddleRight);
+    auto* meterAnimator = pill->AddComponent<Platform::Animator>();
+    meterAnimator->AddState(
+        Timeline(CoinsAnimator::kStateName, 0.22f,
+                 {Track(Platform::AnimatedProperty::Scale, {{0, 1}, {0.08f, 1.12f}, {0.22f, 1}})}));
+    auto* coinsAnimator = pill->AddComponent<CoinsAnimator>();
+    coinsAnimator->coinsContainerParticle = parts.coinIcon;
+    parts.meter = pill->AddComponent<CoinMeter>();
+    parts.meter->coinsAnimator = coinsAnimator;
+
+    const float switchX = -(layout.sideMargin + layout.coinPillWidth + 24 + layout.switchSize / 2);
+    AddSwitch(*bar, Names::kMusicSwitch, {switchX, -12}, layout.switchSize, /*music=*/true);
+    AddSwitch(*bar, Names::kSoundSwitch, {switchX - layout.switchSize - 18, -12}, layout.switchSize,
+              /*music=*/false);
+    return parts;
+}
+
+}  // namespace Lexora

@@ -1,0 +1,111 @@
+#include "app/screens/MainScreenBuilder.h"
+
+#include <string>
+
+#include "app/ElementHelpers.h"
+#include "app/SceneNames.h"
+#include "app/screens/ScreenParts.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "playfield/LevelPreviewText.h"
+#include "ui/screens/Screen.h"
+#include "ui/screens/ScreenButton.h"
+#include "ui/screens/ScreenController.h"
+
+namespace Lexora {
+
+using namespace Build;
+using Platform::Color;
+using Platform::Element;
+using Platform::Sprites;
+using Platform::Vec2;
+namespace Names = GameSceneNames;
+
+namespace {
+
+constexpr const char* kTitleText = "LEXORA";
+
+/// The title, one letter a tile, the tiles tilted a little in turn.
+void AddTitle(Element& screen, const MainScreenLayout& layout, const Theme& theme) {
+    const std::string title = kTitleText;
+    const float step = layout.titleTile + layout.titleTileGap;
+    const float width = step * static_cast<float>(title.size()) - layout.titleTileGap;
+    Element* row = FromTop(screen, Names::kTitle, {0, layout.titleY}, {width, layout.titleTile});
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const float x = -width / 2 + layout.titleTile / 2 + step * static_cast<float>(i);
+        Element* tile =
+            Child(*row, "tile", {x, i % 2 ? -8.f : 8.f}, {layout.titleTile, layout.titleTile});
+        tile->SetLocalEulerAngles({0, 0, i % 2 ? -4.f : 4.f});
+        Picture(*Stretched(*tile, "shadow", 8, {0, -12}), Sprites::SoftShadow(30, 20),
+                Color::Black().WithAlpha(0.35f));
+        Picture(*Stretched(*tile, "face"),
+                Sprites::RoundedGradient(30, Color::White(), theme.cardBottom), Color::White());
+        Label(*Stretched(*tile, "letter", 0, {0, -4}), std::string(1, title[i]),
+              layout.titleFontSize, theme.cardInk);
+    }
+    Label(*FromTop(screen, "Tagline", {0, layout.taglineY}, {900, 60}),
+          "Find every word in the wheel", 40, theme.subtitle);
+}
+
+/// A wheel like the game's, its letters spelling the title round the rim.
+void AddWheel(Element& screen, const MainScreenLayout& layout, const Theme& theme) {
+    Element* wheel =
+        FromTop(screen, "TitleWheel", {0, layout.wheelY}, {layout.wheelSize, layout.wheelSize});
+    Picture(*Stretched(*wheel, "glow", 140),
+            Sprites::RadialGradient(Color::White().WithAlpha(0.35f), Color::White().WithAlpha(0)),
+            theme.pack);
+    Picture(*Stretched(*wheel, "shadow", 16, {0, -16}), Sprites::SoftShadow(1e4f, 40),
+            Color::Black().WithAlpha(0.4f));
+    Picture(*Stretched(*wheel, "disc"), Sprites::Get("disc"), theme.wheelDisc);
+    Picture(*Stretched(*wheel, "rim"), Sprites::Ring(10), theme.wheelRim);
+    auto* letters = Stretched(*wheel, "letters")->AddComponent<LevelPreviewText>();
+    letters->SetText(kTitleText);
+    letters->SetFontSize(76);
+    letters->SetRadius(layout.wheelSize * 0.32f);
+    letters->SetColor(theme.wheelInk);
+    letters->SetRaycastTarget(false);
+    Picture(*Child(*wheel, "star", {0, 0}, {90, 90}), Sprites::Get("star"), theme.coinGold);
+}
+
+}  // namespace
+
+MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuSettings& settings) {
+    const MainScreenLayout& layout = settings.main;
+    MainScreenParts parts;
+    parts.screen =
+        AddScreen(parent, Names::kMainScreen, ScreenController::MainScreenId, settings.timings);
+    Element& screen = *parts.screen->RectT();
+    AddTitle(screen, layout, theme);
+    AddWheel(screen, layout, theme);
+
+    const PillButtonParts play =
+        PillButton(screen, Names::kPlayButton, {0, 0}, layout.playButtonSize, "",
+                   layout.playFontSize, Palette::Lighter(theme.coinGold, 0.25f),
+                   Palette::Darker(theme.coinGold, 0.12f), Color::Hex(0x4A2A00));
+    play.root->SetAnchors({0.5f, 1}, {0.5f, 1});
+    play.root->SetAnchoredPosition({0, -layout.playButtonY});
+    parts.playButton = play.root;
+    parts.playButtonText = play.label;
+    parts.play = play.button;
+
+    const PillButtonParts packs = PillButton(
+        screen, Names::kPacksButton, {0, 0}, layout.packsButtonSize, "Packs", 50,
+        Color::White().WithAlpha(0.24f), Color::White().WithAlpha(0.12f), Color::White());
+    packs.root->SetAnchors({0.5f, 1}, {0.5f, 1});
+    packs.root->SetAnchoredPosition({0, -layout.packsButtonY});
+    packs.button->GetElement()->AddComponent<ScreenButton>()->screenIdToShow =
+        ScreenController::PackScreenId;
+
+    Element* points = FromTop(screen, Names::kGamePoints, {0, layout.pointsY}, {600, 70});
+    Picture(*Child(*points, "star", {-150, 0}, {60, 60}), Sprites::Get("star"), theme.coinGold);
+    parts.gamePointsText = Label(*Child(*points, "amount", {-20, 0}, {180, 70}), "0", 48,
+                                 Color::White(), Platform::TextAnchor::MiddleCenter);
+    Label(*Child(*points, "caption", {140, 0}, {220, 70}), "points", 40, theme.subtitle,
+          Platform::TextAnchor::MiddleLeft);
+    return parts;
+}
+
+}  // namespace Lexora

@@ -1,0 +1,11 @@
+#include "services/GameBonusCoins.h"
+
+#include "game/GameController.h"
+
+namespace Lexora {
+
+void GameControllerBonusCoins::GiveBonusCoins(int coins) {
+    if (GameController* game = GameController::Instance()) game->GiveBonusCoins(coins);
+}
+
+}  // namespace Lexora

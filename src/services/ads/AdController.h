@@ -1,0 +1,104 @@
+#pragma once
+// The one component that talks to the ad-mediation SDK: starts it, loads the three kinds of
+// advert, retries failed loads, shows adverts and pays the reward. One controller lives for
+// the whole app: the first survives scene loads, a copy brought by a later scene removes
+// itself at once.
+//
+// App-open adverts show once one loads after a cold start, and on return from the
+// background, never while the player plays. Interstitial and rewarded loads that fail are
+// retried for ever after 2, 4, 8 … 64 s (game time). Three app-open load failures in a row
+// reload the game scene, but only before play has started: once the player has started a
+// level, the reload would throw them out of it, so the limit is logged instead.
+
+#include <memory>
+#include <string>
+
+#include "game/GameNeighbours.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Object.h"
+#include "services/ServiceSettings.h"
+#include "services/ads/IAdMediation.h"
+
+namespace Lexora {
+
+class IBonusCoins;
+
+enum class AdPlatform { IOS, Android, Other };
+
+class AdController : public Platform::Component, public IAdController {
+public:
+    AdController(std::shared_ptr<IAdMediation> sdk, const ServiceSettings::Ads& settings,
+                 AdPlatform platform = CurrentPlatform());
+
+    inline static Platform::Ref<AdController> Instance;
+
+    // ---- settings ----
+    std::string app_open_IOS, interstitialAdUnitId, rewardedAdUnitId, app_open_Android;
+    int coinIncentReward = 20;
+    std::string sdkKey;
+
+    // ---- state ----
+    int retryAttempt = 0;
+    int retryAttemptRewarded = 0;
+    std::string app_open_id;
+    bool m_rewarded_button_clickble = false;
+    int m_open_ad_atempt = 0;
+    bool m_game_started = false;
+    bool m_first_app_open = false;
+
+    // ---- neighbours, set by the scene composition ----
+    NeighbourRef<IPopupController> popupController;
+    std::shared_ptr<IBonusCoins> bonusCoins;
+
+    /// The platform this build runs on.
+    static AdPlatform CurrentPlatform();
+    static constexpr const char* kGameScene = "Main_Grid";
+
+    // ---- operations used by other parts ----
+    void ShowInterstitialAd() override;
+    void _RewardedAdCall();
+    void _GameStart();
+    void SetupKeys();
+    /// The app went to the background (true) or came back (false).
+    void OnApplicationPause(bool paused);
+
+    // ---- the controller's own steps (public for the UI and tests) ----
+    void InitilizedAppOpen();
+    void ShowAppOpenAd();
+    void InitializeInterstitialAds();
+    void LoadInterstitial();
+    void InitializeRewardedAds();
+    void LoadRewardedAd();
+    void ShowRewardedAd();
+    void RewardCoins();
+    void ShowRewardFailedPopup();
+
+    /// The wait before the retry after the given number of consecutive failures.
+    static double RetryDelaySeconds(int failures);
+
+protected:
+    void Awake() override;
+
+private:
+    void StartSdk();
+    void OnSdkInitialized();
+    Platform::Routine _WaitAndLoadOtherAds();
+    void _AppOpenWaiter();
+    void LodedAppOpen();
+    void onAdLoadFailed();
+    void OnAppOpenDismissedEvent(const AdInfo& info);
+    Platform::Routine LoadAfter(double seconds, bool rewarded);
+    void ShowPopup(const char* id);
+    void LoadGameScene();
+    Platform::Log& GetLog();
+
+    std::shared_ptr<IAdMediation> sdk_;
+    AdPlatform platform_;
+    /// Set by the first _GameStart and never cleared (unlike m_game_started, which every
+    /// resume clears): the failure limit must not reload the scene once play has begun.
+    bool playStarted_ = false;
+    std::vector<Platform::Connection> connections_;
+};
+
+}  // namespace Lexora

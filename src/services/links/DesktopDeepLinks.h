@@ -1,0 +1,44 @@
+#pragma once
+// Deep links on a desktop: a link comes from the command line at start, or from a second
+// process through the link handover while the game runs. Links are checked (GameLink) and a
+// bad one is logged and dropped. Links that arrive before any handler is listening (the
+// handler is added once the analytics service is ready) wait and are delivered, in order,
+// to the first handler added; each link is delivered once.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/links/IDeepLinks.h"
+
+namespace Lexora::Platform {
+class Log;
+}
+
+namespace Lexora {
+
+class MainThreadQueue;
+
+class DesktopDeepLinks : public IDeepLinks, public std::enable_shared_from_this<DesktopDeepLinks> {
+public:
+    DesktopDeepLinks(std::shared_ptr<MainThreadQueue> mainThread, Platform::Log& log);
+
+    Platform::Connection AddLinkReceivedHandler(
+        std::function<void(const std::string& url)> handler) override;
+
+    /// Hands a link in from any thread (make the object with std::make_shared); it reaches
+    /// the handlers on the main thread.
+    void Receive(std::string link);
+    /// Main thread: the link from the command line, checked and queued at once.
+    void ReceiveNow(const std::string& link);
+
+    std::size_t PendingCount() const { return pending_.size(); }
+
+private:
+    std::shared_ptr<MainThreadQueue> mainThread_;
+    Platform::Log& log_;
+    Platform::Event<const std::string&> received_;
+    std::vector<std::string> pending_;  // main thread only
+};
+
+}  // namespace Lexora

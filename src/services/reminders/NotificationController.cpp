@@ -1,0 +1,38 @@
+#include "services/reminders/NotificationController.h"
+
+#include "platform/Engine.h"
+
+namespace Lexora {
+
+void NotificationController::Start() {
+    InitLocalNotificationsAndroid();
+    ScheduleNotificationAndroid();
+}
+
+void NotificationController::InitLocalNotificationsAndroid() {
+    if (notifications_)
+        notifications_->RegisterChannel(
+            {kChannelId, kChannelName, kChannelDescription, kChannelImportance});
+}
+
+void NotificationController::ScheduleNotificationAndroid() {
+    if (!notifications_) return;
+    if (localNotificationDelayMinutesAndroid <= 0) {
+        GetEngine()->GetLog().Error("[NotificationController] The reminder delay must be positive");
+        return;
+    }
+    LocalNotification n;
+    n.title = kTitle;
+    n.text = kText;
+    n.firstFireUtcMillis = GetEngine()->Clock().NowUtcMillis() +
+                           static_cast<std::int64_t>(localNotificationDelayMinutesAndroid) * 60000;
+    n.repeatIntervalMinutes = localNotificationDelayMinutesAndroid;
+    n.channelId = kChannelId;
+    notifications_->SendNotification(n);
+}
+
+void NotificationController::OnApplicationPause(bool paused) {
+    if (notifications_) notifications_->SetInBackground(paused);
+}
+
+}  // namespace Lexora

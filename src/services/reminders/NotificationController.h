@@ -1,0 +1,41 @@
+#pragma once
+// Registers the reminder channel and schedules the repeating reminder on its first frame
+// (each start schedules one more; earlier ones are not cancelled). The window's minimise
+// and restore reach the service through OnApplicationPause.
+
+#include <memory>
+
+#include "platform/Component.h"
+#include "services/reminders/ILocalNotifications.h"
+
+namespace Lexora {
+
+class NotificationController : public Platform::Component {
+public:
+    NotificationController(std::shared_ptr<ILocalNotifications> notifications, int delayMinutes)
+        : localNotificationDelayMinutesAndroid(delayMinutes),
+          notifications_(std::move(notifications)) {}
+
+    /// Minutes to the first reminder and between reminders (a setting).
+    int localNotificationDelayMinutesAndroid;
+
+    void InitLocalNotificationsAndroid();
+    void ScheduleNotificationAndroid();
+    /// The game was minimised (true) or restored (false).
+    void OnApplicationPause(bool paused);
+
+    static constexpr const char* kChannelId = "channel_id";
+    static constexpr const char* kChannelName = "Default Channel";
+    static constexpr const char* kChannelDescription = "Generic notifications";
+    static constexpr int kChannelImportance = 3;
+    static constexpr const char* kTitle = "Time to exercise your brain!";
+    static constexpr const char* kText = "Tap here to play now.";
+
+protected:
+    void Start() override;
+
+private:
+    std::shared_ptr<ILocalNotifications> notifications_;
+};
+
+}  // namespace Lexora

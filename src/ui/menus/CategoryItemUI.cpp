@@ -1,0 +1,33 @@
+#include "ui/menus/CategoryItemUI.h"
+
+#include <string>
+
+#include "content/Catalogue.h"
+#include "game/GameController.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Graphic.h"
+#include "platform/Text.h"
+#include "ui/menus/MenuTint.h"
+
+namespace Lexora {
+
+void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categoryInfo) {
+    if (auto* name = categoryNameText.Get()) name->SetText(categoryInfo.displayName);
+    if (auto* range = numberOfLevelsText.Get()) {
+        const auto& levels = categoryInfo.LevelDatas;
+        range->SetText(levels.empty() ? std::string(kNoLevelsText)
+                                      : "Levels " + std::to_string(levels.front().GameLevelNumber) +
+                                            " - " + std::to_string(levels.back().GameLevelNumber));
+    }
+    const GameController* game = GameController::Instance();
+    const bool locked = game && game->IsCategoryLocked(categoryInfo);
+    const bool completed = game && game->IsCategoryCompleted(categoryInfo);
+    if (auto* icon = playIcon.Get()) icon->SetActive(!locked && !completed);
+    if (auto* icon = lockedIcon.Get()) icon->SetActive(locked);
+    if (auto* icon = completedIcon.Get()) icon->SetActive(completed);
+    if (auto* button = UIButton()) button->SetInteractable(!locked);
+    Tint(coloredGraphics, packInfo.color);
+}
+
+}  // namespace Lexora

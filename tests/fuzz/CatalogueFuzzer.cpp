@@ -1,0 +1,131 @@
+// The catalogue file with its level files, numbered and walked as the game does, on
+// arbitrary text. The input is the catalogue text, then level texts, each part after a
+// line "--"; a "levelFiles" entry "N" names the N-th level text (from 0) and any other name
+// is a missing file. No crash, no sanitizer report, and the numbering and the navigation
+// agree: game, pack and category numbers count up without gaps, every number finds its own
+// level, the level after each is the next number, the last level has none after it, and a
+// level's id and positions find it again.
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ActiveLevel.h"
+#include "content/Catalogue.h"
+#include "content/CatalogueFile.h"
+#include "content/CatalogueNavigation.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+using namespace Lexora;
+using Lexora::Fuzz::Check;
+
+// Levels walked in full; a larger catalogue is sampled, since each walk is linear.
+constexpr int kWalkedLevels = 64;
+
+std::vector<std::string_view> Parts(std::string_view input) {
+    std::vector<std::string_view> parts;
+    constexpr std::string_view kSeparator = "\n--\n";
+    for (std::size_t at; (at = input.find(kSeparator)) != std::string_view::npos;) {
+        parts.push_back(input.substr(0, at));
+        input.remove_prefix(at + kSeparator.size());
+    }
+    parts.push_back(input);
+    return parts;
+}
+
+void CheckNumbering(const std::vector<PackInfo>& packs, int& total) {
+    total = 0;
+    for (std::size_t p = 0; p < packs.size(); ++p) {
+        int inPack = 0;
+        for (std::size_t c = 0; c < packs[p].categoryInfos.size(); ++c) {
+            const auto& category = packs[p].categoryInfos[c];
+            Check(category.LevelDatas.size() == category.levelFiles.size());
+            for (std::size_t l = 0; l < category.LevelDatas.size(); ++l) {
+                const LevelData& level = category.LevelDatas[l];
+                Check(!level.IsLoaded());
+                Check(level.PackIndex == static_cast<int>(p));
+                Check(level.CategoryIndex == static_cast<int>(c));
+                Check(level.LevelIndex == static_cast<int>(l));
+                Check(level.CategoryLevelNumber == static_cast<int>(l) + 1);
+                Check(level.PackLevelNumber == ++inPack);
+                Check(level.GameLevelNumber == ++total);
+                Check(level.IsMissing() == !category.levelFiles[l].text.has_value());
+            }
+        }
+    }
+}
+
+void CheckNavigation(std::vector<PackInfo>& packs, int total, int number) {
+    const CataloguePlace place = FindLevelByNumber(packs, number);
+    if (number < 1 || number > total) {
+        Check(place.level == nullptr);
+        return;
+    }
+    Check(place.level && place.pack && place.category);
+    const LevelData& level = *place.level;
+    Check(level.GameLevelNumber == number);
+    Check(GetLevelData(packs, level.PackIndex, level.CategoryIndex, level.LevelIndex) == &level);
+
+    const ActiveLevel active{place.pack, place.category, &level, nullptr};
+    PackInfo* pack = nullptr;
+    CategoryInfo* category = nullptr;
+    int index = -1;
+    const bool hasNext = GetNextLevel(packs, active, pack, category, index);
+    // Empty categories or packs after the last level keep it from being "the last level of
+    // the last category", so only one direction holds.
+    if (IsLastLevel(packs, level)) Check(number == total && !hasNext);
+    if (hasNext) {
+        Check(pack && category && index >= 0);
+        // A next place in an empty category holds no level; starting it does nothing.
+        if (static_cast<std::size_t>(index) < category->LevelDatas.size())
+            Check(category->LevelDatas[static_cast<std::size_t>(index)].GameLevelNumber ==
+                  number + 1);
+    } else {
+        Check(number == total);
+    }
+
+    const CataloguePlace found = FindInfos(packs, level.Id());
+    Check(found.level && found.level->Id() == level.Id());
+    Check(found.level->GameLevelNumber <= number);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const auto parts = Parts(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    const LevelFileLoader loader = [&parts](const std::string& name) -> std::optional<std::string> {
+        std::size_t index = 0;
+        const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
+        if (ec != std::errc() || end != name.data() + name.size() || index + 1 >= parts.size())
+            return std::nullopt;
+        return std::string(parts[index + 1]);
+    };
+    std::string error;
+    auto catalogue = ReadCatalogueFile(std::string(parts[0]), loader, &error);
+    Check(catalogue.has_value() || !error.empty());
+    if (!catalogue) return 0;
+    auto& packs = catalogue->packInfos;
+    int missingLogged = 0;
+    CreateCategoryLevelDatas(packs, [&](const std::string&) { ++missingLogged; });
+
+    int total = 0;
+    CheckNumbering(packs, total);
+    int missing = 0;
+    for (const auto& pack : packs)
+        for (const auto& category : pack.categoryInfos)
+            for (const auto& file : category.levelFiles) missing += file.text ? 0 : 1;
+    Check(missingLogged == missing);
+
+    for (int number : {-1, 0, total + 1}) CheckNavigation(packs, total, number);
+    if (total <= kWalkedLevels) {
+        for (int number = 1; number <= total; ++number) CheckNavigation(packs, total, number);
+    } else {
+        for (int number : {1, 2, total / 2, total - 1, total})
+            CheckNavigation(packs, total, number);
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/DataDirectory.h"
+#include "platform/Element.h"
+#include "services/DesktopServices.h"
+#include "services/LoopbackHttpServer.h"
+#include "services/ads/AdController.h"
+#include "services/ads/HouseAdNetwork.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AnalyticsUploader.h"
+#include "services/analytics/EventLog.h"
+#include "services/attribution/ConsentPrompt.h"
+#include "services/attribution/TrackingConsent.h"
+#include "services/links/DesktopDeepLinks.h"
+#include "services/links/DynamicLinksScript.h"
+#include "support/TestEngine.h"
+
+namespace Lexora {
+namespace {
+
+// A whole start of the desktop services: settings from the assets with an override that
+// names a loopback endpoint, consent preset on the command line, a link from the command
+// line, and the components of one scene.
+TEST(DesktopServices, AColdStartLogsUploadsAndDeliversTheCommandLineLink) {
+    Testing::LoopbackHttpServer server;
+    Testing::TestEngine t;
+    ASSERT_TRUE(t->Data().Write("settings.json",
+                                R"({"analytics": {"endpoint": ")" + server.Url() +
+                                    R"(", "batchSize": 5, "flushIntervalSeconds": 0.05}})"));
+    const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data());
+    ASSERT_TRUE(settings.Ok());
+    TrackingConsent::ApplyPreset(t->Prefs(), *TrackingConsent::ParsePreset("granted"));
+    std::vector<int> started;
+    {
+        DesktopServices services(*t, settings.settings);
+        services.deepLinks->ReceiveNow("lexora://level/3");
+        const ServiceComponents made = BuildServiceComponents(t->Canvas(), services);
+        DynamicLinksScript* links = made.links.Get();
+        ASSERT_NE(links, nullptr);
+        links->isLevelUnlocked = [](int) { return true; };
+        links->startLevel = [&](int level) { started.push_back(level); };
+        for (int i = 0; i < 300 && (started.empty() ||
+                                    !server.WaitForRequests(1, std::chrono::milliseconds(0)));
+             ++i) {
+            t.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        AnalyticsManager* analytics = made.analytics.Get();
+        ASSERT_NE(analytics, nullptr);
+        const bool ready = analytics->m_initilized_services;
+        EXPECT_TRUE(ready);
+        EXPECT_EQ(started, std::vector<int>{3});
+        EXPECT_EQ(t->PersistentRoot().FindInSubtree(ConsentPromptNames::kRoot), nullptr);
+        ASSERT_TRUE(server.WaitForRequests(1));
+    }
+    std::string uploaded;
+    for (int i = 0; i < 500; ++i) {  // the last partial batch may still be on its way
+        uploaded.clear();
+        for (const auto& r : server.Requests()) uploaded += r.body;
+        if (uploaded.find("\"AppOpen\"") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string file = t->Data().Read(EventLog::kFileName).value_or("");
+    for (const char* name : {"\"attribution_configure\"", "\"attribution_start\"",
+                             "\"attribution_event\"", "\"InstallCount\"", "\"AppOpen\""}) {
+        EXPECT_NE(file.find(name), std::string::npos) << name;
+        EXPECT_NE(uploaded.find(name), std::string::npos) << name;
+    }
+    const ServiceSettings& s = settings.settings;
+    for (const std::string& secret :
+         {s.attribution.appToken, s.attribution.eventToken, s.ads.sdkKey}) {
+        EXPECT_EQ(file.find(secret), std::string::npos);
+        EXPECT_FALSE(t->GetLog().Contains(secret));
+    }
+}
+
+TEST(DesktopServices, WithoutConsentThePromptShowsAndNothingIsUploaded) {
+    Testing::LoopbackHttpServer server;
+    Testing::TestEngine t;
+    auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
+    settings.analytics.endpoint = server.Url();
+    settings.analytics.flushIntervalSeconds = 0.01;
+    DesktopServices services(*t, settings);
+    BuildServiceComponents(t->Canvas(), services);
+    t.Frames(5);
+    services.events->Flush();
+    ASSERT_NE(t->PersistentRoot().FindInSubtree(ConsentPromptNames::kRoot), nullptr);
+    EXPECT_FALSE(services.uploader->Consent());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+// The shipped network behind the controller: the app-open card shows once it loads at start
+// and closing it reloads the game scene; with adverts off nothing ever fills.
+TEST(DesktopServices, TheHouseAppOpenCardShowsAtStartAndAdsOffNeverFills) {
+    struct Presenter : IHouseAdPresenter {
+        std::vector<HouseAdCard> cards;
+        std::function<void(bool)> close;
+        void Present(const HouseAdCard& card, std::function<void(bool)> onClosed) override {
+            cards.push_back(card);
+            close = std::move(onClosed);
+        }
+    };
+    for (const bool adsOff : {false, true}) {
+        SCOPED_TRACE(adsOff);
+        Testing::TestEngine t;
+        int sceneLoads = 0;
+        t->RegisterScene(AdController::kGameScene, {{}, [&](Platform::Element&) { ++sceneLoads; }});
+        const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
+        DesktopServices services(*t, settings, {adsOff});
+        auto presenter = std::make_shared<Presenter>();
+        services.ads->SetPresenter(presenter);
+        BuildServiceComponents(t->Canvas(), services);
+        t.Frames(120);  // two seconds: the app-open kind loads after one
+        if (adsOff) {
+            EXPECT_TRUE(presenter->cards.empty());
+            EXPECT_TRUE(t->GetLog().Contains("AppOpen Failed"));
+            continue;
+        }
+        ASSERT_EQ(presenter->cards.size(), 1u);
+        EXPECT_EQ(presenter->cards[0].kind, AdKind::AppOpen);
+        presenter->close(false);
+        t.Frames(1);
+        EXPECT_EQ(sceneLoads, 1);
+    }
+}
+
+}  // namespace
+}  // namespace Lexora

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Element.h"
+#include "services/reminders/DesktopNotifications.h"
+#include "services/reminders/IDesktopNotifier.h"
+#include "services/reminders/LibnotifyNotifier.h"
+#include "services/reminders/NotificationController.h"
+#include "support/TestEngine.h"
+
+namespace Lexora {
+namespace {
+
+constexpr std::int64_t kMinute = 60000;
+constexpr std::int64_t kStart = 1767614400000;  // 2026-01-05 12:00 UTC
+
+struct StandInNotifier : IDesktopNotifier {
+    struct Shared {
+        bool available = true;
+        int checks = 0;
+        std::vector<std::string> shown;
+    };
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    bool Available(std::string& why) override {
+        ++shared->checks;
+        if (!shared->available) why = "stand-in says no";
+        return shared->available;
+    }
+    bool Show(const std::string& title, const std::string& text, std::string&) override {
+        shared->shown.push_back(title + " / " + text);
+        return true;
+    }
+};
+
+struct RemindersTest : ::testing::Test {
+    Testing::TestEngine t;
+    std::shared_ptr<StandInNotifier::Shared> desktop;
+    std::shared_ptr<DesktopNotifications> notifications;
+    NotificationController* controller = nullptr;
+    RemindersTest() {
+        t->Clock().SetFixed(kStart);
+        auto notifier = std::make_unique<StandInNotifier>();
+        desktop = notifier->shared;
+        notifications =
+            std::make_shared<DesktopNotifications>(std::move(notifier), t->Clock(), t->GetLog());
+    }
+    void AddController(int minutes = 30) {
+        controller = t->Canvas()
+                         .CreateChild("Reminders")
+                         ->AddComponent<NotificationController>(notifications, minutes);
+        t.Frames(1);
+    }
+    // Moves the wall clock on and lets the scheduler look.
+    void At(std::int64_t minutesAfterStart) {
+        t->Clock().SetFixed(kStart + minutesAfterStart * kMinute);
+        notifications->Tick();
+        notifications->WaitIdle();
+    }
+};
+
+TEST_F(RemindersTest, TheRepeatingReminderShowsOnlyWhileTheGameIsMinimised) {
+    AddController(30);
+    ASSERT_EQ(notifications->ScheduledCount(), 1u);
+    At(29);
+    controller->OnApplicationPause(true);
+    At(29);
+    EXPECT_TRUE(desktop->shown.empty());
+    At(30);
+    EXPECT_EQ(desktop->shown,
+              std::vector<std::string>{"Time to exercise your brain! / Tap here to play now."});
+    controller->OnApplicationPause(false);
+    At(60);  // in the game: skipped
+    EXPECT_EQ(desktop->shown.size(), 1u);
+    controller->OnApplicationPause(true);
+    At(89);
+    EXPECT_EQ(desktop->shown.size(), 1u);
+    At(90);
+    EXPECT_EQ(desktop->shown.size(), 2u);
+    // Asleep for five intervals: one reminder on waking, then the rhythm goes on.
+    At(245);
+    EXPECT_EQ(desktop->shown.size(), 3u);
+    At(269);
+    EXPECT_EQ(desktop->shown.size(), 3u);
+    At(270);
+    EXPECT_EQ(desktop->shown.size(), 4u);
+}
+
+TEST_F(RemindersTest, EachStartSchedulesOneMoreReminder) {
+    for (int i = 0; i < 3; ++i) AddController(30);
+    EXPECT_EQ(notifications->ScheduledCount(), 3u);
+    controller->OnApplicationPause(true);
+    At(30);
+    EXPECT_EQ(desktop->shown.size(), 3u);
+}
+
+TEST_F(RemindersTest, NoNotificationServiceIsOneLogLineAndNoMoreTries) {
+    desktop->available = false;
+    AddController(10);
+    controller->OnApplicationPause(true);
+    for (int m = 10; m <= 60; m += 10) At(m);
+    EXPECT_EQ(desktop->checks, 1);
+    EXPECT_TRUE(desktop->shown.empty());
+    EXPECT_EQ(t->GetLog().Count("No desktop notification service is reachable (stand-in says no)"),
+              1u);
+}
+
+TEST(LibnotifyNotifier, WithoutASessionBusItSaysSoAndStartsNoBus) {
+    const std::string runtime = Testing::MakeTempDir("nobus");
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedBus = bus ? bus : "", savedXdg = xdg ? xdg : "";
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    LibnotifyNotifier notifier;
+    std::string why;
+    EXPECT_FALSE(notifier.Available(why));
+    EXPECT_EQ(why, "there is no session bus");
+    if (bus) ::setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
+    if (xdg)
+        ::setenv("XDG_RUNTIME_DIR", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::remove_all(runtime);
+}
+
+}  // namespace
+}  // namespace Lexora
