@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "content/LenientJson.h"
 #include "content/Utf8.h"
@@ -57,6 +58,21 @@ WordData ReadWord(const nlohmann::json& node, LevelData::Type type) {
 LevelData::LevelData(std::string text, std::string name)
     : levelFileContents(std::move(text)), sourceName(std::move(name)) {}
 
+LevelData::LevelData(std::string name, std::shared_ptr<const LevelTextSource> from)
+    : sourceName(std::move(name)), source(std::move(from)) {}
+
+void LevelData::ReadText() const {
+    // The source goes first: a reader that looks into the level again finds it read.
+    const auto from = std::exchange(source, nullptr);
+    auto text = from->read ? from->read(sourceName) : std::nullopt;
+    if (text) {
+        levelFileContents = std::move(*text);
+        return;
+    }
+    missing = true;
+    if (from->missing) from->missing(*this);
+}
+
 LevelData LevelData::Missing(std::string name) {
     LevelData level({}, std::move(name));
     level.missing = true;
@@ -103,6 +119,7 @@ bool LevelData::WordOrder(const WordData& a, const WordData& b) {
 
 void LevelData::ParseLevelFile() const {
     isLoaded = true;
+    EnsureText();
     if (missing) {
         parseError = "the level file is missing";
         return;
