@@ -54,7 +54,7 @@ start() {
     mkdir -p "$work/data"
     echo '{"save":{"version":2,"levels":[],"coins":500,"game_points":0,"num_levels_till_ad_shown":3,"last_completed_level_number":'"${LEVEL_BEFORE:-319}"'}}' >"$work/data/save.json"
     env LEXORA_FRAME_STATS="$work/$label.frames" "$@" \
-        "$game" --data-dir "$work/data" --seed 1 --window "$size" >"$work/$label.log" 2>&1 &
+        "$game" --data-dir "$work/data" --seed 1 --window "$size" --screen game >"$work/$label.log" 2>&1 &
     game_pid=$!
     window=$(wait_window)
 }

@@ -115,7 +115,7 @@ struct Game {
         options.screenSize = {kWidth, kHeight};
         options.seed = 1;
         app = std::make_unique<HeadlessApp>(options);
-        Lexora::StartGame(app->GetEngine(), "Main_Grid");
+        Lexora::StartGame(app->GetEngine(), "Main_Grid", {"game", ""});
         app->StepUntil(
             [] {
                 auto* game = Lexora::GameController::Instance();

@@ -23,7 +23,8 @@ std::unique_ptr<HeadlessApp> Scene(const char* name) {
     options.assetsDir = LEXORA_ASSETS_DIR;
     options.seed = 7;
     auto app = std::make_unique<HeadlessApp>(options);
-    Lexora::StartGame(app->GetEngine(), name);
+    // The game scene on its game screen (a level), as a returning player sees it.
+    Lexora::StartGame(app->GetEngine(), name, {std::string(name) == "Main_Grid" ? "game" : "", ""});
     app->Step(60);
     return app;
 }

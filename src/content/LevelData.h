@@ -111,19 +111,29 @@ private:
     void ReadText() const;
     std::string GridProblem() const;
 
+    // What parsing the file gives; held apart, so an unread level of a large catalogue
+    // costs little more than its place and its file's name.
+    struct Parsed {
+        std::string id;
+        Type levelType = Grid;
+        std::string letters;
+        std::u32string wheelLetters;
+        std::vector<WordData> words;
+        int boardRows = 0;
+        int boardCols = 0;
+        std::string parseError;
+    };
+    const Parsed& Fields() const {
+        EnsureLoaded();
+        return *parsed;
+    }
+
     mutable std::string levelFileContents;
     std::string sourceName;
     mutable std::shared_ptr<const LevelTextSource> source;  // until the file is read
+    mutable std::shared_ptr<const Parsed> parsed;           // once the file is parsed
     mutable bool missing = false;
     mutable bool isLoaded = false;
-    mutable std::string id;
-    mutable Type levelType = Grid;
-    mutable std::string letters;
-    mutable std::u32string wheelLetters;
-    mutable std::vector<WordData> words;
-    mutable int boardRows = 0;
-    mutable int boardCols = 0;
-    mutable std::string parseError;
 };
 
 }  // namespace Lexora
