@@ -515,7 +515,8 @@ SdlRenderer::StillLayer* SdlRenderer::PrepareStillLayers(const DrawList& list, C
 }
 
 SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
-    TexturePixels* pixels = TextureRegistry::Shared().Get(id);
+    auto& registry = TextureRegistry::Shared();
+    TexturePixels* pixels = registry.Get(id);
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) return nullptr;
     CachedTexture& cached = textures_[id];
     if (cached.texture && cached.version == pixels->version) return cached.texture;
@@ -539,6 +540,7 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     }
     if (changed.width > 0 && changed.height > 0) {
+        pixels = registry.Resident(id);  // a copy that went is written again first
         const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
         const std::size_t offset =
             (static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(pixels->width) +
@@ -548,6 +550,8 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
         ++uploads_;
         uploadedTexels_ +=
             static_cast<std::uint64_t>(changed.width) * static_cast<std::uint64_t>(changed.height);
+        if (changed.width == pixels->width && changed.height == pixels->height)
+            registry.Uploaded(id);
     }
     cached.version = pixels->version;
     return cached.texture;
