@@ -10,20 +10,31 @@ OpeningAudioDevice::OpeningAudioDevice(const TextAssets& assets, const GameTime&
       log_(log),
       clips_(assets, log),
       silent_(std::make_unique<SilentAudioDevice>(assets, time, log)) {
-    opener_ = std::thread([this, open = std::move(open)] {
-        opened_ = open(error_);
-        finished_.store(true, std::memory_order_release);
-    });
+    open_ = std::move(open);
+    opener_ = SDL_CreateThread(RunOpener, "audio-open", this);
+    if (!opener_) RunOpener(this);  // no thread to be had: open here, as before
+}
+
+int OpeningAudioDevice::RunOpener(void* device) {
+    auto& self = *static_cast<OpeningAudioDevice*>(device);
+    self.opened_ = self.open_(self.error_);
+    self.finished_.store(true, std::memory_order_release);
+    return 0;
+}
+
+void OpeningAudioDevice::Join() {
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
 }
 
 OpeningAudioDevice::~OpeningAudioDevice() {
-    if (opener_.joinable()) opener_.join();
+    Join();
     // An output opened but never taken is closed as a device closes it, by going.
     if (opened_ && !output_) SdlAudioDevice::OverOpenOutput(assets_, log_).reset();
 }
 
 void OpeningAudioDevice::WaitUntilOpened() {
-    if (opener_.joinable()) opener_.join();
+    Join();
     Settle();
 }
 

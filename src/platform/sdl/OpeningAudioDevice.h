@@ -5,12 +5,13 @@
 // (so sound timing in the game is the same either way); the music playing when the output
 // opens moves over to it, from its start. Effects already under way stay silent to their end.
 
+#include <SDL.h>
+
 #include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/AudioDevice.h"
 #include "platform/SilentAudioDevice.h"
@@ -68,7 +69,11 @@ private:
     std::atomic<bool> finished_{false};
     bool opened_ = false;  // written by the thread before finished_
     std::string error_;    // likewise
-    std::thread opener_;
+    Opener open_;
+    // An SDL thread: SDL keeps data for each thread that calls it, freed only for its own.
+    SDL_Thread* opener_ = nullptr;
+    static int RunOpener(void* device);
+    void Join();
     // The music last started, to move it to the output.
     mutable VoiceId music_ = 0;
     ClipHandle musicClip_;
