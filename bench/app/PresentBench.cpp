@@ -22,6 +22,7 @@
 
 #include "app/GameRunner.h"
 #include "app/GameScene.h"
+#include "audio_fx/MainMenuParticles.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
 #include "platform/DrawList.h"
@@ -122,7 +123,10 @@ struct Game {
                 return game && game->CurrentActiveLevel().has_value();
             },
             300);
-        app->Step(240);
+        // A player comes to the game screen through the main menu, whose play button stops
+        // the menu's drifting stars; opening on the game screen leaves them running.
+        Lexora::MainMenuParticles::StopParticlesMainMenu();
+        app->Step(600);  // the stars that were out fade, and the level's intro is over
         if (auto* wheel = app->GetEngine().Canvas().FindInSubtree(Lexora::GameSceneNames::kWheel))
             centre = wheel->LocalToWorld(wheel->GetRect().center());
     }
