@@ -63,8 +63,11 @@ void DefinitionPopup::OnShowing(const std::optional<PopupData>& inData) {
             if (const auto* word = std::get_if<std::string>(&value);
                 word && !word->empty() && shownWords.size() < kMaxWords)
                 shownWords.push_back(*word);
-    if (Platform::Engine* engine = GetEngine())
+    if (Platform::Engine* engine = GetEngine()) {
         loader.Request(engine->Assets().PathOf(definitionsFile), &engine->GetLog());
+        // The file may have arrived while the popup was hidden, with nothing polling.
+        loader.Poll(&engine->GetLog());
+    }
     Fill();
 }
 
