@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "app/console/ConsoleCommand.h"
 #include "app/popups/PopupIds.h"
 
 namespace Lexora {
@@ -45,6 +46,17 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--console") {
+            o.console = true;
+        } else if (arg == "--now") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            const auto ms = Console::ParseUtcStamp(*v);
+            if (!ms) {
+                bad(*v, "a UTC time like 2026-01-31T23:59:00Z");
+                return parsed;
+            }
+            o.nowUtcMillis = ms;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
             const std::string* v = value();
             if (!v) return parsed;
@@ -146,6 +158,9 @@ std::string AppUsage(const std::string& program) {
            "  --popup ID          show a popup over the screen: level_complete, "
            "not_enough_coins,\n"
            "                      extra_words, daily_gift, reward_success or reward_fail\n"
+           "  --console           run headless, driven by commands on standard input, one JSON\n"
+           "                      answer per line on standard output (docs/console-protocol.md)\n"
+           "  --now TIME          start the wall clock at TIME, as YYYY-MM-DDTHH:MM:SSZ (UTC)\n"
            "  --help              show this text\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }

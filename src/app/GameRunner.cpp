@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <vector>
 
 #include "app/AssetLocation.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "app/console/ConsoleSession.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessApp.h"
@@ -120,6 +122,16 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
 }
 }  // namespace
 
+int RunConsole(const AppOptions& options, const std::string& assets, const std::string& data,
+               std::ostream& err) {
+    Console::SessionOptions session;
+    session.assetsDir = assets;
+    session.dataDir = data;
+    session.seed = options.seed.value_or(1);
+    session.nowUtcMillis = options.nowUtcMillis;
+    return Console::RunConsole(session, std::cin, std::cout, err);
+}
+
 void StartGame(Platform::Engine& engine, const std::string& scene, const GameSceneStart& start) {
     RegisterShowcaseScene(engine);
     RegisterGameScene(engine, start);
@@ -129,6 +141,8 @@ void StartGame(Platform::Engine& engine, const std::string& scene, const GameSce
 int RunGame(const AppOptions& options, std::ostream& err) {
     Folders folders;
     if (!ResolveFolders(options, folders, err)) return 1;
+    // The console takes the folder's hold itself: a restart lets it go and takes it again.
+    if (options.console) return RunConsole(options, folders.assets, folders.data, err);
     // Before anything reads or writes the folder: a second game on it would tear the save.
     const auto lock = Platform::DataDirectoryLock::TryAcquire(folders.data);
     if (!lock.Held()) {

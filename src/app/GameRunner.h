@@ -30,4 +30,8 @@ inline constexpr int kDataFolderInUse = 3;
 /// process stops the run before anything in it is touched.
 int RunGame(const AppOptions& options, std::ostream& err);
 
+/// The console on standard input and output (docs/console-protocol.md), on resolved folders.
+int RunConsole(const AppOptions& options, const std::string& assets, const std::string& data,
+               std::ostream& err);
+
 }  // namespace Lexora
