@@ -40,6 +40,7 @@
 #include "ui/CoinController.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
+#include "ui/popups/DefinitionTaps.h"
 #include "ui/popups/ExtraWordsPopup.h"
 #include "ui/popups/PopupController.h"
 #include "ui/screens/Screen.h"
@@ -204,6 +205,7 @@ private:
         n.soundManager = sounds_;
         n.popupController = &popups_->controller;
         n.screenController = screens_;
+        AddDefinitionTaps();
         Platform::Engine* engine = canvas_.GetEngine();
         const bool newPlayer = engine && !engine->Data().Exists(kSaveFile);
         element->SetActive(true);
@@ -212,6 +214,21 @@ private:
         // otherwise set up a new player again and flip the switches back off.
         if (newPlayer) saves_->Save();
         RegisterPackBackgrounds(controller_->PackInfos());
+    }
+
+    /// Definitions on tap. Awake before the controller, so a tap is judged on the target-hint
+    /// choice as it was before the controller's hint takes the tap.
+    void AddDefinitionTaps() {
+        Element* element = canvas_.CreateChild("DefinitionTaps");
+        element->SetActive(false);
+        auto* taps = element->AddComponent<DefinitionTaps>();
+        taps->gridBoard = game_.grid;
+        taps->listBoard = game_.list;
+        taps->game = controller_;
+        taps->popups = &popups_->controller;
+        taps->extraWords = &popups_->extraWords.popup;
+        taps->sound = sounds_;
+        element->SetActive(true);
     }
 
     void AddMenus() {
