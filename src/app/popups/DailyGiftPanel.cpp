@@ -11,7 +11,8 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "ui/popups/Popup.h"
+#include "services/gift/DailyGiftPopup.h"
+#include "services/gift/GiftBox.h"
 
 namespace Lexora {
 
@@ -99,7 +100,15 @@ GiftBoxParts BuildGiftBox(Element& row, int index, const Theme& theme, const Dai
     button->SetTargetGraphic(baseFace);
     auto* animator = box->AddComponent<Platform::Animator>();
     AddSway(*animator, index, s);
-    return {*box, *button, *animator, *base, *lid, *prize, *picture, *amount};
+    auto* gift = box->AddComponent<GiftBox>();
+    gift->giftBase = base;
+    gift->giftTop = lid;
+    gift->giftContainer = prize;
+    gift->giftImage = picture;
+    gift->giftAmountText = amount;
+    gift->button = button;
+    gift->animator = animator;
+    return {*box, *button, *animator, *base, *lid, *prize, *picture, *amount, *gift};
 }
 
 }  // namespace
@@ -108,8 +117,9 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
                                    const PopupSettings& settings, const PopupServices& services) {
     const DailyGiftSettings& s = settings.dailyGift;
     PopupFrame frame;
-    Popup* popup = BuildPopupFrame<Popup>(layer, PopupNames::kDailyGift, "Daily Gift", s.cardSize,
-                                          /*closable=*/true, theme, settings, services, frame);
+    DailyGiftPopup* popup =
+        BuildPopupFrame<DailyGiftPopup>(layer, PopupNames::kDailyGift, "Daily Gift", s.cardSize,
+                                        /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     Tag(PopupLabel(*PopupChild(card, "Subtitle", {0, s.subtitleY}, {s.cardSize.x - 120, 70}),
                    "Pick a gift box!", s.subtitleFontSize, theme.cardInk),
@@ -121,6 +131,16 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
 
     Element* marker = PopupChild(card, "GiftAnimMarker", {0, s.markerY}, {s.boxSize, s.boxSize});
     marker->SetLocalScale({s.markerScale, s.markerScale, 1});
+    popup->giftAnimMarker = marker;
+    Platform::Ref<DailyGiftPopup> popupRef(popup);
+    const auto choose = [popupRef, sound = services.sound](int index) {
+        if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
+        if (DailyGiftPopup* p = popupRef.Get()) p->OnGiftSelected(index);
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        popup->giftBoxes.emplace_back(&boxes[i].gift);
+        boxes[i].button.OnClick().Add([choose, i] { choose(static_cast<int>(i)); });
+    }
 
     Platform::Text* note =
         Tag(PopupLabel(*PopupChild(card, "Note", {0, s.noteY}, {s.cardSize.x - 140, 110}),
@@ -129,7 +149,7 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
     note->SetWrapLines(true);
 
     frame.root->SetActive(false);
-    return {*popup, card, *marker, std::move(boxes), *frame.close};
+    return {*popup, *popup, card, *marker, std::move(boxes), *frame.close};
 }
 
 }  // namespace Lexora

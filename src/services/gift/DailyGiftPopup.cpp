@@ -1,0 +1,71 @@
+#include "services/gift/DailyGiftPopup.h"
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Engine.h"
+#include "services/gift/DailyGiftManager.h"
+#include "services/gift/GiftBox.h"
+#include "ui/UIAnimation.h"
+
+namespace Lexora {
+
+void DailyGiftPopup::OnGiftSelected(int index) {
+    // The buttons stop taking taps on the first choice; a second tap in the same frame, or a
+    // call that did not come from a button, is refused here as well.
+    if (chosen_ || index < 0 || index >= static_cast<int>(giftBoxes.size())) return;
+    GiftBox* giftBox = giftBoxes[static_cast<std::size_t>(index)].Get();
+    if (!giftBox) return;
+    chosen_ = true;
+    for (const auto& box : giftBoxes)
+        if (GiftBox* b = box.Get())
+            if (Platform::Button* button = b->button.Get()) button->SetInteractable(false);
+    if (Platform::Element* marker = giftAnimMarker.Get())
+        giftBox->GetElement()->SetParent(marker, /*keepWorldPlacement=*/true);
+
+    DailyGiftManager* manager = DailyGiftManager::Instance();
+    const DailyGiftManager::GiftInfo* giftInfo = manager ? manager->PickGift() : nullptr;
+    if (!giftInfo) {
+        // Nothing to give (logged by the manager): the popup goes without a prize.
+        Hide(true);
+        return;
+    }
+    StartRoutine(AnimateGift(giftBox, giftInfo->giftImage, giftInfo->giftAmount));
+    if (Platform::Animator* animator = giftBox->animator.Get()) animator->Play(GiftBox::kIdleState);
+}
+
+Platform::Routine DailyGiftPopup::AnimateGift(Platform::Ref<GiftBox> giftBox,
+                                              const Platform::Sprite* giftImage, int giftAmount) {
+    const GiftBox* chosen = giftBox.Get();
+    Platform::Element* element = chosen ? chosen->GetElement() : nullptr;
+    if (!element) co_return;
+    const Platform::Element* marker = giftAnimMarker.Get();
+    const Platform::Vec3 scale = marker ? marker->LocalScale() : Platform::Vec3{1, 1, 1};
+    const auto fly = [this](UIAnimation* animation) {
+        animation->style = UIAnimation::Style::Custom;
+        animation->animationCurve = giftAnimCurve;
+        animation->Play();
+        return animation;
+    };
+    fly(UIAnimation::PositionX(element, 0, kFlightSeconds));
+    fly(UIAnimation::PositionY(element, 0, kFlightSeconds));
+    fly(UIAnimation::ScaleX(element, scale.x, kFlightSeconds));
+    Platform::Ref<UIAnimation> scaleY(fly(UIAnimation::ScaleY(element, scale.y, kFlightSeconds)));
+    co_await Platform::WaitWhile([scaleY] {
+        const UIAnimation* a = scaleY.Get();
+        return a && a->IsPlaying();
+    });
+
+    if (GiftBox* box = giftBox.Get()) {
+        const Platform::RoutineId opening = box->Open(giftImage, giftAmount);
+        co_await Platform::WaitWhile([giftBox, opening] {
+            const GiftBox* b = giftBox.Get();
+            return b && b->IsRoutineRunning(opening);
+        });
+    }
+    co_await Platform::WaitSeconds(kCloseAfterOpenSeconds);
+    Hide(false);
+    if (ICoinsAnimator* meter = coinsAnimator.Get()) meter->CoinMeterAnimation();
+}
+
+}  // namespace Lexora
