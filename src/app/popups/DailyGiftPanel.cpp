@@ -49,9 +49,14 @@ void AddSway(Platform::Animator& animator, int index, const DailyGiftSettings& s
                      {start + 0.38f, w * 0.5f},
                      {start + 0.5f, 0}}},
                    {P::Scale, {{start, 1}, {start + 0.12f, 1.05f}, {start + 0.5f, 1}}}};
+    // Idle stands the box upright once and then leaves it alone: a chosen box's scale and
+    // place belong to its flight.
     Platform::AnimatorState idle;
     idle.name = DailyGiftPanel::kGiftBoxIdle;
-    idle.tracks = {{P::Rotation, {{0, 0}}}, {P::Scale, {{0, 1}}}};
+    Platform::Ref<Element> box(animator.GetElement());
+    idle.onEnter = [box] {
+        if (Element* e = box.Get()) e->SetLocalEulerAngles({0, 0, 0});
+    };
     animator.AddState(std::move(sway));
     animator.AddState(std::move(idle));
     animator.SetDefaultState(DailyGiftPanel::kGiftBoxSway);

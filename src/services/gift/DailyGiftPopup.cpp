@@ -24,9 +24,13 @@ void DailyGiftPopup::OnGiftSelected(int index) {
         giftBox->GetElement()->SetParent(marker, /*keepWorldPlacement=*/true);
 
     DailyGiftManager* manager = DailyGiftManager::Instance();
+    if (!manager)
+        if (Platform::Engine* engine = GetEngine())
+            engine->GetLog().Error(
+                "[DailyGiftPopup] There is no daily-gift manager to pick a gift");
     const DailyGiftManager::GiftInfo* giftInfo = manager ? manager->PickGift() : nullptr;
     if (!giftInfo) {
-        // Nothing to give (logged by the manager): the popup goes without a prize.
+        // Nothing to give (logged above or by the manager): the popup goes without a prize.
         Hide(true);
         return;
     }
