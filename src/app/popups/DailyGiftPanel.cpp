@@ -1,5 +1,6 @@
 #include "app/popups/DailyGiftPanel.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,10 @@ using Platform::Vec2;
 namespace {
 
 constexpr int kBoxCount = 3;
+/// How far the opening lifts the lid and raises the prize, in the box's own units: the
+/// prize comes to rest on the card under the title, the lid clears the box as it fades.
+constexpr float kLidLiftY = 100;
+constexpr float kPrizeLiftY = 20;
 
 Platform::AlphaGroup* SeeThrough(Element& element, float alpha) {
     auto* group = element.AddComponent<Platform::AlphaGroup>();
@@ -113,6 +118,8 @@ GiftBoxParts BuildGiftBox(Element& row, int index, const Theme& theme, const Dai
     gift->giftAmountText = amount;
     gift->button = button;
     gift->animator = animator;
+    gift->lidLiftY = kLidLiftY;
+    gift->prizeLiftY = kPrizeLiftY;
     return {*box, *button, *animator, *base, *lid, *prize, *picture, *amount, *gift};
 }
 
@@ -135,7 +142,10 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
     for (int i = 0; i < kBoxCount; ++i) boxes.push_back(BuildGiftBox(*row, i, theme, s));
 
     Element* marker = PopupChild(card, "GiftAnimMarker", {0, s.markerY}, {s.boxSize, s.boxSize});
-    marker->SetLocalScale({s.markerScale, s.markerScale, 1});
+    // The chosen box flies under the marker and takes the marker's scale as its own, so it
+    // ends at the square of the marker's: the marker carries the root of the designed growth.
+    const float markerScale = std::sqrt(s.markerScale);
+    marker->SetLocalScale({markerScale, markerScale, 1});
     popup->giftAnimMarker = marker;
     Platform::Ref<DailyGiftPopup> popupRef(popup);
     const auto choose = [popupRef, sound = services.sound](int index) {

@@ -10,6 +10,17 @@
 
 namespace Lexora {
 
+namespace {
+bool Playing(const Platform::Ref<UIAnimation>& animation) {
+    const UIAnimation* a = animation.Get();
+    return a && a->IsPlaying();
+}
+bool Opening(const Platform::Ref<GiftBox>& box, Platform::RoutineId opening) {
+    const GiftBox* b = box.Get();
+    return b && b->IsRoutineRunning(opening);
+}
+}  // namespace
+
 void DailyGiftPopup::OnGiftSelected(int index) {
     // The buttons stop taking taps on the first choice; a second tap in the same frame, or a
     // call that did not come from a button, is refused here as well.
@@ -55,17 +66,12 @@ Platform::Routine DailyGiftPopup::AnimateGift(Platform::Ref<GiftBox> giftBox,
     fly(UIAnimation::PositionY(element, 0, kFlightSeconds));
     fly(UIAnimation::ScaleX(element, scale.x, kFlightSeconds));
     Platform::Ref<UIAnimation> scaleY(fly(UIAnimation::ScaleY(element, scale.y, kFlightSeconds)));
-    co_await Platform::WaitWhile([scaleY] {
-        const UIAnimation* a = scaleY.Get();
-        return a && a->IsPlaying();
-    });
+    // Frame by frame, with no capturing lambda in the wait (see GiftBox.cpp).
+    while (Playing(scaleY)) co_await Platform::NextFrame();
 
     if (GiftBox* box = giftBox.Get()) {
         const Platform::RoutineId opening = box->Open(giftImage, giftAmount);
-        co_await Platform::WaitWhile([giftBox, opening] {
-            const GiftBox* b = giftBox.Get();
-            return b && b->IsRoutineRunning(opening);
-        });
+        while (Opening(giftBox, opening)) co_await Platform::NextFrame();
     }
     co_await Platform::WaitSeconds(kCloseAfterOpenSeconds);
     Hide(false);

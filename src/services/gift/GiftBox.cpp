@@ -9,14 +9,13 @@ namespace Lexora {
 
 namespace {
 
-/// Waits, a frame at a time, while the animation plays; a finished factory animation
-/// removes itself, which also ends the wait.
-Platform::detail::WaitAwaiter WhilePlaying(UIAnimation* animation) {
-    Platform::Ref<UIAnimation> ref(animation);
-    return Platform::WaitWhile([ref] {
-        const UIAnimation* a = ref.Get();
-        return a && a->IsPlaying();
-    });
+/// Whether the animation still plays; a finished factory animation removes itself, which
+/// also reads as done. Routines wait on it a frame at a time, with no capturing lambda in
+/// the wait: this compiler frees such a temporary twice across the suspension (seen under
+/// AddressSanitizer).
+bool Playing(const Platform::Ref<UIAnimation>& animation) {
+    const UIAnimation* a = animation.Get();
+    return a && a->IsPlaying();
 }
 
 UIAnimation* FadeAndDeactivate(Platform::Element* element, float duration) {
@@ -47,7 +46,8 @@ Platform::Routine GiftBox::PlayOpenAnimation(const Platform::Sprite* giftSprite,
         UIAnimation* lift = UIAnimation::PositionY(lid, lidLiftY, kFadeSeconds);
         lift->style = UIAnimation::Style::EaseOut;
         lift->Play();
-        co_await WhilePlaying(FadeAndDeactivate(lid, kFadeSeconds));
+        const Platform::Ref<UIAnimation> fade(FadeAndDeactivate(lid, kFadeSeconds));
+        while (Playing(fade)) co_await Platform::NextFrame();
     }
 
     if (Platform::Element* prize = giftContainer.Get()) {
@@ -61,8 +61,10 @@ Platform::Routine GiftBox::PlayOpenAnimation(const Platform::Sprite* giftSprite,
 
     co_await Platform::WaitSeconds(kBaseDelaySeconds);
 
-    if (Platform::Element* base = giftBase.Get())
-        co_await WhilePlaying(FadeAndDeactivate(base, kFadeSeconds));
+    if (Platform::Element* base = giftBase.Get()) {
+        const Platform::Ref<UIAnimation> fade(FadeAndDeactivate(base, kFadeSeconds));
+        while (Playing(fade)) co_await Platform::NextFrame();
+    }
 }
 
 }  // namespace Lexora

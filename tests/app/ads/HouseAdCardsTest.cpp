@@ -34,6 +34,7 @@ HeadlessOptions Options() {
 }
 
 struct Cards : ::testing::Test {
+    std::vector<bool> answers;  // first: a card still up answers as the engine goes
     HeadlessApp app{Options()};
     HouseAdCards cards{app.GetEngine(),
                        {[] {
@@ -42,16 +43,14 @@ struct Cards : ::testing::Test {
                                 {"Ocean", Platform::Color::Hex(0x2E86DE), 20}};
                         },
                         "https://lexora.example/games"}};
-    std::vector<bool> answers;
 
     HouseAdCardView* Show(AdKind kind, const char* id, double countdown) {
-        cards.Present({kind, id, countdown}, [this](bool completed) { answers.push_back(completed); });
+        cards.Present({kind, id, countdown},
+                      [this](bool completed) { answers.push_back(completed); });
         app.Step(1);
         return cards.Current();
     }
-    Element* Find(const char* name) {
-        return app.GetEngine().PersistentRoot().FindInSubtree(name);
-    }
+    Element* Find(const char* name) { return app.GetEngine().PersistentRoot().FindInSubtree(name); }
     bool Shown(const char* name) {
         Element* e = Find(name);
         return e && e->ActiveInHierarchy();
@@ -102,8 +101,9 @@ TEST_F(Cards, ARewardedCardClosedEarlyReportsNotCompletedAndWatchedToItsEndRepor
         Show(AdKind::Rewarded, "daily_gift", 15);
         EXPECT_TRUE(Shown(HouseAdNames::kClose));
         Seconds(c.watched - kFrame);
-        EXPECT_EQ(TextOf(HouseAdNames::kStatus).rfind(c.completed ? "Reward earned" : "Reward in", 0),
-                  0u);
+        EXPECT_EQ(
+            TextOf(HouseAdNames::kStatus).rfind(c.completed ? "Reward earned" : "Reward in", 0),
+            0u);
         ClickOn(HouseAdNames::kClose);
         EXPECT_EQ(answers, std::vector<bool>{c.completed});
         app.Step(1);
@@ -165,15 +165,15 @@ TEST(HouseAdsWithCards, ARewardIsPaidOnlyForACardWatchedToItsEnd) {
     HouseAdNetworkConfig config;
     config.kinds[static_cast<int>(AdKind::Rewarded)] = {0.5, 1.0};
     config.rewardedWatchSeconds = 3;
-    HouseAdNetwork network(config, [&engine] { return engine.Time().RealTime(); }, engine.Prefs(),
-                           engine.GetLog(), 1);
+    HouseAdNetwork network(
+        config, [&engine] { return engine.Time().RealTime(); }, engine.Prefs(), engine.GetLog(), 1);
     auto cards = std::make_shared<HouseAdCards>(engine, HouseAdSources{});
     network.SetPresenter(cards);
     int rewards = 0, hidden = 0;
     auto r = network.Rewarded().receivedReward.Connect(
         [&](const std::string&, const AdReward&, const AdInfo&) { ++rewards; });
-    auto h = network.Rewarded().hidden.Connect(
-        [&](const std::string&, const AdInfo&) { ++hidden; });
+    auto h =
+        network.Rewarded().hidden.Connect([&](const std::string&, const AdInfo&) { ++hidden; });
     const auto watch = [&](double seconds) {
         network.LoadRewardedAd("unit");
         for (int i = 0; i < 20 && !network.IsRewardedAdReady("unit"); ++i) {
