@@ -1,7 +1,6 @@
 #include "audio_fx/DimButton.h"
 
 #include "platform/Animator.h"
-#include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
 
@@ -22,11 +21,7 @@ void DimButton::ToggleDim() {
 }
 
 void DimButton::SetPicture(const Platform::Sprite* sprite) {
-    Platform::Button* toggle = dimToggle.Get();
-    if (!toggle) return;
-    auto* image = dynamic_cast<Platform::Image*>(toggle->TargetGraphic());
-    if (!image) image = toggle->GetElement()->GetComponent<Platform::Image>();
-    if (image) image->SetSprite(sprite);
+    if (Platform::Image* picture = dimToggle.Get()) picture->SetSprite(sprite);
 }
 
 void DimButton::Play(const char* state) {

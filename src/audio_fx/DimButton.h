@@ -10,7 +10,7 @@
 #include "platform/Object.h"
 
 namespace Lexora::Platform {
-class Button;
+class Image;
 class Element;
 struct Sprite;
 }  // namespace Lexora::Platform
@@ -25,8 +25,9 @@ public:
     static constexpr const char* kDimOff = "DimOff";
 
     // ---- design-time ----
-    /// The button whose picture shows the state.
-    Platform::Ref<Platform::Button> dimToggle;
+    /// The toggle's picture, which shows the state (the icon on the toggle button rather
+    /// than its face, which the button's press tints).
+    Platform::Ref<Platform::Image> dimToggle;
     const Platform::Sprite* dimOn = nullptr;
     const Platform::Sprite* dimOff = nullptr;
     /// The overlay, with an animator holding "DimOn" and "DimOff".

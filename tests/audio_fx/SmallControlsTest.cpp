@@ -67,10 +67,8 @@ struct Dimmer : SmallControls {
         overlay->SetActive(false);
         Element* toggle = Add("DimToggle");
         picture = toggle->AddComponent<Platform::Image>();
-        auto* button = toggle->AddComponent<Platform::Button>();
-        button->SetTargetGraphic(picture);
         dim = toggle->AddComponent<DimButton>();
-        dim->dimToggle = button;
+        dim->dimToggle = picture;
         dim->dimOn = Platform::Sprites::Get("disc");
         dim->dimOff = Platform::Sprites::Get("ring");
         dim->DimmerOverlay = overlay;
