@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays level 1 of the shipped catalogue in a real window on a virtual X display: a click on
-# the main screen's play button, real mouse drags across the letter wheel (xdotool), then
-# "Next level", and checks from
-# the save file that the level was completed and level 2 began. Usage:
+# the main screen's play button, real mouse drags across the letter wheel (xdotool), the
+# level-complete popup counting up and paying, then its "Play Level 2" button and a hint in
+# level 2, and checks from the save file that level 1 was completed and paid and that level 2
+# began. Usage:
 #   scripts/xvfb_play.sh [path/to/lexora] [screenshot-folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,20 +60,34 @@ drag $right $top $left
 drag $top $right $left
 drag $right $left $top
 drag $left $top $right
-sleep 2.2  # the completion flair, then the panel
-shot level-complete
+sleep 1.0  # the completion flair, then the popup fades in and starts counting
+shot level-complete-counting
+sleep 2.5  # the count-up, the bar, the bonus-word coins landing on the counter
+shot level-complete-paid
 
 save=$work/data/save.json
 [ -f "$save" ] || fail "no save file was written"
 grep -q '"last_completed_level_number":1' "$save" || fail "level 1 was not completed: $(cat "$save")"
+grep -q '"game_points":3' "$save" || fail "level 1's points were not saved: $(cat "$save")"
+grep -q '\[Popup\] Show LevelCompletePopup' "$log" || fail "the level-complete popup did not show"
 
-# "Next level" sits just below the middle of the panel.
-xdotool mousemove --window "$window" 270 654; sleep 0.1
+# The popup's "Play Level 2" sits right of its Back button, near the card's bottom.
+xdotool mousemove --window "$window" 335 695; sleep 0.1
 xdotool mousedown 1; sleep 0.1
 xdotool mouseup 1; sleep 1.0
 shot level-2
+grep -q '\[Popup\] Hide LevelCompletePopup, isShowing: true' "$log" ||
+    fail "the popup's next button did not answer it"
+
+# A hint in level 2 (the top button right of the wheel) is paid for and saved with the level.
+xdotool mousemove --window "$window" 490 640; sleep 0.1
+xdotool mousedown 1; sleep 0.1
+xdotool mouseup 1; sleep 0.8
+shot level-2-hint
+grep -q '"coins":491' "$save" || fail "the hint in level 2 was not paid: $(cat "$save")"
+grep -q '"levels":\[{' "$save" || fail "level 2 did not begin: $(cat "$save")"
 kill -0 "$game_pid" 2>/dev/null || fail "the game exited"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=
-echo "xvfb_play: level 1 completed with real mouse drags, next level opened"
+echo "xvfb_play: level 1 completed with real mouse drags, the popup paid, level 2 played"

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "app/popups/PopupIds.h"
+
 namespace Lexora {
 
 namespace {
@@ -66,6 +68,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--popup") {
             const std::string* v = value();
             if (!v) return parsed;
+            if (!PopupIds::IsKnown(*v)) {
+                bad(*v,
+                    "level_complete, not_enough_coins, extra_words, daily_gift, "
+                    "reward_success or reward_fail");
+                return parsed;
+            }
             o.popup = *v;
         } else if (arg == "--seed") {
             const std::string* v = value();
@@ -130,11 +138,14 @@ std::string AppUsage(const std::string& program) {
            "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's "
            "notch\n"
            "  --window WxH        open the window at W x H points, shrunk to fit the screen\n"
-           "                      (default: the last size, or 85% of the screen's height)\n"
+           "                      (default: the last size, or 85% of the screen's height);\n"
+           "                      headless, the frames' size in pixels (default: 1080x1920)\n"
            "  --scene NAME        open Main_Grid (the game, default) or Showcase (the engine's "
            "showcase)\n"
            "  --screen ID         open the game on main (default), pack, level or game\n"
-           "  --popup ID          show the popup with that id over the screen\n"
+           "  --popup ID          show a popup over the screen: level_complete, "
+           "not_enough_coins,\n"
+           "                      extra_words, daily_gift, reward_success or reward_fail\n"
            "  --help              show this text\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }

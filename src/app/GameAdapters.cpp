@@ -40,6 +40,12 @@ void InputFollowsOpacity::LateUpdate() {
     group->SetBlocksInput(shown);
 }
 
+void AlphaFollower::LateUpdate() {
+    const Platform::AlphaGroup* from = source.Get();
+    auto* group = GetElement()->GetComponent<Platform::AlphaGroup>();
+    if (from && group) group->SetAlpha(from->Alpha());
+}
+
 bool FlairAnimator::IsInState(int layer, const std::string& state) const {
     const Platform::Animator* a = animator.Get();
     return layer == 0 && a && a->IsInState(state);

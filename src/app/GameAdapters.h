@@ -11,8 +11,9 @@
 #include "platform/Object.h"
 
 namespace Lexora::Platform {
+class AlphaGroup;
 class Animator;
-}
+}  // namespace Lexora::Platform
 
 namespace Lexora {
 
@@ -49,6 +50,17 @@ public:
 /// top bar keeps no invisible buttons.
 class InputFollowsOpacity : public Platform::Component {
 protected:
+    void LateUpdate() override;
+};
+
+/// Gives the alpha group on its own element the opacity of another one, each frame: a part
+/// moved out of a fading bar keeps fading with it.
+class AlphaFollower : public Platform::Component {
+public:
+    Platform::Ref<Platform::AlphaGroup> source;
+
+protected:
+    void Start() override { LateUpdate(); }
     void LateUpdate() override;
 };
 

@@ -1,6 +1,8 @@
 #include "app/GameRunner.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -64,12 +66,24 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.dataDir = folders.data;
     headless.seed = SeedFor(options);
     headless.notchTop = options.notchTop;
+    if (options.windowWidth > 0 && options.windowHeight > 0)
+        headless.screenSize = {static_cast<float>(options.windowWidth),
+                               static_cast<float>(options.windowHeight)};
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
+    // The wall clock keeps pace with the fixed frames, so what it times (the level-complete
+    // popup's count-up) reaches the same point after the same frames on any machine.
+    Platform::WallClock& clock = app.GetEngine().Clock();
+    const std::int64_t start = clock.NowUtcMillis();
+    clock.SetFixed(start);
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup});
-    app.Step(
-        static_cast<int>(options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames));
+    const std::uint64_t frames =
+        options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames;
+    for (std::uint64_t frame = 1; frame <= frames; ++frame) {
+        clock.SetFixed(start + std::llround(static_cast<double>(frame) * app.FrameTime() * 1000));
+        app.Step(1);
+    }
     if (!options.screenshot.empty() &&
         !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
         return 1;

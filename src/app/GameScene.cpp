@@ -1,18 +1,19 @@
 #include "app/GameScene.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/Backgrounds.h"
 #include "app/ElementHelpers.h"
 #include "app/GameAdapters.h"
-#include "app/GamePopups.h"
-#include "app/GamePopupsBuilder.h"
 #include "app/GameScreen.h"
 #include "app/GameTemplates.h"
 #include "app/StartScreen.h"
 #include "app/Theme.h"
 #include "app/TopBarBuilder.h"
+#include "app/popups/PopupIds.h"
+#include "app/popups/PopupLayer.h"
 #include "app/screens/GameScreenBuilder.h"
 #include "app/screens/LevelScreenBuilder.h"
 #include "app/screens/MainScreenBuilder.h"
@@ -24,6 +25,7 @@
 #include "audio_fx/SoundManager.h"
 #include "foundation/SaveManager.h"
 #include "game/GameController.h"
+#include "platform/AlphaGroup.h"
 #include "platform/Button.h"
 #include "platform/DataDirectory.h"
 #include "platform/Element.h"
@@ -38,6 +40,8 @@
 #include "ui/CoinController.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
+#include "ui/popups/ExtraWordsPopup.h"
+#include "ui/popups/PopupController.h"
 #include "ui/screens/Screen.h"
 #include "ui/screens/ScreenController.h"
 
@@ -88,13 +92,11 @@ public:
         top_ = BuildTopBar(*safe, gameTheme_, options_.settings.layout, menus);
         for (auto* pill : top_.pills) game_.view->pills.emplace_back(pill);
 
-        // ---- popups: the stand-in panels until the popup layer is wired in here ----
-        GamePopups* popups = BuildStandInPopups(*safe, gameTheme_, options_.settings, game_);
-        popupController_ = popups;
-        popupCloser_ = popups;
-        // ---- end of popups ----
-
+        // The coin controller before the popups, which show their prizes arriving through it;
+        // its flights lie over the whole canvas, above the safe area and the popups in it.
         AddCoinCounter();
+        popups_.emplace(BuildPopupLayer(*safe, gameTheme_, options_.popups, coins_, sounds_));
+        LiftCoinCounter(*safe);
         AddOverlayParticles();
         AddController();
         AddMenus();
@@ -145,6 +147,25 @@ private:
         coins_->coinsAnimator = top_.meter;
     }
 
+    /// The coin counter leaves the top bar for a layer of its own over the popups, so the
+    /// prizes of the level-complete popup land on a lit counter. The layer has the bar's
+    /// place and follows its fades; it takes no presses.
+    void LiftCoinCounter(Element& safe) {
+        Element* bar = top_.bar;
+        Element* layer = safe.CreateChild(Names::kCoinCounterLayer);
+        layer->SetAnchors(bar->AnchorMin(), bar->AnchorMax());
+        layer->SetPivot(bar->Pivot());
+        layer->SetAnchoredPosition(bar->AnchoredPosition());
+        layer->SetSizeDelta(bar->SizeDelta());
+        auto* group = layer->AddComponent<Platform::AlphaGroup>();
+        group->SetAlpha(0);
+        group->SetInteractable(false);
+        group->SetBlocksInput(false);
+        layer->AddComponent<AlphaFollower>()->source = bar->GetComponent<Platform::AlphaGroup>();
+        if (Element* counter = bar->FindChild(Names::kCoinCounter))
+            counter->SetParent(layer, /*keepWorldPlacement=*/false);
+    }
+
     void AddOverlayParticles() {
         Element* root = canvas_.CreateChild(Names::kOverlayParticles);
         Element* display = root->CreateChild("Display");
@@ -181,7 +202,7 @@ private:
         n.coinController = coins_;
         n.coinsAnimator = top_.meter;
         n.soundManager = sounds_;
-        n.popupController = popupController_;
+        n.popupController = &popups_->controller;
         n.screenController = screens_;
         Platform::Engine* engine = canvas_.GetEngine();
         const bool newPlayer = engine && !engine->Data().Exists(kSaveFile);
@@ -242,7 +263,7 @@ private:
     void StartScreens() {
         screens_->homeScreenId = ScreenController::MainScreenId;
         screens_->screens = {main_.screen, pack_.screen, level_.screen, game_.screen};
-        screens_->popupCloser = popupCloser_;
+        screens_->popupCloser = &popups_->controller;
         // Escape first clears a selection in progress on the wheel, while the game is shown.
         Platform::Ref<LetterWheel> wheel(game_.wheel);
         Platform::Ref<ScreenController> screens(screens_);
@@ -274,10 +295,41 @@ private:
         game_.hintButtons[2]->OnClick().Add([game, playing] {
             if (playing()) game->ShowMultiHint();
         });
+        view.popups = &popups_->controller;
+        view.popupLayer = &popups_->root;
+        view.flair = game_.flair;
+        view.flairText = game_.flairText;
+        view.flairShadow = game_.flairShadow;
+        // After the controller's own listener: the word is resolved by then.
+        Platform::Ref<GameScreen> screen(&view);
+        game_.wheel->OnWordSelected().Add([screen](const std::string&) {
+            if (screen) screen->OnWordResolved();
+        });
+        WirePopups();
         view.ApplyTheme(gameTheme_);
         // A new player's switches were turned on as the controller woke.
         if (SoundManager* sound = SoundManager::instance.Get()) sound->UpdateButtons();
         if (MusicPlayer* music = MusicPlayer::instance.Get()) music->UpdateButtons();
+    }
+
+    void WirePopups() {
+        Platform::Ref<GameController> game(controller_);
+        Platform::Ref<PopupController> popups(&popups_->controller);
+        NeighbourRef<ISoundManager> sound(sounds_);
+        game_.extraWordsButton->OnClick().Add([game, popups, sound] {
+            const GameController* g = game.Get();
+            if (!g || !popups || !g->CurrentActiveLevel()) return;
+            if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
+            popups->Show(PopupIds::kExtraWords, ExtraWordsPopup::DataFor(*g->CurrentActiveLevel()));
+        });
+        // The level-complete popup's Back leaves the game for the screen the player came
+        // from, whose lists show the level just completed.
+        Platform::Ref<SceneUI> ui(sceneUI_);
+        Platform::Ref<ScreenController> screens(screens_);
+        popups_->levelComplete.backButton.OnClick().Add([ui, screens] {
+            if (SceneUI* menus = ui.Get()) menus->UpdateUI();
+            if (ScreenController* s = screens.Get()) s->Back();
+        });
     }
 
     Element& canvas_;
@@ -293,8 +345,7 @@ private:
     LevelScreenParts level_;
     GameScreenParts game_;
     TopBarParts top_;
-    IPopupController* popupController_ = nullptr;
-    IPopupCloser* popupCloser_ = nullptr;
+    std::optional<PopupLayer> popups_;
     CoinController* coins_ = nullptr;
     GameController* controller_ = nullptr;
     SceneUI* sceneUI_ = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The game scene "Main_Grid": the four screens (main, pack list, level list, game) under the
-// top bar, the menus, the panels, the coin counter, sound, music and particles, and the game
-// controller. Elements carry names (SceneNames.h) so tests and tools can find them.
+// top bar, the popups over them, the coin counter (over the popups' dimmer) and its coin
+// flights, the menus, sound, music and particles, and the game controller. Elements carry names
+// (SceneNames.h) so tests and tools can find them.
 //
 // Start-up follows the controller's order: the scene is built with the controller's element
 // inactive, the controller is configured and handed every neighbour, and activating it
@@ -16,6 +17,7 @@
 #include "app/GameScreenSettings.h"
 #include "app/MenuSettings.h"
 #include "app/SceneNames.h"
+#include "app/popups/PopupSettings.h"
 #include "content/CatalogueFile.h"
 
 namespace Lexora::Platform {
@@ -40,6 +42,7 @@ struct GameSceneOptions {
     std::optional<CatalogueFile> catalogue;
     GameScreenSettings settings;
     MenuSettings menus;
+    PopupSettings popups;
     GameSceneStart start;
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GamePopups.h"
 #include "app/GameTemplates.h"
+#include "app/popups/PopupParts.h"
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
@@ -18,6 +18,9 @@
 #include "playfield/WordBoardCell.h"
 #include "playfield/WordBoardGrid.h"
 #include "playfield/WordBoardList.h"
+#include "ui/popups/LevelCompletePopup.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupController.h"
 
 namespace Lexora {
 
@@ -46,6 +49,7 @@ void GameScreen::OnNewLevelStarted() {
     const GameController* controller = game.Get();
     if (!controller || !controller->CurrentActiveLevel()) return;
     const ActiveLevel& level = *controller->CurrentActiveLevel();
+    flairPlayed = false;
     ApplyTheme(Theme::ForPack(level.packInfo ? level.packInfo->color : Platform::Color::White()));
 }
 
@@ -58,10 +62,33 @@ void GameScreen::UpdatePlayerSelectingHint() {
         animator->Play(kOverlayOpenState);
 }
 
+void GameScreen::OnWordResolved() {
+    const GameController* controller = game.Get();
+    if (flairPlayed || !controller || !controller->CurrentActiveLevel() ||
+        !controller->IsBoardComplete(*controller->CurrentActiveLevel()))
+        return;
+    flairPlayed = true;
+    IFlairTextAnimator* animator = flair.Get();
+    const std::vector<std::string>& words = settings.flairWords;
+    if (!animator || words.empty()) return;
+    const std::string& word =
+        words[static_cast<std::size_t>(GetEngine()->Rng().Range(0, int(words.size())))];
+    for (const auto& text : {flairText, flairShadow})
+        if (Platform::Text* t = text.Get()) t->SetText(word);
+    animator->Play(kFlairState);
+}
+
 bool GameScreen::OnKey(const Platform::KeyEvent& event) {
-    GamePopups* panels = popups.Get();
-    if (!panels || !panels->PanelShown()) return false;
-    if (event.key == Platform::Key::Enter) panels->AnswerPanel();
+    PopupController* controller = popups.Get();
+    const auto top = controller ? controller->TopPopupId() : std::nullopt;
+    if (!top) return false;
+    if (event.key == Platform::Key::Enter) {
+        Popup* popup = controller->GetPopup(*top);
+        if (auto* complete = dynamic_cast<LevelCompletePopup*>(popup))
+            complete->OnPlayNextClicked();
+        else if (popup)
+            popup->Hide(false);
+    }
     return true;
 }
 
@@ -72,9 +99,6 @@ void GameScreen::ApplyTheme(const Theme& newTheme) {
     for (const auto& face : packFaces)
         if (auto* image = face.Get())
             image->SetSprite(Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom));
-    for (const auto& tinted : packTinted)
-        if (auto* graphic = tinted.Get())
-            graphic->SetColor(theme.pack.WithAlpha(graphic->GetColor().a));
     for (const auto& pill : pills)
         if (auto* image = pill.Get()) image->SetColor(theme.pill);
     if (LetterWheel* w = wheel.Get()) {
@@ -85,6 +109,7 @@ void GameScreen::ApplyTheme(const Theme& newTheme) {
                 letter->SetTextColor(theme.wheelInk);
     }
     TintCells();
+    if (Element* layer = popupLayer.Get()) ApplyPopupTheme(*layer, theme);
 }
 
 void GameScreen::TintCells() {

@@ -1,11 +1,14 @@
 #pragma once
 // The game screen's behaviour around the play field: when a level starts it re-colours the
-// screen in the pack's colour, and it opens the cell-choice overlay with its animation when
-// the target hint's choice begins (the menus show and hide the overlay).
+// screen and the popups in the pack's colour, it plays the flair text over the board when the
+// word that finishes the level is found, and it opens the cell-choice overlay with its
+// animation when the target hint's choice begins (the menus show and hide the overlay).
 //
-// While a panel is up, the keyboard belongs to it: Enter answers it and nothing reaches
-// the wheel (the component sits above the wheel in the tree, so it hears keys first).
+// While a popup is up, the keyboard belongs to it: Enter answers it (the level-complete
+// popup plays the next level) and nothing reaches the wheel (the component sits above the
+// wheel in the tree, so it hears keys first; Escape goes to the screen controller before).
 
+#include <string>
 #include <vector>
 
 #include "app/GameScreenSettings.h"
@@ -17,7 +20,6 @@
 namespace Lexora::Platform {
 class Animator;
 class Element;
-class Graphic;
 class Image;
 class Text;
 }  // namespace Lexora::Platform
@@ -25,19 +27,27 @@ class Text;
 namespace Lexora {
 
 class GameController;
-class GamePopups;
 class LetterWheel;
+class PopupController;
 class WordBoardGrid;
 class WordBoardList;
 
 class GameScreen : public Platform::Component {
 public:
     static constexpr const char* kOverlayOpenState = "HintSelectOverlayOpen";
+    /// The flair text's animator state, played over the finished board.
+    static constexpr const char* kFlairState = "FlairText";
 
     // ---- design-time ----
     GameScreenSettings settings;
     Platform::Ref<GameController> game;
-    Platform::Ref<GamePopups> popups;
+    Platform::Ref<PopupController> popups;
+    /// The popup layer's element: its popups take the pack's colour with the screen.
+    Platform::Ref<Platform::Element> popupLayer;
+    /// The praise over the finished board and the soft shadow spelling the same word.
+    NeighbourRef<IFlairTextAnimator> flair;
+    Platform::Ref<Platform::Text> flairText;
+    Platform::Ref<Platform::Text> flairShadow;
     Platform::Ref<WordBoardGrid> grid;
     Platform::Ref<WordBoardList> list;
     Platform::Ref<LetterWheel> wheel;
@@ -45,10 +55,8 @@ public:
     Platform::Ref<Platform::Image> wheelDisc;
     /// The overlay shown while the player picks a cell for the target hint.
     Platform::Ref<Platform::Element> hintOverlay;
-    /// The round faces that take the pack's colour (hint, shuffle and panel buttons).
+    /// The round faces that take the pack's colour (hint and shuffle buttons).
     std::vector<Platform::Ref<Platform::Image>> packFaces;
-    /// Graphics in the pack colour itself (the panel's points).
-    std::vector<Platform::Ref<Platform::Graphic>> packTinted;
     /// Dark pills (coin counter, price badges, overlay bar).
     std::vector<Platform::Ref<Platform::Image>> pills;
 
@@ -61,6 +69,9 @@ public:
     void OnNewLevelStarted();
     /// Plays the overlay's opening when the choice of a cell begins.
     void UpdatePlayerSelectingHint();
+    /// After the controller has resolved a word: the word that finished the board brings
+    /// the flair text, once per level.
+    void OnWordResolved();
 
     bool OnKey(const Platform::KeyEvent& event) override;
 
@@ -71,6 +82,7 @@ public:
 private:
     void TintCells();
 
+    bool flairPlayed = false;
     Theme theme = Theme::ForPack(Platform::Color::White());
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 // The game screen's own scene values, next to the play field's (PlayfieldSettings.h): where
-// each part of the screen sits, how large it is, and the timings of the screen's panels.
+// each part of the screen sits, how large it is, and the timings of the screen's own parts.
 // Units are canvas units of the 1080 × 1920 portrait reference; the screen is laid out in
 // the safe area, the top bar against its top edge and the play area against its bottom.
+
+#include <string>
+#include <vector>
 
 #include "playfield/PlayfieldSettings.h"
 
@@ -52,20 +55,21 @@ struct GameScreenLayout {
     float cellCornerRadius = 16;
 };
 
-/// How long the screen's own messages take (seconds).
+/// How long the screen's own parts take (seconds).
 struct GameScreenTimings {
-    float panelFade = 0.3f;
-    /// The points on the level-complete panel count up over this time.
-    float pointsCountUp = 0.6f;
-    float toastFade = 0.2f;
-    float toastHold = 1.6f;
     float hintOverlayFade = 0.25f;
 };
+
+/// The words of praise the flair text picks from when a level is finished.
+inline std::vector<std::string> DefaultFlairWords() {
+    return {"Brilliant!", "Superb!", "Splendid!", "Well done!"};
+}
 
 /// Everything the game screen is built with.
 struct GameScreenSettings {
     GameScreenLayout layout;
     GameScreenTimings timings;
+    std::vector<std::string> flairWords = DefaultFlairWords();
     PlayfieldSettings playfield;
     BoardSceneSettings boards;
 };

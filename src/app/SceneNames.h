@@ -63,10 +63,8 @@ inline constexpr const char* kPrice = "Price";
 inline constexpr const char* kHintOverlay = "HintSelectOverlay";
 inline constexpr const char* kHintOverlayClose = "CloseButton";
 
-// ---- the stand-in panels ----
-inline constexpr const char* kPopups = "Popups";
-inline constexpr const char* kLevelCompletePanel = "LevelCompletePanel";
-inline constexpr const char* kNextButton = "NextButton";
-inline constexpr const char* kToast = "Toast";
+// ---- over the screens ----
+/// The coin counter's own layer, above the popups' dimmer (the popups' names: PopupParts.h).
+inline constexpr const char* kCoinCounterLayer = "CoinCounterLayer";
 
 }  // namespace Lexora::GameSceneNames

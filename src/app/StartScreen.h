@@ -1,14 +1,21 @@
 #pragma once
-// Opens the screen the command line asks for (--screen) on the scene's first frame, as a
-// player would reach it: "pack" from the main screen, "level" with the category of the next
-// level to play, "game" with that level started. A popup asked for (--popup) is logged as
-// not available until the popup layer is part of the scene.
+// Opens the screen and the popup the command line asks for (--screen, --popup) on the
+// scene's first frame, as a player would reach them: "pack" from the main screen, "level"
+// with the category of the next level to play, "game" with that level started. The popups
+// the game screen opens ("level_complete", "not_enough_coins", "extra_words") come over the
+// game screen unless another screen is asked for. "level_complete" shows the completion of
+// the level being played as the game would hand it over (its points, its category prize when
+// it ends the category, and its extra words, or two when none were found yet), counting up
+// as it does after a real completion; "extra_words" lists the level's extra words.
 
 #include <string>
 
 #include "platform/Component.h"
 
 namespace Lexora {
+
+class GameController;
+class PopupController;
 
 class StartScreen : public Platform::Component {
 public:
@@ -22,6 +29,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void OpenScreen(const std::string& id, GameController& game);
+    void OpenPopup(PopupController& popups, GameController& game);
 };
 
 }  // namespace Lexora

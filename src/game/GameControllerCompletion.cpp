@@ -110,7 +110,13 @@ bool GameController::IsPackCompleted(const PackInfo& pack) const {
 }
 
 bool GameController::IsLastLevelInGameCompleted() const {
-    return !packInfos.empty() && IsPackCompleted(packInfos.back());
+    // The last level is the last one that exists: empty categories and packs after it (content
+    // still to come) must not keep a finished game open for ever.
+    for (auto pack = packInfos.rbegin(); pack != packInfos.rend(); ++pack)
+        for (auto category = pack->categoryInfos.rbegin(); category != pack->categoryInfos.rend();
+             ++category)
+            if (!category->LevelDatas.empty()) return IsCategoryCompleted(*category);
+    return false;
 }
 
 void GameController::GoToNewLevelCheat() {

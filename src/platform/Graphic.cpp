@@ -29,7 +29,12 @@ const std::vector<Mesh>& Graphic::GetMeshes() {
 
 bool Graphic::HitTest(Vec2 screenPoint) const {
     const Element* e = GetElement();
-    return e && e->GetRect().Contains(e->WorldToLocal(screenPoint));
+    if (!e) return false;
+    const Affine world = e->WorldMatrix();
+    // Squashed flat (a scale of 0 here or above), the graphic covers no point; its inverse
+    // would send every point of the screen to the pivot, inside the rectangle.
+    if (world.a * world.d - world.b * world.c == 0) return false;
+    return e->GetRect().Contains(world.Inverse().Apply(screenPoint));
 }
 
 }  // namespace Lexora::Platform

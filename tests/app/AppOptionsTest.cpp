@@ -58,6 +58,9 @@ TEST(AppOptions, ExplainsWhatIsWrong) {
         {{"--window", "540"}, "--window: '540' is not a size like 540x960"},
         {{"--screen", "shop"}, "--screen: 'shop' is not main, pack, level or game"},
         {{"--popup"}, "--popup needs a value"},
+        {{"--popup", "shop"},
+         "--popup: 'shop' is not level_complete, not_enough_coins, extra_words, daily_gift, "
+         "reward_success or reward_fail"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"shot.png"}, "unknown option 'shot.png'"},
         {{"https://example.org"}, "unknown option 'https://example.org'"},

@@ -8,6 +8,7 @@
 #include "app/GameRunner.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/FileSystem.h"
+#include "platform/headless/HeadlessApp.h"
 #include "support/TestEngine.h"
 
 namespace Lexora {
@@ -69,6 +70,19 @@ TEST(GameRunner, ADamagedPreferencesFileIsReportedOnStandardError) {
                           run.dataDir + "/prefs.corrupt-"),
               std::string::npos)
         << echoed;
+}
+
+TEST(GameRunner, AHeadlessPictureTakesTheSizeAskedFor) {
+    RunFolder run;
+    AppOptions options = run.Options();
+    options.windowWidth = 540;
+    options.windowHeight = 960;
+    options.screenshot = run.dataDir + "/shot.png";
+    std::ostringstream err;
+    ASSERT_EQ(RunGame(options, err), 0) << err.str();
+    const auto image = Platform::Headless::FrameImage::LoadPng(options.screenshot);
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
 }
 
 }  // namespace

@@ -128,10 +128,39 @@ TEST_F(GameBinary, HeadlessScreenshotsShowTheScreenAskedFor) {
         for (int b = a + 1; b < 4; ++b)
             EXPECT_GT(DifferingPixels(shots[names[a]], shots[names[b]], band), 50000)
                 << names[a] << " and " << names[b] << " look alike";
-    const RunResult popup =
-        RunGame("--headless --frames 2 --popup extra_words --data-dir " + Path("data"));
-    EXPECT_EQ(popup.exitCode, 0);
-    EXPECT_NE(popup.output.find("extra_words is not shown"), std::string::npos) << popup.output;
+}
+
+TEST_F(GameBinary, HeadlessScreenshotsShowThePopupAskedForOverItsScreen) {
+    const auto run = [this](const std::string& args, const std::string& shot) {
+        const RunResult result = RunGame("--headless --seed 7 --data-dir " + Path("data") + " " +
+                                         args + " --screenshot " + Path(shot));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
+        return FrameImage::LoadPng(Path(shot));
+    };
+    const FrameImage game = run("--frames 45 --screen game", "game.png");
+    const FrameImage main = run("--frames 45", "main.png");
+    // The card in the middle of the screen, over the dimmed game (the game screen is the one
+    // the game's own popups come over when no screen is asked for).
+    const Rect card{200, 700, 680, 500};
+    for (const char* popup : {"level_complete", "not_enough_coins", "extra_words"}) {
+        SCOPED_TRACE(popup);
+        const FrameImage shot = run("--frames 45 --popup " + std::string(popup), "popup.png");
+        ASSERT_EQ(shot.width, 1080);
+        EXPECT_GT(DifferingPixels(shot, game, card),
+                  static_cast<int>(card.width * card.height / 2));
+    }
+    const FrameImage gift = run("--frames 45 --popup daily_gift", "gift.png");
+    EXPECT_GT(DifferingPixels(gift, main, card), static_cast<int>(card.width * card.height / 2));
+
+    // The count-up runs on a wall clock that keeps pace with the frames: the same frame of
+    // two runs is the same picture, and a later frame has counted further.
+    const FrameImage first = run("--frames 50 --popup level_complete", "a.png");
+    const FrameImage again = run("--frames 50 --popup level_complete", "b.png");
+    const FrameImage later = run("--frames 90 --popup level_complete", "c.png");
+    const Rect all{0, 0, 1080, 1920};
+    EXPECT_EQ(DifferingPixels(first, again, all), 0);
+    EXPECT_GT(DifferingPixels(first, later, card), 0);
 }
 
 TEST_F(GameBinary, WindowedRunWritesItsLastFrameAtTheWindowSize) {
@@ -158,6 +187,7 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
         {"--frames", 2, "--frames needs a value"},
         {"--bogus", 2, "unknown option '--bogus'"},
         {"--scene Menu", 2, "--scene: 'Menu' is not Main_Grid or Showcase"},
+        {"--popup shop", 2, "--popup: 'shop' is not level_complete"},
         {"--headless --frames 1 --assets " + Path("no-such-folder"), 1, "assets folder not found"},
         {"--headless --frames 1 --data-dir " + Path("data") + " --screenshot /no-such-folder/x.png",
          1, "screenshot not written"},

@@ -125,6 +125,29 @@ TEST(Completion, TheLastLevelOfTheGameLeadsHome) {
     EXPECT_EQ(scene.calls.lines, (Strings{"screens.Home", "ui.UpdateUI"}));
 }
 
+TEST(Completion, TheGameIsFinishedAtItsLastLevelWhateverEmptyEntriesFollowIt) {
+    struct Case {
+        const char* name;
+        bool emptyCategoryLast, emptyPackLast;
+    };
+    for (const Case& c : {Case{"an empty last category", true, false},
+                          Case{"an empty last pack", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        CatalogueBuilder b;
+        b.Pack("p").Category("a", 0,
+                             {Testing::ListLevelText("oak", "KOA", {"OAK"}),
+                              Testing::ListLevelText("elm", "MLE", {"ELM"})});
+        if (c.emptyCategoryLast) b.Category("soon", 5, {});
+        if (c.emptyPackLast) b.Pack("later");
+        GameScene scene;
+        auto& game = scene.Start(b.file);
+        game.SetLastCompletedLevelNumber(1);
+        EXPECT_FALSE(game.IsLastLevelInGameCompleted());
+        game.SetLastCompletedLevelNumber(2);
+        EXPECT_TRUE(game.IsLastLevelInGameCompleted());
+    }
+}
+
 TEST(Completion, PopupAnswersLeadOnOrBack) {
     struct Case {
         const char* name;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/popups/PopupParts.h"
+#include "app/ElementHelpers.h"
 #include "app/popups/PopupShapes.h"
 #include "audio_fx/FreeGamesButton.h"
 #include "platform/Button.h"
@@ -16,6 +16,7 @@
 
 namespace Lexora {
 
+using namespace Build;
 using Platform::Color;
 using Platform::Element;
 using Platform::Image;
@@ -58,11 +59,11 @@ CardLook LookFor(const HouseAdCard& card, const HouseAdSources& sources,
 }
 
 Element* Place(Element& parent, const char* name, Vec2 position, Vec2 size) {
-    return PopupChild(parent, name, position, size);
+    return Child(parent, name, position, size);
 }
 
 Text* Words(Element& e, const std::string& text, int size, Color color) {
-    Text* t = PopupLabel(e, text, size, color);
+    Text* t = Label(e, text, size, color);
     t->SetWrapLines(true);
     return t;
 }
@@ -72,12 +73,11 @@ Element* CloseButton(Element& card, const Theme& theme, const HouseAdCardsSettin
     Element* close = Place(card, HouseAdNames::kClose, Vec2{0, 0} - s.cornerInset,
                            {s.closeButtonSize, s.closeButtonSize});
     close->SetAnchors({1, 1}, {1, 1});
-    Image* face = PopupPicture(*PopupStretched(*close, "face"), Sprites::Get("disc"),
-                               Color::Black().WithAlpha(0.35f), true);
-    PopupPicture(*PopupStretched(*close, "ring"), Sprites::Ring(s.closeButtonSize * 0.06f),
-                 Color::White());
-    PopupPicture(*PopupStretched(*close, "icon", -s.closeButtonSize * 0.27f), Shapes::Cross(),
-                 theme.buttonIcon);
+    Image* face = Picture(*Stretched(*close, "face"), Sprites::Get("disc"),
+                          Color::Black().WithAlpha(0.35f), true);
+    Picture(*Stretched(*close, "ring"), Sprites::Ring(s.closeButtonSize * 0.06f), Color::White());
+    Picture(*Stretched(*close, "icon", -s.closeButtonSize * 0.27f), Shapes::Cross(),
+            theme.buttonIcon);
     close->AddComponent<Platform::Button>()->SetTargetGraphic(face);
     return close;
 }
@@ -157,28 +157,28 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
     Element* root = engine_.PersistentRoot().CreateChild(HouseAdNames::kRoot);
     root->StretchToParent();
     // Takes every press: the game behind an advert is out of reach.
-    PopupPicture(*root, nullptr, kBackdrop, true);
+    Picture(*root, nullptr, kBackdrop, true);
 
     Element* card_ = Place(*root, HouseAdNames::kCard, {0, 0}, s.cardSize);
-    PopupPicture(*PopupStretched(*card_, "shadow", 34, {0, -26}),
-                 Sprites::SoftShadow(s.cardCornerRadius + 34, 64), Color::Black().WithAlpha(0.5f));
-    PopupPicture(
-        *PopupStretched(*card_, "face"),
+    Picture(*Stretched(*card_, "shadow", 34, {0, -26}),
+            Sprites::SoftShadow(s.cardCornerRadius + 34, 64), Color::Black().WithAlpha(0.5f));
+    Picture(
+        *Stretched(*card_, "face"),
         Sprites::RoundedGradient(s.cardCornerRadius, theme.backgroundTop, theme.backgroundBottom),
         Color::White(), true);
-    PopupPicture(*Place(*card_, "glow", {0, 170}, {s.artSize * 1.9f, s.artSize * 1.9f}),
-                 Sprites::Get("radial_glow"), theme.backgroundGlow.WithAlpha(0.9f));
+    Picture(*Place(*card_, "glow", {0, 170}, {s.artSize * 1.9f, s.artSize * 1.9f}),
+            Sprites::Get("radial_glow"), theme.backgroundGlow.WithAlpha(0.9f));
 
     // The "Ad" badge in the top-left corner: the player always knows this is an advert.
     Element* badge = Place(*card_, "Badge", {110, -70}, {150, 64});
     badge->SetAnchors({0, 1}, {0, 1});
-    PopupPicture(*badge, Sprites::Get("pill"), kBadge);
-    PopupLabel(*PopupStretched(*badge, "label"), "Ad", s.badgeFontSize, Color::White());
+    Picture(*badge, Sprites::Get("pill"), kBadge);
+    Label(*Stretched(*badge, "label"), "Ad", s.badgeFontSize, Color::White());
 
     Element* art = Place(*card_, "Art", {0, 230}, {s.artSize, s.artSize});
-    PopupPicture(*PopupStretched(*art, "disc"),
-                 Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom), Color::White());
-    PopupPicture(*PopupStretched(*art, "picture", -s.artSize * 0.2f), look.art, look.artColor);
+    Picture(*Stretched(*art, "disc"), Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom),
+            Color::White());
+    Picture(*Stretched(*art, "picture", -s.artSize * 0.2f), look.art, look.artColor);
 
     Words(*Place(*card_, "Title", {0, -70}, {s.cardSize.x - 120, 110}), look.title, s.titleFontSize,
           theme.title)
@@ -203,19 +203,18 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
         Element* countdown = Place(*card_, HouseAdNames::kCountdown, Vec2{0, 0} - s.cornerInset,
                                    {s.countdownSize, s.countdownSize});
         countdown->SetAnchors({1, 1}, {1, 1});
-        PopupPicture(*countdown, Sprites::Get("disc"), Color::Black().WithAlpha(0.35f));
-        PopupPicture(*PopupStretched(*countdown, "ring"), Sprites::Ring(s.countdownSize * 0.06f),
-                     Color::White().WithAlpha(0.7f));
+        Picture(*countdown, Sprites::Get("disc"), Color::Black().WithAlpha(0.35f));
+        Picture(*Stretched(*countdown, "ring"), Sprites::Ring(s.countdownSize * 0.06f),
+                Color::White().WithAlpha(0.7f));
         view->countdownText =
-            PopupLabel(*PopupStretched(*countdown, "label"), "", s.statusFontSize, Color::White());
+            Label(*Stretched(*countdown, "label"), "", s.statusFontSize, Color::White());
         view->countdown = countdown;
     }
 
     if (card.kind == AdKind::Rewarded) {
         Element* track = Place(*card_, HouseAdNames::kProgress, {0, -360}, s.progressSize);
-        PopupPicture(*track, Sprites::Get("pill"), Color::Black().WithAlpha(0.3f));
-        Image* fill =
-            PopupPicture(*PopupStretched(*track, "fill", -6), Sprites::Get("pill"), theme.coinGold);
+        Picture(*track, Sprites::Get("pill"), Color::Black().WithAlpha(0.3f));
+        Image* fill = Picture(*Stretched(*track, "fill", -6), Sprites::Get("pill"), theme.coinGold);
         fill->SetFillMethod(Image::FillMethod::Horizontal);
         fill->SetFillAmount(0);
         view->progressFill = fill;
@@ -232,11 +231,11 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
                                                                  : "Keep playing";
         Element* action = Place(*card_, HouseAdNames::kAction,
                                 {0, card.kind == AdKind::Rewarded ? -560.f : -460.f}, s.actionSize);
-        PopupPicture(*PopupStretched(*action, "shadow", 10, {0, -10}),
-                     Sprites::SoftShadow(1e4f, 26), Color::Black().WithAlpha(0.28f));
-        Image* face = PopupPicture(*PopupStretched(*action, "face"), Sprites::Get("pill"),
-                                   Color::White(), true);
-        PopupLabel(*PopupStretched(*action, "label"), label, s.actionFontSize, theme.pack);
+        Picture(*Stretched(*action, "shadow", 10, {0, -10}), Sprites::SoftShadow(1e4f, 26),
+                Color::Black().WithAlpha(0.28f));
+        Image* face =
+            Picture(*Stretched(*action, "face"), Sprites::Get("pill"), Color::White(), true);
+        Label(*Stretched(*action, "label"), label, s.actionFontSize, theme.pack);
         auto* button = action->AddComponent<Platform::Button>();
         button->SetTargetGraphic(face);
         if (link) {

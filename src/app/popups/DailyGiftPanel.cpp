@@ -17,6 +17,8 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 using Platform::Color;
 using Platform::Element;
 using Platform::Image;
@@ -71,40 +73,38 @@ GiftBoxParts BuildGiftBox(Element& row, int index, const Theme& theme, const Dai
     const float side = s.boxSize;
     const float x = (static_cast<float>(index) - (kBoxCount - 1) / 2.f) * s.boxSpacing;
     const std::string name = std::string(PopupNames::kGiftBox) + std::to_string(index);
-    Element* box = PopupChild(row, name.c_str(), {x, 0}, {side, side});
+    Element* box = Child(row, name.c_str(), {x, 0}, {side, side});
     // Takes the taps over the whole box.
-    PopupPicture(*box, nullptr, Color::Clear(), true);
+    Picture(*box, nullptr, Color::Clear(), true);
 
-    PopupPicture(*PopupChild(*box, "shadow", {0, -side * 0.47f}, {side * 0.95f, side * 0.18f}),
-                 Sprites::SoftShadow(1e4f, side * 0.08f), Color::Black().WithAlpha(0.22f));
+    Picture(*Child(*box, "shadow", {0, -side * 0.47f}, {side * 0.95f, side * 0.18f}),
+            Sprites::SoftShadow(1e4f, side * 0.08f), Color::Black().WithAlpha(0.22f));
 
-    Element* base = PopupChild(*box, "GiftBase", {0, -side * 0.17f}, {side * 0.82f, side * 0.6f});
+    Element* base = Child(*box, "GiftBase", {0, -side * 0.17f}, {side * 0.82f, side * 0.6f});
     SeeThrough(*base, 1);
-    Image* baseFace = PopupPicture(
+    Image* baseFace = Picture(
         *base, Sprites::RoundedGradient(side * 0.07f, s.boxBase, Palette::Darker(s.boxBase, 0.18f)),
         Color::White());
-    PopupPicture(*PopupChild(*base, "ribbon", {0, 0}, {side * 0.17f, side * 0.6f}), nullptr,
-                 s.boxRibbon);
+    Picture(*Child(*base, "ribbon", {0, 0}, {side * 0.17f, side * 0.6f}), nullptr, s.boxRibbon);
 
-    Element* lid = PopupChild(*box, "GiftTop", {0, side * 0.2f}, {side * 0.96f, side * 0.22f});
+    Element* lid = Child(*box, "GiftTop", {0, side * 0.2f}, {side * 0.96f, side * 0.22f});
     SeeThrough(*lid, 1);
-    PopupPicture(
-        *lid, Sprites::RoundedGradient(side * 0.06f, Palette::Lighter(s.boxLid, 0.12f), s.boxLid),
-        Color::White());
-    PopupPicture(*PopupChild(*lid, "ribbon", {0, 0}, {side * 0.17f, side * 0.22f}), nullptr,
-                 s.boxRibbon);
-    PopupPicture(*PopupChild(*lid, "bow", {0, side * 0.2f}, {side * 0.55f, side * 0.55f}),
-                 PopupShapes::Bow(), s.boxRibbon);
+    Picture(*lid,
+            Sprites::RoundedGradient(side * 0.06f, Palette::Lighter(s.boxLid, 0.12f), s.boxLid),
+            Color::White());
+    Picture(*Child(*lid, "ribbon", {0, 0}, {side * 0.17f, side * 0.22f}), nullptr, s.boxRibbon);
+    Picture(*Child(*lid, "bow", {0, side * 0.2f}, {side * 0.55f, side * 0.55f}), PopupShapes::Bow(),
+            s.boxRibbon);
 
-    Element* prize = PopupChild(*box, "GiftContainer", {0, 0}, {side, side});
+    Element* prize = Child(*box, "GiftContainer", {0, 0}, {side, side});
     SeeThrough(*prize, 0);
-    Image* picture = PopupPicture(
-        *PopupChild(*prize, "GiftImage", {0, side * 0.12f}, {side * 0.55f, side * 0.55f}),
-        Sprites::Get("coin"), theme.coinGold);
-    Platform::Text* amount = Tag(PopupLabel(*PopupChild(*prize, "GiftAmount", {0, -side * 0.32f},
-                                                        {side * 1.2f, side * 0.3f}),
-                                            "+0", static_cast<int>(side * 0.24f), theme.cardInk),
-                                 PopupThemeRole::Role::CardInk);
+    Image* picture =
+        Picture(*Child(*prize, "GiftImage", {0, side * 0.12f}, {side * 0.55f, side * 0.55f}),
+                Sprites::Get("coin"), theme.coinGold);
+    Platform::Text* amount =
+        Tag(Label(*Child(*prize, "GiftAmount", {0, -side * 0.32f}, {side * 1.2f, side * 0.3f}),
+                  "+0", static_cast<int>(side * 0.24f), theme.cardInk),
+            PopupThemeRole::Role::CardInk);
 
     auto* button = box->AddComponent<Platform::Button>();
     button->SetTargetGraphic(baseFace);
@@ -133,15 +133,15 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
         BuildPopupFrame<DailyGiftPopup>(layer, PopupNames::kDailyGift, "Daily Gift", s.cardSize,
                                         /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
-    Tag(PopupLabel(*PopupChild(card, "Subtitle", {0, s.subtitleY}, {s.cardSize.x - 120, 70}),
-                   "Pick a gift box!", s.subtitleFontSize, theme.cardInk),
+    Tag(Label(*Child(card, "Subtitle", {0, s.subtitleY}, {s.cardSize.x - 120, 70}),
+              "Pick a gift box!", s.subtitleFontSize, theme.cardInk),
         PopupThemeRole::Role::CardInk);
 
-    Element* row = PopupChild(card, "GiftBoxes", {0, s.boxesY}, {s.cardSize.x, s.boxSize});
+    Element* row = Child(card, "GiftBoxes", {0, s.boxesY}, {s.cardSize.x, s.boxSize});
     std::vector<GiftBoxParts> boxes;
     for (int i = 0; i < kBoxCount; ++i) boxes.push_back(BuildGiftBox(*row, i, theme, s));
 
-    Element* marker = PopupChild(card, "GiftAnimMarker", {0, s.markerY}, {s.boxSize, s.boxSize});
+    Element* marker = Child(card, "GiftAnimMarker", {0, s.markerY}, {s.boxSize, s.boxSize});
     // The chosen box flies under the marker and takes the marker's scale as its own, so it
     // ends at the square of the marker's: the marker carries the root of the designed growth.
     const float markerScale = std::sqrt(s.markerScale);
@@ -158,8 +158,8 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
     }
 
     Platform::Text* note =
-        Tag(PopupLabel(*PopupChild(card, "Note", {0, s.noteY}, {s.cardSize.x - 140, 110}),
-                       "A new gift waits for you every day.", s.noteFontSize, theme.cardSubtleInk),
+        Tag(Label(*Child(card, "Note", {0, s.noteY}, {s.cardSize.x - 140, 110}),
+                  "A new gift waits for you every day.", s.noteFontSize, theme.cardSubtleInk),
             PopupThemeRole::Role::CardSubtleInk);
     note->SetWrapLines(true);
 

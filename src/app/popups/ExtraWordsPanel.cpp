@@ -10,6 +10,8 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 using Platform::Color;
 using Platform::Element;
 using Platform::Sprites;
@@ -20,7 +22,7 @@ namespace {
 
 /// A child held to the card's top edge, its own top `fromTop` below it.
 Element* FromTop(Element& card, const char* name, float fromTop, Vec2 size) {
-    Element* e = PopupChild(card, name, {0, -fromTop}, size);
+    Element* e = Child(card, name, {0, -fromTop}, size);
     e->SetAnchors({0.5f, 1}, {0.5f, 1});
     e->SetPivot({0.5f, 1});
     return e;
@@ -28,7 +30,7 @@ Element* FromTop(Element& card, const char* name, float fromTop, Vec2 size) {
 
 /// A child held to the card's bottom edge, its centre `fromBottom` above it.
 Element* FromBottom(Element& card, const char* name, float fromBottom, Vec2 size) {
-    Element* e = PopupChild(card, name, {0, fromBottom}, size);
+    Element* e = Child(card, name, {0, fromBottom}, size);
     e->SetAnchors({0.5f, 0}, {0.5f, 0});
     return e;
 }
@@ -44,8 +46,8 @@ ExtraWordsPanel BuildExtraWordsPopup(Element& layer, const Theme& theme,
         /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     const float inner = s.cardWidth - 120;
-    popup->countText = Tag(PopupLabel(*FromTop(card, "Count", s.countFromTop - 30, {inner, 60}), "",
-                                      s.countFontSize, theme.cardSubtleInk),
+    popup->countText = Tag(Label(*FromTop(card, "Count", s.countFromTop - 30, {inner, 60}), "",
+                                 s.countFontSize, theme.cardSubtleInk),
                            Role::CardSubtleInk);
 
     const float rows = static_cast<float>((s.maxShownWords + s.columns - 1) / s.columns);
@@ -62,27 +64,26 @@ ExtraWordsPanel BuildExtraWordsPopup(Element& layer, const Theme& theme,
     const int fontSize = s.wordFontSize;
     popup->wordItemTemplate = [pill, ink, fontSize](Element& parent) {
         Element* item = parent.CreateChild("Word");
-        PopupPicture(*item, Sprites::Get("pill"), pill);
-        Tag(PopupLabel(*item, "", fontSize, ink), Role::CardInk);
+        Picture(*item, Sprites::Get("pill"), pill);
+        Tag(Label(*item, "", fontSize, ink), Role::CardInk);
         return item;
     };
     popup->maxShownWords = s.maxShownWords;
     Element* moreLine = FromBottom(card, "More", s.moreFromBottom, {inner, s.moreHeight});
-    popup->moreText = Tag(PopupLabel(*moreLine, "", 36, theme.cardSubtleInk), Role::CardSubtleInk);
+    popup->moreText = Tag(Label(*moreLine, "", 36, theme.cardSubtleInk), Role::CardSubtleInk);
 
     // With no word yet: a faded coin and how to find extra words.
     Element* empty = FromTop(card, "Empty", s.listFromTop - 40, {inner, s.emptyHeight});
-    Element* icon = PopupChild(*empty, "icon", {0, -s.emptyIconSize / 2 - 20},
-                               {s.emptyIconSize, s.emptyIconSize});
+    Element* icon =
+        Child(*empty, "icon", {0, -s.emptyIconSize / 2 - 20}, {s.emptyIconSize, s.emptyIconSize});
     icon->SetAnchors({0.5f, 1}, {0.5f, 1});
-    PopupPicture(*icon, Sprites::Get("coin"), theme.coinGold.WithAlpha(0.55f));
-    Element* hintArea = PopupChild(*empty, "text", {0, -s.emptyIconSize - 150}, {inner, 200});
+    Picture(*icon, Sprites::Get("coin"), theme.coinGold.WithAlpha(0.55f));
+    Element* hintArea = Child(*empty, "text", {0, -s.emptyIconSize - 150}, {inner, 200});
     hintArea->SetAnchors({0.5f, 1}, {0.5f, 1});
-    Platform::Text* hint =
-        Tag(PopupLabel(*hintArea,
-                       "No extra words yet. Spell words that are not on the board to earn coins!",
-                       settings.frame.bodyFontSize, theme.cardInk),
-            Role::CardInk);
+    Platform::Text* hint = Tag(
+        Label(*hintArea, "No extra words yet. Spell words that are not on the board to earn coins!",
+              settings.frame.bodyFontSize, theme.cardInk),
+        Role::CardInk);
     hint->SetWrapLines(true);
     hint->SetLineSpacing(1.15f);
     popup->emptyNote = empty;

@@ -19,6 +19,8 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 using Platform::Color;
 using Platform::Element;
 using Platform::Image;
@@ -43,72 +45,69 @@ void BuildHeader(Element& card, LevelCompletePopup& popup, const Theme& theme,
                  const LevelCompleteSettings& s) {
     const float top = s.cardSize.y / 2;
     const Vec2 size{s.cardSize.x - 2 * s.headerInset, s.headerHeight};
-    Element* header =
-        PopupChild(card, "Header", {0, top - s.headerInset - s.headerHeight / 2}, size);
+    Element* header = Child(card, "Header", {0, top - s.headerInset - s.headerHeight / 2}, size);
     popup.backgroundImage =
-        PopupPicture(*header, PackBand(theme.pack, s.headerCornerRadius), Color::White());
+        Picture(*header, PackBand(theme.pack, s.headerCornerRadius), Color::White());
     const float radius = s.headerCornerRadius;
     popup.packBackground = [radius](const PackInfo& pack) {
         const Platform::Sprite* picture = Sprites::Get(pack.background);
         return picture ? picture : PackBand(pack.color, radius);
     };
     // Soft sparkles in the header's corners.
-    PopupPicture(*PopupChild(*header, "sparkles_left", {-size.x / 2 + 80, 80}, {110, 110}),
-                 Shapes::Sparkles(), Color::White().WithAlpha(0.35f));
-    PopupPicture(*PopupChild(*header, "sparkles_right", {size.x / 2 - 80, 80}, {110, 110}),
-                 Shapes::Sparkles(), Color::White().WithAlpha(0.35f));
+    Picture(*Child(*header, "sparkles_left", {-size.x / 2 + 80, 80}, {110, 110}),
+            Shapes::Sparkles(), Color::White().WithAlpha(0.35f));
+    Picture(*Child(*header, "sparkles_right", {size.x / 2 - 80, 80}, {110, 110}),
+            Shapes::Sparkles(), Color::White().WithAlpha(0.35f));
 
-    popup.packNameText = PopupLabel(*PopupChild(card, "PackName", {0, s.packNameY}, {size.x, 60}),
-                                    "", s.packNameFontSize, Color::White().WithAlpha(0.88f));
-    Text* level = PopupLabel(*PopupChild(card, "LevelText", {0, s.levelY}, {size.x - 60, 90}), "",
-                             s.levelFontSize, Color::White());
+    popup.packNameText = Label(*Child(card, "PackName", {0, s.packNameY}, {size.x, 60}), "",
+                               s.packNameFontSize, Color::White().WithAlpha(0.88f));
+    Text* level = Label(*Child(card, "LevelText", {0, s.levelY}, {size.x - 60, 90}), "",
+                        s.levelFontSize, Color::White());
     // "Level 320 Completed" still fits.
     level->SetBestFit(true);
     level->SetBestFitRange(s.levelFontSize * 2 / 3, s.levelFontSize);
     popup.levelText = level;
 
-    Element* star = PopupChild(card, "Star", {0, top}, {s.starSize, s.starSize});
-    PopupPicture(*PopupStretched(*star, "shadow", 6, {0, -10}), Sprites::Get("star"),
-                 Color::Black().WithAlpha(0.25f));
-    PopupPicture(*PopupStretched(*star, "face"), Sprites::Get("star"), theme.coinGold);
-    PopupPicture(*PopupStretched(*star, "shine", -s.starSize * 0.22f, {0, 4}), Sprites::Get("star"),
-                 Color::Hex(0xFFE58A));
+    Element* star = Child(card, "Star", {0, top}, {s.starSize, s.starSize});
+    Picture(*Stretched(*star, "shadow", 6, {0, -10}), Sprites::Get("star"),
+            Color::Black().WithAlpha(0.25f));
+    Picture(*Stretched(*star, "face"), Sprites::Get("star"), theme.coinGold);
+    Picture(*Stretched(*star, "shine", -s.starSize * 0.22f, {0, 4}), Sprites::Get("star"),
+            Color::Hex(0xFFE58A));
 }
 
 void BuildPoints(Element& card, LevelCompletePopup& popup, const Theme& theme,
                  const LevelCompleteSettings& s) {
-    Tag(PopupLabel(*PopupChild(card, "PointsLabel", {0, s.pointsLabelY}, {600, 50}), "POINTS",
-                   s.pointsLabelFontSize, theme.cardSubtleInk),
+    Tag(Label(*Child(card, "PointsLabel", {0, s.pointsLabelY}, {600, 50}), "POINTS",
+              s.pointsLabelFontSize, theme.cardSubtleInk),
         Role::CardSubtleInk);
-    popup.gamePointsText = Tag(PopupLabel(*PopupChild(card, "Points", {0, s.pointsY}, {800, 140}),
-                                          "0", s.pointsFontSize, theme.pack),
+    popup.gamePointsText = Tag(Label(*Child(card, "Points", {0, s.pointsY}, {800, 140}), "0",
+                                     s.pointsFontSize, theme.pack),
                                Role::PackInk);
 }
 
 void BuildProgress(Element& card, LevelCompletePopup& popup, const Theme& theme,
                    const LevelCompleteSettings& s) {
     const Vec2 rowSize{s.barSize.x, 60};
-    popup.categoryText =
-        Tag(PopupLabel(*PopupChild(card, "CategoryText", {s.barX, s.categoryRowY}, rowSize), "",
-                       s.categoryFontSize, theme.cardInk, TextAnchor::MiddleLeft),
-            Role::CardInk);
-    popup.meterText =
-        Tag(PopupLabel(*PopupChild(card, "MeterText", {s.barX, s.categoryRowY}, rowSize), "",
-                       s.categoryFontSize, theme.cardSubtleInk, TextAnchor::MiddleRight),
-            Role::CardSubtleInk);
+    popup.categoryText = Tag(Label(*Child(card, "CategoryText", {s.barX, s.categoryRowY}, rowSize),
+                                   "", s.categoryFontSize, theme.cardInk, TextAnchor::MiddleLeft),
+                             Role::CardInk);
+    popup.meterText = Tag(Label(*Child(card, "MeterText", {s.barX, s.categoryRowY}, rowSize), "",
+                                s.categoryFontSize, theme.cardSubtleInk, TextAnchor::MiddleRight),
+                          Role::CardSubtleInk);
 
-    Element* bar = PopupChild(card, "ProgressBar", {s.barX, s.barY}, s.barSize);
-    PopupPicture(*bar, Sprites::Get("pill"), s.barTrack);
-    Element* area = PopupStretched(*bar, "FillArea", -s.barFillInset);
+    Element* bar = Child(card, "ProgressBar", {s.barX, s.barY}, s.barSize);
+    Picture(*bar, Sprites::Get("pill"), s.barTrack);
+    Element* area = Stretched(*bar, "FillArea", -s.barFillInset);
     Element* fill = area->CreateChild("Fill");
     // The slider writes the fill's anchors; its offsets stay zero.
     fill->StretchToParent();
-    popup.categoryProgressBar = PopupPicture(*fill, Sprites::Get("pill"), theme.pack);
+    popup.categoryProgressBar = Picture(*fill, Sprites::Get("pill"), theme.pack);
     // A light streak along the fill's top gives the bar some depth.
-    PopupPicture(*PopupStretched(*fill, "gloss"),
-                 Sprites::RoundedGradient(1e4f, Color::White().WithAlpha(0.35f),
-                                          Color::White().WithAlpha(0)),
-                 Color::White());
+    Picture(*Stretched(*fill, "gloss"),
+            Sprites::RoundedGradient(1e4f, Color::White().WithAlpha(0.35f),
+                                     Color::White().WithAlpha(0)),
+            Color::White());
     auto* slider = bar->AddComponent<Platform::Slider>();
     slider->SetFillRect(fill);
     slider->SetInteractable(false);
@@ -117,18 +116,18 @@ void BuildProgress(Element& card, LevelCompletePopup& popup, const Theme& theme,
     // The prize coin stands at the bar's end; its burst is a copy that grows and fades.
     const Vec2 coinAt{s.barSize.x / 2 + 12, 0};
     const Vec2 coinSize{s.prizeCoinSize, s.prizeCoinSize};
-    Element* prize = PopupChild(*bar, "PrizeCoin", coinAt, coinSize);
-    PopupPicture(*PopupStretched(*prize, "shadow", 8, {0, -8}), Sprites::SoftShadow(1e4f, 16),
-                 Color::Black().WithAlpha(0.25f));
-    PopupPicture(*PopupStretched(*prize, "coin"), Sprites::Get("coin"), theme.coinGold);
+    Element* prize = Child(*bar, "PrizeCoin", coinAt, coinSize);
+    Picture(*Stretched(*prize, "shadow", 8, {0, -8}), Sprites::SoftShadow(1e4f, 16),
+            Color::Black().WithAlpha(0.25f));
+    Picture(*Stretched(*prize, "coin"), Sprites::Get("coin"), theme.coinGold);
     popup.categoryCoinPrizeIcon = prize;
 
-    auto* sparkles = PopupChild(*bar, "PrizeSparkles", coinAt, coinSize)
-                         ->AddComponent<Platform::ParticleEmitter>();
+    auto* sparkles =
+        Child(*bar, "PrizeSparkles", coinAt, coinSize)->AddComponent<Platform::ParticleEmitter>();
     sparkles->SetSettings(s.prizeSparkles);
 
-    Element* burst = PopupChild(*bar, "PrizeBurst", coinAt, coinSize);
-    PopupPicture(*burst, Sprites::Get("coin"), theme.coinGold);
+    Element* burst = Child(*bar, "PrizeBurst", coinAt, coinSize);
+    Picture(*burst, Sprites::Get("coin"), theme.coinGold);
     auto* group = burst->AddComponent<Platform::AlphaGroup>();
     group->SetAlpha(0);
     group->SetBlocksInput(false);
@@ -156,18 +155,17 @@ void BuildProgress(Element& card, LevelCompletePopup& popup, const Theme& theme,
 
 void BuildBonusWords(Element& card, LevelCompletePopup& popup, const LevelCompleteSettings& s) {
     // The pill and the text share one element, so hiding the text hides the line.
-    Element* line = PopupChild(card, "BonusWords", {0, s.bonusY}, s.bonusSize);
-    PopupPicture(*line, Sprites::Get("pill"), s.bonusPill);
-    popup.extraWordsText = PopupLabel(*line, "", s.bonusFontSize, s.bonusInk);
-    Element* marker =
-        PopupChild(*line, "CoinMarker", {-s.bonusSize.x / 2 + s.bonusSize.y / 2 + 4, 0},
-                   {s.bonusCoinSize, s.bonusCoinSize});
+    Element* line = Child(card, "BonusWords", {0, s.bonusY}, s.bonusSize);
+    Picture(*line, Sprites::Get("pill"), s.bonusPill);
+    popup.extraWordsText = Label(*line, "", s.bonusFontSize, s.bonusInk);
+    Element* marker = Child(*line, "CoinMarker", {-s.bonusSize.x / 2 + s.bonusSize.y / 2 + 4, 0},
+                            {s.bonusCoinSize, s.bonusCoinSize});
     popup.extraWordsCoinMarker = marker;
-    PopupPicture(*marker, Sprites::Get("coin"), Color::Hex(0xFFC83D));
+    Picture(*marker, Sprites::Get("coin"), Color::Hex(0xFFC83D));
 }
 
 Fireworks& BuildFireworks(Element& root, const LevelCompleteSettings& s) {
-    Element* show = PopupStretched(root, "Fireworks");
+    Element* show = Stretched(root, "Fireworks");
     // Behind the card, over the dimmed game: the bursts frame the panel.
     show->SetSiblingIndex(1);
     auto* fireworks = show->AddComponent<Fireworks>();
@@ -177,8 +175,8 @@ Fireworks& BuildFireworks(Element& root, const LevelCompleteSettings& s) {
     int i = 0;
     for (Vec2 at : s.fireworksSpots) {
         const std::string name = "spot" + std::to_string(i++);
-        auto* emitter = PopupChild(*show, name.c_str(), at, {10, 10})
-                            ->AddComponent<Platform::ParticleEmitter>();
+        auto* emitter =
+            Child(*show, name.c_str(), at, {10, 10})->AddComponent<Platform::ParticleEmitter>();
         emitter->SetSettings(s.fireworksParticles);
         fireworks->spots.emplace_back(emitter);
     }

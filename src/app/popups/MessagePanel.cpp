@@ -7,15 +7,16 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 void AddIconBadge(Platform::Element& icon, const Platform::Sprite* symbol, Platform::Color colour) {
     const float side = icon.SizeDelta().x * 0.36f;
-    Platform::Element* badge = PopupChild(
+    Platform::Element* badge = Child(
         icon, "Badge", {icon.SizeDelta().x * 0.36f, icon.SizeDelta().y * 0.32f}, {side, side});
-    PopupPicture(*PopupStretched(*badge, "rim", side * 0.08f), Platform::Sprites::Get("disc"),
-                 Platform::Color::White());
-    PopupPicture(*PopupStretched(*badge, "face"), Platform::Sprites::Get("disc"), colour);
-    PopupPicture(*PopupStretched(*badge, "symbol", -side * 0.18f), symbol,
-                 Platform::Color::White());
+    Picture(*Stretched(*badge, "rim", side * 0.08f), Platform::Sprites::Get("disc"),
+            Platform::Color::White());
+    Picture(*Stretched(*badge, "face"), Platform::Sprites::Get("disc"), colour);
+    Picture(*Stretched(*badge, "symbol", -side * 0.18f), symbol, Platform::Color::White());
 }
 
 MessagePanel BuildMessagePanel(Platform::Element& layer, const char* name,
@@ -27,11 +28,10 @@ MessagePanel BuildMessagePanel(Platform::Element& layer, const char* name,
                                           /*closable=*/true, theme, settings, services, frame);
     Platform::Element& card = *frame.card;
     Platform::Element* icon =
-        PopupChild(card, "Icon", {0, layout.iconY}, {layout.iconSize, layout.iconSize});
+        Child(card, "Icon", {0, layout.iconY}, {layout.iconSize, layout.iconSize});
     Platform::Text* message =
-        Tag(PopupLabel(
-                *PopupChild(card, PopupNames::kMessage, {0, layout.messageY}, layout.messageSize),
-                texts.message, settings.frame.bodyFontSize, theme.cardInk),
+        Tag(Label(*Child(card, PopupNames::kMessage, {0, layout.messageY}, layout.messageSize),
+                  texts.message, settings.frame.bodyFontSize, theme.cardInk),
             PopupThemeRole::Role::CardInk);
     message->SetWrapLines(true);
     message->SetLineSpacing(1.15f);

@@ -6,6 +6,8 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 using Platform::Sprites;
 using Platform::Vec2;
 
@@ -19,8 +21,8 @@ MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& the
         settings.notEnoughCoins, theme, settings, services);
     const float side = panel.icon.SizeDelta().x;
     // Three coins, the front one largest, on a soft shadow.
-    PopupPicture(*PopupChild(panel.icon, "shadow", {0, -side * 0.36f}, {side * 0.9f, side * 0.22f}),
-                 Sprites::SoftShadow(1e4f, side * 0.08f), Platform::Color::Black().WithAlpha(0.2f));
+    Picture(*Child(panel.icon, "shadow", {0, -side * 0.36f}, {side * 0.9f, side * 0.22f}),
+            Sprites::SoftShadow(1e4f, side * 0.08f), Platform::Color::Black().WithAlpha(0.2f));
     const struct {
         Vec2 at;
         float size;
@@ -28,8 +30,8 @@ MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& the
                  {{side * 0.22f, side * 0.02f}, 0.55f},
                  {{0, -side * 0.08f}, 0.68f}};
     for (const auto& coin : coins)
-        PopupPicture(*PopupChild(panel.icon, "coin", coin.at, Vec2{side, side} * coin.size),
-                     Sprites::Get("coin"), theme.coinGold);
+        Picture(*Child(panel.icon, "coin", coin.at, Vec2{side, side} * coin.size),
+                Sprites::Get("coin"), theme.coinGold);
     AddIconBadge(panel.icon, PopupShapes::Exclamation(), settings.reward.failAccent);
     return panel;
 }

@@ -1,6 +1,7 @@
 #include "app/popups/PopupLayer.h"
 
 #include "app/popups/NotEnoughCoinsPanel.h"
+#include "app/popups/PopupIds.h"
 #include "app/popups/RewardFailPanel.h"
 #include "app/popups/RewardSuccessPanel.h"
 #include "platform/Element.h"
@@ -33,12 +34,12 @@ PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
                      BuildDailyGiftPopup(*layer, theme, settings, services),
                      BuildExtraWordsPopup(*layer, theme, settings, services)};
     controller->popupInfos = {
-        {PopupController::kLevelComplete, &built.levelComplete.popup},
-        {"not_enough_coins", &built.notEnoughCoins.popup},
-        {"reward_success", &built.rewardSuccess.popup},
-        {"reward_fail", &built.rewardFail.popup},
-        {"daily_gift", &built.dailyGift.popup},
-        {"extra_words", &built.extraWords.popup},
+        {PopupIds::kLevelComplete, &built.levelComplete.popup},
+        {PopupIds::kNotEnoughCoins, &built.notEnoughCoins.popup},
+        {PopupIds::kRewardSuccess, &built.rewardSuccess.popup},
+        {PopupIds::kRewardFail, &built.rewardFail.popup},
+        {PopupIds::kDailyGift, &built.dailyGift.popup},
+        {PopupIds::kExtraWords, &built.extraWords.popup},
     };
     return built;
 }

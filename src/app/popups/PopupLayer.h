@@ -5,7 +5,7 @@
 //
 //   PopupLayer popups = BuildPopupLayer(safeArea, theme, settings, coinController, sounds);
 //   game->Neighbours().popupController = &popups.controller;
-//   ...Escape: if (!popups.controller.CloseTopPopup()) screens.Back();
+//   screens->popupCloser = &popups.controller;  // Escape closes the top popup first
 //   ...a new pack: popups.ApplyTheme(Theme::ForPack(pack.color));
 
 #include "app/Theme.h"

@@ -13,6 +13,8 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 using Platform::Color;
 using Platform::Element;
 using Platform::Image;
@@ -33,9 +35,8 @@ const Platform::Sprite* CardFace(const Theme& theme, float radius) {
 }
 
 void Shadow(Element& under, const PopupFrameSettings& frame) {
-    PopupPicture(
-        *PopupStretched(under, "shadow", frame.buttonShadowGrow, {0, frame.buttonShadowOffsetY}),
-        Sprites::SoftShadow(1e4f, frame.buttonShadowBlur), Color::Black().WithAlpha(0.28f));
+    Picture(*Stretched(under, "shadow", frame.buttonShadowGrow, {0, frame.buttonShadowOffsetY}),
+            Sprites::SoftShadow(1e4f, frame.buttonShadowBlur), Color::Black().WithAlpha(0.28f));
 }
 
 /// A button: its shadow, an optional outline, the face that takes the presses (inset by
@@ -45,56 +46,20 @@ PopupButton BuildButton(Element& parent, const char* name, Vec2 position, Vec2 s
                         const Platform::Sprite* faceSprite, Image** outline = nullptr,
                         float faceInset = 0) {
     PopupButton made;
-    made.root = PopupChild(parent, name, position, size);
+    made.root = Child(parent, name, position, size);
     Shadow(*made.root, settings.frame);
     if (outline)
-        *outline = PopupPicture(*PopupStretched(*made.root, "outline"), Sprites::Get("pill"),
-                                Color::White());
-    Image* face = PopupPicture(*PopupStretched(*made.root, "face", -faceInset), faceSprite,
-                               Color::White(), true);
+        *outline = Picture(*Stretched(*made.root, "outline"), Sprites::Get("pill"), Color::White());
+    Image* face =
+        Picture(*Stretched(*made.root, "face", -faceInset), faceSprite, Color::White(), true);
     made.button = face->GetElement()->AddComponent<Platform::Button>();
     made.button->SetTargetGraphic(face);
-    made.label = PopupLabel(*PopupStretched(*made.root, "label"), label,
-                            settings.frame.buttonFontSize, Color::White());
+    made.label = Label(*Stretched(*made.root, "label"), label, settings.frame.buttonFontSize,
+                       Color::White());
     return made;
 }
 
 }  // namespace
-
-Element* PopupChild(Element& parent, const char* name, Vec2 position, Vec2 size) {
-    Element* e = parent.CreateChild(name);
-    e->SetAnchoredPosition(position);
-    e->SetSizeDelta(size);
-    return e;
-}
-
-Element* PopupStretched(Element& parent, const char* name, float grow, Vec2 offset) {
-    Element* e = parent.CreateChild(name);
-    e->StretchToParent();
-    e->SetOffsetMin(offset - Vec2{grow, grow});
-    e->SetOffsetMax(offset + Vec2{grow, grow});
-    return e;
-}
-
-Image* PopupPicture(Element& element, const Platform::Sprite* sprite, Color color,
-                    bool takesPresses) {
-    auto* image = element.AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(takesPresses);
-    return image;
-}
-
-Text* PopupLabel(Element& element, const std::string& text, int size, Color color,
-                 Platform::TextAnchor alignment) {
-    auto* t = element.AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(alignment);
-    t->SetRaycastTarget(false);
-    return t;
-}
 
 Image* Tag(Image* image, Role role, float radius) {
     auto* tag = image->GetElement()->AddComponent<PopupThemeRole>();
@@ -157,16 +122,15 @@ void BuildFrameParts(Popup& popup, const std::string& title, Vec2 cardSize, bool
     frame.root = root;
 
     // Takes every press meant for what lies below while the popup is up.
-    Tag(PopupPicture(*PopupStretched(*root, PopupNames::kDimmer, f.dimmerOverreach), nullptr,
-                     theme.dimmer, true),
+    Tag(Picture(*Stretched(*root, PopupNames::kDimmer, f.dimmerOverreach), nullptr, theme.dimmer,
+                true),
         Role::Dimmer);
 
-    Element* card = PopupChild(*root, PopupNames::kCard, {0, 0}, cardSize);
-    PopupPicture(*PopupStretched(*card, "shadow", f.shadowGrow, {0, f.shadowOffsetY}),
-                 Sprites::SoftShadow(f.cardCornerRadius + f.shadowGrow, f.shadowBlur),
-                 f.shadowColor);
-    Tag(PopupPicture(*PopupStretched(*card, "face"), CardFace(theme, f.cardCornerRadius),
-                     Color::White(), true),
+    Element* card = Child(*root, PopupNames::kCard, {0, 0}, cardSize);
+    Picture(*Stretched(*card, "shadow", f.shadowGrow, {0, f.shadowOffsetY}),
+            Sprites::SoftShadow(f.cardCornerRadius + f.shadowGrow, f.shadowBlur), f.shadowColor);
+    Tag(Picture(*Stretched(*card, "face"), CardFace(theme, f.cardCornerRadius), Color::White(),
+                true),
         Role::Card, f.cardCornerRadius);
     frame.card = card;
     popup.panel = card;
@@ -174,35 +138,33 @@ void BuildFrameParts(Popup& popup, const std::string& title, Vec2 cardSize, bool
 
     if (!title.empty()) {
         // Held to the card's top edge, so a card that changes height keeps its title on top.
-        Element* ribbon = PopupChild(*card, "Ribbon", {0, -f.ribbonDrop},
-                                     {cardSize.x * f.ribbonWidthRatio, f.ribbonHeight});
+        Element* ribbon = Child(*card, "Ribbon", {0, -f.ribbonDrop},
+                                {cardSize.x * f.ribbonWidthRatio, f.ribbonHeight});
         ribbon->SetAnchors({0.5f, 1}, {0.5f, 1});
         Shadow(*ribbon, f);
-        Tag(PopupPicture(*PopupStretched(*ribbon, "face"), PackFace(theme), Color::White()),
-            Role::PackFace);
-        Element* text = PopupStretched(*ribbon, PopupNames::kTitle);
+        Tag(Picture(*Stretched(*ribbon, "face"), PackFace(theme), Color::White()), Role::PackFace);
+        Element* text = Stretched(*ribbon, PopupNames::kTitle);
         text->SetOffsetMin({f.ribbonTextInset, 0});
         text->SetOffsetMax({-f.ribbonTextInset, 0});
-        frame.title = PopupLabel(*text, title, f.titleFontSize, Color::White());
+        frame.title = Label(*text, title, f.titleFontSize, Color::White());
         frame.title->SetBestFit(true);
         frame.title->SetBestFitRange(f.titleFontSize * 2 / 3, f.titleFontSize);
     }
 
     if (closable) {
-        Element* close =
-            PopupChild(*card, PopupNames::kCloseButton, Vec2{0, 0} - f.closeButtonInset,
-                       {f.closeButtonSize, f.closeButtonSize});
+        Element* close = Child(*card, PopupNames::kCloseButton, Vec2{0, 0} - f.closeButtonInset,
+                               {f.closeButtonSize, f.closeButtonSize});
         close->SetAnchors({1, 1}, {1, 1});
         Shadow(*close, f);
-        Image* face = Tag(PopupPicture(*PopupStretched(*close, "face"),
-                                       Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom),
-                                       Color::White(), true),
+        Image* face = Tag(Picture(*Stretched(*close, "face"),
+                                  Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom),
+                                  Color::White(), true),
                           Role::PackFace);
         // A white ring keeps the button apart from the ribbon it overlaps.
-        PopupPicture(*PopupStretched(*close, "ring"), Sprites::Ring(f.closeButtonSize * 0.06f),
-                     Color::White());
+        Picture(*Stretched(*close, "ring"), Sprites::Ring(f.closeButtonSize * 0.06f),
+                Color::White());
         const float icon = -f.closeButtonSize * (1 - f.closeIconRatio) / 2;
-        PopupPicture(*PopupStretched(*close, "icon", icon), Shapes::Cross(), Color::White());
+        Picture(*Stretched(*close, "icon", icon), Shapes::Cross(), Color::White());
         frame.close = face->GetElement()->AddComponent<Platform::Button>();
         frame.close->SetTargetGraphic(face);
         AnswerWith(*frame.close, popup, /*cancelled=*/true, services);

@@ -1,17 +1,18 @@
 #pragma once
-// What the popup builders share: small element helpers, the frame every popup has (dimmed
-// screen, rounded card with its shadow, title ribbon, close button), the two kinds of
-// buttons, and the roles by which one walk re-colours the popups for a new theme.
+// What the popup builders share beside the app's element helpers (ElementHelpers.h): the
+// frame every popup has (dimmed screen, rounded card with its shadow, title ribbon, close
+// button), the two kinds of buttons, and the roles by which one walk re-colours the popups
+// for a new theme.
 
 #include <string>
 
+#include "app/ElementHelpers.h"
 #include "app/Theme.h"
 #include "app/popups/PopupSettings.h"
 #include "game/GameNeighbours.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
-#include "platform/TextAnchor.h"
 #include "ui/CoinController.h"
 
 namespace Lexora::Platform {
@@ -55,20 +56,6 @@ struct PopupServices {
     /// The coin counter the level-complete popup shows its prizes arriving at.
     Platform::Ref<CoinController> coins;
 };
-
-// ---- element helpers ----
-
-/// A child at a position with a size (anchored at the parent's centre).
-Platform::Element* PopupChild(Platform::Element& parent, const char* name, Platform::Vec2 position,
-                              Platform::Vec2 size);
-/// A child stretched over its parent, grown by `grow` on every side and moved by `offset`.
-Platform::Element* PopupStretched(Platform::Element& parent, const char* name, float grow = 0,
-                                  Platform::Vec2 offset = {});
-Platform::Image* PopupPicture(Platform::Element& element, const Platform::Sprite* sprite,
-                              Platform::Color color, bool takesPresses = false);
-Platform::Text* PopupLabel(Platform::Element& element, const std::string& text, int size,
-                           Platform::Color color,
-                           Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter);
 
 // ---- theme roles ----
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/ElementHelpers.h"
 #include "platform/Math.h"
 #include "platform/ParticleEmitter.h"
 
@@ -15,18 +16,10 @@ inline Platform::ParticleSettings StarBurst(float speedMin, float speedMax, floa
                                             float sizeMax, float lifeMin, float lifeMax,
                                             float gravityY, float drag,
                                             Platform::Color color = Platform::Color::White()) {
-    Platform::ParticleSettings p;
-    p.burstCount = 0;
-    p.speedMin = speedMin;
-    p.speedMax = speedMax;
-    p.sizeMin = sizeMin;
-    p.sizeMax = sizeMax;
-    p.lifetimeMin = lifeMin;
-    p.lifetimeMax = lifeMax;
+    Platform::ParticleSettings p = Build::Burst(0, speedMin, speedMax, sizeMin, sizeMax, lifeMin,
+                                                lifeMax, color, Platform::ParticleShape::Star);
     p.gravity = {0, gravityY};
     p.drag = drag;
-    p.startColor = color;
-    p.shape = Platform::ParticleShape::Star;
     return p;
 }
 

@@ -6,6 +6,8 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 using Platform::Color;
 using Platform::Sprites;
 using Platform::Vec2;
@@ -19,13 +21,13 @@ MessagePanel BuildRewardFailPopup(Platform::Element& layer, const Theme& theme,
         settings.reward.message, theme, settings, services);
     const float side = panel.icon.SizeDelta().x;
     const Vec2 screen{side * 0.92f, side * 0.64f};
-    PopupPicture(*PopupChild(panel.icon, "shadow", {0, -side * 0.06f}, screen + Vec2{24, 24}),
-                 Sprites::SoftShadow(side * 0.14f, 24), Color::Black().WithAlpha(0.25f));
-    PopupPicture(*PopupChild(panel.icon, "screen", {0, 0}, screen),
-                 Sprites::RoundedGradient(side * 0.12f, Color::Hex(0x5A6480), Color::Hex(0x3A4260)),
-                 Color::White());
-    PopupPicture(*PopupChild(panel.icon, "play", {side * 0.02f, 0}, Vec2{side, side} * 0.34f),
-                 PopupShapes::Play(), Color::White().WithAlpha(0.85f));
+    Picture(*Child(panel.icon, "shadow", {0, -side * 0.06f}, screen + Vec2{24, 24}),
+            Sprites::SoftShadow(side * 0.14f, 24), Color::Black().WithAlpha(0.25f));
+    Picture(*Child(panel.icon, "screen", {0, 0}, screen),
+            Sprites::RoundedGradient(side * 0.12f, Color::Hex(0x5A6480), Color::Hex(0x3A4260)),
+            Color::White());
+    Picture(*Child(panel.icon, "play", {side * 0.02f, 0}, Vec2{side, side} * 0.34f),
+            PopupShapes::Play(), Color::White().WithAlpha(0.85f));
     AddIconBadge(panel.icon, PopupShapes::Exclamation(), settings.reward.failAccent);
     return panel;
 }

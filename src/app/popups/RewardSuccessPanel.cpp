@@ -6,6 +6,8 @@
 
 namespace Lexora {
 
+using namespace Build;
+
 using Platform::Color;
 using Platform::Sprites;
 using Platform::Vec2;
@@ -17,14 +19,12 @@ MessagePanel BuildRewardSuccessPopup(Platform::Element& layer, const Theme& them
         {"Reward Earned!", "Thanks for watching! Your free coins have been added.", "Great!"},
         settings.reward.message, theme, settings, services);
     const float side = panel.icon.SizeDelta().x;
-    PopupPicture(
-        *PopupStretched(panel.icon, "glow", side * 0.25f),
-        Sprites::RadialGradient(theme.coinGold.WithAlpha(0.55f), theme.coinGold.WithAlpha(0)),
-        Color::White());
-    PopupPicture(*PopupStretched(panel.icon, "sparkles", side * 0.08f), Shapes::Sparkles(),
-                 theme.coinGold);
-    PopupPicture(*PopupChild(panel.icon, "coin", {0, 0}, Vec2{side, side} * 0.7f),
-                 Sprites::Get("coin"), theme.coinGold);
+    Picture(*Stretched(panel.icon, "glow", side * 0.25f),
+            Sprites::RadialGradient(theme.coinGold.WithAlpha(0.55f), theme.coinGold.WithAlpha(0)),
+            Color::White());
+    Picture(*Stretched(panel.icon, "sparkles", side * 0.08f), Shapes::Sparkles(), theme.coinGold);
+    Picture(*Child(panel.icon, "coin", {0, 0}, Vec2{side, side} * 0.7f), Sprites::Get("coin"),
+            theme.coinGold);
     AddIconBadge(panel.icon, PopupShapes::Tick(), settings.reward.successAccent);
     return panel;
 }

@@ -2,7 +2,6 @@
 
 #include "app/ElementHelpers.h"
 #include "app/GameAdapters.h"
-#include "app/GamePopups.h"
 #include "app/GameScreen.h"
 #include "app/GameTemplates.h"
 #include "app/PillFitter.h"
@@ -121,7 +120,7 @@ private:
         auto* animator = flair->AddComponent<Animator>();
         AnimatorState idle = Timeline("Flair-Idle", 0, {Track(P::Alpha, {{0, 0}})});
         AnimatorState show = Timeline(
-            GamePopups::kFlairState, 1.5f,
+            GameScreen::kFlairState, 1.5f,
             {Track(P::Scale, {{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}, {1.2f, 1}, {1.5f, 1.1f}}),
              Track(P::Alpha, {{0, 0}, {0.15f, 1}, {1.1f, 1}, {1.5f, 0}}),
              Track(P::PositionY, {{0, 0}, {1.2f, 0}, {1.5f, 60}})});
@@ -249,7 +248,10 @@ private:
                                           Track(P::Scale, {{0, 1}, {0.45f, 1.2f}})}));
 
         Element* badge = Stretched(*counter, "badge");
-        Picture(*badge, Sprites::Get("disc"), Color::White().WithAlpha(0.16f));
+        // The badge is the extra-words button: a tap lists the words found so far.
+        Image* face = Picture(*badge, Sprites::Get("disc"), Color::White().WithAlpha(0.16f), true);
+        parts_.extraWordsButton = badge->AddComponent<Button>();
+        parts_.extraWordsButton->SetTargetGraphic(face);
         Picture(*Stretched(*badge, "rim"), Sprites::Ring(5), Color::White().WithAlpha(0.35f));
         Picture(*Child(*badge, "star", {0, 22}, {62, 62}), Sprites::Get("star"), theme_.coinGold);
         Text* count = Label(*Child(*badge, "count", {0, -36}, {size, 56}), "0", 42, Color::White());

@@ -1,7 +1,8 @@
 #pragma once
 // The game screen: the board area (grid and list boards, the flair text over them), the
-// banner above the wheel, the wheel with its shuffle button, the extra-words counter and
-// the three hint buttons with their prices, and the cell-choice overlay of the target hint.
+// banner above the wheel, the wheel with its shuffle button, the extra-words counter (a
+// button), the three hint buttons with their prices, and the cell-choice overlay of the
+// target hint.
 // Its GameScreen component re-colours it in the pack's colour as levels start.
 
 #include "app/GameScreenSettings.h"
@@ -34,6 +35,8 @@ struct GameScreenParts {
     LetterWheel* wheel = nullptr;
     SelectedLetters* banner = nullptr;
     ExtraWords* extra = nullptr;
+    /// The extra-words counter's badge: opens the list of the level's extra words.
+    Platform::Button* extraWordsButton = nullptr;
     FlairAnimator* flair = nullptr;
     Platform::Text* flairText = nullptr;
     Platform::Text* flairShadow = nullptr;

@@ -70,10 +70,15 @@ void AnalyticsUploader::Enqueue(std::string line) {
     {
         std::lock_guard lock(mutex_);
         if (!consent_ || stopping_) return;
-        if (partial_.empty()) partialSince_ = Clock::now();
+        const bool starts = partial_.empty();
+        if (starts) partialSince_ = Clock::now();
         partial_.push_back(std::move(line));
-        if (static_cast<int>(partial_.size()) < config_.batchSize) return;
-        CloseBatchLocked();
+        // The sender may be waiting with no deadline: a new partial batch gives it one (its
+        // flush time), a full batch something to send. Other lines change neither.
+        if (static_cast<int>(partial_.size()) >= config_.batchSize)
+            CloseBatchLocked();
+        else if (!starts)
+            return;
     }
     wake_.notify_all();
 }

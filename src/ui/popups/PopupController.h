@@ -16,12 +16,15 @@
 #include "game/GameNeighbours.h"
 #include "game/PopupData.h"
 #include "platform/Object.h"
+#include "ui/screens/IPopupCloser.h"
 
 namespace Lexora {
 
 class Popup;
 
-class PopupController : public SingletonComponent<PopupController>, public IPopupController {
+class PopupController : public SingletonComponent<PopupController>,
+                        public IPopupController,
+                        public IPopupCloser {
 public:
     static constexpr const char* kLevelComplete = "level_complete";
 
@@ -48,7 +51,7 @@ public:
     /// Whether a popup took the back press: the top popup is cancelled (Hide(true)), or it is
     /// the level-complete popup, which stays. False when no popup is showing, so the caller
     /// goes on with its own back.
-    bool CloseTopPopup();
+    bool CloseTopPopup() override;
 
 private:
     const PopupInfo* Top() const;

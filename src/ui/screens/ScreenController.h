@@ -22,19 +22,11 @@
 #include "game/GameNeighbours.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
+#include "ui/screens/IPopupCloser.h"
 
 namespace Lexora {
 
 class Screen;
-
-/// What the back key closes before it changes screens; the popup controller implements it.
-class IPopupCloser {
-public:
-    virtual ~IPopupCloser() = default;
-    /// True when the back key went to a popup: the top one was closed, or the top one cannot
-    /// be closed this way and keeps the key. False when no popup is up.
-    virtual bool CloseTopPopup() = 0;
-};
 
 class ScreenController : public SingletonComponent<ScreenController>, public IScreenController {
 public:

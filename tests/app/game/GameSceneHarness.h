@@ -4,10 +4,13 @@
 // one category with a prize of 20 coins) and a temporary data folder, with helpers that
 // play it the way a player does: pointer drags across the wheel's letters, taps on buttons
 // and cells, keys. The scene opens on the main screen; unless asked not to, the harness
-// taps its play button and waits for the game screen to swipe in.
+// taps its play button and waits for the game screen to swipe in. The wall clock keeps pace
+// with the frames (the level-complete popup counts up on it).
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +20,8 @@
 
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
+#include "app/popups/PopupIds.h"
+#include "app/popups/PopupParts.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
 #include "platform/Element.h"
@@ -29,6 +34,8 @@
 #include "playfield/WordBoardGrid.h"
 #include "playfield/WordBoardList.h"
 #include "support/TestEngine.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupController.h"
 #include "ui/screens/ScreenController.h"
 
 namespace Lexora::Testing {
@@ -57,6 +64,12 @@ struct GameSceneHarness {
 
     /// Long enough for a screen to swipe in and the top bar to fade.
     static constexpr double kSwipe = 0.5;
+    /// From the last word to the level-complete popup being up and counting.
+    static constexpr double kPopupUp = 1.0;
+    /// From the last word until the popup has paid everything (the bonus-word coins leave
+    /// 2.5 s after the word and take up to a second to land).
+    static constexpr double kPopupPaid = 4.5;
+    static constexpr std::int64_t kClockStart = 1'750'000'000'000;
 
     explicit GameSceneHarness(const std::string& dataDir,
                               const std::string& assetsDir = kGameFixture, bool fonts = false,
@@ -66,6 +79,7 @@ struct GameSceneHarness {
         options.dataDir = dataDir;
         options.fonts = fonts;
         app = std::make_unique<Platform::Headless::HeadlessApp>(options);
+        Eng().Clock().SetFixed(kClockStart);
         screen = &BuildGameScene(Eng().Canvas());
         WaitForWords();
         Frames(2);
@@ -93,13 +107,20 @@ struct GameSceneHarness {
     void WaitForWords() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!Game().HasExtraWords() && std::chrono::steady_clock::now() < deadline) {
-            app->Step();
+            Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
-    void Frames(int n) { app->Step(n); }
-    void Seconds(double s) { app->Step(static_cast<int>(s * 60 + 0.5)); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frames_;
+            Eng().Clock().SetFixed(kClockStart +
+                                   std::llround(static_cast<double>(frames_) * 1000 / 60));
+            app->Step(1);
+        }
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
     /// Where the wheel letters spelling the word are on screen, each letter used once.
     std::vector<Platform::Vec2> LetterPoints(const std::string& word) {
@@ -163,14 +184,36 @@ struct GameSceneHarness {
                         ->GetComponent<Platform::Text>())
             .GetText();
     }
-    bool PanelUp() {
-        Platform::Element* panel = Find(GameSceneNames::kLevelCompletePanel);
-        return panel && panel->ActiveInHierarchy();
+    /// The popup shown last that is still showing, or "".
+    std::string TopPopup() {
+        const PopupController* popups = PopupController::Instance();
+        return popups ? popups->TopPopupId().value_or("") : "";
     }
+    bool Showing(const std::string& popupId) {
+        const PopupController* popups = PopupController::Instance();
+        const Popup* popup = popups ? popups->GetPopup(popupId) : nullptr;
+        return popup && popup->IsShowing();
+    }
+    bool PanelUp() { return Showing(PopupIds::kLevelComplete); }
+    /// The element of the popup built under that name (PopupNames), and a part of it.
+    Platform::Element* PopupPart(const char* popupName, const std::string& part = "") {
+        Platform::Element* root = Live(Find(PopupNames::kLayer)).FindChild(popupName);
+        return root && !part.empty() ? root->FindInSubtree(part) : root;
+    }
+    std::string PopupText(const char* popupName, const std::string& part) {
+        Platform::Element* e = PopupPart(popupName, part);
+        Platform::Text* text = e ? e->GetComponentInChildren<Platform::Text>(true) : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+    /// Taps the level-complete popup's next-level button.
+    void TapNext() { Tap(PopupPart(PopupNames::kLevelComplete, PopupNames::kNextButton)); }
     bool Active(const std::string& name) {
         Platform::Element* e = Find(name);
         return e && e->ActiveInHierarchy();
     }
+
+private:
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace Lexora::Testing

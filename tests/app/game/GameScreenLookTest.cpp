@@ -9,6 +9,7 @@
 
 #include "app/GameScene.h"
 #include "app/game/GameSceneHarness.h"
+#include "app/popups/PopupParts.h"
 #include "platform/Element.h"
 
 namespace {
@@ -85,17 +86,24 @@ TEST_F(GameScreenLookTest, TheSelectionIsDrawnOnTheWheelAndSpelledInTheBanner) {
     game.Eng().PointerUp(0, points[1]);
 }
 
-TEST_F(GameScreenLookTest, TheLevelCompletePanelShowsOverTheDimmedGame) {
+TEST_F(GameScreenLookTest, TheLevelCompletePopupShowsOverTheDimmedGameUnderALitCounter) {
     for (const auto& word : game.Game().CurrentActiveLevel()->levelData->Words())
         game.Spell(word.Word);
-    game.Seconds(2.2);
+    game.Seconds(GameSceneHarness::kPopupUp);
     const std::string path = ::testing::TempDir() + "lexora-game-screen-complete.png";
     ASSERT_TRUE(game.app->RenderToPng(path));
     RecordProperty("screenshot", path);
     ASSERT_TRUE(game.PanelUp());
-    EXPECT_GT(Brightness(game.app->PixelAt(ScreenOf(Names::kLevelCompletePanel) + Vec2{-380, 0})),
-              200);
+    // The card is light, the game around it dimmed, and the coin counter above the dimmer
+    // still shows its gold coin where the prizes land.
+    Lexora::Platform::Element* card =
+        game.PopupPart(Lexora::PopupNames::kLevelComplete, Lexora::PopupNames::kCard);
+    const Vec2 cardLeft = Live(card).Position().XY() + Vec2{-400, -200};
+    EXPECT_GT(Brightness(game.app->PixelAt(cardLeft)), 200);
     EXPECT_LT(Brightness(game.app->PixelAt({20, 400})), 60);
+    const Rgba8 coin = game.app->PixelAt(ScreenOf(Names::kCoinIcon));
+    EXPECT_GT(coin.r, 200);
+    EXPECT_GT(coin.r, coin.b + 100);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The game screen played end to end in a headless scene: real pointer drags across the
 // wheel's letters, taps on the buttons and cells, keys; the real boards, banner, counters,
-// coin flights, controller, save and panels.
+// coin flights, controller, save and popups.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/GameAdapters.h"
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
+#include "app/Theme.h"
 #include "app/game/GameSceneHarness.h"
 #include "game/LevelSaveData.h"
 #include "platform/AlphaGroup.h"
@@ -16,6 +18,7 @@
 #include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "playfield/SelectedLetters.h"
+#include "ui/popups/ExtraWordsPopup.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ using Lexora::Testing::DataFolder;
 using Lexora::Testing::GameSceneHarness;
 using Lexora::Testing::Live;
 namespace Names = Lexora::GameSceneNames;
+namespace Popups = Lexora::PopupNames;
 using State = WordBoardCell::State;
 
 class GameScreenTest : public ::testing::Test {
@@ -47,11 +51,14 @@ protected:
         Text* text = e ? e->GetComponent<Text>() : nullptr;
         return text ? text->GetText() : "<none>";
     }
-    /// Finds both words of level 1 and waits for the panel.
+    /// Finds both words of level 1 and waits for the popup to pay.
     void CompleteLevelOne() {
         game.Spell("CAT");
         game.Spell("ACT");
-        game.Seconds(2.0);
+        game.Seconds(GameSceneHarness::kPopupPaid);
+    }
+    std::string Complete(const std::string& part) {
+        return game.PopupText(Popups::kLevelComplete, part);
     }
 };
 
@@ -126,44 +133,52 @@ TEST_F(GameScreenTest, FindingEveryWordCompletesTheLevelAndNextStartsLevelTwo) {
     game.Spell("ACT");
     EXPECT_TRUE(game.Eng().GetLog().Contains("[GameController] Level 1 complete"));
     EXPECT_EQ(game.Game().LastCompletedLevelNumber(), 1);
+    // The praise plays over the finished board before the popup comes.
+    EXPECT_TRUE(game.Component<Lexora::FlairAnimator>(Names::kFlair).IsInState(0, "FlairText"));
     EXPECT_FALSE(game.PanelUp());
-    game.Seconds(2.0);
+    game.Seconds(GameSceneHarness::kPopupUp);
     ASSERT_TRUE(game.PanelUp());
-    Element* panel = game.Find(Names::kLevelCompletePanel);
-    EXPECT_EQ(TextOf(panel, "title"), "Level 1 complete!");
-    EXPECT_EQ(TextOf(panel, "points"), "+2");
-    EXPECT_EQ(TextOf(panel, "total"), "Total  2  points");
-    EXPECT_FALSE(Live(Live(panel).FindChild("rewards")).ActiveSelf());
+    EXPECT_EQ(Complete("PackName"), "Harbour");
+    EXPECT_EQ(Complete("LevelText"), "Level 1 Completed");
+    EXPECT_EQ(Complete("CategoryText"), "Tide Progress:");
+    EXPECT_EQ(Complete("MeterText"), "1 / 2");
+    EXPECT_EQ(Complete(Popups::kNextButton), "Play Level 2");
+    // No bonus words: their line stays hidden.
+    EXPECT_FALSE(game.PopupPart(Popups::kLevelComplete, "BonusWords")->ActiveSelf());
+    game.Seconds(1.0);
+    EXPECT_EQ(Complete("Points"), "2");
 
-    game.Tap(Names::kNextButton);
+    game.TapNext();
     EXPECT_EQ(game.LevelNumber(), 2);
     EXPECT_TRUE(game.Grid().wordBoardCells.empty());
     EXPECT_EQ(game.List().wordBoardCells.size(), 2u);
     // A level started without a screen switch is named as such in the top bar.
     EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "Level 2");
     game.Seconds(0.5);
-    EXPECT_FALSE(game.Active("Dimmer"));
+    EXPECT_FALSE(game.PopupPart(Popups::kLevelComplete)->ActiveSelf());
+    EXPECT_EQ(game.TopPopup(), "");
 }
 
 TEST_F(GameScreenTest, TheLastLevelPaysItsCoinsAndThePrizeAndFinishesTheGame) {
     CompleteLevelOne();
-    game.Tap(Names::kNextButton);
+    game.TapNext();
     game.Seconds(0.5);
     game.Spell("DOG");
     EXPECT_EQ(game.Game().Coins(), 501 + 3);
     game.Spell("GOD");
     EXPECT_EQ(game.Game().Coins(), 504 + 20);
-    game.Seconds(2.0);
+    game.Seconds(GameSceneHarness::kPopupUp);
     ASSERT_TRUE(game.PanelUp());
-    Element* panel = game.Find(Names::kLevelCompletePanel);
-    EXPECT_EQ(TextOf(panel, "text"), "+20 category prize");
-    EXPECT_EQ(TextOf(panel, "label"), "Main Menu");
-    // The prize steps the counter up to the real total.
-    game.Seconds(3.0);
+    EXPECT_EQ(Complete("MeterText"), "2 / 2");
+    EXPECT_EQ(Complete(Popups::kNextButton), "Main Menu");
+    // The prize steps the counter up to the real total, and its coin leaves the bar.
+    EXPECT_TRUE(game.PopupPart(Popups::kLevelComplete, "PrizeCoin")->ActiveSelf());
+    game.Seconds(GameSceneHarness::kPopupPaid - GameSceneHarness::kPopupUp);
     EXPECT_EQ(game.CounterText(), "524");
+    EXPECT_FALSE(game.PopupPart(Popups::kLevelComplete, "PrizeCoin")->ActiveSelf());
 
     // After the last level the game goes home, where nothing is left to play.
-    game.Tap(Names::kNextButton);
+    game.TapNext();
     EXPECT_EQ(game.CurrentScreen(), "main");
     game.Seconds(0.5);
     EXPECT_FALSE(game.PanelUp());
@@ -189,7 +204,7 @@ TEST_F(GameScreenTest, TheHintButtonsSpendCoinsAndRevealLetters) {
     EXPECT_FALSE(game.Active("overlay"));
 }
 
-TEST_F(GameScreenTest, AFinishedBoardSellsNoHintsWhileThePanelIsOnItsWay) {
+TEST_F(GameScreenTest, AFinishedBoardSellsNoHintsWhileThePopupIsOnItsWay) {
     game.Spell("CAT");
     game.Spell("ACT");
     for (const char* button :
@@ -211,32 +226,54 @@ TEST_F(GameScreenTest, TheOverlaysCloseControlEndsTheChoiceAfterItsAnimation) {
     EXPECT_EQ(game.Game().Coins(), 500);
 }
 
-TEST_F(GameScreenTest, WithoutEnoughCoinsAHintShowsAShortMessageAndTakesNothing) {
+TEST_F(GameScreenTest, WithoutEnoughCoinsAHintOpensThePopupAndTakesNothing) {
     game.Game().SetCoins(5);
     game.Tap(Names::kHintButton);
-    ASSERT_TRUE(game.Active(Names::kToast));
-    EXPECT_EQ(TextOf(game.Find(Names::kToast), "text"), "Not enough coins");
+    EXPECT_EQ(game.TopPopup(), "not_enough_coins");
     EXPECT_EQ(game.Game().Coins(), 5);
     EXPECT_EQ(game.GridCell(0, 1).CurrentState, State::Blank);
-    game.Seconds(2.5);
-    EXPECT_FALSE(game.Active(Names::kToast));
+    game.Seconds(0.5);
+    // While it is up, the game under its dimmer takes no press.
+    game.Tap(Names::kHintButton);
+    EXPECT_EQ(game.Game().Coins(), 5);
+    game.Tap(game.PopupPart(Popups::kNotEnoughCoins, Popups::kOkButton));
+    EXPECT_EQ(game.TopPopup(), "");
+    game.Seconds(0.5);
+    EXPECT_FALSE(game.PopupPart(Popups::kNotEnoughCoins)->ActiveSelf());
 }
 
-TEST_F(GameScreenTest, TheKeyboardPlaysTooAndEnterAnswersThePanel) {
+TEST_F(GameScreenTest, TheExtraWordsCounterListsTheWordsFoundInOrder) {
+    game.Spell("AT");
+    game.Spell("TA");  // not a word
+    game.Spell("CAT");
+    game.Seconds(1.0);
+    game.Tap(game.Find(Names::kExtraWords));
+    ASSERT_EQ(game.TopPopup(), "extra_words");
+    auto& popup =
+        Live(game.PopupPart(Popups::kExtraWords)->GetComponent<Lexora::ExtraWordsPopup>());
+    EXPECT_EQ(popup.ShownWords(), std::vector<std::string>{"AT"});
+    // Escape closes it, and the game stays.
+    game.Eng().KeyPress({Key::Escape, 0});
+    EXPECT_EQ(game.TopPopup(), "");
+    EXPECT_EQ(game.CurrentScreen(), "game");
+}
+
+TEST_F(GameScreenTest, TheKeyboardPlaysTooAndEnterAnswersThePopup) {
     for (const char32_t c : std::u32string(U"cat")) game.Eng().KeyPress({Key::Character, c});
     game.Eng().KeyPress({Key::Enter, 0});
     game.Frames(1);
     EXPECT_TRUE(Found("CAT"));
     for (const char32_t c : std::u32string(U"act")) game.Eng().KeyPress({Key::Character, c});
     game.Eng().KeyPress({Key::Enter, 0});
-    game.Seconds(2.0);
+    game.Seconds(GameSceneHarness::kPopupUp);
     ASSERT_TRUE(game.PanelUp());
-    // While the panel is up, letters do not reach the wheel.
+    // While the popup is up, letters do not reach the wheel.
     game.Eng().KeyPress({Key::Character, U'c'});
     EXPECT_TRUE(game.Wheel().SelectedLetterUIs().empty());
     game.Eng().KeyPress({Key::Enter, 0});
     game.Frames(1);
     EXPECT_EQ(game.LevelNumber(), 2);
+    EXPECT_FALSE(game.PanelUp());
 }
 
 TEST_F(GameScreenTest, TheShuffleButtonMovesTheLetters) {
@@ -244,6 +281,23 @@ TEST_F(GameScreenTest, TheShuffleButtonMovesTheLetters) {
     game.Tap(Names::kShuffleButton);
     game.Seconds(0.5);
     EXPECT_NE(game.LetterPoints("CAT")[0], before[0]);
+}
+
+// On the shipped assets, whose packs have colours of their own: the popups follow the pack
+// of the level being played.
+TEST(GameScenePacksTest, ThePopupsTakeTheColoursOfThePackPlayed) {
+    DataFolder data;
+    GameSceneHarness game(data.path, LEXORA_ASSETS_DIR, false, /*openGame=*/false);
+    auto& packs = game.Game().PackInfos();
+    ASSERT_GE(packs.size(), 2u);
+    auto* points = Live(game.PopupPart(Popups::kLevelComplete, "Points")).GetComponent<Text>();
+    const auto shown = [&] { return Live(points).GetColor(); };
+    game.Game().StartLevel(packs[1], packs[1].categoryInfos.front(), 0);
+    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[1].color).pack);
+    game.Game().StartLevel(packs[0], packs[0].categoryInfos.front(), 0);
+    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[0].color).pack);
+    EXPECT_NE(Lexora::Theme::ForPack(packs[0].color).pack,
+              Lexora::Theme::ForPack(packs[1].color).pack);
 }
 
 // On the shipped assets: the game as it starts, with its sounds and its catalogue.
@@ -316,7 +370,7 @@ TEST(GameScreenRestartTest, APlayerWhoFinishedALevelStartsOnTheNextOne) {
         GameSceneHarness first(data.path);
         first.Spell("CAT");
         first.Spell("ACT");
-        first.Seconds(2.0);
+        first.Seconds(GameSceneHarness::kPopupUp);
     }
     GameSceneHarness menu(data.path, Lexora::Testing::kGameFixture, false, /*openGame=*/false);
     EXPECT_EQ(menu.TextOf(Names::kPlayButton, "label"), "Play Level 2");

@@ -1,7 +1,8 @@
 // The whole game navigated as a player does, headless, with real pointer events: main
-// screen → pack list → a category → level list → a level → every word spelled → the panel
-// answers "play_next" → the next level → Back to the level list → Home; then the same way
-// with the keyboard's Escape. Afterwards the lists show the progress the save holds.
+// screen → pack list → a category → level list → a level → every word spelled → the
+// level-complete popup counts up and pays → "play_next" → the next level → Back to the level
+// list → Home; then the same way with the keyboard's Escape, which closes the top popup
+// first. Afterwards the lists show the progress the save holds.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/AlphaGroup.h"
 #include "platform/DataDirectory.h"
 #include "platform/Input.h"
+#include "platform/Slider.h"
 #include "ui/UIAnimation.h"
 #include "ui/menus/CategoryItemUI.h"
 #include "ui/menus/LevelItemUI.h"
@@ -27,6 +29,7 @@ using Lexora::Testing::DataFolder;
 using Lexora::Testing::GameSceneHarness;
 using Lexora::Testing::Live;
 namespace Names = Lexora::GameSceneNames;
+namespace Popups = Lexora::PopupNames;
 
 class NavigationTest : public ::testing::Test {
 protected:
@@ -65,10 +68,18 @@ protected:
         return Live(Live(game.Find(Names::kTopBar)).GetComponent<Lexora::Platform::AlphaGroup>())
             .Alpha();
     }
-    int SavedLastCompleted() {
+    int Saved(const char* key) {
         const auto text = game.Eng().Data().Read("save.json").value_or("{}");
         const auto doc = nlohmann::json::parse(text, nullptr, false);
-        return doc.value("save", nlohmann::json::object()).value("last_completed_level_number", -1);
+        return doc.value("save", nlohmann::json::object()).value(key, -1);
+    }
+    int SavedLastCompleted() { return Saved("last_completed_level_number"); }
+    std::string Complete(const std::string& part) {
+        return game.PopupText(Popups::kLevelComplete, part);
+    }
+    float Bar() {
+        Element& bar = Live(game.PopupPart(Popups::kLevelComplete, "ProgressBar"));
+        return Live(bar.GetComponent<Lexora::Platform::Slider>()).Value();
     }
     /// The level list agrees with the save: completed up to the marker, the next one marked,
     /// the rest locked.
@@ -110,14 +121,34 @@ TEST_F(NavigationTest, APlayerGoesFromTheMainScreenThroughTheListsIntoTheGameAnd
     EXPECT_EQ(game.LevelNumber(), 1);
     EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "LEVEL 1");
 
+    // An extra word, then the two words of the level (ACT uncovers a coin).
+    game.Spell("AT");
     game.Spell("CAT");
     game.Spell("ACT");
-    game.Seconds(2.0);
+    EXPECT_EQ(game.Game().Coins(), 502);
+    // Half a second after the last word the popup shows; it fades in before it counts.
+    game.Seconds(0.6);
     ASSERT_TRUE(game.PanelUp());
-    game.Tap(Names::kNextButton);
+    EXPECT_EQ(Complete("LevelText"), "Level 1 Completed");
+    EXPECT_EQ(Complete("BonusWords"), "+ 1 Bonus Words");
+    // The points count up from the total before the level, one step at a time, to the
+    // new total; the bar fills; then the bonus-word coin lands on the counter.
+    std::vector<std::string> counted{Complete("Points")};
+    const float barBefore = Bar();
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        game.Frames(1);
+        if (Complete("Points") != counted.back()) counted.push_back(Complete("Points"));
+    }
+    EXPECT_EQ(counted, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_GT(Bar(), barBefore);
+    EXPECT_EQ(game.CounterText(), "502");
+    EXPECT_EQ(Saved("coins"), 502);
+
+    game.TapNext();
     EXPECT_EQ(game.LevelNumber(), 2);
     EXPECT_EQ(game.CurrentScreen(), "game");
     Settle();
+    EXPECT_FALSE(game.PanelUp());
 
     TapAndSettle(game.Find(Names::kBackButton));
     ASSERT_EQ(game.CurrentScreen(), "level");
@@ -144,10 +175,10 @@ TEST_F(NavigationTest, EscapeIsTheBackButtonAllTheWayHome) {
     EXPECT_TRUE(game.Wheel().SelectedLetterUIs().empty());
     EXPECT_EQ(game.CurrentScreen(), "game");
 
-    // The level-complete panel keeps the key: it must be answered.
+    // The level-complete popup keeps the key: it must be answered.
     game.Spell("CAT");
     game.Spell("ACT");
-    game.Seconds(2.0);
+    game.Seconds(GameSceneHarness::kPopupUp);
     ASSERT_TRUE(game.PanelUp());
     Escape();
     EXPECT_EQ(game.CurrentScreen(), "game");
@@ -155,6 +186,13 @@ TEST_F(NavigationTest, EscapeIsTheBackButtonAllTheWayHome) {
     game.Eng().KeyPress({Key::Enter, 0});
     Settle();
     EXPECT_EQ(game.LevelNumber(), 2);
+
+    // A popup that can be closed goes first; the next Escape leaves the game.
+    game.Tap(game.Find(Names::kExtraWords));
+    ASSERT_EQ(game.TopPopup(), "extra_words");
+    Escape();
+    EXPECT_EQ(game.TopPopup(), "");
+    EXPECT_EQ(game.CurrentScreen(), "game");
 
     Escape();
     EXPECT_EQ(game.CurrentScreen(), "level");
@@ -166,6 +204,23 @@ TEST_F(NavigationTest, EscapeIsTheBackButtonAllTheWayHome) {
     Escape();
     EXPECT_EQ(game.CurrentScreen(), "main");
     EXPECT_FALSE(game.Eng().GetLog().Contains("There is no screen on the back stack"));
+}
+
+TEST_F(NavigationTest, ThePopupsBackButtonReturnsToTheLevelListShowingTheLevelDone) {
+    TapAndSettle(game.Find(Names::kPacksButton));
+    TapAndSettle(Items<CategoryItemUI>(Names::kPackList)[0]->RectT());
+    TapAndSettle(Items<LevelItemUI>(Names::kLevelList)[0]->RectT());
+    game.Spell("CAT");
+    game.Spell("ACT");
+    game.Seconds(GameSceneHarness::kPopupUp);
+    ASSERT_TRUE(game.PanelUp());
+    TapAndSettle(game.PopupPart(Popups::kLevelComplete, Popups::kBackButton));
+    EXPECT_FALSE(game.PanelUp());
+    ASSERT_EQ(game.CurrentScreen(), "level");
+    EXPECT_EQ(game.LevelNumber(), 1) << "the controller starts nothing on Back";
+    ExpectLevelListMatchesTheSave();
+    // The counter shows the real total at once, though the popup was left before it paid.
+    EXPECT_EQ(game.CounterText(), std::to_string(game.Game().Coins()));
 }
 
 TEST_F(NavigationTest, ADragThatStartsOnACategoryScrollsTheListAndOpensNothing) {

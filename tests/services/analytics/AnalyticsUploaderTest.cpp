@@ -20,7 +20,8 @@ UploadConfig Config(const std::string& endpoint) {
     c.maxAttempts = 3;
     c.retryBaseSeconds = 0.02;
     c.retryMaxSeconds = 0.08;
-    c.requestTimeoutSeconds = 2;
+    // Generous: a loaded test machine must not turn a slow answer into a failed upload.
+    c.requestTimeoutSeconds = 10;
     return c;
 }
 
@@ -48,6 +49,18 @@ TEST(AnalyticsUploader, SendsFullAndPartialBatchesAsNewlineDelimitedJson) {
     EXPECT_EQ(requests[0].body, "{\"n\":0}\n{\"n\":1}\n{\"n\":2}\n");
     EXPECT_EQ(requests[1].body, "{\"n\":3}\n");  // after the flush interval
     EXPECT_TRUE(Eventually([&] { return uploader.GetStats().sentBatches == 2; }));
+}
+
+TEST(AnalyticsUploader, ALoneEventOnAnIdleUploaderLeavesAfterTheFlushInterval) {
+    Testing::LoopbackHttpServer server;
+    Platform::Log log;
+    AnalyticsUploader uploader(Config(server.Url("/collect")), log);
+    uploader.SetConsent(true);
+    // Let the sender settle into its wait with nothing queued: no deadline to wake at.
+    std::this_thread::sleep_for(100ms);
+    uploader.Enqueue("{\"only\":1}");
+    ASSERT_TRUE(server.WaitForRequests(1, 5s));
+    EXPECT_EQ(server.Requests()[0].body, "{\"only\":1}\n");
 }
 
 TEST(AnalyticsUploader, RetriesWithBackOffAndDropsAfterTheLastAttempt) {

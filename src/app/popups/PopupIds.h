@@ -1,0 +1,24 @@
+#pragma once
+// The ids of the popups the game opens, as the rest of the game names them.
+
+#include <string_view>
+
+namespace Lexora::PopupIds {
+
+inline constexpr const char* kLevelComplete = "level_complete";
+inline constexpr const char* kNotEnoughCoins = "not_enough_coins";
+inline constexpr const char* kRewardSuccess = "reward_success";
+inline constexpr const char* kRewardFail = "reward_fail";
+inline constexpr const char* kDailyGift = "daily_gift";
+inline constexpr const char* kExtraWords = "extra_words";
+
+inline constexpr const char* kAll[] = {kLevelComplete, kRewardSuccess, kRewardFail,
+                                       kDailyGift,     kExtraWords,    kNotEnoughCoins};
+
+inline bool IsKnown(std::string_view id) {
+    for (const char* known : kAll)
+        if (id == known) return true;
+    return false;
+}
+
+}  // namespace Lexora::PopupIds

@@ -1,0 +1,73 @@
+// The shipped definitions file: it loads, finds base forms of real level words, and
+// defines nearly every level word of the catalogue. (Where WordNet is installed, the
+// definitions_up_to_date check also proves it holds every level word WordNet knows.)
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "content/Definitions.h"
+
+namespace Lexora {
+namespace {
+
+const Definitions& Shipped() {
+    static const auto definitions = [] {
+        std::string error;
+        auto loaded = Definitions::Load(
+            std::string(LEXORA_ASSETS_DIR "/") + std::string(Definitions::kAssetPath), &error);
+        if (!loaded) ADD_FAILURE() << error;
+        return loaded;
+    }();
+    return *definitions;
+}
+
+nlohmann::json ReadJson(const std::string& relative) {
+    std::ifstream in(std::string(LEXORA_ASSETS_DIR) + "/" + relative);
+    return nlohmann::json::parse(in);
+}
+
+TEST(ShippedDefinitions, BaseFormsOfLevelWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HEARTS", "heart"}, {"RAN", "run"},     {"CRIES", "cry"},   {"BOXES", "box"},
+        {"STOPPED", "stop"}, {"HOPED", "hope"},  {"MICE", "mouse"},  {"BIGGER", "big"},
+        {"TONGS", "tongs"},  {"SNORT", "snort"}, {"WOLVES", "wolf"}, {"TRIED", "try"},
+    };
+    for (const auto& [word, base] : cases) {
+        const auto definition = Shipped().Lookup(word);
+        ASSERT_TRUE(definition) << word;
+        EXPECT_EQ(definition->baseForm, base) << word;
+        EXPECT_GE(definition->senseCount, 1u) << word;
+    }
+    const auto run = Shipped().Lookup("RUN");
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->partCount, 2u);
+    EXPECT_EQ(run->senseCount, 3u);
+    for (const char* word : {"THE", "SHOULD", "YOURS"})
+        EXPECT_FALSE(Shipped().Lookup(word)) << word;
+}
+
+TEST(ShippedDefinitions, DefineNearlyEveryLevelWord) {
+    std::set<std::string> words;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& pack : catalogue["packInfos"])
+        for (const auto& category : pack["categoryInfos"])
+            for (const auto& file : category["levelFiles"]) {
+                const nlohmann::json level = ReadJson(file.get<std::string>());
+                for (const auto& entry : level["words"]) words.insert(entry["word"]);
+            }
+    ASSERT_FALSE(words.empty());
+    std::size_t defined = 0;
+    for (const std::string& word : words) defined += Shipped().Lookup(word).has_value();
+    // WordNet leaves out pronouns, prepositions and the like ("the", "should"), a few
+    // percent of the level words; far fewer defined means the file is stale.
+    EXPECT_GE(static_cast<double>(defined), 0.9 * static_cast<double>(words.size()))
+        << defined << " of " << words.size() << " level words defined";
+    RecordProperty("level_words", static_cast<int>(words.size()));
+    RecordProperty("level_words_defined", static_cast<int>(defined));
+}
+
+}  // namespace
+}  // namespace Lexora
