@@ -17,17 +17,29 @@ namespace Lexora {
 /// The window icon's file in the assets folder (rendered at build time).
 inline constexpr const char* kWindowIconFile = "icon.png";
 
-/// Registers the game's scenes ("Main_Grid", the game, and "Showcase") and loads one.
-/// The game scene opens on the start's screen and popup.
+/// Registers the game's scenes ("Startup", "Main_Grid", the game, and "Showcase") and loads
+/// one. The game scene opens on the start's screen and popup; `run` hands it the services.
+/// With throughStartup, "Main_Grid" is reached through the start-up scene, which loads it
+/// in the background (the catalogue read off the main thread); otherwise it loads at once.
 void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid",
-               const GameSceneStart& start = {});
+               const GameSceneStart& start = {}, GameSceneRun run = {},
+               bool throughStartup = false);
+
+/// The most real time a headless run waits for the game scene to load behind the start-up
+/// scene before it gives up.
+inline constexpr double kHeadlessLoadSeconds = 30;
 
 /// The exit code when the data folder is held by another game process (or cannot be locked).
 inline constexpr int kDataFolderInUse = 3;
 
 /// Runs the game; returns the process exit code. Problems are explained on err. The data
 /// folder is held (platform/DataDirectoryLock.h) for the whole run; a folder held by another
-/// process stops the run before anything in it is touched.
+/// process stops the run before anything in it is touched, except that a link given on the
+/// command line is handed to that game (exit 0 when it took it).
+///
+/// Order: the engine, the service settings (read and reported), the consent preset, the
+/// services (let go before the engine), the link handover and the command line's link, then
+/// the scenes.
 int RunGame(const AppOptions& options, std::ostream& err);
 
 }  // namespace Lexora

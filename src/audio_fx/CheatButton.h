@@ -17,7 +17,7 @@ namespace Lexora {
 
 class CheatButton : public Platform::Component {
 public:
-    static constexpr int kDefaultUnlockCount = 7;
+    static constexpr int kDefaultUnlockCount = 5;
 
     int buttonCounter = 0;
     int cheatUnlockedCount = kDefaultUnlockCount;

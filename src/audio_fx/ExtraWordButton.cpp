@@ -7,9 +7,15 @@ namespace Lexora {
 
 void ExtraWordButton::_OpenExtraWordPopup() {
     if (m_runiing) return;
+    std::optional<PopupData> data;
+    if (popupData) {
+        data = popupData();
+        if (!data) return;
+    }
     m_runiing = true;
+    if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
     if (IPopupController* popups = popupController.Get())
-        popups->Show(kPopupId, std::nullopt, {});
+        popups->Show(kPopupId, std::move(data), {});
     else if (Platform::Engine* engine = GetEngine())
         engine->GetLog().Error("[ExtraWordButton] No popup controller to open the extra words");
     StartRoutine(Release());

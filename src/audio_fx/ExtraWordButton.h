@@ -3,6 +3,9 @@
 // a second tap within that time is ignored. Its own button's click is connected while the
 // component is enabled.
 
+#include <functional>
+#include <optional>
+
 #include "game/GameNeighbours.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -22,6 +25,11 @@ public:
     static constexpr double kHoldSeconds = 0.5;
 
     NeighbourRef<IPopupController> popupController;
+    /// The cue of the tap (none: silent).
+    NeighbourRef<ISoundManager> sound;
+    /// The values the popup opens with (the level's extra words). Set and answering none:
+    /// there is nothing to list, and the tap does nothing.
+    std::function<std::optional<PopupData>()> popupData;
     /// True while further requests are held back.
     bool m_runiing = false;
 

@@ -148,13 +148,12 @@ void AddDimmer(const SceneControlsInput& in, SceneControls& made) {
 }
 
 void AddExtraWordsButton(const SceneControlsInput& in, SceneControls& made) {
-    Element* counter = in.extraWordsCounter;
-    if (!counter) return;
-    // The whole counter takes the tap.
-    Picture(*Stretched(*counter, "tap", 12), nullptr, Color::Clear(), true);
-    auto* button = counter->AddComponent<Platform::Button>();
-    made.extraWords = counter->AddComponent<ExtraWordButton>(button);
+    Platform::Button* button = in.extraWordsButton;
+    if (!button) return;
+    made.extraWords = button->GetElement()->AddComponent<ExtraWordButton>(button);
     made.extraWords->popupController = in.popups;
+    made.extraWords->sound = in.sound;
+    made.extraWords->popupData = in.extraWordsData;
 }
 
 void AddFreeGames(const SceneControlsInput& in, SceneControls& made) {

@@ -7,14 +7,16 @@
 // a button moving the progress on by one level.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/Theme.h"
 #include "game/GameNeighbours.h"
 
 namespace Lexora::Platform {
+class Button;
 class Element;
-}
+}  // namespace Lexora::Platform
 
 namespace Lexora {
 
@@ -37,6 +39,10 @@ struct SceneControlsInput {
     /// The game screen's play area (where the side columns are) and its element.
     Platform::Element* gameScreen = nullptr;
     Platform::Element* extraWordsCounter = nullptr;
+    /// The counter's badge, which opens the extra words.
+    Platform::Button* extraWordsButton = nullptr;
+    std::function<std::optional<PopupData>()> extraWordsData;
+    NeighbourRef<ISoundManager> sound;
     Platform::Element* topHintButton = nullptr;
     Platform::Element* mainScreen = nullptr;
     Platform::Element* mainTitle = nullptr;
