@@ -70,53 +70,6 @@ bool WriteScreenshot(const FrameImage& image, const std::string& path, std::ostr
     return false;
 }
 
-/// The outside services of one run, made once the engine exists and let go before it.
-struct RunServices {
-    std::unique_ptr<DesktopServices> services;
-    std::unique_ptr<LinkHandover> handover;
-
-    RunServices(Platform::Engine& engine, const AppOptions& options, const Folders& folders) {
-        Platform::Log& log = engine.GetLog();
-        const ServiceSettingsLoad load =
-            ServiceSettingsLoader::Load(engine.Assets(), engine.Data());
-        ServiceSettingsLoader::Report(load, log);
-        // Checked by the option parser already; stored like a real answer.
-        if (const auto preset = TrackingConsent::ParsePreset(options.consent))
-            TrackingConsent::ApplyPreset(engine.Prefs(), *preset);
-        services = std::make_unique<DesktopServices>(engine, load.settings,
-                                                     DesktopServices::Options{options.adsOff});
-        // This process holds the data folder: it listens for links from later starts.
-        std::weak_ptr<DesktopDeepLinks> links = services->deepLinks;
-        handover = std::make_unique<LinkHandover>(LinkHandover::SocketPathFor(folders.data), log,
-                                                  [links](std::string link) {
-                                                      if (auto l = links.lock())
-                                                          l->Receive(std::move(link));
-                                                  });
-        if (!handover->Listening())
-            log.Warning("Links from other starts of the game cannot arrive: " + handover->Error());
-        if (!options.link.empty()) services->deepLinks->ReceiveNow(options.link);
-    }
-    ~RunServices() {
-        // The handover's thread first: it hands links to the services.
-        handover.reset();
-        services.reset();
-    }
-
-    GameSceneRun SceneRun(const AppOptions& options, Platform::Engine& engine) const {
-        GameSceneRun run;
-        run.services = services.get();
-        run.developer = options.developer || kDeveloperBuild;
-        run.preload = std::make_shared<GameScenePreload>(engine.Assets());
-        return run;
-    }
-
-#ifdef NDEBUG
-    static constexpr bool kDeveloperBuild = false;
-#else
-    static constexpr bool kDeveloperBuild = true;
-#endif
-};
-
 int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream& err) {
     Platform::Headless::HeadlessOptions headless;
     headless.assetsDir = folders.assets;
@@ -134,7 +87,7 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     Platform::WallClock& clock = app.GetEngine().Clock();
     const std::int64_t start = clock.NowUtcMillis();
     clock.SetFixed(start);
-    RunServices services(app.GetEngine(), options, folders);
+    RunServices services(app.GetEngine(), options, folders.data);
     const bool throughStartup = options.scene == kGameScene;
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), throughStartup);
@@ -195,7 +148,7 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
         return 1;
     }
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
-    RunServices services(app.GetEngine(), options, folders);
+    RunServices services(app.GetEngine(), options, folders.data);
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), options.scene == kGameScene);
     // Minimised is the desktop's "in the background"; the loop keeps ticking (slowly) while
@@ -210,6 +163,42 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
     return 0;
 }
 }  // namespace
+
+RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
+                         const std::string& dataDir) {
+    Platform::Log& log = engine.GetLog();
+    const ServiceSettingsLoad load = ServiceSettingsLoader::Load(engine.Assets(), engine.Data());
+    ServiceSettingsLoader::Report(load, log);
+    // Checked by the option parser already; stored like a real answer.
+    if (const auto preset = TrackingConsent::ParsePreset(options.consent))
+        TrackingConsent::ApplyPreset(engine.Prefs(), *preset);
+    services = std::make_unique<DesktopServices>(engine, load.settings,
+                                                 DesktopServices::Options{options.adsOff});
+    // This process holds the data folder: it listens for links from later starts.
+    std::weak_ptr<DesktopDeepLinks> links = services->deepLinks;
+    handover = std::make_unique<LinkHandover>(LinkHandover::SocketPathFor(dataDir), log,
+                                              [links](std::string link) {
+                                                  if (auto l = links.lock())
+                                                      l->Receive(std::move(link));
+                                              });
+    if (!handover->Listening())
+        log.Warning("Links from other starts of the game cannot arrive: " + handover->Error());
+    if (!options.link.empty()) services->deepLinks->ReceiveNow(options.link);
+}
+
+RunServices::~RunServices() {
+    // The handover's thread first: it hands links to the services.
+    handover.reset();
+    services.reset();
+}
+
+GameSceneRun RunServices::SceneRun(const AppOptions& options, Platform::Engine& engine) const {
+    GameSceneRun run;
+    run.services = services.get();
+    run.developer = options.developer || kDeveloperBuild;
+    run.preload = std::make_shared<GameScenePreload>(engine.Assets());
+    return run;
+}
 
 void StartGame(Platform::Engine& engine, const std::string& scene, const GameSceneStart& start,
                GameSceneRun run, bool throughStartup) {

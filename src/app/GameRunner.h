@@ -3,6 +3,7 @@
 // number of frames, optionally writing the last frame as a PNG.
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -14,6 +15,9 @@ class Engine;
 
 namespace Lexora {
 
+class DesktopServices;
+class LinkHandover;
+
 /// The window icon's file in the assets folder (rendered at build time).
 inline constexpr const char* kWindowIconFile = "icon.png";
 
@@ -24,6 +28,32 @@ inline constexpr const char* kWindowIconFile = "icon.png";
 void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid",
                const GameSceneStart& start = {}, GameSceneRun run = {},
                bool throughStartup = false);
+
+/// The outside services of one run, made once the engine exists and let go before it: the
+/// service settings (read and reported), the consent preset, the desktop services (adverts
+/// off with --ads none), the link handover listening for later starts, and the command
+/// line's link handed in.
+class RunServices {
+public:
+    RunServices(Platform::Engine& engine, const AppOptions& options, const std::string& dataDir);
+    ~RunServices();
+    RunServices(const RunServices&) = delete;
+    RunServices& operator=(const RunServices&) = delete;
+
+    /// What the game scene gets: the services, the developer switch, a fresh preload.
+    GameSceneRun SceneRun(const AppOptions& options, Platform::Engine& engine) const;
+    DesktopServices& Services() { return *services; }
+
+#ifdef NDEBUG
+    static constexpr bool kDeveloperBuild = false;
+#else
+    static constexpr bool kDeveloperBuild = true;
+#endif
+
+private:
+    std::unique_ptr<DesktopServices> services;
+    std::unique_ptr<LinkHandover> handover;
+};
 
 /// The most real time a headless run waits for the game scene to load behind the start-up
 /// scene before it gives up.

@@ -102,6 +102,7 @@ public:
         popups_.emplace(BuildPopupLayer(*safe, gameTheme_, options_.popups, coins_, sounds_));
         LiftCoinCounter(*safe);
         AddOverlayParticles();
+        AddDailyGiftManager(ServicesInput());
         AddController();
         AddMenus();
         StartScreens();
@@ -357,15 +358,19 @@ private:
         }
         BuildSceneControls(controls);
 
-        SceneServicesInput services;
-        services.canvas = &canvas_;
-        services.services = run.services;
-        services.game = controller_;
-        services.screens = screens_;
-        services.popups = &*popups_;
-        services.coinsAnimator = top_.meter;
-        services.developer = run.developer;
-        WireSceneServices(services);
+        WireSceneServices(ServicesInput());
+    }
+
+    SceneServicesInput ServicesInput() {
+        SceneServicesInput in;
+        in.canvas = &canvas_;
+        in.services = options_.run.services;
+        in.game = controller_;
+        in.screens = screens_;
+        in.popups = &*popups_;
+        in.coinsAnimator = top_.meter;
+        in.developer = options_.run.developer;
+        return in;
     }
 
     Element& canvas_;

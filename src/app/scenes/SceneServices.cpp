@@ -72,7 +72,10 @@ void GuardPopupButtons(PopupLayer& popups) {
     }
 }
 
-DailyGiftManager* AddDailyGift(const SceneServicesInput& in) {
+}  // namespace
+
+DailyGiftManager* AddDailyGiftManager(const SceneServicesInput& in) {
+    if (!in.canvas) return nullptr;
     Platform::Element* element = in.canvas->CreateChild("DailyGiftManager");
     element->SetActive(false);
     auto* gift = element->AddComponent<DailyGiftManager>();
@@ -84,6 +87,8 @@ DailyGiftManager* AddDailyGift(const SceneServicesInput& in) {
     if (in.popups) in.popups->dailyGift.giftPopup.coinsAnimator = in.coinsAnimator;
     return gift;
 }
+
+namespace {
 
 std::vector<HouseAdPack> PacksOf(GameController* game) {
     std::vector<HouseAdPack> packs;
@@ -136,13 +141,10 @@ void AddServices(const SceneServicesInput& in) {
 
 }  // namespace
 
-SceneServices WireSceneServices(const SceneServicesInput& in) {
-    SceneServices made;
-    if (!in.canvas) return made;
-    made.dailyGift = AddDailyGift(in);
+void WireSceneServices(const SceneServicesInput& in) {
+    if (!in.canvas) return;
     if (in.popups) GuardPopupButtons(*in.popups);
     if (in.services) AddServices(in);
-    return made;
 }
 
 }  // namespace Lexora

@@ -36,10 +36,12 @@ struct SceneServicesInput {
     bool developer = false;
 };
 
-struct SceneServices {
-    DailyGiftManager* dailyGift = nullptr;
-};
+/// The daily-gift manager, made once the save registry and the popups exist and before the
+/// game controller wakes: a new player's first save then holds today's stamp, so the first
+/// gift comes the next UTC day even when nothing else is saved today.
+DailyGiftManager* AddDailyGiftManager(const SceneServicesInput& in);
 
-SceneServices WireSceneServices(const SceneServicesInput& in);
+/// The rest, once the controller, the screens and the menus are awake.
+void WireSceneServices(const SceneServicesInput& in);
 
 }  // namespace Lexora
