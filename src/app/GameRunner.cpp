@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlWindowApp.h"
 #include "services/DesktopServices.h"
 #include "services/ServiceSettings.h"
+#include "services/analytics/EventLog.h"
 #include "services/attribution/TrackingConsent.h"
 #include "services/links/DesktopDeepLinks.h"
 #include "services/links/LinkHandover.h"
@@ -91,17 +92,25 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     const bool throughStartup = options.scene == kGameScene;
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), throughStartup);
+    // The analytics service answers from the event log's thread: waiting for that thread
+    // before each frame makes its answer (and what follows from it, a command line's link)
+    // land in the same frame on every run.
+    EventLog& events = *services.Services().events;
+    const auto step = [&app, &events] {
+        events.Flush();
+        app.Step(1);
+    };
     // The start-up scene's frames are not counted: how many it takes depends on the
     // machine, and the frames asked for are the game's.
     if (throughStartup) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(kHeadlessLoadSeconds);
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration<double>(kHeadlessLoadSeconds);
         while (app.GetEngine().CurrentSceneName() != kGameScene) {
             if (std::chrono::steady_clock::now() > deadline) {
                 err << "lexora: the game did not load within " << kHeadlessLoadSeconds << " s\n";
                 return 1;
             }
-            app.Step(1);
+            step();
             if (app.GetEngine().CurrentSceneName() != kGameScene)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -110,7 +119,7 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
         options.frames ? options.frames : AppOptions::kDefaultHeadlessFrames;
     for (std::uint64_t frame = 1; frame <= frames; ++frame) {
         clock.SetFixed(start + std::llround(static_cast<double>(frame) * app.FrameTime() * 1000));
-        app.Step(1);
+        step();
     }
     if (!options.screenshot.empty() &&
         !WriteScreenshot(app.CaptureFrame(), options.screenshot, err))
