@@ -103,8 +103,8 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     // The start-up scene's frames are not counted: how many it takes depends on the
     // machine, and the frames asked for are the game's.
     if (throughStartup) {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::duration<double>(kHeadlessLoadSeconds);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(kHeadlessLoadSeconds);
         while (app.GetEngine().CurrentSceneName() != kGameScene) {
             if (std::chrono::steady_clock::now() > deadline) {
                 err << "lexora: the game did not load within " << kHeadlessLoadSeconds << " s\n";
