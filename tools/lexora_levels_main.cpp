@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/CatalogueValidator.h"
-#include "levelgen/ContentBuilder.h"
+#include "catalogue/CatalogueFigures.h"
+#include "catalogue/CatalogueValidator.h"
+#include "catalogue/ContentBuilder.h"
+#include "catalogue/QualityFigures.h"
 #include "levelgen/LevelGenerator.h"
-#include "levelgen/QualityFigures.h"
 #include "levelgen/WordList.h"
 
 namespace {
 
 using namespace Lexora::Tools;
+using namespace Lexora::LevelGen;
 
 constexpr int kUsageError = 2;
 
@@ -28,7 +30,7 @@ const char* kMainHelp =
     "  generate   make one level per seed word, as JSON Lines on standard output\n"
     "  validate   check an assets folder: its catalogue and every level file it lists\n"
     "  build      regenerate the shipped catalogue and levels from the content plan\n"
-    "  stats      quality figures of the levels made from a seed file\n"
+    "  stats      figures of a catalogue pack by pack, or of the levels made from a seed file\n"
     "\n"
     "lexora-levels COMMAND --help describes a command.\n";
 
@@ -53,7 +55,7 @@ const char* kGenerateHelp =
     "error), 2 bad arguments or unreadable files.\n";
 
 const char* kValidateHelp =
-    "usage: lexora-levels validate [--json] ASSETS_DIR\n"
+    "usage: lexora-levels validate [--json] [--blocklist FILE] ASSETS_DIR\n"
     "\n"
     "Reads ASSETS_DIR/catalogue.json and every file it names with the game's own parser\n"
     "and path rule (relative, inside ASSETS_DIR, no \"..\"; nothing else is read), numbers\n"
@@ -63,11 +65,16 @@ const char* kValidateHelp =
     "catalogue, a known type, 1 to 10 wheel letters, 1 to 21 words that are not repeated\n"
     "and can be spelled from the letters, and for grids: cells inside a grid of at most\n"
     "10 x 10, agreeing crossings, no overlapping words, no accidental or touching words,\n"
-    "every word crossing another, one connected piece. A category without levels is legal\n"
-    "and only warned about.\n"
+    "every word crossing another, one connected piece. Across the catalogue: no two levels\n"
+    "of one pack with the same letters (in any order), no word of the blocklist. A category\n"
+    "without levels is legal and only warned about, as is a share of list levels away from\n"
+    "one in five (in catalogues of 100 levels or more).\n"
     "\n"
-    "  --json  one JSON object per line: the catalogue's own errors and warnings (\"file\":\n"
-    "          \"catalogue.json\"), then every level with its numbers and errors\n"
+    "  --json            one JSON object per line: the catalogue's own errors and warnings\n"
+    "                    (\"file\": \"catalogue.json\"), then every level with its numbers\n"
+    "                    and errors\n"
+    "  --blocklist FILE  words no level may ask for, one per line (# starts a comment); each\n"
+    "                    also blocks its plural with -s (tools/wordlists/blocklist.txt)\n"
     "\n"
     "Exit status: 0 all valid (warnings allowed), 1 anything invalid, 2 the catalogue\n"
     "itself unreadable.\n";
@@ -86,13 +93,20 @@ const char* kBuildHelp =
     "2 bad arguments or unreadable plan.\n";
 
 const char* kStatsHelp =
-    "usage: lexora-levels stats --words FILE --seeds FILE [--max-words N]\n"
+    "usage: lexora-levels stats ASSETS_DIR\n"
+    "       lexora-levels stats --words FILE --seeds FILE [--max-words N]\n"
     "                           [--type grid|list] [--seed N]\n"
     "\n"
-    "Makes the levels `generate` would make, reads each back with the game's parser, checks\n"
-    "it, and prints: levels refused, invalid and disconnected, words per level, crossings\n"
-    "per word (cells shared by two words over all words) and fill (letter cells over grid\n"
-    "cells, mean of levels). Options as for generate.\n";
+    "With ASSETS_DIR: reads its catalogue and level files as the game does and prints one\n"
+    "row per pack, then one for all: categories, levels (grid and list), wheel letters and\n"
+    "words per level (range and mean), letters per word, grid rows x columns (mean and\n"
+    "largest), fill (letter cells over grid cells, mean of grid levels) and the bytes of\n"
+    "the level files. Exit status 2 when the catalogue cannot be read.\n"
+    "\n"
+    "With --words and --seeds: makes the levels `generate` would make, reads each back with\n"
+    "the game's parser, checks it, and prints: levels refused, invalid and disconnected,\n"
+    "words per level, crossings per word (cells shared by two words over all words) and\n"
+    "fill (letter cells over grid cells, mean of levels). Options as for generate.\n";
 
 // Options of the form --name VALUE, flags of the form --name, and positional arguments.
 struct Arguments {
@@ -242,6 +256,13 @@ int Stats(int argc, char** argv) {
     Arguments args = Parse(argc, argv, kGenerationOptions, {});
     if (args.flags.count("--help")) return std::cout << kStatsHelp, 0;
     if (!args.problem.empty()) return UsageError(args.problem, kStatsHelp);
+    if (!args.positional.empty() && args.options.empty()) {
+        if (args.positional.size() != 1) return UsageError("one ASSETS_DIR is needed", kStatsHelp);
+        CatalogueFigures figures = MeasureCatalogue(args.positional.front());
+        if (!figures.readable) return std::cerr << "lexora-levels: " << figures.error << "\n", 2;
+        std::cout << FormatCatalogueFigures(figures);
+        return 0;
+    }
     int status = 0;
     auto setup = ReadGenerationSetup(args, kStatsHelp, status);
     if (!setup) return status;
@@ -253,11 +274,17 @@ int Stats(int argc, char** argv) {
 }
 
 int Validate(int argc, char** argv) {
-    Arguments args = Parse(argc, argv, {}, {"--json"});
+    Arguments args = Parse(argc, argv, {"--blocklist"}, {"--json"});
     if (args.flags.count("--help")) return std::cout << kValidateHelp, 0;
     if (!args.problem.empty()) return UsageError(args.problem, kValidateHelp);
     if (args.positional.size() != 1) return UsageError("one ASSETS_DIR is needed", kValidateHelp);
-    CatalogueReport report = ValidateCatalogue(args.positional.front());
+    CatalogueRules rules;
+    if (auto path = args.Get("--blocklist")) {
+        auto words = ReadBlocklist(*path);
+        if (!words) return std::cerr << "lexora-levels: cannot read " << *path << "\n", kUsageError;
+        rules.blockedWords = std::move(*words);
+    }
+    CatalogueReport report = ValidateCatalogue(args.positional.front(), rules);
     std::cout << (args.flags.count("--json") ? FormatJsonLines(report) : FormatText(report));
     return report.ExitCode();
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "app/console/ConsoleCommand.h"
 #include "app/popups/PopupIds.h"
 #include "services/attribution/TrackingConsent.h"
 
@@ -64,6 +65,17 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.consent = *v;
+        } else if (arg == "--console") {
+            o.console = true;
+        } else if (arg == "--now") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            const auto ms = Console::ParseUtcStamp(*v);
+            if (!ms) {
+                bad(*v, "a UTC time like 2026-01-31T23:59:00Z");
+                return parsed;
+            }
+            o.nowUtcMillis = ms;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
             const std::string* v = value();
             if (!v) return parsed;
@@ -171,6 +183,9 @@ std::string AppUsage(const std::string& program) {
            "                      (forget the stored answer and ask again)\n"
            "  --developer         show the developer controls (five taps on the main screen's\n"
            "                      title reveal a button that moves on one level)\n"
+           "  --console           run headless, driven by commands on standard input, one JSON\n"
+           "                      answer per line on standard output (docs/console-protocol.md)\n"
+           "  --now TIME          start the wall clock at TIME, as YYYY-MM-DDTHH:MM:SSZ (UTC)\n"
            "  --help              show this text\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }

@@ -13,6 +13,10 @@ struct AppOptions {
     std::string assetsDir;  // empty: the assets folder beside the executable
     std::optional<std::uint64_t> seed;
     bool headless = false;
+    /// Driven by command lines on stdin, one JSON answer per line on stdout.
+    bool console = false;
+    /// The wall clock at start (UTC milliseconds); none: the system's clock.
+    std::optional<std::int64_t> nowUtcMillis;
     std::uint64_t frames = 0;  // 0: until the window closes (headless: kDefaultHeadlessFrames)
     std::string screenshot;
     int notchTop = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "app/AssetLocation.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "app/console/ConsoleSession.h"
 #include "app/scenes/AppPause.h"
 #include "app/scenes/GameScenePreload.h"
 #include "app/scenes/StartupScene.h"
@@ -173,6 +175,16 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
 }
 }  // namespace
 
+int RunConsole(const AppOptions& options, const std::string& assets, const std::string& data,
+               std::ostream& err) {
+    Console::SessionOptions session;
+    session.assetsDir = assets;
+    session.dataDir = data;
+    session.seed = options.seed.value_or(1);
+    session.nowUtcMillis = options.nowUtcMillis;
+    return Console::RunConsole(session, std::cin, std::cout, err);
+}
+
 RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
                          const std::string& dataDir) {
     Platform::Log& log = engine.GetLog();
@@ -221,6 +233,8 @@ void StartGame(Platform::Engine& engine, const std::string& scene, const GameSce
 int RunGame(const AppOptions& options, std::ostream& err) {
     Folders folders;
     if (!ResolveFolders(options, folders, err)) return 1;
+    // The console takes the folder's hold itself: a restart lets it go and takes it again.
+    if (options.console) return RunConsole(options, folders.assets, folders.data, err);
     // Before anything reads or writes the folder: a second game on it would tear the save.
     const auto lock = Platform::DataDirectoryLock::TryAcquire(folders.data);
     if (!lock.Held()) {

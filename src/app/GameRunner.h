@@ -72,4 +72,8 @@ inline constexpr int kDataFolderInUse = 3;
 /// the scenes.
 int RunGame(const AppOptions& options, std::ostream& err);
 
+/// The console on standard input and output (docs/console-protocol.md), on resolved folders.
+int RunConsole(const AppOptions& options, const std::string& assets, const std::string& data,
+               std::ostream& err);
+
 }  // namespace Lexora

@@ -353,6 +353,7 @@ private:
             if (GameController* g = game.Get()) g->GoToNewLevelCheat();
         };
         if (run.services) {
+            controls.adverts = true;
             controls.rewardCoins = run.services->Settings().ads.coinIncentReward;
             controls.freeGamesUrl = run.services->Settings().freeGamesUrl;
         }

@@ -56,7 +56,10 @@ void GameController::FoundWord(const ActiveLevel& level, const WordData& word) {
     level.levelSaveData->foundWords.push_back(word.Word);
     if (level.levelData->LevelType() == LevelData::Grid) {
         PlaceWordOnCharacterGrid(level, word);
-        ShowWordsOnBoard(level, CheckForFoundWords(level, word));
+        const std::vector<const WordData*> crossings = CheckForFoundWords(level, word);
+        // The save above was written before the crossing words counted as found.
+        if (!crossings.empty()) SaveGame();
+        ShowWordsOnBoard(level, crossings);
     } else {
         // Saved here as on the grid path, so a found list word survives a crash.
         SaveGame();

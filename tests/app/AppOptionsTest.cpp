@@ -6,10 +6,17 @@ namespace Lexora {
 namespace {
 
 TEST(AppOptions, ReadsEveryOption) {
-    const ParsedOptions parsed =
-        ParseAppOptions({"--data-dir", "/tmp/d", "--assets", "/opt/a", "--seed", "42", "--headless",
-                         "--frames", "60", "--screenshot", "shot.png", "--notch", "80", "--window",
-                         "720x1280", "--screen", "level", "--popup", "extra_words"});
+    const ParsedOptions parsed = ParseAppOptions({"--data-dir",  "/tmp/d",
+                                                  "--assets",    "/opt/a",
+                                                  "--seed",      "42",
+                                                  "--headless",  "--frames",
+                                                  "60",          "--screenshot",
+                                                  "shot.png",    "--notch",
+                                                  "80",          "--window",
+                                                  "720x1280",    "--screen",
+                                                  "level",       "--popup",
+                                                  "extra_words", "--console",
+                                                  "--now",       "2026-12-31T23:59:30Z"});
     ASSERT_EQ(parsed.error, "");
     const AppOptions& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -23,6 +30,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.windowHeight, 1280);
     EXPECT_EQ(o.screen, "level");
     EXPECT_EQ(o.popup, "extra_words");
+    EXPECT_TRUE(o.console);
+    EXPECT_EQ(o.nowUtcMillis, 1798761570000);
     EXPECT_FALSE(o.help);
 }
 
@@ -58,6 +67,9 @@ TEST(AppOptions, ExplainsWhatIsWrong) {
         {{"--window", "540"}, "--window: '540' is not a size like 540x960"},
         {{"--screen", "shop"}, "--screen: 'shop' is not main, pack, level or game"},
         {{"--popup"}, "--popup needs a value"},
+        {{"--now", "2026-02-30T10:00:00Z"},
+         "--now: '2026-02-30T10:00:00Z' is not a UTC time like 2026-01-31T23:59:00Z"},
+        {{"--now", "today"}, "--now: 'today' is not a UTC time like 2026-01-31T23:59:00Z"},
         {{"--popup", "shop"},
          "--popup: 'shop' is not level_complete, not_enough_coins, extra_words, daily_gift, "
          "reward_success or reward_fail"},

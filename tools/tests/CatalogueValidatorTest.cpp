@@ -8,10 +8,11 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
-#include "levelgen/CatalogueValidator.h"
+#include "catalogue/CatalogueValidator.h"
 
 namespace Lexora::Tools {
 namespace {
@@ -300,6 +301,103 @@ TEST_F(BadCatalogue, ACategoryWithoutLevelsIsAWarningOnly) {
     std::string first;
     ASSERT_TRUE(std::getline(lines, first));
     EXPECT_EQ(nlohmann::json::parse(first)["warnings"].size(), 1u) << first;
+}
+
+// A player must not meet the same wheel twice in a pack, whatever order or case the file
+// spells it in; another pack may use it again.
+TEST_F(BadCatalogue, TheSameLettersTwiceInAPackAreAnError) {
+    struct Case {
+        const char* letters;
+        const char* word;
+        bool samePack;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"CAT", "ACT", true, {"same letters as levels/b/001.json (pack level 1)"}},
+        {"tac", "act", true, {"same letters as levels/b/001.json (pack level 1)"}},
+        {"TACT", "ACT", true, {}},
+        {"CAT", "ACT", false, {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Write("levels/b/002.json", ListLevel("b-2", c.letters, {c.word}));
+        if (c.samePack) {
+            Category()["levelFiles"].push_back("levels/b/002.json");
+        } else {
+            catalogue["packInfos"].push_back({{"packName", "Q"},
+                                              {"color", {1, 1, 1, 1}},
+                                              {"categoryInfos",
+                                               {{{"displayName", "D"},
+                                                 {"coinsAwarded", 5},
+                                                 {"levelFiles", {"levels/b/002.json"}}}}}});
+        }
+        CatalogueReport report = Validate();
+        ASSERT_EQ(report.levels.size(), 2u) << c.letters;
+        EXPECT_EQ(report.levels[0].errors, std::vector<std::string>{}) << c.letters;
+        EXPECT_EQ(report.levels[1].errors, c.errors) << c.letters << " " << c.samePack;
+        TearDown();
+    }
+}
+
+TEST_F(BadCatalogue, BlocklistedWordsAndTheirPluralsAreErrors) {
+    Write("blocked.txt", "# comment line\n\n  Tac \r\nact\n");
+    auto blocked = ReadBlocklist(dir / "blocked.txt");
+    ASSERT_TRUE(blocked);
+    EXPECT_EQ(*blocked, (std::set<std::string>{"tac", "tacs", "act", "acts"}));
+    EXPECT_FALSE(ReadBlocklist(dir / "none.txt"));
+
+    Write("levels/b/001.json", ListLevel("b-1", "STAC", {"CAT", "ACTS", "CATS"}));
+    Write("catalogue.json", catalogue.dump());
+    CatalogueRules rules;
+    rules.blockedWords = *blocked;
+    CatalogueReport report = ValidateCatalogue(dir, rules);
+    EXPECT_EQ(report.ExitCode(), 1);
+    ASSERT_EQ(report.levels.size(), 1u);
+    EXPECT_EQ(report.levels[0].errors,
+              std::vector<std::string>{"word \"ACTS\" is on the blocklist"});
+    // Without rules nothing is blocked.
+    EXPECT_EQ(ValidateCatalogue(dir).ExitCode(), 0);
+}
+
+// About one list level in five: a share well off it is worth a warning, never an error.
+TEST_F(BadCatalogue, AListShareFarFromOneInFiveIsAWarning) {
+    CatalogueRules rules;
+    rules.minLevelsForListShare = 5;
+    struct Case {
+        int lists;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {1, {}},
+        {0, {"0 of 5 levels are list levels (0.0 %, aim 20 %)"}},
+        {3, {"3 of 5 levels are list levels (60.0 %, aim 20 %)"}},
+    };
+    const char* wheels[] = {"TAC", "TACE", "TACO", "TACK", "TACS"};
+    for (const Case& c : cases) {
+        SetUp();
+        Category()["levelFiles"] = nlohmann::json::array();
+        for (int i = 0; i < 5; ++i) {
+            const std::string file = "levels/b/00" + std::to_string(i + 1) + ".json";
+            nlohmann::json level =
+                nlohmann::json::parse(ListLevel("b-" + std::to_string(i + 1), wheels[i], {"CAT"}));
+            if (i >= c.lists) {
+                level["type"] = 0;
+                level["rowCount"] = 1;
+                level["colCount"] = 3;
+                level["words"][0].update({{"vertical", false}, {"rowIndex", 0}, {"colIndex", 0}});
+            }
+            Write(file, level.dump());
+            Category()["levelFiles"].push_back(file);
+        }
+        Write("catalogue.json", catalogue.dump());
+        CatalogueReport report = ValidateCatalogue(dir, rules);
+        EXPECT_EQ(AllErrors(report), std::vector<std::string>{}) << c.lists;
+        EXPECT_EQ(report.catalogueWarnings, c.warnings) << c.lists;
+        EXPECT_EQ(report.ExitCode(), 0);
+        // The default rules leave a catalogue this small alone.
+        EXPECT_EQ(ValidateCatalogue(dir).catalogueWarnings, std::vector<std::string>{});
+        TearDown();
+    }
 }
 
 }  // namespace

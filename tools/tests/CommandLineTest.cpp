@@ -12,14 +12,15 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/CatalogueValidator.h"
 #include "content/LevelData.h"
-#include "levelgen/CatalogueValidator.h"
 #include "levelgen/LevelRules.h"
 
 namespace Lexora::Tools {
 namespace {
 
 namespace fs = std::filesystem;
+using LevelGen::CheckLevel;
 
 struct ToolRun {
     int status = -1;
@@ -70,6 +71,8 @@ TEST(CommandLine, BadArgumentsAreExitStatusTwo) {
                           "validate",
                           "validate a b",
                           "stats --max-words 99 --words a --seeds b",
+                          "stats a b",
+                          "stats /no/such/assets",
                           "generate --type maze --words a --seeds b",
                           "build --plan /no/such.json"};
     for (const char* arguments : runs) EXPECT_EQ(Levels(arguments).status, 2) << arguments;
@@ -134,6 +137,16 @@ TEST(CommandLine, StatsPrintsTheQualityFigures) {
     EXPECT_NE(run.out.find("crossings per word"), std::string::npos);
 }
 
+TEST(CommandLine, StatsOfAnAssetsFolderHasARowPerPackAndOneForAll) {
+    ToolRun run = Levels("stats " + kFixtures + "/broken_assets'");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("pack ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nSound "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nBroken "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nall "), std::string::npos) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
+}
+
 TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
     fs::path dir = fs::temp_directory_path() / ("lexora-tools-build-" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -162,7 +175,8 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
               {"coinsAwarded", 9},
               {"levels", 6},
               {"letters", 7},
-              {"words", {6, 8}}}}}}}}};
+              {"words", {6, 8}},
+              {"minWordLength", 4}}}}}}}};
     std::ofstream(dir / "plan.json") << plan.dump();
 
     ToolRun run = Levels("build --plan '" + (dir / "plan.json").string() + "'");
@@ -189,12 +203,21 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
     EXPECT_EQ(last["type"], 1);  // game level 10
     EXPECT_EQ(last["letters"].get<std::string>().size(), 7u);
     EXPECT_EQ(last["words"].size(), 8u);
+    for (int i = 0; i < 6; ++i) {
+        const auto level = levelAt(1, i);
+        for (const auto& word : level["words"])
+            EXPECT_GE(word["word"].get<std::string>().size(), 4u) << word;
+    }
     EXPECT_EQ(ValidateCatalogue(dir / "assets").ExitCode(), 0);
 
     const fs::path sample = dir / "assets" / "levels" / "p" / "b" / "003.json";
     std::string before = ReadText(sample);
     ASSERT_EQ(Levels("build --plan '" + (dir / "plan.json").string() + "'").status, 0);
     EXPECT_EQ(ReadText(sample), before);
+
+    plan["blocklist"] = "no-such-blocklist.txt";
+    std::ofstream(dir / "plan.json") << plan.dump();
+    EXPECT_EQ(Levels("build --plan '" + (dir / "plan.json").string() + "'").status, 2);
     fs::remove_all(dir);
 }
 

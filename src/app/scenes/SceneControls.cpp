@@ -103,7 +103,7 @@ Element* ParentOf(Element* of) {
 
 void AddRewardedButton(const SceneControlsInput& in, SceneControls& made) {
     Element* area = ParentOf(in.extraWordsCounter);
-    if (!area) return;
+    if (!area || !in.adverts) return;
     const Vec2 at = in.extraWordsCounter->AnchoredPosition() + Vec2{0, kAboveCounter};
     Element* root = FromBottom(*area, Names::kRewardedAdButton, at, kRewardedSize);
     Picture(*Stretched(*root, "shadow", 10, {0, -8}), Sprites::SoftShadow(1e4f, 18),

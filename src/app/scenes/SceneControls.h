@@ -48,6 +48,8 @@ struct SceneControlsInput {
     Platform::Element* mainTitle = nullptr;
     NeighbourRef<IPopupController> popups;
     Theme menuTheme;
+    /// Whether the run has adverts (the rewarded advert's button is made only then).
+    bool adverts = false;
     int rewardCoins = 20;
     std::string freeGamesUrl;
     bool developer = false;

@@ -5,7 +5,8 @@
 // play it the way a player does: pointer drags across the wheel's letters, taps on buttons
 // and cells, keys. The scene opens on the main screen; unless asked not to, the harness
 // taps its play button and waits for the game screen to swipe in. The wall clock keeps pace
-// with the frames (the level-complete popup counts up on it).
+// with the frames (the level-complete popup counts up on it). The helpers are the automation
+// layer's (app/automation/GameAutomation.h), which the console plays through too.
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
+#include "app/automation/GameAutomation.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/PopupParts.h"
 #include "content/LevelData.h"
@@ -60,6 +62,8 @@ struct DataFolder {
 
 struct GameSceneHarness {
     std::unique_ptr<Platform::Headless::HeadlessApp> app;
+    /// The layer the console plays through: every helper below goes through it.
+    std::unique_ptr<GameAutomation> automation;
     GameScreen* screen = nullptr;
 
     /// Long enough for a screen to swipe in and the top bar to fade.
@@ -79,7 +83,8 @@ struct GameSceneHarness {
         options.dataDir = dataDir;
         options.fonts = fonts;
         app = std::make_unique<Platform::Headless::HeadlessApp>(options);
-        Eng().Clock().SetFixed(kClockStart);
+        automation = std::make_unique<GameAutomation>(*app);
+        automation->SetWallClock(kClockStart);
         screen = &BuildGameScene(Eng().Canvas());
         WaitForWords();
         Frames(2);
@@ -90,11 +95,12 @@ struct GameSceneHarness {
     }
 
     Platform::Engine& Eng() { return app->GetEngine(); }
-    GameController& Game() { return Live(GameController::Instance()); }
-    LetterWheel& Wheel() { return Component<LetterWheel>(GameSceneNames::kWheel); }
+    GameAutomation& Auto() { return *automation; }
+    GameController& Game() { return Live(automation->Game()); }
+    LetterWheel& Wheel() { return Live(automation->Wheel()); }
     WordBoardGrid& Grid() { return Component<WordBoardGrid>(GameSceneNames::kGridBoard); }
     WordBoardList& List() { return Component<WordBoardList>(GameSceneNames::kListBoard); }
-    Platform::Element* Find(const std::string& name) { return Eng().Canvas().FindInSubtree(name); }
+    Platform::Element* Find(const std::string& name) { return automation->Find(name); }
     template <typename T>
     T& Component(const std::string& name) {
         return Live(Live(Find(name)).GetComponent<T>());
@@ -112,62 +118,29 @@ struct GameSceneHarness {
         }
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ++frames_;
-            Eng().Clock().SetFixed(kClockStart +
-                                   std::llround(static_cast<double>(frames_) * 1000 / 60));
-            app->Step(1);
-        }
-    }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    /// Frames move the wall clock on with them (the level-complete popup counts up on it).
+    void Frames(int n) { automation->Frames(n); }
+    void Seconds(double s) { automation->Seconds(s); }
 
-    /// Where the wheel letters spelling the word are on screen, each letter used once.
+    /// Where the wheel letters spelling the word are on screen, each letter used once; empty
+    /// when the wheel lacks a letter.
     std::vector<Platform::Vec2> LetterPoints(const std::string& word) {
-        std::vector<LetterUI*> letters = Wheel().LetterUIs();
-        std::vector<Platform::Vec2> points;
-        for (const char c : word) {
-            const auto it = std::find_if(letters.begin(), letters.end(), [c](LetterUI* l) {
-                return l && l->Letter() == std::string(1, c);
-            });
-            if (it == letters.end()) return {};
-            points.push_back((*it)->RectT()->Position().XY());
-            *it = nullptr;
-        }
-        return points;
+        const auto letters = automation->LettersFor(word, nullptr);
+        return letters ? GameAutomation::ScreenPoints(*letters) : std::vector<Platform::Vec2>{};
     }
 
     /// A press on the first letter, moves over the others and a release on the last, then
-    /// one frame.
-    void Spell(const std::string& word) {
-        const auto points = LetterPoints(word);
-        if (points.empty()) return;
-        Platform::Engine& engine = Eng();
-        engine.PointerDown(0, points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) engine.PointerMove(0, points[i]);
-        engine.PointerUp(0, points.back());
-        Frames(1);
-    }
+    /// one frame; the drag is made even where a player's finger would be refused (over a
+    /// popup), so tests see what the game does with it.
+    void Spell(const std::string& word) { automation->Drag(LetterPoints(word)); }
 
     /// A tap in the middle of the named element (or the given element).
-    void Tap(Platform::Element* element) {
-        if (!element) return;
-        const Platform::Vec2 at = element->Position().XY();
-        Eng().PointerDown(0, at);
-        Eng().PointerUp(0, at);
-        Frames(1);
-    }
+    void Tap(Platform::Element* element) { automation->TapElement(element); }
     void Tap(const std::string& name) { Tap(Find(name)); }
     /// The id of the screen shown now.
-    std::string CurrentScreen() {
-        const ScreenController* screens = ScreenController::Instance();
-        return screens ? screens->CurrentScreenId() : "";
-    }
+    std::string CurrentScreen() { return automation->CurrentScreenId(); }
     std::string TextOf(const std::string& name, const std::string& child = "") {
-        Platform::Element* e = Find(name);
-        if (e && !child.empty()) e = e->FindInSubtree(child);
-        Platform::Text* text = e ? e->GetComponent<Platform::Text>() : nullptr;
-        return text ? text->GetText() : "<none>";
+        return automation->TextOf(name, child).value_or("<none>");
     }
 
     WordBoardCell& GridCell(int row, int col) {
@@ -178,19 +151,11 @@ struct GameSceneHarness {
     static bool CoinShown(const WordBoardCell& cell) {
         return Live(cell.coinObject.Get()).ActiveSelf();
     }
-    std::string CounterText() {
-        return Live(Live(Find(GameSceneNames::kCoinCounter))
-                        .FindChild("amount")
-                        ->GetComponent<Platform::Text>())
-            .GetText();
-    }
+    std::string CounterText() { return automation->CoinsText(); }
     /// The popup shown last that is still showing, or "".
-    std::string TopPopup() {
-        const PopupController* popups = PopupController::Instance();
-        return popups ? popups->TopPopupId().value_or("") : "";
-    }
+    std::string TopPopup() { return automation->TopPopupId().value_or(""); }
     bool Showing(const std::string& popupId) {
-        const PopupController* popups = PopupController::Instance();
+        const PopupController* popups = automation->Popups();
         const Popup* popup = popups ? popups->GetPopup(popupId) : nullptr;
         return popup && popup->IsShowing();
     }
@@ -207,13 +172,7 @@ struct GameSceneHarness {
     }
     /// Taps the level-complete popup's next-level button.
     void TapNext() { Tap(PopupPart(PopupNames::kLevelComplete, PopupNames::kNextButton)); }
-    bool Active(const std::string& name) {
-        Platform::Element* e = Find(name);
-        return e && e->ActiveInHierarchy();
-    }
-
-private:
-    std::int64_t frames_ = 0;
+    bool Active(const std::string& name) { return automation->Active(name); }
 };
 
 }  // namespace Lexora::Testing

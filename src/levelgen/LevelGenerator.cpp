@@ -1,0 +1,146 @@
+#include "levelgen/LevelGenerator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/Utf8.h"
+#include "levelgen/SplitMix64.h"
+
+namespace Lexora::LevelGen {
+
+namespace {
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+// Shuffles letters (code points), not bytes, so a letter beyond ASCII stays whole.
+std::string ShuffledLetters(const std::string& seedWord, SplitMix64& random) {
+    const std::u32string seed = Utf8::Decode(seedWord);
+    std::u32string letters = seed;
+    random.Shuffle(letters);
+    // Leaving the wheel in the seed's order would hand the player the longest word; a
+    // rotation by one changes any word that is not a single repeated letter.
+    if (letters == seed) std::rotate(letters.begin(), letters.begin() + 1, letters.end());
+    return Utf8::Encode(letters);
+}
+
+int LetterCount(const std::string& word) {
+    return static_cast<int>(Utf8::Length(word));
+}
+
+}  // namespace
+
+LevelGenerator::LevelGenerator(const WordList& list, GeneratorOptions opts)
+    : words(list), options(opts), builder(opts.crossword) {
+    options.maxWords = std::clamp(options.maxWords, 1, CrosswordBuilder::kMaxWords);
+    options.minWordLength = std::max(options.minWordLength, 1);
+    options.spareCandidates = std::max(options.spareCandidates, 0);
+}
+
+std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) const {
+    std::string seed = Utf8::ToUpper(seedWord);
+    auto letters = LetterCounts::OfKnown(Utf8::Decode(seed), words.Letters());
+    if (!letters || seed.empty()) return {};
+    std::vector<int> ranks = words.SpellableFrom(*letters, options.minWordLength);
+    std::stable_sort(ranks.begin(), ranks.end(),
+                     [this](int a, int b) { return words.Length(a) > words.Length(b); });
+    std::vector<std::string> result{seed};
+    for (int rank : ranks) {
+        if (words.Word(rank) != seed) result.push_back(words.Word(rank));
+    }
+    return result;
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord,
+                                                       const std::string& id, LevelKind kind,
+                                                       uint64_t seed, std::string* error) const {
+    std::vector<std::string> candidates = Candidates(seedWord);
+    if (candidates.empty()) {
+        SetError(error, "seed word \"" + std::string(seedWord) + "\" is not a word of letters");
+        return std::nullopt;
+    }
+    const std::string seedUpper = candidates.front();
+    SplitMix64 random(seed ^ HashText(seedUpper));
+
+    GeneratedLevel level;
+    level.id = id;
+    level.kind = kind;
+    level.letters = ShuffledLetters(seedUpper, random);
+
+    if (kind == LevelKind::List) {
+        int count = std::min<int>(options.maxWords, static_cast<int>(candidates.size()));
+        for (int i = 0; i < count; ++i) level.words.push_back({candidates[i]});
+        PlaceListCoins(level, random);
+        return level;
+    }
+
+    size_t offered = static_cast<size_t>(options.maxWords + options.spareCandidates);
+    if (candidates.size() > offered) candidates.resize(offered);
+    auto layout = builder.Build(candidates, options.maxWords);
+    if (!layout) {
+        SetError(error, "seed word \"" + seedUpper + "\" does not fit a " +
+                            std::to_string(options.crossword.maxRows) + " x " +
+                            std::to_string(options.crossword.maxCols) + " grid");
+        return std::nullopt;
+    }
+    level.rows = layout->rows;
+    level.cols = layout->cols;
+    level.crossings = layout->crossings;
+    level.letterCells = layout->letterCells;
+    for (const WordPlacement& placement : layout->placements) {
+        level.words.push_back(
+            {candidates[placement.word], false, placement.vertical, placement.row, placement.col});
+    }
+    // Longest first, then by preference: the order players read the file in.
+    std::stable_sort(level.words.begin(), level.words.end(),
+                     [](const GeneratedWord& a, const GeneratedWord& b) {
+                         return LetterCount(a.word) > LetterCount(b.word);
+                     });
+    PlaceGridCoins(level, random);
+    return level;
+}
+
+// About one coin per three words, on cells only one word runs through, so a coin belongs to
+// exactly one word's coinIndices.
+void LevelGenerator::PlaceGridCoins(GeneratedLevel& level, SplitMix64& random) {
+    auto cellOf = [&level](const GeneratedWord& word, int i) {
+        return (word.row + (word.vertical ? i : 0)) * level.cols + word.col +
+               (word.vertical ? 0 : i);
+    };
+    std::vector<uint8_t> wordsThroughCell(static_cast<size_t>(level.rows * level.cols), 0);
+    for (const GeneratedWord& word : level.words) {
+        for (int i = 0; i < LetterCount(word.word); ++i) ++wordsThroughCell[cellOf(word, i)];
+    }
+    std::vector<std::pair<int, int>> singleCells;  // (word, letter)
+    for (int w = 0; w < static_cast<int>(level.words.size()); ++w) {
+        const GeneratedWord& word = level.words[w];
+        for (int i = 0; i < LetterCount(word.word); ++i) {
+            if (wordsThroughCell[cellOf(word, i)] == 1) singleCells.emplace_back(w, i);
+        }
+    }
+    int coins = std::clamp((static_cast<int>(level.words.size()) + 2) / 3, 1, 3);
+    coins = std::min<int>(coins, static_cast<int>(singleCells.size()));
+    for (int c = 0; c < coins; ++c) {
+        auto pick = c + static_cast<int>(random.Below(singleCells.size() - c));
+        std::swap(singleCells[c], singleCells[pick]);
+        level.words[singleCells[c].first].coinIndices.push_back(singleCells[c].second);
+    }
+    for (GeneratedWord& word : level.words) {
+        std::sort(word.coinIndices.begin(), word.coinIndices.end());
+    }
+}
+
+void LevelGenerator::PlaceListCoins(GeneratedLevel& level, SplitMix64& random) {
+    int count = static_cast<int>(level.words.size());
+    int coins = std::min(count, std::clamp(count / 4, 1, 2));
+    std::vector<int> order(count);
+    for (int i = 0; i < count; ++i) order[i] = i;
+    for (int c = 0; c < coins; ++c) {
+        auto pick = c + static_cast<int>(random.Below(count - c));
+        std::swap(order[c], order[pick]);
+        level.words[order[c]].awardCoins = true;
+    }
+}
+
+}  // namespace Lexora::LevelGen

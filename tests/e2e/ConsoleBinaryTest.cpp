@@ -1,0 +1,79 @@
+// `lexora --console` run as a bot runs it: commands on standard input, answers on standard
+// output, the log on standard error.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/TempDirectory.h"
+
+namespace Lexora {
+namespace {
+
+using Json = nlohmann::json;
+
+struct ConsoleRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // standard output
+    std::string log;                 // standard error
+};
+
+ConsoleRun RunConsole(const std::string& folder, const std::string& input,
+                      const std::string& extra = {}) {
+    const std::string in = folder + "/in.txt", out = folder + "/out.txt", err = folder + "/err.txt";
+    std::ofstream(in) << input;
+    const std::string command = std::string(LEXORA_GAME_BINARY) + " --console --data-dir " +
+                                folder + "/data " + extra + " < " + in + " > " + out + " 2> " + err;
+    ConsoleRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream outFile(out);
+    for (std::string line; std::getline(outFile, line);) run.lines.push_back(line);
+    std::ifstream errFile(err);
+    std::stringstream s;
+    s << errFile.rdbuf();
+    run.log = s.str();
+    return run;
+}
+
+TEST(ConsoleBinary, AnswersEveryLineWithOneJsonObjectAndStopsAtQuit) {
+    Platform::Headless::TempDirectory folder("lexora-console-e2e-");
+    const ConsoleRun run =
+        RunConsole(folder.Path(), "play\nspell QQQQ\nfly away\ntick 0.5\nquit\nstate\n",
+                   "--now 2026-06-01T12:00:00Z --seed 7");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.lines.size(), 5u) << "start-up, play, spell, fly, tick; nothing after quit";
+    std::vector<Json> answers;
+    for (const std::string& line : run.lines) answers.push_back(Json::parse(line));
+    EXPECT_EQ(answers[0]["Scene"], "Main_Grid");
+    EXPECT_EQ(answers[1]["CurrentScreenId"], "game");
+    EXPECT_EQ(answers[1]["CurrentLevel"]["GameLevelNumber"], 1);
+    EXPECT_FALSE(answers[2]["ok"].get<bool>());
+    EXPECT_EQ(answers[3]["error"], "unknown command \"fly\"");
+    EXPECT_TRUE(answers[4]["ok"].get<bool>());
+    // The log goes to standard error too, with the lines the answers carried.
+    EXPECT_NE(run.log.find("[ScreenController] Showing screen game"), std::string::npos);
+}
+
+TEST(ConsoleBinary, EndsAtTheEndOfTheInputAndRefusesAHeldFolder) {
+    Platform::Headless::TempDirectory folder("lexora-console-e2e-");
+    const ConsoleRun first = RunConsole(folder.Path(), "state");
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.lines.size(), 2u);
+    // A console already holding the folder (a shell holds the lock while the second runs).
+    const std::string held = "flock " + folder.Path() + "/data/lexora.lock " +
+                             std::string(LEXORA_GAME_BINARY) + " --console --data-dir " +
+                             folder.Path() + "/data < /dev/null > /dev/null 2>&1";
+    const int status = std::system(held.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+}
+
+}  // namespace
+}  // namespace Lexora

@@ -1,0 +1,201 @@
+// The level generator: every level it makes keeps the level rules when read back through
+// the game's parser, holds the seed and only words the wheel can spell, and is the same for
+// the same inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/LevelData.h"
+#include "content/Utf8.h"
+#include "levelgen/LevelGenerator.h"
+#include "levelgen/LevelRules.h"
+#include "levelgen/WordList.h"
+
+namespace Lexora::LevelGen {
+namespace {
+
+const WordList& CommonWords() {
+    static const WordList words = [] {
+        auto list = WordList::Load(LEXORA_ASSETS_DIR "/words/common_words.txt");
+        if (!list) throw std::runtime_error("no common_words.txt");
+        return *list;
+    }();
+    return words;
+}
+
+LevelData ReadBack(const GeneratedLevel& level) {
+    return LevelData(ToJson(level).dump());
+}
+
+std::vector<std::string> WordsOf(const LevelData& level) {
+    std::vector<std::string> words;
+    for (const WordData& word : level.Words()) words.push_back(word.Word);
+    return words;
+}
+
+std::string Sorted(std::string text) {
+    std::sort(text.begin(), text.end());
+    return text;
+}
+
+// Repeated letters, seeds that spell few other words, seeds that spell many, and the
+// shortest and longest seeds a grid takes.
+TEST(LevelGenerator, GridLevelsFromTrickySeedsKeepEveryRule) {
+    const char* seeds[] = {"letter",  "balloon", "coffee",    "keeper",    "banana",
+                           "rhythm",  "jazz",    "crypt",     "nymph",     "tea",
+                           "because", "planets", "breakfast", "strengthen"};
+    LevelGenerator generator(CommonWords(), {});
+    for (const char* seed : seeds) {
+        SCOPED_TRACE(seed);
+        const std::string upper = Utf8::ToUpper(seed);
+        auto generated = generator.Generate(seed, "t", LevelKind::Grid, 5);
+        ASSERT_TRUE(generated);
+        LevelData level = ReadBack(*generated);
+        EXPECT_EQ(CheckLevel(level), std::vector<std::string>{});
+        EXPECT_EQ(Sorted(level.Letters()), Sorted(upper));
+        EXPECT_NE(level.Letters(), upper);
+        auto words = WordsOf(level);
+        EXPECT_LE(words.size(), 8u);
+        EXPECT_EQ(std::count(words.begin(), words.end(), upper), 1);
+        for (const std::string& word : words) {
+            EXPECT_GE(word.size(), 3u) << word;
+            EXPECT_TRUE(word == upper || CommonWords().RankOf(word) >= 0) << word;
+        }
+        // The grid is the words' bounding box: no empty first or last row or column.
+        EXPECT_LE(level.BoardRows(), kMaxGridSide);
+        EXPECT_LE(level.BoardCols(), kMaxGridSide);
+        int top = level.BoardRows(), left = level.BoardCols(), bottom = -1, right = -1;
+        for (const WordData& word : level.Words()) {
+            top = std::min(top, word.BoardRowStartIndex);
+            left = std::min(left, word.BoardColStartIndex);
+            bottom = std::max(bottom, word.BoardRowEndIndex);
+            right = std::max(right, word.BoardColEndIndex);
+        }
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(bottom, level.BoardRows() - 1);
+        EXPECT_EQ(right, level.BoardCols() - 1);
+    }
+}
+
+TEST(LevelGenerator, SeedsWithFewWordsPlaceAllOfThem) {
+    LevelGenerator generator(CommonWords(), {});
+    for (const char* seed : {"rhythm", "crypt", "coffee", "jazz"}) {
+        SCOPED_TRACE(seed);
+        auto candidates = generator.Candidates(seed);
+        auto level = generator.Generate(seed, "t", LevelKind::Grid, 1);
+        ASSERT_TRUE(level);
+        std::set<std::string> placed;
+        for (const GeneratedWord& word : level->words) placed.insert(word.word);
+        EXPECT_EQ(placed, std::set<std::string>(candidates.begin(), candidates.end()));
+    }
+}
+
+TEST(LevelGenerator, CandidatesAreTheSeedThenLongestThenMostFamiliar) {
+    WordList words({"eat", "tea", "seat", "east", "ate", "eats", "sat", "teas", "stew"});
+    LevelGenerator generator(words, {});
+    EXPECT_EQ(
+        generator.Candidates("East"),
+        (std::vector<std::string>{"EAST", "SEAT", "EATS", "TEAS", "EAT", "TEA", "ATE", "SAT"}));
+}
+
+// With three rows, RATES can only go across at the bottom, crossing a three-letter word
+// that also crosses STARE: ART lets it (A over T), TAR does not (A over A is not R).
+TEST(LevelGenerator, DropsOnlyWordsThatCannotBePlaced) {
+    GeneratorOptions options;
+    options.crossword.maxRows = 3;
+    options.crossword.maxCols = 5;
+    struct Case {
+        std::vector<std::string> list;
+        std::set<std::string> placed;
+    };
+    const Case cases[] = {{{"stare", "rates", "art"}, {"STARE", "RATES", "ART"}},
+                          {{"stare", "rates", "tar"}, {"STARE", "TAR"}}};
+    for (const Case& c : cases) {
+        WordList words(c.list);
+        LevelGenerator generator(words, options);
+        auto level = generator.Generate("stare", "t", LevelKind::Grid, 1);
+        ASSERT_TRUE(level);
+        std::set<std::string> placed;
+        for (const GeneratedWord& word : level->words) placed.insert(word.word);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(CheckLevel(ReadBack(*level)), std::vector<std::string>{});
+    }
+}
+
+TEST(LevelGenerator, SameInputsGiveTheSameLevelAndTheSeedVariesIt) {
+    LevelGenerator generator(CommonWords(), {});
+    std::set<std::string> variants;
+    for (uint64_t seed : {1, 2, 3, 4}) {
+        auto first = generator.Generate("planets", "t", LevelKind::Grid, seed);
+        auto second = generator.Generate("planets", "t", LevelKind::Grid, seed);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(ToJson(*first).dump(), ToJson(*second).dump());
+        variants.insert(ToJson(*first).dump());
+    }
+    EXPECT_GT(variants.size(), 1u);
+}
+
+TEST(LevelGenerator, GridCoinsLieOnCellsOfOneWordOnly) {
+    LevelGenerator generator(CommonWords(), {});
+    auto level = generator.Generate("because", "t", LevelKind::Grid, 9);
+    ASSERT_TRUE(level);
+    LevelData parsed = ReadBack(*level);
+    int coins = 0;
+    for (const WordData& word : parsed.Words()) {
+        EXPECT_FALSE(word.AwardCoins);
+        for (int index : *word.CoinIndices) {
+            ++coins;
+            GridCell cell = word.CellOfLetter(index);
+            int letter = 0;
+            int wordsOnCell = 0;
+            for (const WordData& other : parsed.Words())
+                wordsOnCell += other.Covers(cell.row, cell.col);
+            EXPECT_EQ(wordsOnCell, 1) << word.Word << " " << index;
+            EXPECT_TRUE(parsed.GetLevelWordData(cell.row, cell.col, letter));
+        }
+    }
+    EXPECT_GE(coins, 1);
+    EXPECT_LE(coins, 3);
+}
+
+TEST(LevelGenerator, ListLevelsTakeTheFirstCandidatesAndFlagCoinWords) {
+    GeneratorOptions options;
+    options.maxWords = 6;
+    LevelGenerator generator(CommonWords(), options);
+    auto level = generator.Generate("garden", "list-1", LevelKind::List, 3);
+    ASSERT_TRUE(level);
+    auto json = ToJson(*level);
+    EXPECT_EQ(json["type"], 1);
+    EXPECT_FALSE(json.contains("rowCount"));
+    EXPECT_FALSE(json["words"][0].contains("vertical"));
+    auto candidates = generator.Candidates("garden");
+    candidates.resize(6);
+    std::vector<std::string> words;
+    int coinWords = 0;
+    for (const GeneratedWord& word : level->words) {
+        words.push_back(word.word);
+        coinWords += word.awardCoins;
+    }
+    EXPECT_EQ(words, candidates);
+    EXPECT_GE(coinWords, 1);
+    EXPECT_LE(coinWords, 2);
+    EXPECT_EQ(CheckLevel(ReadBack(*level)), std::vector<std::string>{});
+}
+
+TEST(LevelGenerator, RefusesSeedsThatAreNoWordOrDoNotFitAGrid) {
+    LevelGenerator generator(CommonWords(), {});
+    std::string error;
+    EXPECT_FALSE(generator.Generate("don't", "t", LevelKind::Grid, 1, &error));
+    EXPECT_NE(error.find("is not a word of letters"), std::string::npos) << error;
+    EXPECT_FALSE(generator.Generate("", "t", LevelKind::List, 1, &error));
+    EXPECT_FALSE(generator.Generate("unbelievable", "t", LevelKind::Grid, 1, &error));
+    EXPECT_NE(error.find("10 x 10"), std::string::npos) << error;
+    EXPECT_TRUE(generator.Generate("unbelievable", "t", LevelKind::List, 1));
+}
+
+}  // namespace
+}  // namespace Lexora::LevelGen

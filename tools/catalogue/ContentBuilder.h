@@ -1,0 +1,42 @@
+#pragma once
+// Builds the shipped catalogue from the content plan (tools/content/plan.json):
+//
+//   {"words": "../../assets/words/common_words.txt",  common words, relative to the plan
+//    "assets": "../../assets",                         the assets folder to write
+//    "blocklist": "../wordlists/blocklist.txt",        words no level may ask for (optional)
+//    "seed": 7,                                        random seed of the whole build
+//    "listEvery": 5,                                   every Nth game level is a list level
+//    "settings": {"wordFile": "words/extra_words.txt", ...},  catalogue top-level keys
+//    "packs": [{"folder": "meadow", "packName": "Meadow", "color": [r, g, b, a],
+//               "background": "bg_meadow",
+//               "categories": [{"folder": "sprout", "displayName": "Sprout",
+//                               "coinsAwarded": 25, "levels": 20,
+//                               "letters": [3, 4], "words": [3, 4],
+//                               "minWordLength": 3}]}]}   shortest word, 3 when left out
+//
+// "letters" and "words" give the seed length and the number of words of a category's first
+// and last level; the levels between ramp evenly. Each level's seed is a common word of
+// that length whose letters no earlier level used, drawn at random among the most familiar
+// such words (the next most familiar ones only when none of those will do); a seed is taken
+// only when its level holds exactly the wanted number of words, and of the first few that
+// do, the grid with the most crossings (then the densest) wins.
+
+#include <iosfwd>
+#include <string>
+
+#include "catalogue/CatalogueValidator.h"
+
+namespace Lexora::Tools {
+
+struct BuildOutcome {
+    bool planError = false;  ///< the plan or the word list could not be read
+    bool built = false;      ///< every level was made and written
+    CatalogueReport report;  ///< validation of the written assets folder
+};
+
+/// Writes levels/<pack folder>/<category folder>/NNN.json (each pack folder emptied first)
+/// and catalogue.json into the plan's assets folder, then validates it. Progress goes to
+/// `log`, problems to `errors`.
+BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::ostream& errors);
+
+}  // namespace Lexora::Tools

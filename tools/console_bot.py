@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""Plays the shipped catalogue through `lexora --console`, the way a patient player would.
+
+It reads the catalogue and the level files from the assets (the words are there), presses
+Play, and solves every level in catalogue order by dragging each word across the wheel. Now
+and then it takes a hint (the single hint, the multi-hint, or a target hint on a hidden grid
+cell), opens the extra-words list or shuffles the wheel; it answers every popup, advert and prompt that shows. After every level it checks that
+the answers and save.json agree (coins, points, progress, the advert countdown, the level's
+record while it is being played (after each grid word and each hint, which save at once)
+and its removal once complete) and that no error line was
+logged. It stops at the first disagreement with a message saying what differed.
+
+    tools/console_bot.py --game build/src/app/lexora --assets assets [--levels 50]
+
+Prints one summary line: levels, words, hints, popups and the time taken.
+"""
+
+import argparse
+import json
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class BotError(Exception):
+    pass
+
+
+def catalogue_levels(assets):
+    """The level files in catalogue order, each as its parsed JSON."""
+    with open(os.path.join(assets, "catalogue.json"), encoding="utf-8") as f:
+        catalogue = json.load(f)
+    levels = []
+    for pack in catalogue.get("packInfos", []):
+        for category in pack.get("categoryInfos", []):
+            for path in category.get("levelFiles", []):
+                with open(os.path.join(assets, path), encoding="utf-8-sig") as f:
+                    levels.append(json.load(f))
+    return levels
+
+
+class Console:
+    """One `lexora --console` process: a command in, one JSON answer out."""
+
+    def __init__(self, game, assets, data_dir, extra_args, stderr_path):
+        self.stderr_path = stderr_path
+        self.stderr_file = open(stderr_path, "wb")
+        self.stderr_seen = 0
+        args = [game, "--console", "--assets", assets, "--data-dir", data_dir] + extra_args
+        self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self.stderr_file, text=True, encoding="utf-8",
+                                        bufsize=1)
+        self.commands = 0
+        self.last = self._read()
+
+    def _read(self):
+        line = self.process.stdout.readline()
+        if not line:
+            raise BotError("the console ended unexpectedly (exit code %s); see %s"
+                           % (self.process.poll(), self.stderr_path))
+        return json.loads(line)
+
+    def do(self, command, must=True):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        self.commands += 1
+        self.last = self._read()
+        if must and not self.last["ok"]:
+            raise BotError("%s: %s" % (command, self.last.get("error")))
+        return self.last
+
+    def new_error_lines(self):
+        """Error lines written to standard error since the previous call."""
+        with open(self.stderr_path, "rb") as f:
+            f.seek(self.stderr_seen)
+            text = f.read()
+        self.stderr_seen += len(text)
+        lines = text.decode("utf-8", "replace").splitlines()
+        return [line for line in lines if line.startswith("error: ")]
+
+    def close(self):
+        try:
+            self.process.stdin.write("quit\n")
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass
+        code = self.process.wait(timeout=60)
+        self.stderr_file.close()
+        return code
+
+
+class Bot:
+    def __init__(self, console, data_dir, levels, seed):
+        self.console = console
+        self.data_dir = data_dir
+        self.levels = levels
+        self.random = random.Random(seed)
+        self.words = self.hints = self.popups = self.levels_played = 0
+
+    # ---- popups, adverts and prompts ----
+
+    def settle(self, keep=None):
+        """Answers whatever covers the game, until nothing does (or only `keep` shows)."""
+        for _ in range(200):
+            state = self.console.last
+            if state["Prompt"] == "consent":
+                self.console.do("answer deny")
+            elif state["Ad"] is not None:
+                # An interstitial can be closed only after its countdown.
+                if not self.console.do("answer close", must=False)["ok"]:
+                    self.console.do("tick 1")
+                    continue
+                self.popups += 1
+            elif state["Popup"] is None or state["Popup"] == keep:
+                return
+            elif state["Popup"] == "daily_gift":
+                if self.console.do("gift %d" % self.random.randrange(3), must=False)["ok"]:
+                    self.popups += 1
+                else:
+                    self.answer("close")
+            else:
+                self.answer("close")
+            self.console.do("tick 0.5")
+        raise BotError("popups kept coming: %s" % self.console.last["Popup"])
+
+    def wait_until(self, condition, what, seconds=20):
+        for _ in range(int(seconds / 0.25)):
+            if condition(self.console.last):
+                return
+            self.console.do("tick 0.25")
+        raise BotError("waited %g s for %s; last answer: %s"
+                       % (seconds, what, json.dumps(self.console.last)))
+
+    # ---- the save ----
+
+    def save(self):
+        with open(os.path.join(self.data_dir, "save.json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    def check_totals(self, state, countdown=True):
+        game = self.save().get("save", {})
+        pairs = [("Coins", "coins"), ("GamePoints", "game_points"),
+                 ("LastCompletedLevelNumber", "last_completed_level_number")]
+        if countdown:
+            pairs.append(("NumLevelsTillAdShows", "num_levels_till_ad_shown"))
+        for member, key in pairs:
+            if state[member] != game.get(key):
+                raise BotError("%s is %s but save.json has %s %s"
+                               % (member, state[member], key, game.get(key)))
+        return game
+
+    def check_record(self, state):
+        """The level being played and its record in save.json say the same."""
+        level = state["CurrentLevel"]
+        records = {r["id"]: r["data"] for r in self.save()["save"].get("levels", [])}
+        record = records.get(level["Id"])
+        if state["LastCompletedLevelNumber"] >= level["GameLevelNumber"]:
+            # Complete (a hint can find the last word): its record is dropped.
+            if record is not None:
+                raise BotError("the record of completed level %s is still in save.json"
+                               % level["Id"])
+            return
+        if record is None:
+            if level["foundWords"] or level["hintIndicesUsed"]:
+                raise BotError("level %s has progress but no record in save.json" % level["Id"])
+            return
+        if record["found_words"] != level["foundWords"]:
+            raise BotError("found words %s, save.json %s"
+                           % (level["foundWords"], record["found_words"]))
+        if record["extra_words"] != level["extraWords"]:
+            raise BotError("extra words %s, save.json %s"
+                           % (level["extraWords"], record["extra_words"]))
+        hinted = {h["key"]: h["value"] for h in record["hint_indices"] if any(h["value"])}
+        if hinted != level["hintIndicesUsed"]:
+            raise BotError("hints %s, save.json %s" % (level["hintIndicesUsed"], hinted))
+        grid = ["".join("." if c == 0 else "_" if c == 32 else chr(c) for c in row)
+                for row in record["character_grid"]]
+        if grid != level["characterGrid"]:
+            raise BotError("grid %s, save.json %s" % (level["characterGrid"], grid))
+
+    def check_log(self, where):
+        errors = self.console.new_error_lines()
+        if errors:
+            raise BotError("%s logged errors: %s" % (where, errors))
+
+    # ---- playing ----
+
+    def maybe_hint(self, level, state):
+        """Now and then, one of the three hints."""
+        roll = self.random.random()
+        if roll > 0.12 or state["Coins"] < 100:
+            return
+        if roll < 0.02 and level.get("type", 0) == 0:
+            hidden = [(r, c) for r, row in enumerate(state["CurrentLevel"]["characterGrid"])
+                      for c, ch in enumerate(row) if ch == "_"]
+            if not hidden:
+                return
+            self.console.do("targethint")
+            r, c = self.random.choice(hidden)
+            self.console.do("tap %d %d" % (r, c))
+        elif roll < 0.04:
+            self.console.do("multihint")
+        else:
+            self.console.do("hint")
+        self.hints += 1
+        self.settle()
+        self.check_record(self.console.last)
+
+    def play_level(self, number, level):
+        state = self.console.last
+        current = state["CurrentLevel"]
+        if current is None or current["GameLevelNumber"] != number:
+            raise BotError("expected level %d, the game shows %s"
+                           % (number, current and current["GameLevelNumber"]))
+        if current["Id"] != level["id"]:
+            raise BotError("level %d is %s, the catalogue says %s"
+                           % (number, current["Id"], level["id"]))
+        if number % 10 == 0:
+            # The extra-words list, opened and closed; and the letters shuffled.
+            self.console.do("extra")
+            self.settle()
+            self.console.do("shuffle")
+            self.console.do("tick 0.5")
+        words = [w["word"] for w in level["words"]]
+        for word in words:
+            state = self.console.last
+            if word in state["CurrentLevel"]["foundWords"]:
+                continue  # completed by crossing words or by hints
+            self.maybe_hint(level, state)
+            if word in self.console.last["CurrentLevel"]["foundWords"]:
+                continue
+            # A found grid word is saved at once; a list word waits for the next save.
+            if level.get("type", 0) == 0:
+                self.check_record(self.console.last)
+            self.console.do("spell " + word)
+            self.words += 1
+            self.settle(keep="level_complete")
+        self.wait_until(lambda s: s["Popup"] == "level_complete", "the level-complete popup")
+        self.check_log("level %d" % number)
+        state = self.console.last
+        if state["LastCompletedLevelNumber"] < number:
+            raise BotError("level %d complete but the progress is %d"
+                           % (number, state["LastCompletedLevelNumber"]))
+        game = self.check_totals(state)
+        if any(r["id"] == level["id"] for r in game.get("levels", [])):
+            raise BotError("the record of completed level %s is still in save.json" % level["id"])
+        self.levels_played += 1
+        self.answer("play_next")
+        self.console.do("tick 1")  # the popup fades out
+
+    def answer(self, text, seconds=10):
+        """Answers the popup once its button can be pressed (it may still be fading in)."""
+        for _ in range(int(seconds / 0.25)):
+            if self.console.do("answer " + text, must=False)["ok"]:
+                self.popups += 1
+                return
+            self.console.do("tick 0.25")
+        raise BotError("answer %s: %s" % (text, self.console.last.get("error")))
+
+    def run(self, count):
+        self.wait_until(lambda s: s["DictionaryLoaded"], "the word list", seconds=60)
+        self.settle()
+        self.console.do("play")
+        self.settle()
+        for number in range(1, count + 1):
+            self.wait_until(lambda s: s["Popup"] != "level_complete", "the popup to close")
+            self.settle()
+            self.play_level(number, self.levels[number - 1])
+        self.console.do("tick 1")
+        self.settle()
+        # Starting the next level counts the advert down without saving.
+        self.check_totals(self.console.last, countdown=False)
+        self.check_log("the end")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True, help="the lexora executable")
+    parser.add_argument("--assets", required=True, help="the assets folder")
+    parser.add_argument("--levels", type=int, default=0, help="levels to play (0: all)")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--ads", choices=["none", "house"], default=None)
+    parser.add_argument("--data-dir", help="keep the data here (default: a temporary folder)")
+    args = parser.parse_args()
+
+    levels = catalogue_levels(args.assets)
+    count = len(levels) if args.levels <= 0 else min(args.levels, len(levels))
+    temp = None if args.data_dir else tempfile.mkdtemp(prefix="lexora-bot-")
+    data_dir = args.data_dir or os.path.join(temp, "data")
+    os.makedirs(data_dir, exist_ok=True)
+    stderr_path = os.path.join(temp or data_dir, "console-log.txt")
+    extra = ["--seed", str(args.seed), "--now", "2026-03-02T09:00:00Z"]
+    if args.ads:
+        extra += ["--ads", args.ads]
+
+    started = time.monotonic()
+    console = Console(args.game, args.assets, data_dir, extra, stderr_path)
+    bot = Bot(console, data_dir, levels, args.seed)
+    try:
+        bot.run(count)
+    except BotError as e:
+        print("console bot: level %d: %s" % (bot.levels_played + 1, e), file=sys.stderr)
+        print("console bot: the console's log is in %s" % stderr_path, file=sys.stderr)
+        console.close()
+        return 1
+    code = console.close()
+    elapsed = time.monotonic() - started
+    print("console bot: %d levels, %d words, %d hints, %d popups, %d commands in %.1f s"
+          % (bot.levels_played, bot.words, bot.hints, bot.popups, console.commands, elapsed))
+    if code != 0:
+        print("console bot: the console exited with %d" % code, file=sys.stderr)
+        return 1
+    if temp:
+        shutil.rmtree(temp, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
