@@ -54,7 +54,7 @@ start() {
     mkdir -p "$work/data"
     echo '{"save":{"version":2,"levels":[],"coins":500,"game_points":0,"num_levels_till_ad_shown":3,"last_completed_level_number":'"${LEVEL_BEFORE:-319}"'}}' >"$work/data/save.json"
     env LEXORA_FRAME_STATS="$work/$label.frames" "$@" \
-        "$game" --data-dir "$work/data" --seed 1 --window "$size" >"$work/$label.log" 2>&1 &
+        "$game" --data-dir "$work/data" --seed 1 --window "$size" --screen game >"$work/$label.log" 2>&1 &
     game_pid=$!
     window=$(wait_window)
 }
@@ -86,13 +86,17 @@ if not rows:
     print(f"{label}: no frames"); sys.exit()
 drawn = [r for r in rows if r[3] == "1"]
 work = sorted(float(r[2]) for r in drawn) or [0.0]
+# The frame's work without presenting it (presenting may wait for the display's refresh).
+own = sorted(float(r[2]) - (float(r[7]) if len(r) > 7 else 0) for r in drawn) or [0.0]
 span = (int(rows[-1][1]) - int(rows[0][1])) / 1000 or 1
 cpu = float(rows[-1][6]) - float(rows[0][6])
 tri = sum(int(r[4]) for r in drawn) / max(len(drawn), 1)
 calls = sum(int(r[5]) for r in drawn) / max(len(drawn), 1)
 p = lambda q: work[min(len(work) - 1, int(q * len(work)))]
+q = lambda q: own[min(len(own) - 1, int(q * len(own)))]
 print(f"{label:28s} {len(rows)/span:5.1f} fps ({len(drawn)/span:5.1f} drawn/s), frame work mean "
-      f"{sum(work)/len(work):6.2f} ms p50 {p(.5):6.2f} p95 {p(.95):6.2f}, CPU "
+      f"{sum(work)/len(work):6.2f} ms p50 {p(.5):6.2f} p95 {p(.95):6.2f}, before present mean "
+      f"{sum(own)/len(own):6.2f} p95 {q(.95):6.2f}, CPU "
       f"{cpu/max(len(drawn),1):6.2f} ms per drawn frame ({cpu/span/10:5.1f} % of a core), "
       f"{tri:7.0f} triangles, {calls:5.0f} draw calls")
 PY

@@ -24,7 +24,8 @@ trap cleanup EXIT
 log=$work/game.log
 fail() { echo "xvfb_play: $1" >&2; cat "$log" >&2; exit 1; }
 
-"$game" --data-dir "$work/data" --seed 1 --window 540x960 >"$log" 2>&1 &
+# The consent question answered and no adverts: nothing of the services covers the game.
+"$game" --data-dir "$work/data" --seed 1 --window 540x960 --consent denied --ads none >"$log" 2>&1 &
 game_pid=$!
 
 window=$(xvfb_wait_window xvfb_play "$game_pid" "$log")

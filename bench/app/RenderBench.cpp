@@ -6,8 +6,11 @@
 #include <cstdlib>
 
 #include "app/GameRunner.h"
+#include "content/LevelData.h"
+#include "game/GameController.h"
 #include "platform/DrawList.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/SdlFontEngine.h"
 
 namespace {
 
@@ -20,7 +23,8 @@ std::unique_ptr<HeadlessApp> Scene(const char* name) {
     options.assetsDir = LEXORA_ASSETS_DIR;
     options.seed = 7;
     auto app = std::make_unique<HeadlessApp>(options);
-    Lexora::StartGame(app->GetEngine(), name);
+    // The game scene on its game screen (a level), as a returning player sees it.
+    Lexora::StartGame(app->GetEngine(), name, {std::string(name) == "Main_Grid" ? "game" : "", ""});
     app->Step(60);
     return app;
 }
@@ -83,6 +87,44 @@ void BM_BuildShowcaseDrawList(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(list.VertexCount());
 }
 BENCHMARK(BM_BuildShowcaseDrawList)->Unit(benchmark::kMicrosecond);
+
+// Font sizes one play of level 1 needs: every word found in turn (each one's reveal, the
+// banner and coin animations played out), then the level-complete panel scaling in. Counters:
+// faces opened (a face per font and pixel size, for measuring or drawing), sizes glyphs were
+// rasterised at, glyph atlas pages, and texture uploads of the frames drawn.
+void BM_FontSizesOfOneLevelPlay(benchmark::State& state) {
+    for (auto _ : state) {
+        auto app = Scene("Main_Grid");
+        auto* game = Lexora::GameController::Instance();
+        if (!game || !game->CurrentActiveLevel()) {
+            state.SkipWithError("no level");
+            return;
+        }
+        const auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                app->Step();
+                auto image = app->CaptureFrame();
+                benchmark::DoNotOptimize(image.rgba.data());
+            }
+        };
+        const auto words = game->CurrentActiveLevel()->levelData->Words();
+        for (const auto& word : words) {
+            game->OnWordSelected(word.Word);
+            frames(60);
+        }
+        frames(300);
+        auto* fonts = dynamic_cast<Lexora::Platform::Sdl::SdlFontEngine*>(app->GetEngine().Fonts());
+        if (!fonts) {
+            state.SkipWithError("no SDL fonts");
+            return;
+        }
+        state.counters["font_faces"] = static_cast<double>(fonts->FaceCount());
+        state.counters["raster_sizes"] = static_cast<double>(fonts->RasterSizeCount());
+        state.counters["glyph_pages"] = static_cast<double>(fonts->PageCount());
+        state.counters["words"] = static_cast<double>(words.size());
+    }
+}
+BENCHMARK(BM_FontSizesOfOneLevelPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,10 +4,11 @@
 // lists are the shipped ones; the level files are the shipped levels again under new ids,
 // in packs of ten categories of twenty levels.
 //
-// Counters: levels, the process's resident memory after the first frame and its peak so far
-// (run one size per process, --benchmark_filter=.../32000, for a clean peak).
+// Counters: levels, the process's resident memory after the first frame and its peak during
+// the start-up (run one size per process, --benchmark_filter=/32000/, for a clean figure).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -91,10 +92,21 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
+// The process's peak resident memory since the last ResetPeak (Linux's VmHWM), so the peak
+// of the game's start-up is not that of writing the fresh files; the peak of the whole
+// process where the system cannot reset it.
 double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void ResetPeak() {
+    malloc_trim(0);  // what writing the files freed goes back to the system first
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // From nothing to the end of the first frame in which a level is being played, drawn as a
@@ -103,10 +115,11 @@ void BM_StartupToFirstLevelFrame(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto shipped = ShippedLevels();
     const int count = static_cast<int>(state.range(0));
-    double resident = 0;
+    double resident = 0, peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto assets = std::make_unique<FreshAssets>(count, shipped);
+        ResetPeak();
         state.ResumeTiming();
         {
             HeadlessOptions options;
@@ -114,7 +127,7 @@ void BM_StartupToFirstLevelFrame(benchmark::State& state) {
             options.screenSize = {540, 960};
             options.seed = 7;
             HeadlessApp app(options);
-            Lexora::StartGame(app.GetEngine(), "Main_Grid");
+            Lexora::StartGame(app.GetEngine(), "Main_Grid", {"game", ""});
             const bool started = app.StepUntil(
                 [] {
                     auto* game = Lexora::GameController::Instance();
@@ -126,13 +139,14 @@ void BM_StartupToFirstLevelFrame(benchmark::State& state) {
             state.PauseTiming();
             if (!started) state.SkipWithError("no level started");
             resident = ResidentMegabytes();
+            peak = std::max(peak, PeakMegabytes());
         }
         assets.reset();
         state.ResumeTiming();
     }
     state.counters["levels"] = static_cast<double>(count);
     state.counters["rss_mb"] = resident;
-    state.counters["peak_rss_mb"] = PeakMegabytes();
+    state.counters["peak_rss_mb"] = peak;
 }
 BENCHMARK(BM_StartupToFirstLevelFrame)
     ->Arg(320)

@@ -6,6 +6,7 @@
 
 #include "app/console/ConsoleCommand.h"
 #include "app/popups/PopupIds.h"
+#include "services/attribution/TrackingConsent.h"
 
 namespace Lexora {
 
@@ -46,6 +47,24 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
+        } else if (arg == "--ads") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (*v != "none" && *v != "house") {
+                bad(*v, "none or house");
+                return parsed;
+            }
+            o.adsOff = *v == "none";
+        } else if (arg == "--consent") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (const std::string why = TrackingConsent::PresetError(*v); !why.empty()) {
+                parsed.error = why;
+                return parsed;
+            }
+            o.consent = *v;
         } else if (arg == "--console") {
             o.console = true;
         } else if (arg == "--now") {
@@ -145,7 +164,8 @@ std::string AppUsage(const std::string& program) {
            "                      the installed ones in share/lexora)\n"
            "  --seed N            seed the random generator with N\n"
            "  --headless          run without a window (60 frames unless --frames says otherwise)\n"
-           "  --frames N          stop after N frames\n"
+           "  --frames N          stop after N frames (headless: N frames of the game once it\n"
+           "                      has loaded behind the start-up screen)\n"
            "  --screenshot FILE   write the last frame to FILE as a PNG\n"
            "  --notch PIXELS      keep PIXELS at the top out of the safe area, like a phone's "
            "notch\n"
@@ -158,6 +178,11 @@ std::string AppUsage(const std::string& program) {
            "  --popup ID          show a popup over the screen: level_complete, "
            "not_enough_coins,\n"
            "                      extra_words, daily_gift, reward_success or reward_fail\n"
+           "  --ads none|house    serve the game's own adverts (house, default) or none\n"
+           "  --consent ANSWER    answer the tracking-consent question: denied, granted, or ask\n"
+           "                      (forget the stored answer and ask again)\n"
+           "  --developer         show the developer controls (five taps on the main screen's\n"
+           "                      title reveal a button that moves on one level)\n"
            "  --console           run headless, driven by commands on standard input, one JSON\n"
            "                      answer per line on standard output (docs/console-protocol.md)\n"
            "  --now TIME          start the wall clock at TIME, as YYYY-MM-DDTHH:MM:SSZ (UTC)\n"

@@ -25,6 +25,14 @@ struct AppOptions {
     std::string screen;                     // the game's screen to open on (empty: the main one)
     std::string popup;                      // a popup to show over it (empty: none)
     bool help = false;
+    /// "--ads none": a network that never fills.
+    bool adsOff = false;
+    /// "--consent denied|granted|ask": the tracking-consent answer preset for automation
+    /// (empty: whatever the player answered before).
+    std::string consent;
+    /// "--developer": the developer controls (the hidden level button, the daily gift's
+    /// development switch), as in a developer build.
+    bool developer = false;
     std::string link;  // a lexora: link the game was opened with (the desktop's URL handler)
 
     /// Frames a headless run lasts when --frames is not given.

@@ -1,6 +1,7 @@
 #include "app/Backgrounds.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "app/Theme.h"
@@ -160,6 +161,87 @@ void DrawAurora(Canvas& c, Color p) {
     c.Ellipse(0.5f, -0.06f, 0.9f, 0.13f, Mix(p, kNight, 0.8f), Mix(p, kNight, 0.95f));
 }
 
+void DrawDunes(Canvas& c, Color p) {
+    const Theme t = Theme::ForPack(p);
+    c.Gradient(Mix(t.backgroundTop, Color::Hex(0xFFB070), 0.12f), t.backgroundBottom);
+    c.Glow(0.25f, 0.8f, 0.35f, Color::Hex(0xFFD2A0, 0.25f));
+    c.Disc(0.25f, 0.8f, 0.06f, Color::Hex(0xFFE2C0, 0.5f));
+    for (int i = 0; i < 3; ++i) {
+        const float f = static_cast<float>(i);
+        c.Ellipse(0.2f + 0.35f * f, 0.2f - 0.07f * f, 0.8f - 0.1f * f, 0.07f + 0.02f * f,
+                  Mix(p, kNight, 0.5f + 0.12f * f), Mix(p, kNight, 0.7f + 0.1f * f));
+    }
+}
+
+/// Rising bubbles, strewn by a fixed sequence like the stars.
+void DrawBubbles(Canvas& c, Color p) {
+    const Theme t = Theme::ForPack(p);
+    c.Gradient(t.backgroundTop, t.backgroundBottom);
+    c.Glow(0.5f, 0.95f, 0.5f, Lighter(p, 0.5f).WithAlpha(0.2f));
+    unsigned seed = 40503u;
+    for (int i = 0; i < 26; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float x = static_cast<float>(seed % 1000) / 1000.f;
+        seed = seed * 1664525u + 1013904223u;
+        const float y = static_cast<float>(seed % 1000) / 1000.f;
+        const float r = 0.008f + 0.03f * static_cast<float>(i % 7) / 6;
+        c.Disc(x, y, r, Lighter(p, 0.55f).WithAlpha(0.05f + 0.03f * static_cast<float>(i % 3)));
+    }
+    c.Ellipse(0.5f, -0.05f, 0.9f, 0.1f, Mix(p, kNight, 0.7f), Mix(p, kNight, 0.9f));
+}
+
+void DrawPlains(Canvas& c, Color p) {
+    const Theme t = Theme::ForPack(p);
+    c.Gradient(Mix(t.backgroundTop, Color::Hex(0xFFC060), 0.15f), t.backgroundBottom);
+    c.Glow(0.62f, 0.3f, 0.55f, Color::Hex(0xFFB850, 0.28f));
+    c.Disc(0.62f, 0.28f, 0.14f, Color::Hex(0xFFD08A, 0.45f));
+    c.Polygon({{-0.2f, 0}, {1.2f, 0}, {1.2f, 0.2f}, {-0.2f, 0.2f}}, Mix(p, kNight, 0.7f),
+              Mix(p, kNight, 0.88f));
+    c.Ellipse(0.25f, 0.24f, 0.09f, 0.025f, Mix(p, kNight, 0.78f), Mix(p, kNight, 0.85f));
+    c.Ellipse(0.8f, 0.22f, 0.06f, 0.02f, Mix(p, kNight, 0.78f), Mix(p, kNight, 0.85f));
+}
+
+void DrawNebula(Canvas& c, Color p) {
+    const Theme t = Theme::ForPack(p);
+    c.Gradient(t.backgroundTop, t.backgroundBottom);
+    c.Glow(0.3f, 0.72f, 0.45f, Lighter(p, 0.45f).WithAlpha(0.22f));
+    c.Glow(0.75f, 0.5f, 0.4f, Mix(Lighter(p, 0.4f), Color::Hex(0xFF7AD0), 0.4f).WithAlpha(0.18f));
+    c.Glow(0.45f, 0.25f, 0.35f, Mix(Lighter(p, 0.4f), Color::Hex(0x7AD8FF), 0.4f).WithAlpha(0.15f));
+    c.Stars(90, 0.0f, Color::White().WithAlpha(0.7f));
+}
+
+/// Rows of a field running towards the horizon.
+void DrawFields(Canvas& c, Color p) {
+    const Theme t = Theme::ForPack(p);
+    c.Gradient(t.backgroundTop, t.backgroundBottom);
+    c.Glow(0.7f, 0.82f, 0.3f, Lighter(p, 0.6f).WithAlpha(0.3f));
+    for (int i = 0; i < 7; ++i) {
+        const float f = static_cast<float>(i);
+        c.Wave(0.03f + 0.035f * f, 0.006f, 1.5f, 0.2f * f, 0.012f - 0.001f * f,
+               Lighter(p, 0.3f).WithAlpha(0.12f - 0.012f * f));
+    }
+    c.Ellipse(0.3f, 0.28f, 0.8f, 0.05f, Mix(p, kNight, 0.6f), Mix(p, kNight, 0.75f));
+}
+
+/// Sun rays over a row of round trees.
+void DrawGrove(Canvas& c, Color p) {
+    const Theme t = Theme::ForPack(p);
+    c.Gradient(Mix(t.backgroundTop, Color::Hex(0xFFE070), 0.12f), t.backgroundBottom);
+    for (int i = 0; i < 7; ++i) {
+        const float a = (-0.45f + 0.15f * static_cast<float>(i)) * kPi;
+        const float spread = 0.035f * kPi;
+        c.Polygon({{0.5f, 1.05f},
+                   {0.5f + 1.4f * std::sin(a - spread), 1.05f - 1.4f * std::cos(a - spread)},
+                   {0.5f + 1.4f * std::sin(a + spread), 1.05f - 1.4f * std::cos(a + spread)}},
+                  Lighter(p, 0.6f).WithAlpha(0.1f), Lighter(p, 0.6f).WithAlpha(0));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const float x = 0.05f + 0.18f * static_cast<float>(i);
+        c.Disc(x, 0.06f + 0.02f * static_cast<float>(i % 2), 0.11f,
+               Mix(p, kNight, 0.62f + 0.06f * static_cast<float>(i % 3)));
+    }
+}
+
 const Sprite* Register(const std::string& name, std::function<void(Canvas&)> draw) {
     return Sprites::Register({name, [draw = std::move(draw)](std::vector<Mesh>& meshes, Rect rect,
                                                              Color tint, float pixel) {
@@ -183,20 +265,13 @@ void RegisterPackBackgrounds(const std::vector<PackInfo>& packs) {
         const PackInfo& pack = packs[i];
         if (pack.background.empty()) continue;
         const Color color = pack.color.WithAlpha(1);
-        switch (i % 4) {
-            case 0:
-                Register(pack.background, [color](Canvas& c) { DrawHills(c, color); });
-                break;
-            case 1:
-                Register(pack.background, [color](Canvas& c) { DrawWaves(c, color); });
-                break;
-            case 2:
-                Register(pack.background, [color](Canvas& c) { DrawMountains(c, color); });
-                break;
-            default:
-                Register(pack.background, [color](Canvas& c) { DrawAurora(c, color); });
-                break;
-        }
+        using Draw = void (*)(Canvas&, Color);
+        // One pattern a pack, in catalogue order; a longer catalogue starts the round again.
+        static constexpr Draw kPatterns[] = {DrawHills,  DrawWaves,   DrawMountains, DrawAurora,
+                                             DrawDunes,  DrawBubbles, DrawPlains,    DrawNebula,
+                                             DrawFields, DrawGrove};
+        const Draw draw = kPatterns[i % std::size(kPatterns)];
+        Register(pack.background, [color, draw](Canvas& c) { draw(c, color); });
     }
 }
 

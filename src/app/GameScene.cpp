@@ -14,6 +14,9 @@
 #include "app/TopBarBuilder.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/PopupLayer.h"
+#include "app/scenes/GameScenePreload.h"
+#include "app/scenes/SceneControls.h"
+#include "app/scenes/SceneServices.h"
 #include "app/screens/GameScreenBuilder.h"
 #include "app/screens/LevelScreenBuilder.h"
 #include "app/screens/MainScreenBuilder.h"
@@ -37,9 +40,11 @@
 #include "playfield/SelectedLetters.h"
 #include "playfield/WordBoardGrid.h"
 #include "playfield/WordBoardList.h"
+#include "services/DesktopServices.h"
 #include "ui/CoinController.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
+#include "ui/popups/DefinitionTaps.h"
 #include "ui/popups/ExtraWordsPopup.h"
 #include "ui/popups/PopupController.h"
 #include "ui/screens/Screen.h"
@@ -98,10 +103,12 @@ public:
         popups_.emplace(BuildPopupLayer(*safe, gameTheme_, options_.popups, coins_, sounds_));
         LiftCoinCounter(*safe);
         AddOverlayParticles();
+        AddDailyGiftManager(ServicesInput());
         AddController();
         AddMenus();
         StartScreens();
         FinishGameScreen();
+        AddControlsAndServices();
         auto* start = canvas_.CreateChild("StartScreen")->AddComponent<StartScreen>();
         start->screenId = options_.start.screen;
         start->popupId = options_.start.popup;
@@ -204,6 +211,7 @@ private:
         n.soundManager = sounds_;
         n.popupController = &popups_->controller;
         n.screenController = screens_;
+        AddDefinitionTaps();
         Platform::Engine* engine = canvas_.GetEngine();
         const bool newPlayer = engine && !engine->Data().Exists(kSaveFile);
         element->SetActive(true);
@@ -212,6 +220,21 @@ private:
         // otherwise set up a new player again and flip the switches back off.
         if (newPlayer) saves_->Save();
         RegisterPackBackgrounds(controller_->PackInfos());
+    }
+
+    /// Definitions on tap. Awake before the controller, so a tap is judged on the target-hint
+    /// choice as it was before the controller's hint takes the tap.
+    void AddDefinitionTaps() {
+        Element* element = canvas_.CreateChild("DefinitionTaps");
+        element->SetActive(false);
+        auto* taps = element->AddComponent<DefinitionTaps>();
+        taps->gridBoard = game_.grid;
+        taps->listBoard = game_.list;
+        taps->game = controller_;
+        taps->popups = &popups_->controller;
+        taps->extraWords = &popups_->extraWords.popup;
+        taps->sound = sounds_;
+        element->SetActive(true);
     }
 
     void AddMenus() {
@@ -313,15 +336,6 @@ private:
     }
 
     void WirePopups() {
-        Platform::Ref<GameController> game(controller_);
-        Platform::Ref<PopupController> popups(&popups_->controller);
-        NeighbourRef<ISoundManager> sound(sounds_);
-        game_.extraWordsButton->OnClick().Add([game, popups, sound] {
-            const GameController* g = game.Get();
-            if (!g || !popups || !g->CurrentActiveLevel()) return;
-            if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
-            popups->Show(PopupIds::kExtraWords, ExtraWordsPopup::DataFor(*g->CurrentActiveLevel()));
-        });
         // The level-complete popup's Back leaves the game for the screen the player came
         // from, whose lists show the level just completed.
         Platform::Ref<SceneUI> ui(sceneUI_);
@@ -330,6 +344,51 @@ private:
             if (SceneUI* menus = ui.Get()) menus->UpdateUI();
             if (ScreenController* s = screens.Get()) s->Back();
         });
+    }
+
+    /// The small controls on the screens, then the daily gift and the outside services.
+    void AddControlsAndServices() {
+        const GameSceneRun& run = options_.run;
+        Platform::Ref<GameController> game(controller_);
+        SceneControlsInput controls;
+        controls.gameScreen = game_.screen->RectT();
+        controls.extraWordsCounter = game_.extra->GetElement();
+        controls.extraWordsButton = game_.extraWordsButton;
+        controls.extraWordsData = [game]() -> std::optional<PopupData> {
+            const GameController* g = game.Get();
+            if (!g || !g->CurrentActiveLevel()) return std::nullopt;
+            return ExtraWordsPopup::DataFor(*g->CurrentActiveLevel());
+        };
+        controls.sound = sounds_;
+        controls.topHintButton = game_.hintButtons[0]->GetElement()->Parent();
+        controls.mainScreen = main_.screen->RectT();
+        controls.mainTitle = main_.screen->RectT()->FindChild(Names::kTitle);
+        controls.popups = &popups_->controller;
+        controls.menuTheme = menuTheme_;
+        controls.developer = run.developer;
+        controls.goToNewLevelCheat = [game] {
+            if (GameController* g = game.Get()) g->GoToNewLevelCheat();
+        };
+        if (run.services) {
+            controls.adverts = true;
+            controls.rewardCoins = run.services->Settings().ads.coinIncentReward;
+            controls.freeGamesUrl = run.services->Settings().freeGamesUrl;
+        }
+        BuildSceneControls(controls);
+
+        WireSceneServices(ServicesInput());
+    }
+
+    SceneServicesInput ServicesInput() {
+        SceneServicesInput in;
+        in.canvas = &canvas_;
+        in.services = options_.run.services;
+        in.game = controller_;
+        in.screens = screens_;
+        in.popups = &*popups_;
+        in.coinsAnimator = top_.meter;
+        in.developer = options_.run.developer;
+        return in;
     }
 
     Element& canvas_;
@@ -357,10 +416,15 @@ GameScreen& BuildGameScene(Element& canvas, GameSceneOptions options) {
     return Composer(canvas, std::move(options)).Compose();
 }
 
-void RegisterGameScene(Platform::Engine& engine, GameSceneStart start) {
-    engine.RegisterScene(kGameScene, {{}, [start](Element& canvas) {
+void RegisterGameScene(Platform::Engine& engine, GameSceneStart start, GameSceneRun run) {
+    std::function<void()> prepare;
+    if (std::shared_ptr<GameScenePreload> preload = run.preload)
+        prepare = [preload] { preload->Prepare(); };
+    engine.RegisterScene(kGameScene, {prepare, [start, run](Element& canvas) {
                                           GameSceneOptions options;
                                           options.start = start;
+                                          options.run = run;
+                                          if (run.preload) options.catalogue = run.preload->Take();
                                           BuildGameScene(canvas, std::move(options));
                                       }});
 }

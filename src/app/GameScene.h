@@ -11,6 +11,7 @@
 // screen controller wakes on the main screen, and on the first frame the menus build their
 // lists.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ class Engine;
 
 namespace Lexora {
 
+class DesktopServices;
+class GameScenePreload;
 class GameScreen;
 
 inline constexpr const char* kGameScene = "Main_Grid";
@@ -37,6 +40,17 @@ struct GameSceneStart {
     std::string popup;
 };
 
+/// What a run of the game hands its scene beyond the layout.
+struct GameSceneRun {
+    /// The outside services (none: the scene runs without them, as the layout's tests do).
+    DesktopServices* services = nullptr;
+    /// A developer run (or build): the hidden level button, the daily gift's switch.
+    bool developer = false;
+    /// The catalogue read in the background while the start-up scene shows (none: the
+    /// controller reads it as the scene is built).
+    std::shared_ptr<GameScenePreload> preload;
+};
+
 struct GameSceneOptions {
     /// The catalogue to play; none reads "catalogue.json" from the assets folder.
     std::optional<CatalogueFile> catalogue;
@@ -44,11 +58,13 @@ struct GameSceneOptions {
     MenuSettings menus;
     PopupSettings popups;
     GameSceneStart start;
+    GameSceneRun run;
 };
 
 /// Builds the scene under the canvas and wakes the controllers; returns the game screen.
 GameScreen& BuildGameScene(Platform::Element& canvas, GameSceneOptions options = {});
-/// Registers the scene "Main_Grid" (the shipped catalogue) with the engine.
-void RegisterGameScene(Platform::Engine& engine, GameSceneStart start = {});
+/// Registers the scene "Main_Grid" (the shipped catalogue) with the engine; with a preload,
+/// its background preparation reads the catalogue.
+void RegisterGameScene(Platform::Engine& engine, GameSceneStart start = {}, GameSceneRun run = {});
 
 }  // namespace Lexora

@@ -4,6 +4,7 @@
 
 #include "app/GameScreen.h"
 #include "app/popups/PopupIds.h"
+#include "audio_fx/MainMenuParticles.h"
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
@@ -58,6 +59,10 @@ void StartScreen::Start() {
     if (!screens || !game) return;
     std::string screen = screenId;
     if (screen.empty() && IsGameScreenPopup(popupId)) screen = ScreenController::GameScreenId;
+    // The main menu's stars stop when a button leaves the main screen; opening elsewhere
+    // leaves through no button, and stars drifting behind another screen redraw every frame.
+    if (!screen.empty() && screen != ScreenController::MainScreenId)
+        MainMenuParticles::StopParticlesMainMenu();
     OpenScreen(screen, *game);
     if (popupId.empty()) return;
     if (PopupController* popups = PopupController::Exists() ? PopupController::Instance() : nullptr)

@@ -12,9 +12,21 @@ void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
             auto& category = categories[j];
             category.LevelDatas.clear();
             category.LevelDatas.reserve(category.levelFiles.size());
+            // The category's levels share one source; each reads its file when first needed.
+            std::shared_ptr<const LevelTextSource> source;
             for (std::size_t k = 0; k < category.levelFiles.size(); ++k) {
                 const auto& file = category.levelFiles[k];
-                if (!file.text) {
+                if (!file.text && file.loader) {
+                    if (!source)
+                        source = std::make_shared<const LevelTextSource>(LevelTextSource{
+                            [loader = file.loader](const std::string& name) {
+                                return (*loader)(name);
+                            },
+                            [logError, name = category.displayName](const LevelData&) {
+                                if (logError) logError("Null level file in category: " + name);
+                            }});
+                    category.LevelDatas.emplace_back(file.name, source);
+                } else if (!file.text) {
                     if (logError) logError("Null level file in category: " + category.displayName);
                     category.LevelDatas.push_back(LevelData::Missing(file.name));
                 } else {

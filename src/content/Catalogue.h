@@ -3,6 +3,7 @@
 // of its levels. Plain data, configured from the catalogue file (CatalogueFile.h).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,15 @@
 
 namespace Lexora {
 
-/// One level-file entry of a category: the asset's name and its text, or no text when
-/// the entry is missing (the file could not be read).
+/// Reads a level file by its path relative to the assets folder; none when it cannot.
+using LevelFileLoader = std::function<std::optional<std::string>(const std::string& path)>;
+
+/// One level-file entry of a category: the asset's name and either its text, or the loader
+/// that reads it when the level is first needed. With neither, the entry is missing.
 struct TextAsset {
     std::string name;
     std::optional<std::string> text;
+    std::shared_ptr<const LevelFileLoader> loader;
 };
 
 struct CategoryInfo {
@@ -35,10 +40,11 @@ struct PackInfo {
     std::vector<CategoryInfo> categoryInfos;
 };
 
-/// Builds every category's LevelDatas, unparsed, and numbers each level across the game,
-/// its pack and its category. A missing entry is logged ("Null level file in category: "
-/// and the category's name) and still becomes a level, so later levels keep their numbers;
-/// that level cannot be played.
+/// Builds every category's LevelDatas, unparsed (and, for entries with a loader, unread),
+/// and numbers each level across the game, its pack and its category. A missing entry is
+/// logged ("Null level file in category: " and the category's name; for an entry with a
+/// loader, when its file is first needed and cannot be read) and still becomes a level, so
+/// later levels keep their numbers; that level cannot be played.
 void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
                               const std::function<void(const std::string&)>& logError);
 

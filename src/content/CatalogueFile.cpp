@@ -47,7 +47,8 @@ Platform::Color ReadColor(const nlohmann::json& pack) {
     return color;
 }
 
-CategoryInfo ReadCategory(const nlohmann::json& node, const LevelFileLoader& loader) {
+CategoryInfo ReadCategory(const nlohmann::json& node,
+                          const std::shared_ptr<const LevelFileLoader>& loader) {
     CategoryInfo category;
     category.displayName = J::Text(node, "displayName");
     category.coinsAwarded = J::Int(node, "coinsAwarded");
@@ -55,7 +56,7 @@ CategoryInfo ReadCategory(const nlohmann::json& node, const LevelFileLoader& loa
         TextAsset file;
         if (entry.is_string()) {
             file.name = entry.get<std::string>();
-            if (loader) file.text = loader(file.name);
+            file.loader = loader;
         }
         category.levelFiles.push_back(std::move(file));
     }
@@ -74,13 +75,14 @@ std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
     }
     CatalogueFile catalogue;
     catalogue.settings = ReadSettings(root);
+    const auto shared = loader ? std::make_shared<const LevelFileLoader>(loader) : nullptr;
     for (const auto& packNode : J::Array(root, "packInfos")) {
         PackInfo pack;
         pack.packName = J::Text(packNode, "packName");
         pack.color = ReadColor(packNode);
         pack.background = J::Text(packNode, "background");
         for (const auto& categoryNode : J::Array(packNode, "categoryInfos"))
-            pack.categoryInfos.push_back(ReadCategory(categoryNode, loader));
+            pack.categoryInfos.push_back(ReadCategory(categoryNode, shared));
         catalogue.packInfos.push_back(std::move(pack));
     }
     return catalogue;

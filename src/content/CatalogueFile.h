@@ -42,12 +42,10 @@ struct CatalogueFile {
     std::vector<PackInfo> packInfos;
 };
 
-/// Reads a level file by its path relative to the assets folder; none when it cannot.
-using LevelFileLoader = std::function<std::optional<std::string>(const std::string& path)>;
-
 /// Parses the catalogue text. None (with the reason in error) when the text is not a JSON
-/// object. A "levelFiles" entry that the loader cannot read, or that is not a path, stays
-/// in the list without text (a missing entry).
+/// object. No level file is read: each path entry keeps the loader, which reads it when its
+/// level is first needed; an entry that is not a path stays in the list without text (a
+/// missing entry), as does every entry when there is no loader.
 std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
                                                const LevelFileLoader& loader,
                                                std::string* error = nullptr);

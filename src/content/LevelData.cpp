@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "content/LenientJson.h"
 #include "content/Utf8.h"
@@ -57,6 +58,21 @@ WordData ReadWord(const nlohmann::json& node, LevelData::Type type) {
 LevelData::LevelData(std::string text, std::string name)
     : levelFileContents(std::move(text)), sourceName(std::move(name)) {}
 
+LevelData::LevelData(std::string name, std::shared_ptr<const LevelTextSource> from)
+    : sourceName(std::move(name)), source(std::move(from)) {}
+
+void LevelData::ReadText() const {
+    // The source goes first: a reader that looks into the level again finds it read.
+    const auto from = std::exchange(source, nullptr);
+    auto text = from->read ? from->read(sourceName) : std::nullopt;
+    if (text) {
+        levelFileContents = std::move(*text);
+        return;
+    }
+    missing = true;
+    if (from->missing) from->missing(*this);
+}
+
 LevelData LevelData::Missing(std::string name) {
     LevelData level({}, std::move(name));
     level.missing = true;
@@ -64,36 +80,28 @@ LevelData LevelData::Missing(std::string name) {
 }
 
 const std::string& LevelData::Id() const {
-    EnsureLoaded();
-    return id;
+    return Fields().id;
 }
 LevelData::Type LevelData::LevelType() const {
-    EnsureLoaded();
-    return levelType;
+    return Fields().levelType;
 }
 const std::string& LevelData::Letters() const {
-    EnsureLoaded();
-    return letters;
+    return Fields().letters;
 }
 const std::u32string& LevelData::WheelLetters() const {
-    EnsureLoaded();
-    return wheelLetters;
+    return Fields().wheelLetters;
 }
 const std::vector<WordData>& LevelData::Words() const {
-    EnsureLoaded();
-    return words;
+    return Fields().words;
 }
 int LevelData::BoardRows() const {
-    EnsureLoaded();
-    return boardRows;
+    return Fields().boardRows;
 }
 int LevelData::BoardCols() const {
-    EnsureLoaded();
-    return boardCols;
+    return Fields().boardCols;
 }
 const std::string& LevelData::ParseError() const {
-    EnsureLoaded();
-    return parseError;
+    return Fields().parseError;
 }
 
 bool LevelData::WordOrder(const WordData& a, const WordData& b) {
@@ -103,26 +111,29 @@ bool LevelData::WordOrder(const WordData& a, const WordData& b) {
 
 void LevelData::ParseLevelFile() const {
     isLoaded = true;
+    auto fields = std::make_shared<Parsed>();
+    parsed = fields;  // first, so a failing parse is not retried
+    EnsureText();
+    Parsed& f = *fields;
     if (missing) {
-        parseError = "the level file is missing";
+        f.parseError = "the level file is missing";
         return;
     }
     std::string reason;
     const auto root = J::Parse(levelFileContents, &reason);
     if (!root.is_object()) {
-        parseError = root.is_discarded() ? reason : "the text is not a JSON object";
+        f.parseError = root.is_discarded() ? reason : "the text is not a JSON object";
         return;
     }
-    id = J::Text(root, "id");
-    levelType = static_cast<Type>(J::Int(root, "type"));
-    letters = J::Text(root, "letters");
-    wheelLetters = Utf8::Decode(letters);
-    words.clear();
-    for (const auto& node : J::Array(root, "words")) words.push_back(ReadWord(node, levelType));
-    std::stable_sort(words.begin(), words.end(), WordOrder);
-    if (levelType != Grid) return;
-    boardRows = J::Int(root, "rowCount");
-    boardCols = J::Int(root, "colCount");
+    f.id = J::Text(root, "id");
+    f.levelType = static_cast<Type>(J::Int(root, "type"));
+    f.letters = J::Text(root, "letters");
+    f.wheelLetters = Utf8::Decode(f.letters);
+    for (const auto& node : J::Array(root, "words")) f.words.push_back(ReadWord(node, f.levelType));
+    std::stable_sort(f.words.begin(), f.words.end(), WordOrder);
+    if (f.levelType != Grid) return;
+    f.boardRows = J::Int(root, "rowCount");
+    f.boardCols = J::Int(root, "colCount");
 }
 
 const WordData* LevelData::GetLevelWordData(const std::string& text) const {
@@ -151,46 +162,50 @@ const WordData* LevelData::GetLevelWordData(int row, int col, int& letterIndex) 
 
 std::string LevelData::PlayabilityProblem() const {
     if (!ParseError().empty()) return ParseError();
-    if (levelType != Grid && levelType != List)
-        return "unknown level type " + std::to_string(static_cast<int>(levelType));
-    if (words.empty()) return "the level has no words";
-    for (char32_t c : wheelLetters)
+    const Parsed& f = Fields();
+    if (f.levelType != Grid && f.levelType != List)
+        return "unknown level type " + std::to_string(static_cast<int>(f.levelType));
+    if (f.words.empty()) return "the level has no words";
+    for (char32_t c : f.wheelLetters)
         if (IsCombiningMark(c))
-            return "the letters " + letters + " hold a combining mark (" + CodePointName(c) +
+            return "the letters " + f.letters + " hold a combining mark (" + CodePointName(c) +
                    "): write each accented letter as one character";
-    const auto available = LetterCounts(wheelLetters);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto& word = words[i];
+    const auto available = LetterCounts(f.wheelLetters);
+    for (std::size_t i = 0; i < f.words.size(); ++i) {
+        const auto& word = f.words[i];
         if (word.Word.empty()) return "a word is empty";
         for (std::size_t j = 0; j < i; ++j)
-            if (words[j].Word == word.Word) return "the word " + word.Word + " is listed twice";
+            if (f.words[j].Word == word.Word) return "the word " + word.Word + " is listed twice";
         for (const auto& [letter, needed] : LetterCounts(word.Letters())) {
             const auto it = available.find(letter);
             if (it == available.end() || it->second < needed)
-                return "the word " + word.Word + " cannot be spelled from the letters " + letters;
+                return "the word " + word.Word + " cannot be spelled from the letters " + f.letters;
         }
     }
-    return levelType == Grid ? GridProblem() : std::string();
+    return f.levelType == Grid ? GridProblem() : std::string();
 }
 
 std::string LevelData::GridProblem() const {
-    if (boardRows < 0 || boardCols < 0 || boardRows > kMaxBoardSide || boardCols > kMaxBoardSide)
-        return "the grid size " + std::to_string(boardRows) + " x " + std::to_string(boardCols) +
-               " is out of range";
-    const std::string size = std::to_string(boardRows) + " x " + std::to_string(boardCols);
-    for (const auto& word : words) {
+    const Parsed& f = Fields();
+    if (f.boardRows < 0 || f.boardCols < 0 || f.boardRows > kMaxBoardSide ||
+        f.boardCols > kMaxBoardSide)
+        return "the grid size " + std::to_string(f.boardRows) + " x " +
+               std::to_string(f.boardCols) + " is out of range";
+    const std::string size = std::to_string(f.boardRows) + " x " + std::to_string(f.boardCols);
+    for (const auto& word : f.words) {
         const GridCell first = word.CellOfLetter(0);
         const GridCell last = word.CellOfLetter(word.Length() - 1);
-        if (first.row < 0 || first.col < 0 || last.row >= boardRows || last.col >= boardCols)
+        if (first.row < 0 || first.col < 0 || last.row >= f.boardRows || last.col >= f.boardCols)
             return "the word " + word.Word + " lies outside the " + size + " grid";
     }
     // Which word wrote each cell first, so a disagreement can name both words.
-    std::vector<const WordData*> owner(static_cast<std::size_t>(boardRows) * boardCols, nullptr);
+    std::vector<const WordData*> owner(static_cast<std::size_t>(f.boardRows) * f.boardCols,
+                                       nullptr);
     std::vector<char32_t> letter(owner.size(), 0);
-    for (const auto& word : words) {
+    for (const auto& word : f.words) {
         for (int i = 0; i < word.Length(); ++i) {
             const GridCell cell = word.CellOfLetter(i);
-            const std::size_t at = static_cast<std::size_t>(cell.row) * boardCols + cell.col;
+            const std::size_t at = static_cast<std::size_t>(cell.row) * f.boardCols + cell.col;
             if (owner[at] && letter[at] != word.Letter(i))
                 return "the words " + owner[at]->Word + " and " + word.Word +
                        " need different letters at row " + std::to_string(cell.row) + ", column " +

@@ -1,8 +1,12 @@
 #pragma once
 // One level of the catalogue: the level file's text, parsed on the first read of a parsed
-// field so that a catalogue of many levels starts without parsing them all. Pure data and
-// lookups: usable without an engine (the level tool shares this parser).
+// field so that a catalogue of many levels starts without parsing them all. A level of a
+// catalogue read from files does not even read its file before then: numbering needs only
+// the catalogue's entries. Pure data and lookups: usable without an engine (the level tool
+// shares this parser).
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +15,16 @@
 
 namespace Lexora {
 
+class LevelData;
+
+/// Where the levels of a catalogue read their files from, when first needed: the text of
+/// the file of a source name, or none when it cannot be read (the level is then missing,
+/// and `missing` is told once).
+struct LevelTextSource {
+    std::function<std::optional<std::string>(const std::string& sourceName)> read;
+    std::function<void(const LevelData& level)> missing;
+};
+
 class LevelData {
 public:
     /// Stored as its number in level files.
@@ -18,6 +32,9 @@ public:
 
     /// Keeps the text (and the asset name used in log lines); parses nothing.
     explicit LevelData(std::string levelFileContents, std::string sourceName = {});
+    /// Reads nothing yet: the file named by the source name is read from the source when the
+    /// level is first looked into (a parsed field, its text, whether it is missing).
+    LevelData(std::string sourceName, std::shared_ptr<const LevelTextSource> source);
     /// A level whose file entry is missing: it keeps its place in the numbering but has no
     /// text, parses to nothing and cannot be played.
     static LevelData Missing(std::string sourceName);
@@ -47,8 +64,17 @@ public:
     /// failing parse is not retried and leaves the fields at their defaults.
     void ParseLevelFile() const;
     bool IsLoaded() const { return isLoaded; }
-    bool IsMissing() const { return missing; }
-    const std::string& LevelFileContents() const { return levelFileContents; }
+    /// Whether the level's file entry is missing or its file cannot be read (reads it).
+    bool IsMissing() const {
+        EnsureText();
+        return missing;
+    }
+    /// Whether the file is still to be read.
+    bool IsDeferred() const { return source != nullptr; }
+    const std::string& LevelFileContents() const {
+        EnsureText();
+        return levelFileContents;
+    }
     const std::string& SourceName() const { return sourceName; }
     /// Why the text could not be read as a level ("" when it parsed). Parses on first use.
     const std::string& ParseError() const;
@@ -79,20 +105,35 @@ private:
     void EnsureLoaded() const {
         if (!isLoaded) ParseLevelFile();
     }
+    void EnsureText() const {
+        if (source) ReadText();
+    }
+    void ReadText() const;
     std::string GridProblem() const;
 
-    std::string levelFileContents;
+    // What parsing the file gives; held apart, so an unread level of a large catalogue
+    // costs little more than its place and its file's name.
+    struct Parsed {
+        std::string id;
+        Type levelType = Grid;
+        std::string letters;
+        std::u32string wheelLetters;
+        std::vector<WordData> words;
+        int boardRows = 0;
+        int boardCols = 0;
+        std::string parseError;
+    };
+    const Parsed& Fields() const {
+        EnsureLoaded();
+        return *parsed;
+    }
+
+    mutable std::string levelFileContents;
     std::string sourceName;
-    bool missing = false;
+    mutable std::shared_ptr<const LevelTextSource> source;  // until the file is read
+    mutable std::shared_ptr<const Parsed> parsed;           // once the file is parsed
+    mutable bool missing = false;
     mutable bool isLoaded = false;
-    mutable std::string id;
-    mutable Type levelType = Grid;
-    mutable std::string letters;
-    mutable std::u32string wheelLetters;
-    mutable std::vector<WordData> words;
-    mutable int boardRows = 0;
-    mutable int boardCols = 0;
-    mutable std::string parseError;
 };
 
 }  // namespace Lexora

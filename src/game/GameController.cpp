@@ -178,7 +178,7 @@ void GameController::ShowStartedLevel(const ActiveLevel& active) {
 }
 
 bool GameController::CanStart(const LevelData& level) {
-    // A missing file was reported when the catalogue was built.
+    // A missing file was reported when the level was first needed.
     if (level.IsMissing()) return false;
     const std::string problem = level.PlayabilityProblem();
     if (problem.empty()) return true;

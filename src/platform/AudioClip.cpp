@@ -28,12 +28,12 @@ ClipHandle AudioClipCache::Load(const std::string& assetPath) {
     const std::string resolved = Resolve(assetPath);
     if (auto it = clips_.find(resolved); it != clips_.end()) return it->second;
     const std::string file = assets_.PathOf(resolved);
-    const auto bytes = file.empty() ? std::nullopt : FileSystem::ReadAll(file);
-    if (!bytes) {
+    if (file.empty() || !FileSystem::Exists(file)) {
         log_.Warning("Audio clip '" + assetPath + "' was not found");
         return nullptr;
     }
-    const auto info = ReadAudioFileInfo(*bytes);
+    // Only the headers are read: the length is all the game needs before playing.
+    const auto info = ReadAudioFileInfoFromFile(file);
     if (!info) {
         log_.Warning("Audio clip '" + resolved + "' is not a WAVE or Ogg Vorbis file");
         return nullptr;

@@ -30,6 +30,12 @@ public:
     virtual bool HasFont(const std::string& font) const = 0;
     virtual FontMetrics Metrics(const std::string& font, int pixelSize) = 0;
     virtual GlyphMetrics Glyph(const std::string& font, int pixelSize, char32_t codepoint) = 0;
+    /// The glyph's advance (0 for a glyph the font lacks), without rasterising it: laying
+    /// text out at a size need not put glyphs of that size in an atlas.
+    virtual float Advance(const std::string& font, int pixelSize, char32_t codepoint) {
+        const GlyphMetrics g = Glyph(font, pixelSize, codepoint);
+        return g.valid ? g.advance : 0;
+    }
     virtual float Kerning(const std::string& font, int pixelSize, char32_t left,
                           char32_t right) = 0;
 };

@@ -12,7 +12,7 @@ namespace Lexora::Platform {
 
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 // Pictures up to this size share atlas pages; larger ones get a texture of their own.
 constexpr int kLargestInPage = 256;
 // Empty texels between pictures in a page, so filtering at a quad's edge never reads a
@@ -208,6 +208,35 @@ AxisPlan PlanAxis(float length, float pixel, float fixedEnd, int cap) {
 
 }  // namespace
 
+namespace {
+// The sprite's picture for the plan, as straight-alpha bytes rows top to bottom; false when
+// it draws nothing.
+bool RasterBytes(const Sprite& sprite, const AxisPlan& x, const AxisPlan& y,
+                 std::vector<std::uint8_t>& bytes) {
+    // Rasterise in texels, y down, the rectangle inset by the margin.
+    std::vector<Mesh> meshes(1);
+    const Rect drawn{0, 0, x.length, y.length};
+    sprite.draw(meshes, drawn, Color::White(), std::max(x.texel, y.texel));
+    Mesh flat;
+    for (const Mesh& m : meshes) {
+        if (m.texture != 0) continue;  // pictures are untextured
+        const auto base = static_cast<std::uint32_t>(flat.vertices.size());
+        for (Vertex v : m.vertices) {
+            v.position = {
+                v.position.x / x.texel + SpriteRaster::kMargin,
+                static_cast<float>(y.texels) - (v.position.y / y.texel + SpriteRaster::kMargin)};
+            flat.vertices.push_back(v);
+        }
+        for (const auto i : m.indices) flat.indices.push_back(base + i);
+    }
+    if (flat.indices.empty()) return false;
+    std::vector<float> premultiplied;
+    RasteriseTriangles(flat, x.texels, y.texels, premultiplied);
+    ToBytes(premultiplied, x.texels, y.texels, bytes);
+    return true;
+}
+}  // namespace
+
 struct SpriteRasters::Impl {
     std::map<RasterKey, std::weak_ptr<const SpriteRaster>> rasters;
     std::vector<std::unique_ptr<Page>> pages;
@@ -287,39 +316,27 @@ std::shared_ptr<const SpriteRaster> SpriteRasters::Get(const Sprite& sprite, Vec
     const int cap = sprite.smooth ? kLargestSmoothTexture : kLargestTexture;
     AxisPlan x = PlanAxis(size.x, pixel, ends.x, cap);
     AxisPlan y = PlanAxis(size.y, pixel, ends.y, cap);
-    // A shortened axis stays at least as long as the other, whose length may shape the
-    // picture (a pill's radius is half its shorter side).
-    if (x.cutA > 0 && y.cutA == 0 && x.length < y.length) x = PlanAxis(size.x, pixel, -1, cap);
-    if (y.cutA > 0 && x.cutA == 0 && y.length < x.length) y = PlanAxis(size.y, pixel, -1, cap);
+    // A shortened axis may end up shorter than the other, which would reshape a picture
+    // whose shape follows its shorter side (a rounded rectangle's clamped radius): it is
+    // kept long then, unless the ends come out the same at the shortened size (a gradient).
+    const auto sameEnds = [&](Vec2 shortened) {
+        return sprite.fixedEnds &&
+               sprite.fixedEnds({0, 0, shortened.x, shortened.y}, pixel) == ends;
+    };
+    if (x.cutA > 0 && y.cutA == 0 && x.length < y.length && !sameEnds({x.length, y.length}))
+        x = PlanAxis(size.x, pixel, -1, cap);
+    if (y.cutA > 0 && x.cutA == 0 && y.length < x.length && !sameEnds({x.length, y.length}))
+        y = PlanAxis(size.y, pixel, -1, cap);
 
     const RasterKey key{&sprite, x.length, y.length, x.texel, y.texel, x.cutA, y.cutA};
     auto& slot = impl_->rasters[key];
     if (auto existing = slot.lock()) return existing;
 
-    // Rasterise in texels, y down, the rectangle inset by the margin.
-    std::vector<Mesh> meshes(1);
-    const Rect drawn{0, 0, x.length, y.length};
-    sprite.draw(meshes, drawn, Color::White(), std::max(x.texel, y.texel));
-    Mesh flat;
-    for (const Mesh& m : meshes) {
-        if (m.texture != 0) continue;  // pictures are untextured
-        const auto base = static_cast<std::uint32_t>(flat.vertices.size());
-        for (Vertex v : m.vertices) {
-            v.position = {
-                v.position.x / x.texel + SpriteRaster::kMargin,
-                static_cast<float>(y.texels) - (v.position.y / y.texel + SpriteRaster::kMargin)};
-            flat.vertices.push_back(v);
-        }
-        for (const auto i : m.indices) flat.indices.push_back(base + i);
-    }
-    if (flat.indices.empty()) {
+    std::vector<std::uint8_t> bytes;
+    if (!RasterBytes(sprite, x, y, bytes)) {
         impl_->rasters.erase(key);
         return nullptr;
     }
-    std::vector<float> premultiplied;
-    RasteriseTriangles(flat, x.texels, y.texels, premultiplied);
-    std::vector<std::uint8_t> bytes;
-    ToBytes(premultiplied, x.texels, y.texels, bytes);
     ++rasterised_;
 
     int left = 0, top = 0;
@@ -333,10 +350,17 @@ std::shared_ptr<const SpriteRaster> SpriteRasters::Get(const Sprite& sprite, Vec
                 (static_cast<std::size_t>(top + row) * static_cast<std::size_t>(page->width) +
                  static_cast<std::size_t>(left)) *
                     4);
-    if (page->shared)
+    if (page->shared) {
         TextureRegistry::Shared().Touch(page->texture, {left, top, x.texels, y.texels});
-    else
+    } else {
         TextureRegistry::Shared().Touch(page->texture);
+        // A picture of its own never changes: the renderer's copy is enough, and should
+        // another renderer need the pixels, the picture is rasterised again.
+        TextureRegistry::Shared().SetRefill(
+            page->texture, [sprite = &sprite, x, y](std::vector<std::uint8_t>& rgba) {
+                if (!RasterBytes(*sprite, x, y, rgba)) rgba.clear();
+            });
+    }
     ++page->live;
 
     auto* raster = new SpriteRaster;

@@ -162,8 +162,7 @@ const std::vector<char32_t>& Text::Codepoints() {
 float Text::Advance(int size, char32_t c) {
     IFontEngine* fonts = Fonts();
     if (!fonts) return 0;
-    const GlyphMetrics g = fonts->Glyph(font_, size, c);
-    return g.valid ? g.advance : 0;
+    return fonts->Advance(font_, size, c);
 }
 
 float Text::MeasureRun(int size, std::size_t first, std::size_t last) {
@@ -293,7 +292,13 @@ int Text::RasterSize(int layoutSize, bool moving) const {
     const Element* element = GetElement();
     const float pixelsPerUnit = element ? 1.f / ShapeMesh::PixelSize(*element) : 1.f;
     float size = static_cast<float>(layoutSize) * pixelsPerUnit;
-    if (moving && size > 0) size = std::exp2(std::round(std::log2(size) * 4) / 4);
+    if (moving && size > 0) {
+        // Steps shared by every text: powers of two and one and a half times them. Glyphs
+        // are drawn from the step at or above the size, so only ever scaled down, by at most
+        // one and a half, and a scale animation rasterises a few sizes, not one a frame.
+        const float power = std::exp2(std::floor(std::log2(size)));
+        size = size <= power ? power : size <= power * 1.5f ? power * 1.5f : power * 2;
+    }
     return std::clamp(static_cast<int>(std::lround(size)), kSmallestRaster, kLargestRaster);
 }
 
@@ -378,12 +383,16 @@ void Text::LateUpdate() {
     const Element* element = GetElement();
     if (!element || text_.empty()) return;
     const float pixelsPerUnit = 1.f / ShapeMesh::PixelSize(*element);
+    // The scale rests once it has stayed put for a few frames: an animation that holds
+    // still for a frame or two on its way is still moving.
+    constexpr int kRestingFrames = 3;
     if (lastPixelsPerUnit_ == 0) {
         lastPixelsPerUnit_ = pixelsPerUnit;
     } else if (pixelsPerUnit != lastPixelsPerUnit_) {
         lastPixelsPerUnit_ = pixelsPerUnit;
         scaleMoving_ = true;
-    } else {
+        stillFrames_ = 0;
+    } else if (scaleMoving_ && ++stillFrames_ >= kRestingFrames) {
         scaleMoving_ = false;
     }
     if (layoutValid_ && RasterSize(resolvedSize_, scaleMoving_) != rasterSize_) {

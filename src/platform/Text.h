@@ -134,6 +134,7 @@ private:
     // On-screen scale tracking.
     float lastPixelsPerUnit_ = 0;
     bool scaleMoving_ = false;
+    int stillFrames_ = 0;  // frames the scale has stayed put while moving
 };
 
 }  // namespace Lexora::Platform

@@ -66,6 +66,28 @@ void TextureRegistry::Touch(TextureId id, const TexelRect& rect) {
     if (tex->changes_.size() > kRememberedChanges) tex->changes_.pop_front();
 }
 
+void TextureRegistry::SetRefill(TextureId id,
+                                std::function<void(std::vector<std::uint8_t>&)> refill) {
+    if (auto* tex = Get(id)) tex->refill_ = std::move(refill);
+}
+
+TexturePixels* TextureRegistry::Resident(TextureId id) {
+    TexturePixels* tex = Get(id);
+    if (tex && !tex->Resident() && tex->refill_) {
+        tex->refill_(tex->rgba);
+        tex->rgba.resize(static_cast<std::size_t>(tex->width) *
+                         static_cast<std::size_t>(tex->height) * 4);
+    }
+    return tex;
+}
+
+void TextureRegistry::Uploaded(TextureId id) {
+    if (TexturePixels* tex = Get(id); tex && tex->refill_) {
+        tex->rgba.clear();
+        tex->rgba.shrink_to_fit();
+    }
+}
+
 void TextureRegistry::Release(TextureId id) {
     textures_.erase(id);
 }

@@ -3,10 +3,13 @@
 // glyph atlases, rasterised shapes - and the renderer uploads. Each texture carries a
 // version that grows with every change, and remembers the rectangles of its latest changes,
 // so a renderer that is a few versions behind uploads only the part that changed (a new
-// glyph in a page, not the whole page).
+// glyph in a page, not the whole page). A texture whose pixels can be made again (a picture
+// of its own, rasterised from a sprite) lets its copy here go once a renderer has taken a
+// whole one, and is written again only if another renderer needs it.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,8 +31,12 @@ struct TexturePixels {
     /// they are not known (too long ago, or the whole texture changed since): upload it all.
     bool ChangedSince(std::uint64_t since, TexelRect& out) const;
 
+    /// Whether `rgba` holds the pixels (see TextureRegistry::SetRefill).
+    bool Resident() const { return !rgba.empty() || width <= 0 || height <= 0; }
+
 private:
     friend class TextureRegistry;
+    std::function<void(std::vector<std::uint8_t>&)> refill_;
     struct Change {
         std::uint64_t version;
         TexelRect rect;
@@ -50,6 +57,14 @@ public:
     /// Marks one rectangle of the texture changed.
     void Touch(TextureId id, const TexelRect& rect);
     void Release(TextureId id);
+
+    /// How to write the whole texture's pixels again; from now on its copy here goes once a
+    /// renderer has uploaded it whole. For textures that never change after being written.
+    void SetRefill(TextureId id, std::function<void(std::vector<std::uint8_t>& rgba)> refill);
+    /// The texture with its pixels in `rgba` (written again if they went); null if unknown.
+    TexturePixels* Resident(TextureId id);
+    /// A renderer has uploaded the whole texture: a copy that can be made again may go.
+    void Uploaded(TextureId id);
     std::size_t Count() const { return textures_.size(); }
 
 private:

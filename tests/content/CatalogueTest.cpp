@@ -160,16 +160,18 @@ TEST(CatalogueNavigation, OnlyTheVeryLastLevelIsLast) {
     EXPECT_FALSE(IsLastLevel(packs, LevelData("{}")));
 }
 
-TEST(CatalogueFileReading, ReadsTreeSettingsAndMissingFiles) {
+TEST(CatalogueFileReading, ReadsTreeSettingsAndLevelFilesOnlyWhenNeeded) {
     const std::string text = R"({"wordFile":"words/w.txt","coinsToStart":100,"coinCostPerHint":"7",
       "packInfos":[{"packName":"Meadow","color":[0.5,0.25,1],"background":"bg_meadow",
         "categoryInfos":[{"displayName":"Animals","coinsAwarded":25,"levelFiles":["levels/a.json","levels/gone.json",3]}]}]})";
-    auto loader = [](const std::string& path) -> std::optional<std::string> {
+    std::vector<std::string> reads;
+    auto loader = [&reads](const std::string& path) -> std::optional<std::string> {
+        reads.push_back(path);
         if (path == "levels/a.json") return ListLevel("a");
         return std::nullopt;
     };
     std::string error;
-    const auto catalogue = ReadCatalogueFile(text, loader, &error);
+    auto catalogue = ReadCatalogueFile(text, loader, &error);
     ASSERT_TRUE(catalogue) << error;
     const auto& s = catalogue->settings;
     EXPECT_EQ(s.wordFile, "words/w.txt");
@@ -178,18 +180,39 @@ TEST(CatalogueFileReading, ReadsTreeSettingsAndMissingFiles) {
     EXPECT_EQ(s.coinCostPerTargetHint, 25);  // absent: its default
     EXPECT_EQ(s.saveFileName, "save");
     ASSERT_EQ(catalogue->packInfos.size(), 1u);
-    const auto& pack = catalogue->packInfos[0];
+    auto& pack = catalogue->packInfos[0];
     EXPECT_EQ(pack.packName, "Meadow");
     EXPECT_EQ(pack.color, (Platform::Color{0.5f, 0.25f, 1.f, 1.f}));
     EXPECT_EQ(pack.background, "bg_meadow");
-    const auto& category = pack.categoryInfos.at(0);
+    auto& category = pack.categoryInfos.at(0);
     EXPECT_EQ(category.displayName, "Animals");
     EXPECT_EQ(category.coinsAwarded, 25);
     ASSERT_EQ(category.levelFiles.size(), 3u);
-    EXPECT_TRUE(category.levelFiles[0].text.has_value());
-    EXPECT_FALSE(category.levelFiles[1].text.has_value());
     EXPECT_EQ(category.levelFiles[1].name, "levels/gone.json");
     EXPECT_FALSE(category.levelFiles[2].text.has_value());
+    EXPECT_FALSE(category.levelFiles[2].loader) << "not a path: missing from the start";
+
+    // Numbering needs only the entries: nothing is read until a level is looked into.
+    std::vector<std::string> logged;
+    CreateCategoryLevelDatas(catalogue->packInfos,
+                             [&logged](const std::string& line) { logged.push_back(line); });
+    const auto& levels = category.LevelDatas;
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[2].GameLevelNumber, 3);
+    EXPECT_TRUE(reads.empty());
+    EXPECT_EQ(logged, std::vector<std::string>{"Null level file in category: Animals"});
+
+    EXPECT_EQ(levels[0].Id(), "a");
+    EXPECT_EQ(levels[0].Words().size(), 1u);
+    EXPECT_FALSE(levels[0].IsMissing());
+    EXPECT_EQ(reads, std::vector<std::string>{"levels/a.json"}) << "read once";
+    // A file that cannot be read makes its level missing, said when it is first needed.
+    EXPECT_TRUE(levels[1].IsMissing());
+    EXPECT_EQ(levels[1].ParseError(), "the level file is missing");
+    EXPECT_FALSE(levels[1].PlayabilityProblem().empty());
+    EXPECT_EQ(reads.size(), 2u);
+    EXPECT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged.back(), "Null level file in category: Animals");
 }
 
 TEST(CatalogueFileReading, RejectsATextThatIsNotAnObject) {

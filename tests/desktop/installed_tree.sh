@@ -53,8 +53,9 @@ check_runs() {
     expected="Assets: $(cd "$prefix/share/lexora" && pwd -P) (under the install prefix)"
     grep -qxF "$expected" "$work/installed.log" ||
         { cat "$work/installed.log" >&2; fail "expected the log line '$expected'"; }
+    # The same link: it opens level 1 in both.
     "$LEXORA_BUILT_GAME" "${args[@]}" --data-dir "$work/data-built" \
-        --screenshot "$work/built.png" >"$work/built.log" 2>&1 ||
+        --screenshot "$work/built.png" lexora://level/1 >"$work/built.log" 2>&1 ||
         { cat "$work/built.log" >&2; fail "the built game failed"; }
     cmp -s "$work/installed.png" "$work/built.png" ||
         fail "the installed game draws another first frame than the built one"

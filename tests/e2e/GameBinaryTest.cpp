@@ -131,9 +131,11 @@ TEST_F(GameBinary, HeadlessScreenshotsShowTheScreenAskedFor) {
 }
 
 TEST_F(GameBinary, HeadlessScreenshotsShowThePopupAskedForOverItsScreen) {
+    // The consent question answered and no adverts: nothing of the services covers the card.
     const auto run = [this](const std::string& args, const std::string& shot) {
-        const RunResult result = RunGame("--headless --seed 7 --data-dir " + Path("data") + " " +
-                                         args + " --screenshot " + Path(shot));
+        const RunResult result =
+            RunGame("--headless --seed 7 --consent denied --ads none --data-dir " + Path("data") +
+                    " " + args + " --screenshot " + Path(shot));
         EXPECT_EQ(result.exitCode, 0) << result.output;
         EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
         return FrameImage::LoadPng(Path(shot));

@@ -57,6 +57,7 @@ TEST(GameStartup, ReadsTheCatalogueFileOfTheAssetsFolder) {
     ASSERT_EQ(levels.size(), 3u);
     EXPECT_EQ(levels[2].Id(), "fixture-to-act-cat");
     EXPECT_EQ(levels[2].GameLevelNumber, 3);
+    EXPECT_TRUE(levels[1].IsMissing());  // level files are read when first needed
     EXPECT_TRUE(scene.LogHas("Null level file in category: Animals"));
     EXPECT_TRUE(game.HasExtraWords());
 }

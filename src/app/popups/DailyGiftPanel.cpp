@@ -1,5 +1,6 @@
 #include "app/popups/DailyGiftPanel.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -11,7 +12,8 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "ui/popups/Popup.h"
+#include "services/gift/DailyGiftPopup.h"
+#include "services/gift/GiftBox.h"
 
 namespace Lexora {
 
@@ -26,6 +28,10 @@ using Platform::Vec2;
 namespace {
 
 constexpr int kBoxCount = 3;
+/// How far the opening lifts the lid and raises the prize, in the box's own units: the
+/// prize comes to rest on the card under the title, the lid clears the box as it fades.
+constexpr float kLidLiftY = 100;
+constexpr float kPrizeLiftY = 20;
 
 Platform::AlphaGroup* SeeThrough(Element& element, float alpha) {
     auto* group = element.AddComponent<Platform::AlphaGroup>();
@@ -50,9 +56,14 @@ void AddSway(Platform::Animator& animator, int index, const DailyGiftSettings& s
                      {start + 0.38f, w * 0.5f},
                      {start + 0.5f, 0}}},
                    {P::Scale, {{start, 1}, {start + 0.12f, 1.05f}, {start + 0.5f, 1}}}};
+    // Idle stands the box upright once and then leaves it alone: a chosen box's scale and
+    // place belong to its flight.
     Platform::AnimatorState idle;
     idle.name = DailyGiftPanel::kGiftBoxIdle;
-    idle.tracks = {{P::Rotation, {{0, 0}}}, {P::Scale, {{0, 1}}}};
+    Platform::Ref<Element> box(animator.GetElement());
+    idle.onEnter = [box] {
+        if (Element* e = box.Get()) e->SetLocalEulerAngles({0, 0, 0});
+    };
     animator.AddState(std::move(sway));
     animator.AddState(std::move(idle));
     animator.SetDefaultState(DailyGiftPanel::kGiftBoxSway);
@@ -99,7 +110,17 @@ GiftBoxParts BuildGiftBox(Element& row, int index, const Theme& theme, const Dai
     button->SetTargetGraphic(baseFace);
     auto* animator = box->AddComponent<Platform::Animator>();
     AddSway(*animator, index, s);
-    return {*box, *button, *animator, *base, *lid, *prize, *picture, *amount};
+    auto* gift = box->AddComponent<GiftBox>();
+    gift->giftBase = base;
+    gift->giftTop = lid;
+    gift->giftContainer = prize;
+    gift->giftImage = picture;
+    gift->giftAmountText = amount;
+    gift->button = button;
+    gift->animator = animator;
+    gift->lidLiftY = kLidLiftY;
+    gift->prizeLiftY = kPrizeLiftY;
+    return {*box, *button, *animator, *base, *lid, *prize, *picture, *amount, *gift};
 }
 
 }  // namespace
@@ -108,8 +129,9 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
                                    const PopupSettings& settings, const PopupServices& services) {
     const DailyGiftSettings& s = settings.dailyGift;
     PopupFrame frame;
-    Popup* popup = BuildPopupFrame<Popup>(layer, PopupNames::kDailyGift, "Daily Gift", s.cardSize,
-                                          /*closable=*/true, theme, settings, services, frame);
+    DailyGiftPopup* popup =
+        BuildPopupFrame<DailyGiftPopup>(layer, PopupNames::kDailyGift, "Daily Gift", s.cardSize,
+                                        /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     Tag(Label(*Child(card, "Subtitle", {0, s.subtitleY}, {s.cardSize.x - 120, 70}),
               "Pick a gift box!", s.subtitleFontSize, theme.cardInk),
@@ -120,7 +142,20 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
     for (int i = 0; i < kBoxCount; ++i) boxes.push_back(BuildGiftBox(*row, i, theme, s));
 
     Element* marker = Child(card, "GiftAnimMarker", {0, s.markerY}, {s.boxSize, s.boxSize});
-    marker->SetLocalScale({s.markerScale, s.markerScale, 1});
+    // The chosen box flies under the marker and takes the marker's scale as its own, so it
+    // ends at the square of the marker's: the marker carries the root of the designed growth.
+    const float markerScale = std::sqrt(s.markerScale);
+    marker->SetLocalScale({markerScale, markerScale, 1});
+    popup->giftAnimMarker = marker;
+    Platform::Ref<DailyGiftPopup> popupRef(popup);
+    const auto choose = [popupRef, sound = services.sound](int index) {
+        if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
+        if (DailyGiftPopup* p = popupRef.Get()) p->OnGiftSelected(index);
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        popup->giftBoxes.emplace_back(&boxes[i].gift);
+        boxes[i].button.OnClick().Add([choose, i] { choose(static_cast<int>(i)); });
+    }
 
     Platform::Text* note =
         Tag(Label(*Child(card, "Note", {0, s.noteY}, {s.cardSize.x - 140, 110}),
@@ -129,7 +164,7 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
     note->SetWrapLines(true);
 
     frame.root->SetActive(false);
-    return {*popup, card, *marker, std::move(boxes), *frame.close};
+    return {*popup, *popup, card, *marker, std::move(boxes), *frame.close};
 }
 
 }  // namespace Lexora

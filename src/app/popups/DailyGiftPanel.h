@@ -3,10 +3,9 @@
 // gently, and the marker a chosen box flies to. Each box is built with the parts its opening
 // needs (base, lid, and the hidden prize with its picture and amount) and a button.
 //
-// The hook for the gift's behaviour: bind box i's button to the choice of box i
-// (`giftBoxes[i].button.OnClick()`); switching its animator to kGiftBoxIdle stops its sway.
-// Until then a tap on a box does nothing but its press tint; the close button answers
-// Hide(true).
+// The popup is a DailyGiftPopup: box i's button chooses box i, and the chosen box flies to
+// the marker and opens (its GiftBox). The close button answers Hide(true); the coin meter
+// the popup bounces as it closes is the scene's to set (`giftPopup.coinsAnimator`).
 
 #include <vector>
 
@@ -24,6 +23,8 @@ class Text;
 
 namespace Lexora {
 
+class DailyGiftPopup;
+class GiftBox;
 class Popup;
 
 struct GiftBoxParts {
@@ -38,6 +39,7 @@ struct GiftBoxParts {
     Platform::Element& giftContainer;
     Platform::Image& giftImage;
     Platform::Text& giftAmountText;
+    GiftBox& gift;
 };
 
 struct DailyGiftPanel {
@@ -45,6 +47,8 @@ struct DailyGiftPanel {
     static constexpr const char* kGiftBoxSway = "GiftBoxSway";
 
     Popup& popup;
+    /// The same popup, as the gift's behaviour.
+    DailyGiftPopup& giftPopup;
     Platform::Element& card;
     /// Where the chosen box flies to (its scale is the one the box takes on).
     Platform::Element& giftAnimMarker;

@@ -1,6 +1,7 @@
 #include "app/popups/ExtraWordsPanel.h"
 
 #include "app/popups/CardFitter.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/GridLayoutGroup.h"
 #include "platform/Image.h"
@@ -64,7 +65,9 @@ ExtraWordsPanel BuildExtraWordsPopup(Element& layer, const Theme& theme,
     const int fontSize = s.wordFontSize;
     popup->wordItemTemplate = [pill, ink, fontSize](Element& parent) {
         Element* item = parent.CreateChild("Word");
-        Picture(*item, Sprites::Get("pill"), pill);
+        // A tap on a word opens its definition over the list.
+        Platform::Image* face = Picture(*item, Sprites::Get("pill"), pill, /*takesPresses=*/true);
+        item->AddComponent<Platform::Button>()->SetTargetGraphic(face);
         Tag(Label(*item, "", fontSize, ink), Role::CardInk);
         return item;
     };

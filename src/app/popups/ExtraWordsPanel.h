@@ -1,7 +1,8 @@
 #pragma once
 // The "extra_words" popup's panel: how many extra words the level has given so far, the
-// words themselves as pills in rows in the order found, a line for the words that do not fit,
-// a note when there are none yet, and an OK button.
+// words themselves as pills in rows in the order found (each a button: a tap opens its
+// definition), a line for the words that do not fit, a note when there are none yet, and an
+// OK button.
 
 #include "app/Theme.h"
 #include "app/popups/PopupParts.h"

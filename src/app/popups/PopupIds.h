@@ -11,6 +11,8 @@ inline constexpr const char* kRewardSuccess = "reward_success";
 inline constexpr const char* kRewardFail = "reward_fail";
 inline constexpr const char* kDailyGift = "daily_gift";
 inline constexpr const char* kExtraWords = "extra_words";
+/// Opened with the words tapped; not in kAll, since it has nothing to show without them.
+inline constexpr const char* kDefinition = "definition";
 
 inline constexpr const char* kAll[] = {kLevelComplete, kRewardSuccess, kRewardFail,
                                        kDailyGift,     kExtraWords,    kNotEnoughCoins};

@@ -1,17 +1,22 @@
 #include "app/popups/PopupLayer.h"
 
+#include <string_view>
+
 #include "app/popups/NotEnoughCoinsPanel.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/RewardFailPanel.h"
 #include "app/popups/RewardSuccessPanel.h"
 #include "platform/Element.h"
 #include "ui/CoinController.h"
+#include "ui/popups/DefinitionPopup.h"
 #include "ui/popups/ExtraWordsPopup.h"
 #include "ui/popups/LevelCompletePopup.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupController.h"
 
 namespace Lexora {
+
+static_assert(std::string_view(PopupIds::kDefinition) == DefinitionPopup::kPopupId);
 
 void PopupLayer::ApplyTheme(const Theme& theme) const {
     ApplyPopupTheme(root, theme);
@@ -32,7 +37,8 @@ PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
                      BuildRewardSuccessPopup(*layer, theme, settings, services),
                      BuildRewardFailPopup(*layer, theme, settings, services),
                      BuildDailyGiftPopup(*layer, theme, settings, services),
-                     BuildExtraWordsPopup(*layer, theme, settings, services)};
+                     BuildExtraWordsPopup(*layer, theme, settings, services),
+                     BuildDefinitionPopup(*layer, theme, settings, services)};
     controller->popupInfos = {
         {PopupIds::kLevelComplete, &built.levelComplete.popup},
         {PopupIds::kNotEnoughCoins, &built.notEnoughCoins.popup},
@@ -40,6 +46,7 @@ PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
         {PopupIds::kRewardFail, &built.rewardFail.popup},
         {PopupIds::kDailyGift, &built.dailyGift.popup},
         {PopupIds::kExtraWords, &built.extraWords.popup},
+        {PopupIds::kDefinition, &built.definition.popup},
     };
     return built;
 }

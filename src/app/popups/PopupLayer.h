@@ -10,6 +10,7 @@
 
 #include "app/Theme.h"
 #include "app/popups/DailyGiftPanel.h"
+#include "app/popups/DefinitionPanel.h"
 #include "app/popups/ExtraWordsPanel.h"
 #include "app/popups/LevelCompletePanel.h"
 #include "app/popups/MessagePanel.h"
@@ -36,6 +37,7 @@ struct PopupLayer {
     MessagePanel rewardFail;
     DailyGiftPanel dailyGift;
     ExtraWordsPanel extraWords;
+    DefinitionPanel definition;
 
     /// Re-colours every popup for a new theme (a new pack).
     void ApplyTheme(const Theme& theme) const;

@@ -184,6 +184,36 @@ struct ExtraWordsSettings {
     Platform::Color wordPill = Platform::Color::Hex(0xEEF0F7);
 };
 
+/// The card's height follows its text: the part above the words, the word sections (and
+/// the status line while the definitions load), and the OK button below. Texts that would
+/// make the card taller than `maxCardHeight` take a smaller sense font, step by step.
+struct DefinitionSettings {
+    float cardWidth = 900;
+    float minCardHeight = 620;
+    float maxCardHeight = 1640;
+    /// Measured down from the card's top edge.
+    float bodyFromTop = 150;
+    float bodyWidth = 740;
+    /// Between the sections, and the divider's line between them.
+    float sectionSpacing = 34;
+    float dividerHeight = 4;
+    /// Between the lines of a section.
+    float lineSpacing = 12;
+    /// Extra room between the summary line and the first sense.
+    float sensesGap = 8;
+    int wordFontSize = 70;
+    int summaryFontSize = 38;
+    int senseFontSize = 40;
+    int minSenseFontSize = 30;
+    /// The senses' numbers stand in a column of this width, this far from the glosses.
+    float senseNumberWidth = 50;
+    float senseNumberGap = 8;
+    int statusFontSize = 40;
+    /// Below the body: the gap, then the OK button (measured up from the card's bottom).
+    float bottomHeight = 300;
+    float buttonFromBottom = 135;
+};
+
 struct PopupSettings {
     PopupFrameSettings frame;
     LevelCompleteSettings levelComplete;
@@ -191,6 +221,7 @@ struct PopupSettings {
     RewardSettings reward;
     DailyGiftSettings dailyGift;
     ExtraWordsSettings extraWords;
+    DefinitionSettings definition;
 };
 
 }  // namespace Lexora

@@ -28,7 +28,8 @@ bool FramePacer::NeedsDraw(const DrawList& list) {
 }
 
 bool FramePacer::SameAsPresented(const DrawList& list) const {
-    if (list.batches.size() != presented_.batches.size()) return false;
+    if (list.batches.size() != presented_.batches.size() || list.clips != presented_.clips)
+        return false;
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const Mesh& a = list.batches[i];
         const Mesh& b = presented_.batches[i];
@@ -41,6 +42,7 @@ bool FramePacer::SameAsPresented(const DrawList& list) const {
 }
 
 void FramePacer::RememberPresented(const DrawList& list) {
+    presented_.clips = list.clips;  // a clip may change alone (a clipping element resized)
     presented_.batches.resize(list.batches.size());
     textureVersions_.clear();
     for (std::size_t i = 0; i < list.batches.size(); ++i) {

@@ -7,7 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/SilentAudioDevice.h"
+#include "platform/sdl/OpeningAudioDevice.h"
 
 namespace Lexora::Platform::Sdl {
 
@@ -20,21 +20,33 @@ int MixerVolume(float volume) {
 }
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const TextAssets& assets, Log& log) {
+bool SdlAudioDevice::OpenOutput(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.Warning(std::string("No sound: SDL audio could not start (") + SDL_GetError() + ")");
-        return nullptr;
+        error = std::string("SDL audio could not start (") + SDL_GetError() + ")";
+        return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        log.Warning(std::string("No sound: the audio device could not be opened (") +
-                    Mix_GetError() + ")");
+        error = std::string("the audio device could not be opened (") + Mix_GetError() + ")";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
     Mix_AllocateChannels(kChannels);
+    return true;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OverOpenOutput(const TextAssets& assets, Log& log) {
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(assets, log));
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const TextAssets& assets, Log& log) {
+    std::string error;
+    if (!OpenOutput(error)) {
+        log.Warning("No sound: " + error);
+        return nullptr;
+    }
+    return OverOpenOutput(assets, log);
 }
 
 SdlAudioDevice::SdlAudioDevice(const TextAssets& assets, Log& log)
@@ -132,8 +144,7 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
 }
 
 std::unique_ptr<IAudioDevice> OpenAudioDevice(Engine& engine) {
-    if (auto device = SdlAudioDevice::Open(engine.Assets(), engine.GetLog())) return device;
-    return std::make_unique<SilentAudioDevice>(engine.Assets(), engine.Time(), engine.GetLog());
+    return std::make_unique<OpeningAudioDevice>(engine.Assets(), engine.Time(), engine.GetLog());
 }
 
 }  // namespace Lexora::Platform::Sdl

@@ -27,6 +27,12 @@ public:
     /// Opens the default sound output (starting SDL's audio subsystem on its own); null, with
     /// the reason logged, when there is none.
     static std::unique_ptr<SdlAudioDevice> Open(const TextAssets& assets, Log& log);
+    /// The part of opening that talks to the sound system (and may take a while): starts
+    /// SDL's audio and the mixer on the default output. Touches no log, so it may run on
+    /// another thread; false with the reason when there is no output.
+    static bool OpenOutput(std::string& error);
+    /// The device over an output OpenOutput opened.
+    static std::unique_ptr<SdlAudioDevice> OverOpenOutput(const TextAssets& assets, Log& log);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -57,7 +63,8 @@ private:
 };
 
 /// The device the game plays through: SDL2_mixer when a sound output opens, otherwise a
-/// silent device, so the game carries on without sound.
+/// silent device, so the game carries on without sound. The output is opened on a thread
+/// (see OpeningAudioDevice), so a slow or failing open does not hold up the first frame.
 std::unique_ptr<IAudioDevice> OpenAudioDevice(Engine& engine);
 
 }  // namespace Lexora::Platform::Sdl

@@ -13,7 +13,7 @@
 namespace Lexora::Platform::Sdl {
 
 namespace {
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 // Empty texels between glyphs, so that filtering at a quad's edge never reads a neighbour.
 constexpr int kGap = 2;
 // Largest glyph bitmap the atlas takes; bigger text is drawn from smaller glyphs.
@@ -24,6 +24,7 @@ struct SdlFontEngine::Face {
     TTF_Font* font = nullptr;
     FontMetrics metrics;
     std::unordered_map<char32_t, GlyphMetrics> glyphs;
+    std::unordered_map<char32_t, float> advances;  // of glyphs measured, drawn or not
     ~Face() {
         if (font) TTF_CloseFont(font);
     }
@@ -95,6 +96,19 @@ float SdlFontEngine::Kerning(const std::string& font, int pixelSize, char32_t le
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, left, right));
 }
 
+float SdlFontEngine::Advance(const std::string& font, int pixelSize, char32_t codepoint) {
+    Face* face = FaceFor(font, pixelSize);
+    if (!face) return 0;
+    if (const auto it = face->glyphs.find(codepoint); it != face->glyphs.end())
+        return it->second.valid ? it->second.advance : 0;
+    const auto [it, added] = face->advances.try_emplace(codepoint, 0.f);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (added && TTF_GlyphIsProvided32(face->font, codepoint) &&
+        TTF_GlyphMetrics32(face->font, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0)
+        it->second = static_cast<float>(advance);
+    return it->second;
+}
+
 bool SdlFontEngine::PlaceInAtlas(int width, int height, TextureId& texture, int& x, int& y) {
     const int w = width + kGap, h = height + kGap;
     if (w > kPageSize || h > kPageSize) return false;
@@ -144,6 +158,7 @@ GlyphMetrics SdlFontEngine::Glyph(const std::string& font, int pixelSize, char32
     if (!argb) return glyph;
     TextureId texture = 0;
     int atlasX = 0, atlasY = 0;
+    rasterSizes_.insert({font, pixelSize});
     if (PlaceInAtlas(width, height, texture, atlasX, atlasY)) {
         // SDL2_ttf puts the pen at (max(0, -minX), ascent) in the glyph surface, y down.
         const int originX = std::max(0, -minX);

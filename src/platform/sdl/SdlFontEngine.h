@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,9 +33,15 @@ public:
     /// Rasterises the glyph on first request; later requests read the cache.
     GlyphMetrics Glyph(const std::string& font, int pixelSize, char32_t codepoint) override;
     float Kerning(const std::string& font, int pixelSize, char32_t left, char32_t right) override;
+    /// From the font's metrics; the glyph is not rasterised.
+    float Advance(const std::string& font, int pixelSize, char32_t codepoint) override;
 
     /// Atlas pages made so far (for tests and diagnostics).
     std::size_t PageCount() const { return pages_.size(); }
+    /// Faces opened so far (one per font and pixel size, for measuring and laying out), and
+    /// the (font, size) pairs glyphs were rasterised at (for tests and diagnostics).
+    std::size_t FaceCount() const { return faces_.size(); }
+    std::size_t RasterSizeCount() const { return rasterSizes_.size(); }
 
 private:
     struct Face;
@@ -50,6 +57,7 @@ private:
     // Font name -> the file's bytes, which the faces of every size read (kept until they go).
     std::map<std::string, std::vector<char>> files_;
     std::vector<std::unique_ptr<Page>> pages_;
+    std::set<std::tuple<std::string, int>> rasterSizes_;
 };
 
 }  // namespace Lexora::Platform::Sdl

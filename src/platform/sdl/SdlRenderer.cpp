@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/TextureRegistry.h"
 
@@ -33,11 +34,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // Untextured geometry blends only with the draw blend mode set.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    software_ =
-        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    cacheEnabled_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    // A software renderer copies a layer to its output fastest, byte for byte, when both have
+    // one format (a window's surface may lack alpha).
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && software_)
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
+            layerFormat_ = surface->format->format;
 }
 
 SdlRenderer::~SdlRenderer() {
+    DropStillLayers();
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
 }
 
@@ -50,35 +58,53 @@ Vec2 SdlRenderer::OutputSize() const {
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     DropReleasedTextures();
     stats_ = {};
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
-                           ToByte(clear.a));
-    SDL_RenderClear(renderer_);
-    const float outputHeight = OutputSize().y;
+    outputHeight_ = OutputSize().y;
     // Runs rely on the rasteriser's own pixel corners, known only without render scaling.
-    const bool inRuns = software_ && PlainScale();
+    inRuns_ = software_ && PlainScale();
+    for (const Mesh& mesh : list.batches) stats_.triangles += mesh.indices.size() / 3;
+    ListPosition from;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (const StillLayer* still = PrepareStillLayers(list, clear)) {
+        ++cacheUses_;
+        ++stats_.drawCalls;
+        SDL_RenderCopy(renderer_, still->texture, nullptr, nullptr);
+        from = still->end;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                               ToByte(clear.a));
+        SDL_RenderClear(renderer_);
+    }
+    DrawRange(list, from, EndOf(list));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawRange(const DrawList& list, ListPosition from, ListPosition to) {
     DrawList::ClipRect clip;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        const Mesh& mesh = list.batches[i];
-        if (mesh.indices.empty()) continue;
-        if (const DrawList::ClipRect& wanted = i < list.clips.size() ? list.clips[i] : clip;
+    for (std::size_t b = from.batch; b < list.batches.size() && b <= to.batch; ++b) {
+        const Mesh& mesh = list.batches[b];
+        const std::size_t first = b == from.batch ? from.index : 0;
+        const std::size_t last =
+            b == to.batch ? std::min(to.index, mesh.indices.size()) : mesh.indices.size();
+        if (first >= last) continue;
+        if (const DrawList::ClipRect& wanted = b < list.clips.size() ? list.clips[b] : clip;
             !(wanted == clip)) {
             clip = wanted;
-            ApplyClip(clip, outputHeight);
+            ApplyClip(clip, outputHeight_);
         }
-        stats_.triangles += mesh.indices.size() / 3;
         SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
         if (mesh.texture && !texture) continue;  // a released page: nothing left to draw
-        ConvertVertices(mesh, outputHeight);
-        if (inRuns && !texture)
-            DrawInRuns(mesh);
+        ConvertVertices(mesh, outputHeight_);
+        const std::uint32_t* begin = mesh.indices.data() + first;
+        const std::uint32_t* end = mesh.indices.data() + (last - first) / 3 * 3 + first;
+        if (inRuns_ && !texture)
+            DrawInRuns(begin, end);
         else if (software_ && texture)
-            DrawTexturedInRuns(mesh, texture);
+            DrawTexturedInRuns(texture, begin, end);
         else
-            DrawWhole(mesh, texture);
+            DrawWhole(texture, begin, end);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::ApplyClip(const DrawList::ClipRect& clip, float outputHeight) {
@@ -113,6 +139,10 @@ void SdlRenderer::ConvertVertices(const Mesh& mesh, float outputHeight) {
                               ToByte(v.color.a)};
         vertices_[i].tex_coord = {v.uv.x, v.uv.y};
     }
+    if (!inRuns_ || mesh.texture) return;
+    pixels_.resize(vertices_.size());
+    for (std::size_t i = 0; i < vertices_.size(); ++i)
+        pixels_[i] = {Truncated(vertices_[i].position.x), Truncated(vertices_[i].position.y)};
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices,
@@ -125,9 +155,10 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::uint32_t* indic
                           static_cast<int>(sizeof(std::uint32_t)));
 }
 
-void SdlRenderer::DrawWhole(const Mesh& mesh, SDL_Texture* texture) {
+void SdlRenderer::DrawWhole(SDL_Texture* texture, const std::uint32_t* begin,
+                            const std::uint32_t* end) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawTriangles(texture, mesh.indices.data(), mesh.indices.size());
+    DrawTriangles(texture, begin, static_cast<std::size_t>(end - begin));
     // The software renderer keeps the vertex tint on the texture for later copies.
     if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
@@ -170,7 +201,8 @@ bool SdlRenderer::IsTexturedRect(const std::uint32_t* first, const std::uint32_t
 // SDL's software renderer draws a textured triangle through a routine whose fixed-point
 // arithmetic breaks down on triangles the size of the screen; rectangles are copied
 // instead, with the quad's colour as the texture's colour and alpha modulation.
-void SdlRenderer::DrawTexturedInRuns(const Mesh& mesh, SDL_Texture* texture) {
+void SdlRenderer::DrawTexturedInRuns(SDL_Texture* texture, const std::uint32_t* begin,
+                                     const std::uint32_t* end) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -180,8 +212,7 @@ void SdlRenderer::DrawTexturedInRuns(const Mesh& mesh, SDL_Texture* texture) {
         runIndices_.clear();
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     };
-    const std::uint32_t* const end = mesh.indices.data() + mesh.indices.size() / 3 * 3;
-    for (const std::uint32_t* t = mesh.indices.data(); t != end; t += 3) {
+    for (const std::uint32_t* t = begin; t != end; t += 3) {
         SDL_FRect destination, source;
         int flip = 0;
         if (t + 3 != end && IsTexturedRect(t, t + 3, destination, source, flip, w, h)) {
@@ -206,15 +237,11 @@ void SdlRenderer::DrawTexturedInRuns(const Mesh& mesh, SDL_Texture* texture) {
     flush();
 }
 
-void SdlRenderer::DrawInRuns(const Mesh& mesh) {
-    pixels_.resize(vertices_.size());
-    for (std::size_t i = 0; i < vertices_.size(); ++i)
-        pixels_[i] = {Truncated(vertices_[i].position.x), Truncated(vertices_[i].position.y)};
+void SdlRenderer::DrawInRuns(const std::uint32_t* begin, const std::uint32_t* end) {
     // Pairs are looked for as SDL does (each triangle with the one after it, a found pair
     // consumed whole), so SDL finds none of its own in what is passed on.
     const std::uint32_t* pending = nullptr;
-    const std::uint32_t* const end = mesh.indices.data() + mesh.indices.size() / 3 * 3;
-    for (const std::uint32_t* t = mesh.indices.data(); t != end; t += 3) {
+    for (const std::uint32_t* t = begin; t != end; t += 3) {
         if (Cross(pixels_[t[0]], pixels_[t[1]], pixels_[t[2]]) == 0) continue;  // no pixels
         if (!pending) {
             pending = t;
@@ -304,8 +331,192 @@ void SdlRenderer::FlushRects() {
     rects_.clear();
 }
 
+// ---- drawing steps ----
+
+std::size_t SdlRenderer::StepStart(const Mesh& mesh, SDL_Texture* texture, std::size_t at) {
+    at = std::min(at, mesh.indices.size()) / 3 * 3;
+    if (!software_ || (!texture && !inRuns_)) return at;
+    // Walk the batch as drawing does and keep the last step that starts in time.
+    const std::uint32_t* const begin = mesh.indices.data();
+    const std::uint32_t* const end = begin + mesh.indices.size() / 3 * 3;
+    std::size_t start = 0;
+    if (texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        for (const std::uint32_t* t = begin; t != end;) {
+            const auto here = static_cast<std::size_t>(t - begin);
+            if (here > at) break;
+            start = here;
+            SDL_FRect destination, source;
+            int flip = 0;
+            t += t + 3 != end && IsTexturedRect(t, t + 3, destination, source, flip, w, h) ? 6 : 3;
+        }
+        return start;
+    }
+    const std::uint32_t* pending = nullptr;
+    for (const std::uint32_t* t = begin; t != end; t += 3) {
+        const auto here = static_cast<std::size_t>(t - begin);
+        if (here > at) break;
+        if (!pending) start = here;
+        if (Cross(pixels_[t[0]], pixels_[t[1]], pixels_[t[2]]) == 0) continue;
+        SDL_Rect rect;
+        if (!pending)
+            pending = t;
+        else if (IsRect(pending, t, rect))
+            pending = nullptr;
+        else
+            pending = t;
+    }
+    return start;
+}
+
+// ---- the still background ----
+
+namespace {
+// Share of the output the still triangles must cover before a layer of them is worth its
+// copy each frame, and the share a recent layer must add to the settled one.
+constexpr double kLayerFromShare = 0.5;
+constexpr double kRecentLayerFromShare = 0.25;
+// Drawn frames a part of the list must stay the same for to count as recent, and settled:
+// the settled layer is put below whatever changed in the last second of drawn frames (the
+// letters lit during a drag), once there are a few frames to go by.
+constexpr std::size_t kRecentFrames = 2;
+constexpr std::size_t kSettledFrames = 60;
+constexpr std::size_t kSettledFromFrames = 10;
+}  // namespace
+
+void SdlRenderer::SetBackgroundCache(bool on) {
+    cacheEnabled_ = on;
+    for (StillLayer& layer : layers_) layer.valid = false;
+}
+
+void SdlRenderer::DropStillLayers() {
+    for (StillLayer& layer : layers_) {
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+        layer = {};
+    }
+}
+
+void SdlRenderer::RememberFrame(const DrawList& list) {
+    history_.push_front(hasPrevious_ ? CommonPrefix(list, previous_) : ListPosition{});
+    if (history_.size() > kSettledFrames) history_.pop_back();
+    previous_.clips = list.clips;
+    previous_.batches.resize(list.batches.size());
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const Mesh& from = list.batches[i];
+        Mesh& to = previous_.batches[i];
+        to.texture = from.texture;
+        to.vertices.assign(from.vertices.begin(), from.vertices.end());
+        to.indices.assign(from.indices.begin(), from.indices.end());
+    }
+    hasPrevious_ = true;
+}
+
+ListPosition SdlRenderer::AtStepStart(const DrawList& list, ListPosition at) {
+    if (at.batch >= list.batches.size() || at.index == 0) return at;
+    const Mesh& mesh = list.batches[at.batch];
+    if (at.index >= mesh.indices.size() / 3 * 3) return {at.batch + 1, 0};
+    SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
+    if (mesh.texture && !texture) return at;  // drawn as nothing: any place will do
+    ConvertVertices(mesh, outputHeight_);
+    return {at.batch, StepStart(mesh, texture, at.index)};
+}
+
+bool SdlRenderer::Worth(const DrawList& list, ListPosition from, ListPosition to,
+                        double share) const {
+    if (!(from < to)) return false;
+    const Vec2 output = OutputSize();
+    return CoveredArea(list, from, to, output) >=
+           share * static_cast<double>(output.x) * static_cast<double>(output.y);
+}
+
+bool SdlRenderer::DrawIntoLayer(StillLayer& layer, const StillLayer* base, const DrawList& list,
+                                ListPosition from, ListPosition to) {
+    if (!layer.texture) {
+        layer.texture = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET,
+                                          layerWidth_, layerHeight_);
+        if (!layer.texture) return false;
+        // Copied one texel to one pixel, replacing what is there.
+        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, layer.texture) != 0) return false;
+    if (base) {
+        SDL_RenderCopy(renderer_, base->texture, nullptr, nullptr);
+        layer.sources = base->sources;
+    } else if (from == ListPosition{}) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(layerClear_.r), ToByte(layerClear_.g),
+                               ToByte(layerClear_.b), ToByte(layerClear_.a));
+        SDL_RenderClear(renderer_);
+        layer.sources.clear();
+        ++cacheBuilds_;
+    }
+    DrawRange(list, from, to);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    NoteTextureUse(list, from, to, layer.sources);
+    layer.end = to;
+    layer.valid = true;
+    return true;
+}
+
+SdlRenderer::StillLayer* SdlRenderer::PrepareStillLayers(const DrawList& list, Color clear) {
+    RememberFrame(list);
+    if (!cacheEnabled_) return nullptr;
+    const Vec2 output = OutputSize();
+    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
+    if (width != layerWidth_ || height != layerHeight_) {
+        DropStillLayers();
+        layerWidth_ = width;
+        layerHeight_ = height;
+    }
+    const ListPosition same = history_.front();
+    for (StillLayer& layer : layers_)
+        if (layer.valid &&
+            (!(clear == layerClear_) || same < layer.end || !TexelsUnchanged(layer.sources)))
+            layer.valid = false;
+    layerClear_ = clear;
+    // What stayed the same over the last few frames, and over many.
+    const auto stillOver = [&](std::size_t frames) {
+        const auto last = history_.begin() + static_cast<long>(std::min(frames, history_.size()));
+        return AtStepStart(list, *std::min_element(history_.begin(), last));
+    };
+    const ListPosition recent =
+        history_.size() < kRecentFrames ? ListPosition{} : stillOver(kRecentFrames);
+    const ListPosition settled =
+        history_.size() < kSettledFromFrames ? ListPosition{} : stillOver(kSettledFrames);
+
+    StillLayer& low = layers_[0];
+    StillLayer& high = layers_[1];
+    bool ok = true;
+    if (low.valid && low.end < settled) {
+        ok = DrawIntoLayer(low, nullptr, list, low.end, settled);
+    } else if (!low.valid && Worth(list, {}, settled, kLayerFromShare)) {
+        // From the recent layer when it holds less; from nothing only when the recent
+        // layer has to be drawn again anyway, so no frame draws the background twice.
+        if (high.valid && high.end <= settled)
+            ok = DrawIntoLayer(low, &high, list, high.end, settled);
+        else if (!high.valid)
+            ok = DrawIntoLayer(low, nullptr, list, {}, settled);
+    }
+    if (!ok) low.valid = false;
+    ok = true;
+    const ListPosition base = low.valid ? low.end : ListPosition{};
+    if (high.valid && high.end < recent) {
+        ok = DrawIntoLayer(high, nullptr, list, high.end, recent);
+    } else if (!high.valid &&
+               Worth(list, base, recent, low.valid ? kRecentLayerFromShare : kLayerFromShare)) {
+        ok = DrawIntoLayer(high, low.valid ? &low : nullptr, list, base, recent);
+    }
+    if (!ok) high.valid = false;
+    if (high.valid && (!low.valid || low.end <= high.end)) return &high;
+    if (low.valid) return &low;
+    return nullptr;
+}
+
 SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
-    TexturePixels* pixels = TextureRegistry::Shared().Get(id);
+    auto& registry = TextureRegistry::Shared();
+    TexturePixels* pixels = registry.Get(id);
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) return nullptr;
     CachedTexture& cached = textures_[id];
     if (cached.texture && cached.version == pixels->version) return cached.texture;
@@ -329,6 +540,7 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     }
     if (changed.width > 0 && changed.height > 0) {
+        pixels = registry.Resident(id);  // a copy that went is written again first
         const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
         const std::size_t offset =
             (static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(pixels->width) +
@@ -338,6 +550,8 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
         ++uploads_;
         uploadedTexels_ +=
             static_cast<std::uint64_t>(changed.width) * static_cast<std::uint64_t>(changed.height);
+        if (changed.width == pixels->width && changed.height == pixels->height)
+            registry.Uploaded(id);
     }
     cached.version = pixels->version;
     return cached.texture;

@@ -12,15 +12,29 @@
 // that make an axis-aligned rectangle of one colour as a filled rectangle. The rectangle is
 // taken in the integer pixel corners the rasteriser itself truncates vertices to, so it
 // covers exactly the pixels the two triangles would have.
+//
+// Most of a frame's pixels are the still background under everything (a full-screen
+// gradient, large soft glows), and filling them costs every renderer without a GPU most of
+// its frame. So the first triangles of the draw list that stayed the same for a few frames,
+// when they cover a good part of the output, are drawn once into a texture of the output's
+// size; later frames copy it without blending and draw only the rest over it. The copy has
+// exactly the pixels drawing them would give (the same drawing into a picture of the same
+// format), so what is seen does not change. The still part ends at the first triangle that
+// differs from the last frame, or whose texture's pixels changed under it. Two such layers
+// are kept, one for what has been still for long and one on top of it for what has been
+// still for a few frames: a letter lit during a drag redraws only what lies above the
+// settled layer.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Math.h"
+#include "platform/sdl/DrawListPrefix.h"
 #include "platform/sdl/FrameImage.h"
 
 namespace Lexora::Platform::Sdl {
@@ -57,6 +71,13 @@ public:
     /// Whether SDL draws on the CPU (its software renderer).
     bool IsSoftware() const { return software_; }
 
+    /// Off: every frame is drawn whole (to compare the two in tests). On by default.
+    void SetBackgroundCache(bool on);
+    /// Times a still layer was drawn from nothing (not from the layer under it), and frames
+    /// that started from a still layer (for tests).
+    std::uint64_t CacheBuilds() const { return cacheBuilds_; }
+    std::uint64_t CacheUses() const { return cacheUses_; }
+
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -68,10 +89,36 @@ private:
     // What an untextured software batch is split into, in painter's order.
     enum class Run { None, Opaque, Translucent };
     void ConvertVertices(const Mesh& mesh, float outputHeight);
+    /// Draws the triangles of the list from one place to another (places where a drawing
+    /// step starts, see StepStart).
+    void DrawRange(const DrawList& list, ListPosition from, ListPosition to);
     void DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
-    void DrawWhole(const Mesh& mesh, SDL_Texture* texture);
-    void DrawInRuns(const Mesh& mesh);
-    void DrawTexturedInRuns(const Mesh& mesh, SDL_Texture* texture);
+    void DrawWhole(SDL_Texture* texture, const std::uint32_t* begin, const std::uint32_t* end);
+    void DrawInRuns(const std::uint32_t* begin, const std::uint32_t* end);
+    void DrawTexturedInRuns(SDL_Texture* texture, const std::uint32_t* begin,
+                            const std::uint32_t* end);
+    /// The last place at or before `at` in the batch (converted) where a drawing step starts:
+    /// drawing up to there and from there on draws what drawing the batch whole does.
+    std::size_t StepStart(const Mesh& mesh, SDL_Texture* texture, std::size_t at);
+
+    // ---- the still background ----
+    /// A texture of the output's size holding the first triangles of the list.
+    struct StillLayer {
+        SDL_Texture* texture = nullptr;
+        bool valid = false;
+        ListPosition end;  // it holds the triangles before this place
+        std::vector<TextureUse> sources;
+    };
+    /// The layer this frame starts from (null: none), brought up to date with the list.
+    StillLayer* PrepareStillLayers(const DrawList& list, Color clear);
+    void RememberFrame(const DrawList& list);
+    ListPosition AtStepStart(const DrawList& list, ListPosition at);
+    bool Worth(const DrawList& list, ListPosition from, ListPosition to, double share) const;
+    /// Draws the triangles between the places into the layer, over a copy of `base` when
+    /// given (from must then be base's end), over the clear colour when `from` is the start.
+    bool DrawIntoLayer(StillLayer& layer, const StillLayer* base, const DrawList& list,
+                       ListPosition from, ListPosition to);
+    void DropStillLayers();
     bool IsTexturedRect(const std::uint32_t* first, const std::uint32_t* second,
                         SDL_FRect& destination, SDL_FRect& source, int& flip, int textureWidth,
                         int textureHeight) const;
@@ -93,6 +140,21 @@ private:
     Run run_ = Run::None;
     std::vector<SDL_Rect> rects_;  // consecutive rectangles of one colour
     SDL_Color rectColor_{};
+    bool inRuns_ = false;
+    float outputHeight_ = 0;
+
+    bool cacheEnabled_ = true;
+    // Settled (unchanged for many frames) and recent (for a few): when something in the
+    // recent part changes, the settled layer is copied instead of drawing it all again.
+    StillLayer layers_[2];
+    int layerWidth_ = 0, layerHeight_ = 0;
+    Uint32 layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    Color layerClear_;
+    DrawList previous_;  // the last frame drawn
+    bool hasPrevious_ = false;
+    std::deque<ListPosition> history_;  // where each of the latest frames began to differ
+    std::uint64_t cacheBuilds_ = 0, cacheUses_ = 0;
+
     std::uint64_t uploads_ = 0;
     std::uint64_t uploadedTexels_ = 0;
     DrawStats stats_;

@@ -66,6 +66,11 @@ bool SdlWindowApp::Open(std::string* error) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // SDL's software renderer would otherwise show its frames through a texture of an OpenGL
+    // renderer where it finds one, which on a machine without a GPU (Mesa's llvmpipe) costs
+    // more than drawing the frame: the window system's own shared-memory picture is cheaper.
+    // The environment may still say otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -144,6 +149,7 @@ void SdlWindowApp::RunFrame(double realDelta) {
     stats_.BeginFrame();
     bool drew = false;
     engine_->Tick(realDelta, [this, &drew] { drew = DrawFrameIfChanged(); });
+    stats_.BeforePresent();
     if (drew) SDL_RenderPresent(sdlRenderer_);
     stats_.EndFrame(drew, renderer_->LastDrawStats());
 }

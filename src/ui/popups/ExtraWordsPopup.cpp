@@ -5,6 +5,7 @@
 
 #include "content/LevelData.h"
 #include "game/LevelSaveData.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Text.h"
 
@@ -28,6 +29,7 @@ void ExtraWordsPopup::OnShowing(const std::optional<PopupData>& inData) {
     if (!wordPool && container && wordItemTemplate)
         wordPool = std::make_unique<ObjectPool>(wordItemTemplate, 0, container);
     shownWords.clear();
+    itemClicks.clear();
     if (wordPool) {
         wordPool->ReturnAllObjectsToPool();
         const std::size_t shown =
@@ -36,6 +38,9 @@ void ExtraWordsPopup::OnShowing(const std::optional<PopupData>& inData) {
             Platform::Element* item = wordPool->GetObject(container);
             if (auto* label = item->GetComponentInChildren<Platform::Text>(true))
                 label->SetText(words[i]);
+            if (auto* button = item->GetComponentInChildren<Platform::Button>(true))
+                itemClicks.push_back(button->OnClick().Connect(
+                    [this, word = words[i]] { onWordClicked.Invoke(word); }));
             shownWords.push_back(words[i]);
         }
     }

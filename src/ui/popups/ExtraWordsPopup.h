@@ -4,6 +4,7 @@
 // level's progress record). The list is rebuilt on every showing: every item goes back to
 // its pool and one is taken again per word, in display order. Words past `maxShownWords`
 // are summed up in one line ("+ {0} more"); with no word the empty note shows instead.
+// A word item whose template gives it a button raises OnWordClicked with its word.
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "content/ActiveLevel.h"
 #include "foundation/ObjectPool.h"
 #include "game/PopupData.h"
+#include "platform/Event.h"
 #include "platform/Object.h"
 #include "ui/popups/Popup.h"
 
@@ -28,7 +30,8 @@ public:
     // ---- design-time ----
     /// Where the word items are laid out, in order.
     Platform::Ref<Platform::Element> wordsContainer;
-    /// Builds one word item; its first text shows the word.
+    /// Builds one word item; its first text shows the word, and a button on it (if any)
+    /// reports a tap on the word.
     ObjectPool::Template wordItemTemplate;
     /// "{0} found in this level" (hidden with no word).
     Platform::Ref<Platform::Text> countText;
@@ -38,6 +41,8 @@ public:
     Platform::Ref<Platform::Text> moreText;
     int maxShownWords = 24;
 
+    /// Raised with the word of a tapped word item.
+    Platform::Event<const std::string&>& OnWordClicked() { return onWordClicked; }
     /// The words shown by the last showing, in order.
     const std::vector<std::string>& ShownWords() const { return shownWords; }
     /// The extra words found in the level so far, in the order found: the found words that
@@ -50,6 +55,9 @@ protected:
 private:
     std::unique_ptr<ObjectPool> wordPool;
     std::vector<std::string> shownWords;
+    /// The shown items' buttons, each to its word; remade on every showing.
+    std::vector<Platform::Connection> itemClicks;
+    Platform::Event<const std::string&> onWordClicked;
 };
 
 }  // namespace Lexora

@@ -172,11 +172,11 @@ TEST(PopupPanels, TheDailyGiftBoxesAreTappableButtonsInOrder) {
     scene.Seconds(0.5);
     for (int i : {2, 0})
         scene.app->Click(gift.giftBoxes[static_cast<std::size_t>(i)].box.Position().XY());
-    EXPECT_EQ(tapped, (std::vector<int>{2, 0}));
+    // The first tap is the choice: no box takes a tap after it.
+    EXPECT_EQ(tapped, (std::vector<int>{2}));
     // Left to right, the prize hidden inside each.
     EXPECT_LT(gift.giftBoxes[0].box.Position().x, gift.giftBoxes[1].box.Position().x);
     EXPECT_LT(gift.giftBoxes[1].box.Position().x, gift.giftBoxes[2].box.Position().x);
-    EXPECT_TRUE(gift.popup.IsShowing());
 }
 
 TEST(PopupPanels, ANewThemeRecoloursThePopups) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/AudioFileInfo.h"
 #include "platform/FileSystem.h"
 #include "platform/audio/WavFixture.h"
+#include "support/TestEngine.h"
 
 using namespace Lexora::Platform;
 using Lexora::Testing::WavBytes;
@@ -22,12 +25,18 @@ TEST(AudioFileInfo, ShippedClipsReportTheirLengthsFromTheHeaders) {
         SCOPED_TRACE(c.file);
         const auto bytes = FileSystem::ReadAll(std::string(LEXORA_ASSETS_DIR) + "/" + c.file);
         ASSERT_TRUE(bytes);
-        const auto info = ReadAudioFileInfo(*bytes);
-        ASSERT_TRUE(info);
-        EXPECT_EQ(info->sampleRate, c.rate);
-        EXPECT_EQ(info->channels, 1);
-        EXPECT_EQ(info->frames, c.frames);
+        // From the bytes, and from the file reading only its headers (the music tracks are
+        // longer than the tail searched for the last page).
+        for (const auto& info :
+             {ReadAudioFileInfo(*bytes),
+              ReadAudioFileInfoFromFile(std::string(LEXORA_ASSETS_DIR) + "/" + c.file)}) {
+            ASSERT_TRUE(info);
+            EXPECT_EQ(info->sampleRate, c.rate);
+            EXPECT_EQ(info->channels, 1);
+            EXPECT_EQ(info->frames, c.frames);
+        }
     }
+    EXPECT_FALSE(ReadAudioFileInfoFromFile(std::string(LEXORA_ASSETS_DIR) + "/sounds/none.wav"));
 }
 
 TEST(AudioFileInfo, WaveChunksAreWalkedWhateverComesBeforeTheData) {
@@ -45,6 +54,19 @@ TEST(AudioFileInfo, WaveChunksAreWalkedWhateverComesBeforeTheData) {
     const auto cut = ReadWavInfo(truncated);
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->frames, 500u);
+
+    // The same from files, whose chunks are read by seeking.
+    const std::string dir = Lexora::Testing::MakeTempDir("wav-info");
+    const std::string path = dir + "/clip.wav";
+    for (const auto& [bytes, frames] :
+         {std::pair{WavBytes(800, 8000, 2, {{"LIST", "abc"}, {"fact", "1234"}}), 800u},
+          std::pair{truncated, 500u}}) {
+        ASSERT_TRUE(FileSystem::WriteAllAtomic(path, bytes));
+        const auto info = ReadAudioFileInfoFromFile(path);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->frames, frames);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AudioFileInfo, BytesThatAreNoAudioFileGiveNothing) {

@@ -27,6 +27,10 @@ TEST(FramePacerTest, OnlyAFrameThatShowsSomethingNewIsDrawn) {
     EXPECT_FALSE(pacer.NeedsDraw(Frame(texture, 0)));  // the same again
     EXPECT_TRUE(pacer.NeedsDraw(Frame(texture, 1)));   // moved
     EXPECT_FALSE(pacer.NeedsDraw(Frame(texture, 1)));
+    DrawList clipped = Frame(texture, 1);
+    clipped.clips.front() = {true, {0, 0, 5, 5}};
+    EXPECT_TRUE(pacer.NeedsDraw(clipped));  // the same triangles, cut differently
+    EXPECT_TRUE(pacer.NeedsDraw(Frame(texture, 1)));
     TextureRegistry::Shared().Touch(texture, {0, 0, 1, 1});  // new pixels under the same quad
     EXPECT_TRUE(pacer.NeedsDraw(Frame(texture, 1)));
     EXPECT_FALSE(pacer.NeedsDraw(Frame(texture, 1)));

@@ -155,6 +155,25 @@ TEST(SpriteRasterTest, APictureGoesWithItsLastImage) {
     EXPECT_EQ(TextureRegistry::Shared().Get(texture), nullptr);  // a texture of its own
 }
 
+TEST(SpriteRasterTest, APictureOfItsOwnLeavesItsPixelsToTheRendererAndIsMadeAgainForAnother) {
+    HeadlessApp first({.assetsDir = LEXORA_ASSETS_DIR, .fonts = false});
+    Image* big =
+        Place(first.GetEngine().Canvas(), Sprites::Get("disc"), {10, 10, 600, 600}, Color::White());
+    const FrameImage drawn = first.CaptureFrame();
+    const TextureId texture = big->GetMeshes().front().texture;
+    const TexturePixels* pixels = TextureRegistry::Shared().Get(texture);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_GT(pixels->width, 256) << "a picture of its own, not in a shared page";
+    EXPECT_FALSE(pixels->Resident()) << "the renderer holds the picture";
+    // Another renderer (another app of the process) draws the same picture from the pixels
+    // made again.
+    HeadlessApp second({.assetsDir = LEXORA_ASSETS_DIR, .fonts = false});
+    Place(second.GetEngine().Canvas(), Sprites::Get("disc"), {10, 10, 600, 600}, Color::White());
+    const FrameImage again = second.CaptureFrame();
+    EXPECT_EQ(again.rgba, drawn.rgba);
+    EXPECT_FALSE(TextureRegistry::Shared().Get(texture)->Resident());
+}
+
 TEST(TextureRegistryTest, ARendererBehindByAFewChangesUploadsOnlyTheirRectangle) {
     auto& registry = TextureRegistry::Shared();
     const TextureId id = registry.Create(64, 64);

@@ -8,6 +8,7 @@
 #include "platform/Element.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/TextureRegistry.h"
 #include "platform/graphics/FontTestEngine.h"
 #include "platform/headless/HeadlessApp.h"
 
@@ -38,7 +39,8 @@ protected:
     // Texels the first glyph covers in the atlas across its width, per local unit of width.
     static float TexelsPerUnit(Text& t) {
         const GlyphQuad& q = t.GlyphQuads().front();
-        return (q.uv[1].x - q.uv[0].x) * 1024 / (q.corners[1].x - q.corners[0].x);
+        const auto atlasWidth = static_cast<float>(TextureRegistry::Shared().Get(q.texture)->width);
+        return (q.uv[1].x - q.uv[0].x) * atlasWidth / (q.corners[1].x - q.corners[0].x);
     }
     FontTestEngine engine;
 };
@@ -155,7 +157,7 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyCoverOnScreen) {
     engine.Frames(1);
     EXPECT_NEAR(TexelsPerUnit(*t), 1, 0.05f);
     t->GetElement()->SetLocalScale({2.5f, 2.5f, 1});
-    engine.Frames(2);  // one frame sees the scale move, the next sees it rest
+    engine.Frames(4);  // one frame sees the scale move, the next three see it rest
     EXPECT_NEAR(TexelsPerUnit(*t), 2.5f, 0.08f);
     // The layout itself does not change with scale.
     EXPECT_NEAR(t->GlyphQuads().front().corners[1].x - t->GlyphQuads().front().corners[0].x,
@@ -174,11 +176,11 @@ TEST_F(TextTest, ScaleAnimationsUseCoarseRasterSizesUntilTheScaleRests) {
         engine.Frames(1);
         rasterSizes.insert(static_cast<int>(std::lround(TexelsPerUnit(*t) * 100)));
     }
-    // From 0.2 to 1.0 is a little over two octaves: about nine quarter-octave steps rather
-    // than a raster size for each of the 41 frames.
-    EXPECT_LE(rasterSizes.size(), 12u);
+    // From 8 to 40 pixels: the steps 8, 12, 16, 24, 32 and 48 rather than a raster size for
+    // each of the 41 frames.
+    EXPECT_LE(rasterSizes.size(), 6u);
     t->GetElement()->SetLocalScale({1.37f, 1.37f, 1});
-    engine.Frames(3);
+    engine.Frames(4);
     EXPECT_NEAR(TexelsPerUnit(*t), 1.37f, 0.06f);
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/LevelData.h"
 #include "game/LevelSaveData.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Text.h"
 #include "ui/popups/ExtraWordsPopup.h"
@@ -129,6 +130,30 @@ TEST(ExtraWordsList, TheLevelsExtraWordsAreItsFoundWordsThatAreNotLevelWords) {
     EXPECT_EQ(Texts(ExtraWordsPopup::DataFor(active)), (Words{"TSAR", "ARTS", "TAS"}));
     // A level not started yet has none.
     EXPECT_EQ(Texts(ExtraWordsPopup::DataFor({nullptr, nullptr, &level, nullptr})), Words{});
+}
+
+// A word item with a button reports its word; an item reused by a later showing reports
+// the word it shows now, once per tap.
+TEST(ExtraWordsList, ATappedWordIsReportedWithTheWordItShows) {
+    ExtraWordsScene s;
+    s.popup->wordItemTemplate = [](Element& parent) {
+        Element* item = parent.CreateChild("word");
+        item->AddComponent<Lexora::Platform::Button>();
+        item->CreateChild("label")->AddComponent<Text>();
+        return item;
+    };
+    Words tapped;
+    auto listening =
+        s.popup->OnWordClicked().Connect([&](const std::string& word) { tapped.push_back(word); });
+    s.Show({"TSAR", "RATS"});
+    s.popup->Hide(true);
+    s.scene.Seconds(0.5);
+    s.Show({"CAT", "DOG", "GOD"});
+    for (const auto& child : s.list->Children())
+        if (auto* button = child->GetComponent<Lexora::Platform::Button>();
+            button && child->ActiveSelf())
+            button->OnClick().Invoke();
+    EXPECT_EQ(tapped, (Words{"CAT", "DOG", "GOD"}));
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The game scene's background preparation: the catalogue file and every level file it
+// names are read on the loading thread while the start-up scene shows its progress, so the
+// scene's build on the main thread finds the catalogue ready. The share of files read so
+// far is the progress the start-up scene shows.
+//
+// A scene built without the preparation (a load that was not in the background, or a
+// later reload) finds nothing to take and the game controller reads the catalogue itself,
+// reporting any problem with it as usual.
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "content/CatalogueFile.h"
+
+namespace Lexora::Platform {
+class TextAssets;
+}
+
+namespace Lexora {
+
+class GameScenePreload {
+public:
+    explicit GameScenePreload(const Platform::TextAssets& assets) : assets_(assets) {}
+
+    /// Loading thread: reads the catalogue and its level files.
+    void Prepare();
+    /// Any thread: the share of the files read so far, 0 to 1.
+    float Fraction() const { return fraction_.load(); }
+    /// Main thread: the catalogue read by the last preparation, once.
+    std::optional<CatalogueFile> Take();
+
+    static constexpr const char* kCatalogueFile = "catalogue.json";
+
+private:
+    const Platform::TextAssets& assets_;
+    std::atomic<float> fraction_{0};
+    std::mutex mutex_;
+    std::optional<CatalogueFile> prepared_;
+};
+
+}  // namespace Lexora

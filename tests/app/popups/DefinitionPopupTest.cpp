@@ -1,0 +1,179 @@
+// The "definition" popup over the shipped definitions file: what it says for base forms,
+// unknown words and two crossing words, its loading state, its one lazy load, and how it
+// looks (pictures kept in the test's temporary folder).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/popups/PopupScene.h"
+#include "platform/Button.h"
+#include "platform/Element.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "ui/popups/DefinitionPopup.h"
+
+namespace {
+
+using Lexora::DefinitionPopup;
+using Lexora::PopupData;
+using Lexora::Platform::Text;
+using Lexora::Platform::Vec2;
+using Lexora::Testing::PopupScene;
+using State = Lexora::DefinitionsLoader::State;
+
+std::string TextOf(const Lexora::Platform::Ref<Text>& ref) {
+    const Text* text = ref.Get();
+    return text && text->GetElement()->ActiveInHierarchy() ? text->GetText() : "<hidden>";
+}
+
+bool Shown(const Lexora::Platform::Ref<Lexora::Platform::Element>& ref) {
+    const Lexora::Platform::Element* e = ref.Get();
+    return e && e->ActiveSelf();
+}
+
+class DefinitionPopupTest : public ::testing::Test {
+protected:
+    PopupScene scene{/*fonts=*/true};
+
+    DefinitionPopup& Popup() { return scene.layer->definition.popup; }
+    void Show(const std::vector<std::string>& words) {
+        PopupData data;
+        for (const auto& w : words) data.emplace_back(w);
+        scene.Controller().Show("definition", data, {});
+    }
+    /// Frames until the worker has read the file (or ten seconds have passed).
+    void WaitForDefinitions() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Popup().DefinitionsState() == State::Loading &&
+               std::chrono::steady_clock::now() < deadline) {
+            scene.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        scene.Step(1);
+    }
+    const DefinitionPopup::Section& Section(std::size_t i) { return Popup().sections.at(i); }
+    std::size_t LogLinesWith(const std::string& part) { return scene.Eng().GetLog().Count(part); }
+    std::string Snapshot(const std::string& name) {
+        const std::string path = ::testing::TempDir() + "lexora-popup-" + name + ".png";
+        std::string error;
+        EXPECT_TRUE(scene.app->RenderToPng(path, &error)) << error;
+        ::testing::Test::RecordProperty("screenshot_" + name, path);
+        return path;
+    }
+};
+
+TEST_F(DefinitionPopupTest, AnInflectedWordShowsItsBaseFormPartsAndSenses) {
+    Show({"HEARTS"});
+    WaitForDefinitions();
+    scene.Seconds(0.5);
+    EXPECT_EQ(TextOf(Section(0).word), "HEARTS");
+    EXPECT_EQ(TextOf(Section(0).summary), "heart \xc2\xb7 noun");
+    EXPECT_EQ(TextOf(Section(0).senses[0].number), "1.");
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "the locus of feelings and intuitions");
+    EXPECT_EQ(TextOf(Section(0).senses[2].number), "3.");
+    EXPECT_EQ(TextOf(Section(0).note), "<hidden>");
+    EXPECT_EQ(TextOf(Popup().statusText), "<hidden>");
+    EXPECT_FALSE(Shown(Section(1).root));
+    EXPECT_EQ(TextOf(Popup().titleText), "Definition");
+    Snapshot("definition-hearts");
+}
+
+TEST_F(DefinitionPopupTest, AnUnknownWordSaysSoPlainly) {
+    Show({"QXZJ"});
+    WaitForDefinitions();
+    scene.Seconds(0.5);
+    EXPECT_EQ(TextOf(Section(0).word), "QXZJ");
+    EXPECT_EQ(TextOf(Section(0).summary), "<hidden>");
+    EXPECT_EQ(TextOf(Section(0).note), "No definition found for QXZJ.");
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "<hidden>");
+    Snapshot("definition-unknown");
+}
+
+TEST_F(DefinitionPopupTest, TwoWordsGetASectionEachWithALineBetween) {
+    Show({"CAT", "ACT"});
+    WaitForDefinitions();
+    scene.Seconds(0.5);
+    EXPECT_EQ(TextOf(Section(0).word), "CAT");
+    EXPECT_EQ(TextOf(Section(1).word), "ACT");
+    EXPECT_EQ(TextOf(Popup().titleText), "Definitions");
+    EXPECT_TRUE(Shown(Popup().divider));
+    // Both are nouns and verbs: each sense names its part, nouns first.
+    EXPECT_EQ(TextOf(Section(0).summary), "noun, verb");
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss).rfind("(noun) feline mammal", 0), 0u);
+    EXPECT_EQ(TextOf(Section(0).senses[2].gloss).rfind("(verb) ", 0), 0u);
+    const auto& card = scene.layer->definition.card;
+    Snapshot("definition-two-words");
+    // The card stays whole on the screen.
+    const auto rect = card.GetRect();
+    for (const Vec2 corner : {Vec2{rect.xMin(), rect.yMin()}, Vec2{rect.xMax(), rect.yMax()}}) {
+        const Vec2 onScreen = card.LocalToWorld(corner);
+        EXPECT_GE(onScreen.y, 0);
+        EXPECT_LE(onScreen.y, 1920);
+    }
+}
+
+TEST_F(DefinitionPopupTest, ShowsTheWordsAtOnceAndFillsInWhenTheFileIsRead) {
+    EXPECT_EQ(Popup().DefinitionsState(), State::NotRequested);
+    EXPECT_EQ(LogLinesWith("Loading the definitions"), 0u);
+    Show({"HEARTS"});
+    EXPECT_EQ(Popup().DefinitionsState(), State::Loading);
+    EXPECT_EQ(TextOf(Section(0).word), "HEARTS");
+    EXPECT_EQ(TextOf(Popup().statusText), DefinitionPopup::kLoadingText);
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "<hidden>");
+    EXPECT_EQ(TextOf(Section(0).note), "<hidden>");
+    const float loadingHeight = scene.layer->definition.card.SizeDelta().y;
+    Snapshot("definition-loading");
+    WaitForDefinitions();
+    EXPECT_EQ(Popup().DefinitionsState(), State::Ready);
+    EXPECT_EQ(TextOf(Popup().statusText), "<hidden>");
+    EXPECT_EQ(TextOf(Section(0).summary), "heart \xc2\xb7 noun");
+    EXPECT_GT(scene.layer->definition.card.SizeDelta().y, loadingHeight);
+}
+
+TEST_F(DefinitionPopupTest, TheFileIsReadOnceForEveryShowing) {
+    for (const char* word : {"HEARTS", "DOGS", "RAN"}) {
+        Show({word});
+        WaitForDefinitions();
+        EXPECT_NE(TextOf(Section(0).summary), "<hidden>") << word;
+        scene.app->Click(scene.layer->definition.closeButton.GetElement()->Position().XY());
+        scene.Seconds(0.5);
+        EXPECT_FALSE(Popup().IsShowing()) << word;
+    }
+    EXPECT_EQ(LogLinesWith("Loading the definitions"), 1u);
+}
+
+TEST_F(DefinitionPopupTest, AFileThatCannotBeReadIsReportedOnceAndTheCardSaysSo) {
+    Popup().definitionsFile = "words/missing-definitions.txt";
+    for (int showing = 0; showing < 2; ++showing) {
+        Show({"HEARTS"});
+        WaitForDefinitions();
+        EXPECT_EQ(Popup().DefinitionsState(), State::Unavailable);
+        EXPECT_EQ(TextOf(Popup().statusText), DefinitionPopup::kUnavailableText);
+        EXPECT_EQ(TextOf(Section(0).word), "HEARTS");
+        EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "<hidden>");
+        EXPECT_EQ(TextOf(Section(0).note), "<hidden>");
+        Popup().Hide(true);
+        scene.Seconds(0.5);
+    }
+    EXPECT_EQ(LogLinesWith("Definitions are not available: "), 1u);
+    EXPECT_EQ(LogLinesWith("missing-definitions.txt"), 2u);  // the loading line and the reason
+}
+
+TEST_F(DefinitionPopupTest, OkAnswersAndEscapeClosesItAsTheTopPopup) {
+    Show({"HEARTS"});
+    scene.Seconds(0.5);
+    EXPECT_TRUE(scene.Controller().CloseTopPopup());
+    scene.Seconds(0.5);
+    EXPECT_FALSE(Popup().IsShowing());
+    Show({"HEARTS"});
+    scene.Seconds(0.5);
+    scene.app->Click(scene.layer->definition.okButton.GetElement()->Position().XY());
+    scene.Seconds(0.5);
+    EXPECT_FALSE(Popup().GetElement()->ActiveSelf());
+}
+
+}  // namespace
