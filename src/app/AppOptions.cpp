@@ -102,7 +102,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             if (!PopupIds::IsKnown(*v)) {
                 bad(*v,
                     "level_complete, not_enough_coins, extra_words, daily_gift, "
-                    "reward_success or reward_fail");
+                    "reward_success, reward_fail or statistics");
                 return parsed;
             }
             o.popup = *v;
@@ -177,7 +177,8 @@ std::string AppUsage(const std::string& program) {
            "  --screen ID         open the game on main (default), pack, level or game\n"
            "  --popup ID          show a popup over the screen: level_complete, "
            "not_enough_coins,\n"
-           "                      extra_words, daily_gift, reward_success or reward_fail\n"
+           "                      extra_words, daily_gift, reward_success, reward_fail or\n"
+           "                      statistics\n"
            "  --ads none|house    serve the game's own adverts (house, default) or none\n"
            "  --consent ANSWER    answer the tracking-consent question: denied, granted, or ask\n"
            "                      (forget the stored answer and ask again)\n"

@@ -220,6 +220,7 @@ private:
         // otherwise set up a new player again and flip the switches back off.
         if (newPlayer) saves_->Save();
         RegisterPackBackgrounds(controller_->PackInfos());
+        RegisterPackBackgrounds({controller_->GetDailyPuzzle().Pack()});
     }
 
     /// Definitions on tap. Awake before the controller, so a tap is judged on the target-hint
@@ -281,6 +282,15 @@ private:
         main_.play->OnClick().Add([menusRef] {
             if (menusRef) menusRef->OnMainScreenPlayClicked();
         });
+        main_.dailyPuzzle->game = controller_;
+        popups_->statistics.popup.game = controller_;
+        Platform::Ref<PopupController> popups(&popups_->controller);
+        NeighbourRef<ISoundManager> sound(sounds_);
+        main_.statistics->OnClick().Add([popups, sound] {
+            if (!popups) return;
+            if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
+            popups->Show(PopupIds::kStatistics);
+        });
     }
 
     void StartScreens() {
@@ -296,6 +306,12 @@ private:
             if (!w || !s || s->CurrentScreenId() != ScreenController::GameScreenId) return false;
             return !w->SelectedLetterUIs().empty() && w->OnKey({Platform::Key::Escape, 0});
         };
+        // Play time runs while the game screen shows a level.
+        Platform::Ref<GameController> game(controller_);
+        screens_->OnSwitchingScreens().Add([game](const std::string&, const std::string& to) {
+            if (GameController* g = game.Get())
+                g->SetLevelOnScreen(to == ScreenController::GameScreenId);
+        });
         screens_->GetElement()->SetActive(true);
     }
 

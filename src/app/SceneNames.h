@@ -23,6 +23,7 @@ inline constexpr const char* kGameScreen = "GameScreen";
 inline constexpr const char* kTitle = "Title";
 inline constexpr const char* kPlayButton = "PlayButton";
 inline constexpr const char* kPacksButton = "PacksButton";
+inline constexpr const char* kStatisticsButton = "StatisticsButton";
 inline constexpr const char* kGamePoints = "GamePoints";
 
 // ---- pack and level lists ----

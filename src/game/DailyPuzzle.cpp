@@ -13,6 +13,7 @@ namespace J = LenientJson;
 DailyPuzzle::DailyPuzzle() : Object("DailyPuzzle") {
     pack.packName = kPackName;
     pack.color = Platform::Color{0.93f, 0.6f, 0.18f, 1.f};
+    pack.background = kBackground;
     pack.categoryInfos.emplace_back();
 }
 

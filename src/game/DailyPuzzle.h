@@ -51,6 +51,8 @@ public:
     static constexpr int kVersion = 1;
     static constexpr int kMaxStreak = 1'000'000'000;
     static constexpr const char* kPackName = "Daily puzzle";
+    /// The name of the pack's picture, which the scene registers like the packs' own.
+    static constexpr const char* kBackground = "bg_daily_puzzle";
 
     DailyPuzzle();
     ~DailyPuzzle() override;

@@ -72,7 +72,7 @@ TEST(AppOptions, ExplainsWhatIsWrong) {
         {{"--now", "today"}, "--now: 'today' is not a UTC time like 2026-01-31T23:59:00Z"},
         {{"--popup", "shop"},
          "--popup: 'shop' is not level_complete, not_enough_coins, extra_words, daily_gift, "
-         "reward_success or reward_fail"},
+         "reward_success, reward_fail or statistics"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"shot.png"}, "unknown option 'shot.png'"},
         {{"https://example.org"}, "unknown option 'https://example.org'"},

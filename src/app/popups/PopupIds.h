@@ -11,11 +11,12 @@ inline constexpr const char* kRewardSuccess = "reward_success";
 inline constexpr const char* kRewardFail = "reward_fail";
 inline constexpr const char* kDailyGift = "daily_gift";
 inline constexpr const char* kExtraWords = "extra_words";
+inline constexpr const char* kStatistics = "statistics";
 /// Opened with the words tapped; not in kAll, since it has nothing to show without them.
 inline constexpr const char* kDefinition = "definition";
 
-inline constexpr const char* kAll[] = {kLevelComplete, kRewardSuccess, kRewardFail,
-                                       kDailyGift,     kExtraWords,    kNotEnoughCoins};
+inline constexpr const char* kAll[] = {kLevelComplete, kRewardSuccess,  kRewardFail, kDailyGift,
+                                       kExtraWords,    kNotEnoughCoins, kStatistics};
 
 inline bool IsKnown(std::string_view id) {
     for (const char* known : kAll)

@@ -38,7 +38,8 @@ PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
                      BuildRewardFailPopup(*layer, theme, settings, services),
                      BuildDailyGiftPopup(*layer, theme, settings, services),
                      BuildExtraWordsPopup(*layer, theme, settings, services),
-                     BuildDefinitionPopup(*layer, theme, settings, services)};
+                     BuildDefinitionPopup(*layer, theme, settings, services),
+                     BuildStatisticsPopup(*layer, theme, settings, services)};
     controller->popupInfos = {
         {PopupIds::kLevelComplete, &built.levelComplete.popup},
         {PopupIds::kNotEnoughCoins, &built.notEnoughCoins.popup},
@@ -47,6 +48,7 @@ PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
         {PopupIds::kDailyGift, &built.dailyGift.popup},
         {PopupIds::kExtraWords, &built.extraWords.popup},
         {PopupIds::kDefinition, &built.definition.popup},
+        {PopupIds::kStatistics, &built.statistics.popup},
     };
     return built;
 }

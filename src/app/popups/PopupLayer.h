@@ -16,6 +16,7 @@
 #include "app/popups/MessagePanel.h"
 #include "app/popups/PopupParts.h"
 #include "app/popups/PopupSettings.h"
+#include "app/popups/StatisticsPanel.h"
 #include "game/GameNeighbours.h"
 
 namespace Lexora::Platform {
@@ -38,6 +39,7 @@ struct PopupLayer {
     DailyGiftPanel dailyGift;
     ExtraWordsPanel extraWords;
     DefinitionPanel definition;
+    StatisticsPanel statistics;
 
     /// Re-colours every popup for a new theme (a new pack).
     void ApplyTheme(const Theme& theme) const;

@@ -4,6 +4,7 @@
 
 #include "app/ElementHelpers.h"
 #include "app/SceneNames.h"
+#include "app/screens/MenuShapes.h"
 #include "app/screens/ScreenParts.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
@@ -91,13 +92,28 @@ MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuS
     parts.playButtonText = play.label;
     parts.play = play.button;
 
-    const PillButtonParts packs = PillButton(
-        screen, Names::kPacksButton, {0, 0}, layout.packsButtonSize, "Packs", 50,
-        Color::White().WithAlpha(0.24f), Color::White().WithAlpha(0.12f), Color::White());
+    // The packs and the statistics side by side, each as wide as the packs button was alone.
+    const Vec2 sideSize{layout.packsButtonSize.x * 0.8f, layout.packsButtonSize.y};
+    const float sideX = sideSize.x / 2 + 20;
+    const PillButtonParts packs = PillButton(screen, Names::kPacksButton, {0, 0}, sideSize, "Packs",
+                                             50, Color::White().WithAlpha(0.24f),
+                                             Color::White().WithAlpha(0.12f), Color::White());
     packs.root->SetAnchors({0.5f, 1}, {0.5f, 1});
-    packs.root->SetAnchoredPosition({0, -layout.packsButtonY});
+    packs.root->SetAnchoredPosition({-sideX, -layout.packsButtonY});
     packs.button->GetElement()->AddComponent<ScreenButton>()->screenIdToShow =
         ScreenController::PackScreenId;
+    const PillButtonParts statistics = PillButton(
+        screen, Names::kStatisticsButton, {0, 0}, sideSize, "Stats", 50,
+        Color::White().WithAlpha(0.24f), Color::White().WithAlpha(0.12f), Color::White());
+    statistics.root->SetAnchors({0.5f, 1}, {0.5f, 1});
+    statistics.root->SetAnchoredPosition({sideX, -layout.packsButtonY});
+    // The label makes room on its left for the icon.
+    statistics.label->GetElement()->SetOffsetMin({80, 0});
+    Picture(*Child(*statistics.button->GetElement(), "icon", {-sideSize.x * 0.2f, 4}, {64, 64}),
+            MenuShapes::Bars(), theme.coinGold);
+    parts.statistics = statistics.button;
+
+    parts.dailyPuzzle = BuildDailyPuzzleCard(screen, theme, DailyPuzzleCardLayout{}).card;
 
     Element* points = FromTop(screen, Names::kGamePoints, {0, layout.pointsY}, {600, 70});
     Picture(*Child(*points, "star", {-150, 0}, {60, 60}), Sprites::Get("star"), theme.coinGold);

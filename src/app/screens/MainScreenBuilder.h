@@ -1,9 +1,11 @@
 #pragma once
-// The main screen: the game's title on letter tiles, a letter wheel spelling it, the play
-// button with the next level's number, the way to the packs and the game points.
+// The main screen: the daily puzzle's card, the game's title on letter tiles, a letter wheel
+// spelling it, the play button with the next level's number, the ways to the packs and to
+// the statistics, and the game points.
 
 #include "app/MenuSettings.h"
 #include "app/Theme.h"
+#include "app/screens/DailyPuzzleCard.h"
 
 namespace Lexora::Platform {
 class Button;
@@ -22,6 +24,9 @@ struct MainScreenParts {
     Platform::Text* playButtonText = nullptr;
     Platform::Button* play = nullptr;
     Platform::Text* gamePointsText = nullptr;
+    DailyPuzzleCard* dailyPuzzle = nullptr;
+    /// Opens the "statistics" popup.
+    Platform::Button* statistics = nullptr;
 };
 
 MainScreenParts BuildMainScreen(Platform::Element& parent, const Theme& theme,

@@ -138,7 +138,10 @@ void UIController::OnNewLevelStarted() {
     const ActiveLevel& level = *controller->CurrentActiveLevel();
     selectedPackInfo = level.packInfo;
     selectedCategoryInfo = level.categoryInfo;
-    SetText(topBarLevelText, "Level " + std::to_string(level.levelData->GameLevelNumber));
+    // The daily puzzle stands outside the numbering: the bar names it instead.
+    SetText(topBarLevelText, controller->IsDailyPuzzle(level)
+                                 ? std::string("Daily")
+                                 : "Level " + std::to_string(level.levelData->GameLevelNumber));
     if (selectedPackInfo) SetBackground(PackBackground(*selectedPackInfo));
     UpdateUI();
 }
@@ -250,10 +253,13 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId,
     Element* levelText = ElementOf(topBarLevelText);
     if (toScreenId == S::GameScreenId) {
         const GameController* controller = Game();
-        if (controller && controller->CurrentActiveLevel())
+        if (controller && controller->CurrentActiveLevel()) {
+            const ActiveLevel& level = *controller->CurrentActiveLevel();
             SetText(topBarLevelText,
-                    "LEVEL " + std::to_string(
-                                   controller->CurrentActiveLevel()->levelData->GameLevelNumber));
+                    controller->IsDailyPuzzle(level)
+                        ? std::string("DAILY")
+                        : "LEVEL " + std::to_string(level.levelData->GameLevelNumber));
+        }
         Fade(levelText, 0, 1);
     } else if (fromScreenId == S::GameScreenId) {
         Fade(levelText, 1, 0);

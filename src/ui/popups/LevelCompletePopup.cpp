@@ -70,7 +70,10 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
         if (picture) image->SetSprite(picture);
     }
     SetText(packNameText, pack.packName);
-    SetText(levelText, "Level " + std::to_string(level.GameLevelNumber) + " Completed");
+    // Only the daily puzzle stands outside the game's numbering (level 0).
+    SetText(levelText, level.GameLevelNumber == 0
+                           ? std::string("Puzzle Solved")
+                           : "Level " + std::to_string(level.GameLevelNumber) + " Completed");
     SetText(gamePointsText, std::to_string(record->currentGamePoints));
     SetText(nextLevelButtonText, record->isLastLevel
                                      ? std::string("Main Menu")
