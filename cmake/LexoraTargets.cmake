@@ -7,8 +7,13 @@ target_compile_options(lexora_warnings INTERFACE
 if(LEXORA_WERROR)
   target_compile_options(lexora_warnings INTERFACE -Werror)
 endif()
-# SDL's headers spell main() and a few C-isms that trip the pedantic set.
+# Designated initialisers that leave members at their defaults are the house style.
 target_compile_options(lexora_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Wno-missing-field-initializers>)
+# GCC 12 at -O2/-O3 reports "literal" + std::string as an overlapping memcpy inside libstdc++
+# (GCC bug 105329, fixed in GCC 13): the warning says nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(lexora_warnings INTERFACE -Wno-restrict)
+endif()
 
 # The fuzz tree instruments all of our code for coverage and the sanitizers, so the fuzz
 # targets link the very libraries the game does; only the targets link libFuzzer's main.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs the whole test suite: once in a normal build, once
-# under AddressSanitizer + UndefinedBehaviorSanitizer, plus the bounded fuzz runs (clang);
-# and builds what a packager builds (the game and the tools) at Release (-O3), untested.
+# under AddressSanitizer + UndefinedBehaviorSanitizer, plus the bounded fuzz runs (clang).
+# The normal build is the Release build (-O3) that packagers make.
 # Every tree treats warnings as errors. LEXORA_QUICK=1 runs the normal build only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +11,9 @@ jobs=$(nproc)
 "$root/scripts/check_format.sh"
 "$root/scripts/check_layers.sh"
 
-"$root/scripts/build.sh" "$root/build" -DLEXORA_WERROR=ON
+# The tested tree is the packagers' Release build (-O3, where GCC's optimiser warnings
+# appear), so no second optimised build is needed.
+"$root/scripts/build.sh" "$root/build" -DLEXORA_WERROR=ON -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE fuzz
 
 [ "${LEXORA_QUICK:-0}" = 1 ] && exit 0
@@ -22,10 +24,6 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE fuzz
   -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE "fuzz|slow"
-
-# The optimiser's own warnings (-Wrestrict, -Wnull-dereference) appear only at -O3.
-"$root/scripts/build.sh" "$root/build-release" -DLEXORA_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
-  -DLEXORA_BENCH=OFF --target lexora lexora-levels
 
 if command -v clang++ >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DLEXORA_FUZZ=ON -DLEXORA_BENCH=OFF \

@@ -246,8 +246,7 @@ const Sprite* Register(const std::string& name, std::function<void(Canvas&)> dra
     return Sprites::Register({name, [draw = std::move(draw)](std::vector<Mesh>& meshes, Rect rect,
                                                              Color tint, float pixel) {
                                   if (rect.width <= 0 || rect.height <= 0) return;
-                                  if (meshes.empty() || meshes.front().texture != 0)
-                                      meshes.insert(meshes.begin(), Mesh{});
+                                  ShapeMesh::UntexturedFront(meshes);
                                   Canvas canvas{meshes.front(), rect, tint, pixel};
                                   draw(canvas);
                               }});

@@ -74,13 +74,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 Mesh& Untextured(std::vector<Mesh>& meshes) {
-    if (meshes.empty() || meshes.front().texture != 0) {
-        // Appended and rotated to the front rather than inserted there: GCC 12 at -O3 warns of
-        // a null dereference inside vector::insert's regrowth that cannot happen.
-        meshes.emplace_back();
-        std::rotate(meshes.rbegin(), meshes.rbegin() + 1, meshes.rend());
-    }
-    return meshes.front();
+    return ShapeMesh::UntexturedFront(meshes);
 }
 
 /// The square picture area centred in rect, and a point in it from unit coordinates.

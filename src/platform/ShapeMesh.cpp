@@ -575,4 +575,14 @@ void ClipHalfPlane(Mesh& mesh, Vec2 normal, float offset) {
     mesh = std::move(out);
 }
 
+Mesh& UntexturedFront(std::vector<Mesh>& meshes) {
+    if (meshes.empty() || meshes.front().texture != 0) {
+        // Appended and rotated to the front rather than inserted there: GCC 12 at -O3 warns of
+        // a null dereference inside vector::insert's regrowth that cannot happen.
+        meshes.emplace_back();
+        std::rotate(meshes.rbegin(), meshes.rbegin() + 1, meshes.rend());
+    }
+    return meshes.front();
+}
+
 }  // namespace Lexora::Platform::ShapeMesh

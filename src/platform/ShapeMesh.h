@@ -102,4 +102,8 @@ void StrokePath(Mesh& mesh, const std::vector<Vec2>& points, float halfWidth, co
 /// the line and interpolating colours and texture coordinates.
 void ClipHalfPlane(Mesh& mesh, Vec2 normal, float offset);
 
+/// The untextured mesh a procedural picture draws into: the first of the list, put there
+/// when the list is empty or starts with a textured one.
+Mesh& UntexturedFront(std::vector<Mesh>& meshes);
+
 }  // namespace Lexora::Platform::ShapeMesh

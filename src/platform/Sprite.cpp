@@ -21,13 +21,7 @@ float Fringe(float pixel) {
 }
 
 Mesh& Target(std::vector<Mesh>& meshes) {
-    if (meshes.empty() || meshes.front().texture != 0) {
-        // Appended and rotated to the front rather than inserted there: GCC 12 at -O3 warns of
-        // a null dereference inside vector::insert's regrowth that cannot happen.
-        meshes.emplace_back();
-        std::rotate(meshes.rbegin(), meshes.rbegin() + 1, meshes.rend());
-    }
-    return meshes.front();
+    return ShapeMesh::UntexturedFront(meshes);
 }
 
 // The largest rectangle of the given aspect (width / height) centred in rect.

@@ -54,8 +54,7 @@ const Sprite* Make(const std::string& name, Draw draw) {
         {name, [draw](std::vector<Mesh>& meshes, Rect rect, Color tint, float pixel) {
              const float side = std::min(rect.width, rect.height);
              if (side <= 0) return;
-             if (meshes.empty() || meshes.front().texture != 0)
-                 meshes.insert(meshes.begin(), Mesh{});
+             ShapeMesh::UntexturedFront(meshes);
              UnitPen pen{
                  meshes.front(),
                  {rect.x + (rect.width - side) / 2, rect.y + (rect.height - side) / 2, side, side},

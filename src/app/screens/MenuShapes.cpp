@@ -29,8 +29,7 @@ const Sprite* Make(const std::string& name, Outlines (*outlines)()) {
         {name, [outlines](std::vector<Mesh>& meshes, Rect rect, Color tint, float pixel) {
              const float side = std::min(rect.width, rect.height);
              if (side <= 0) return;
-             if (meshes.empty() || meshes.front().texture != 0)
-                 meshes.insert(meshes.begin(), Mesh{});
+             ShapeMesh::UntexturedFront(meshes);
              const Vec2 origin{rect.x + (rect.width - side) / 2, rect.y + (rect.height - side) / 2};
              for (auto outline : outlines()) {
                  for (Vec2& p : outline) p = {origin.x + p.x * side, origin.y + p.y * side};
