@@ -353,8 +353,11 @@ TEST_F(NearMidnightConsole, CrossingMidnightMakesTheDailyGiftDue) {
     EXPECT_TRUE(last["Popup"].is_null()) << "the gift is offered at a start";
     Ok("restart");
     ASSERT_EQ(last["Popup"], "daily_gift") << last.dump();
+    // With no advert to fill, the app-open advert gives up after its tries and loads the
+    // game scene again (play has not started): the gift is picked once that is over.
+    Ok("tick 10");
+    ASSERT_EQ(last["Popup"], "daily_gift") << last.dump();
     const int coins = last["Coins"];
-    Ok("tick 1");  // the popup comes in
     Ok("gift 0");
     Ok("tick 4.5");
     EXPECT_EQ(last["Coins"], coins) << "the coins come 5 s after the pick";
@@ -387,7 +390,7 @@ struct HouseAdsConsole : Console {
 };
 
 TEST_F(HouseAdsConsole, AnInterstitialAtTheLevelCountdownIsClosedAfterItsCountdown) {
-    Ok("tick 1");  // the interstitial loads
+    Ok("tick 8");  // the interstitial loads 7 s after the advert service starts
     Ok("start 1");
     ASSERT_EQ(last["NumLevelsTillAdShows"], 0) << "the fixture shows one after the first level";
     EXPECT_TRUE(last["Ad"].is_null());
@@ -395,7 +398,8 @@ TEST_F(HouseAdsConsole, AnInterstitialAtTheLevelCountdownIsClosedAfterItsCountdo
     ASSERT_EQ(last["Ad"], "interstitial") << last.dump();
     Refused("answer close", "countdown has 3 s to run");
     Refused("answer play_next", "it offers: close");
-    Refused("spell GOD", "");  // the card covers the wheel
+    Ok("tick 1");  // the game screen has come in
+    Refused("spell GOD", "wheel is covered by");
     EXPECT_EQ(Level()["foundWords"], Json::array());
     Ok("tick 3.1");
     Ok("answer close");
