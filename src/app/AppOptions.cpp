@@ -57,6 +57,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.adsOff = *v == "none";
+            o.adsGiven = true;
         } else if (arg == "--consent") {
             const std::string* v = value();
             if (!v) return parsed;

@@ -27,6 +27,8 @@ struct AppOptions {
     bool help = false;
     /// "--ads none": a network that never fills.
     bool adsOff = false;
+    /// Whether --ads was given (the console's default is none, the game's house).
+    bool adsGiven = false;
     /// "--consent denied|granted|ask": the tracking-consent answer preset for automation
     /// (empty: whatever the player answered before).
     std::string consent;

@@ -182,6 +182,11 @@ int RunConsole(const AppOptions& options, const std::string& assets, const std::
     session.dataDir = data;
     session.seed = options.seed.value_or(1);
     session.nowUtcMillis = options.nowUtcMillis;
+    // No advert covers the screen unless asked for: scripts should not wait for one.
+    session.adsOff = options.adsGiven ? options.adsOff : true;
+    // Checked by the option parser already.
+    if (const auto preset = TrackingConsent::ParsePreset(options.consent))
+        session.consent = *preset;
     return Console::RunConsole(session, std::cin, std::cout, err);
 }
 

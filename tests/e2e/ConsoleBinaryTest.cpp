@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -59,6 +60,29 @@ TEST(ConsoleBinary, AnswersEveryLineWithOneJsonObjectAndStopsAtQuit) {
     EXPECT_TRUE(answers[4]["ok"].get<bool>());
     // The log goes to standard error too, with the lines the answers carried.
     EXPECT_NE(run.log.find("[ScreenController] Showing screen game"), std::string::npos);
+}
+
+TEST(ConsoleBinary, TheCommandLineChoosesTheAdvertsAndTheConsentAnswer) {
+    Platform::Headless::TempDirectory folder("lexora-console-e2e-");
+    std::filesystem::create_directories(folder.Path() + "/data");
+    std::ofstream(folder.Path() + "/data/settings.json")
+        << R"({"ads":{"house":{"appOpen":{"fillRate":1.0,"loadDelaySeconds":0.1}}}})";
+    const std::string input = "tick 2\nanswer close\nanswer allow\nquit\n";
+    for (const char* ads : {"", "--ads none", "--ads house"}) {
+        const ConsoleRun run =
+            RunConsole(folder.Path(), input, std::string("--consent ask ") + ads);
+        ASSERT_EQ(run.lines.size(), 4u) << ads << run.log;
+        std::vector<Json> answers;
+        for (const std::string& line : run.lines) answers.push_back(Json::parse(line));
+        EXPECT_EQ(answers[0]["Prompt"], "consent") << ads;
+        const bool house = std::string(ads) == "--ads house";
+        // No advert unless asked for: the console's default is none.
+        EXPECT_EQ(answers[1]["Ad"], house ? Json("app_open") : Json(nullptr)) << ads;
+        EXPECT_EQ(answers[2]["ok"], house) << ads << answers[2].dump();
+        EXPECT_TRUE(answers[2]["Ad"].is_null()) << ads;
+        EXPECT_TRUE(answers[3]["ok"].get<bool>()) << ads << answers[3].dump();
+        EXPECT_TRUE(answers[3]["Prompt"].is_null()) << ads;
+    }
 }
 
 TEST(ConsoleBinary, EndsAtTheEndOfTheInputAndRefusesAHeldFolder) {

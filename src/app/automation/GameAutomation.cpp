@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SceneNames.h"
+#include "app/ads/HouseAdCards.h"
 #include "content/LevelData.h"
 #include "content/Utf8.h"
 #include "game/GameController.h"
@@ -88,6 +89,7 @@ void GameAutomation::Frames(int n) {
             clockRemainder_ -= whole;
             Eng().Clock().Advance(static_cast<std::int64_t>(whole));
         }
+        if (beforeFrame_) beforeFrame_();
         app_.Step(1);
     }
 }
@@ -106,6 +108,12 @@ void GameAutomation::SetWallClock(std::int64_t utcMillis) {
 
 Element* GameAutomation::FindUnder(Element* parent, const std::string& name) {
     return parent ? parent->FindInSubtree(name) : nullptr;
+}
+
+bool GameAutomation::Visible(const Element* element) {
+    if (!Shown(element)) return false;
+    const Platform::Vec2 scale = element->LossyScale();
+    return scale.x != 0 && scale.y != 0;
 }
 
 Element* GameAutomation::Find(const std::string& name) {
@@ -385,6 +393,26 @@ bool GameAutomation::ConsentPromptShown() {
     return prompt && prompt->ActiveInHierarchy() && !prompt->IsDestroyRequested();
 }
 
+HouseAdCardView* GameAutomation::ShowingAdvert() {
+    Element* root = Find(HouseAdNames::kRoot);
+    if (!root || !root->ActiveInHierarchy()) return nullptr;
+    return root->GetComponent<HouseAdCardView>();
+}
+
+namespace {
+const char* AdKindName(AdKind kind) {
+    switch (kind) {
+        case AdKind::AppOpen:
+            return "app_open";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Rewarded:
+            return "rewarded";
+    }
+    return "interstitial";
+}
+}  // namespace
+
 Console::GameState GameAutomation::ReadState() {
     Console::GameState state;
     state.scene = Eng().CurrentSceneName();
@@ -392,6 +420,7 @@ Console::GameState GameAutomation::ReadState() {
     state.coinsText = CoinsText();
     state.popup = TopPopupId();
     if (ConsentPromptShown()) state.prompt = "consent";
+    if (const HouseAdCardView* card = ShowingAdvert()) state.ad = AdKindName(card->card.kind);
     const GameController* game = Game();
     if (!game) return state;
     state.coins = game->Coins();

@@ -15,6 +15,7 @@
 // day) runs exactly as game time does and never depends on how fast the machine is.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ class HeadlessApp;
 namespace Lexora {
 
 class GameController;
+class HouseAdCardView;
 class LetterWheel;
 class LetterUI;
 class PopupController;
@@ -68,12 +70,16 @@ public:
     /// Fixes the wall clock at a UTC time; from then on every frame moves it on.
     void SetWallClock(std::int64_t utcMillis);
     bool WallClockFollowsFrames() const { return clockFollows_; }
+    /// Called before every frame (the session waits for the services' threads there).
+    void SetBeforeFrame(std::function<void()> call) { beforeFrame_ = std::move(call); }
 
     // ---- finding ----
     /// The first element of that name in the scene, else in the persistent tree, else null.
     Platform::Element* Find(const std::string& name);
     /// The first element of that name under the parent (the parent included), or null.
     static Platform::Element* FindUnder(Platform::Element* parent, const std::string& name);
+    /// Whether a player can see the element: active, not faded out, not scaled to nothing.
+    static bool Visible(const Platform::Element* element);
     /// Whether the named element exists and is active in the hierarchy.
     bool Active(const std::string& name);
     /// The text of the named element's Text (or of its named descendant); none when there
@@ -131,8 +137,9 @@ public:
     std::string CoinsText();
     /// Whether the tracking-consent prompt is up.
     bool ConsentPromptShown();
-    /// Everything the console reports. "Ad" stays empty: no advert card is drawn in this
-    /// scene's trees yet.
+    /// The house-ad card on screen, or null.
+    HouseAdCardView* ShowingAdvert();
+    /// Everything the console reports.
     Console::GameState ReadState();
 
 private:
@@ -140,6 +147,7 @@ private:
     T* Cached(Platform::Ref<T>& ref);
 
     Platform::Headless::HeadlessApp& app_;
+    std::function<void()> beforeFrame_;
     bool clockFollows_ = false;
     double clockRemainder_ = 0;  // milliseconds not yet added to the wall clock
     std::map<std::string, Platform::Ref<Platform::Element>> found_;

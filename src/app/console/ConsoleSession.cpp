@@ -10,6 +10,7 @@
 #include "app/GameRunner.h"
 #include "app/GameScene.h"
 #include "app/SceneNames.h"
+#include "app/ads/HouseAdCards.h"
 #include "app/console/ConsoleState.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/PopupParts.h"
@@ -20,8 +21,12 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessApp.h"
+#include "services/DesktopServices.h"
 #include "services/ads/RewardedAdButton.h"
+#include "services/analytics/EventLog.h"
 #include "services/attribution/ConsentPrompt.h"
+#include "services/links/DesktopDeepLinks.h"
+#include "services/links/GameLink.h"
 #include "ui/screens/ScreenController.h"
 
 namespace Lexora::Console {
@@ -96,10 +101,21 @@ bool ConsoleSession::Boot(std::string* error) {
     });
     automation_ = std::make_unique<GameAutomation>(*app_);
     automation_->SetWallClock(wallClock_);
-    TrackingConsent::ApplyPreset(app_->GetEngine().Prefs(), options_.consent);
-
     Platform::Engine& engine = app_->GetEngine();
-    StartGame(engine);
+    // Stored before the services start, as a real answer would be: the attribution service
+    // reads it when it starts.
+    TrackingConsent::ApplyPreset(engine.Prefs(), options_.consent);
+
+    AppOptions run;
+    run.adsOff = options_.adsOff;
+    services_ = std::make_unique<RunServices>(engine, run, options_.dataDir);
+    // The analytics service answers from the event log's thread: waiting for it before each
+    // frame makes what follows from its answers land in the same frame on every run.
+    std::weak_ptr<EventLog> events = services_->Services().events;
+    automation_->SetBeforeFrame([events] {
+        if (auto e = events.lock()) e->Flush();
+    });
+    StartGame(engine, kGameScene, {}, services_->SceneRun(run, engine), /*throughStartup=*/false);
     for (int i = 0; i < kMaxStartFrames && engine.CurrentSceneName() != kGameScene; ++i)
         automation_->Frames(1);
     if (engine.CurrentSceneName() != kGameScene) {
@@ -113,6 +129,8 @@ bool ConsoleSession::Boot(std::string* error) {
 void ConsoleSession::Shutdown() {
     if (app_) wallClock_ = app_->GetEngine().Clock().NowUtcMillis();
     automation_.reset();
+    // The services' threads stop before the engine they post to goes.
+    services_.reset();
     app_.reset();
     lock_.reset();
 }
@@ -182,12 +200,12 @@ ActionResult ConsoleSession::Run(const Command& c) {
         case CommandKind::Reward: {
             const RewardedAdButton* reward = game.Eng().FindComponent<RewardedAdButton>(true);
             Platform::Element* button = reward ? reward->GetElement() : nullptr;
-            if (!button || !button->ActiveInHierarchy())
+            if (!GameAutomation::Visible(button))
                 return ActionResult::Refused("the rewarded-advert button is not shown");
             return game.Press(button, "the rewarded-advert button");
         }
         case CommandKind::Link:
-            return ActionResult::Refused("there is no deep-link service in this game");
+            return Link(c.text);
         case CommandKind::Tick:
             game.Frames(std::max(1, static_cast<int>(std::lround(c.seconds * 60))));
             return ActionResult::Done();
@@ -241,8 +259,35 @@ ActionResult ConsoleSession::ShowScreen(const std::string& id) {
     return ActionResult::Done();
 }
 
+ActionResult ConsoleSession::Link(const std::string& url) {
+    if (!services_ || !services_->Services().deepLinks)
+        return ActionResult::Refused("there is no deep-link service");
+    if (const std::string wrong = GameLink::Validate(url); !wrong.empty())
+        return ActionResult::Refused("the link was refused: " + wrong);
+    services_->Services().deepLinks->ReceiveNow(url);
+    automation_->Frames(1);
+    return ActionResult::Done();
+}
+
+ActionResult ConsoleSession::AnswerAdvert(const std::string& text) {
+    GameAutomation& game = *automation_;
+    HouseAdCardView* card = game.ShowingAdvert();
+    if (text != "close")
+        return ActionResult::Refused("the advert on screen does not offer \"" + text +
+                                     "\" (it offers: close)");
+    Platform::Element* close = card->closeButton.Get();
+    if (!card->CanClose() || !Shows(close)) {
+        const int left = static_cast<int>(std::ceil(card->Remaining()));
+        return ActionResult::Refused("the advert cannot be closed yet: its countdown has " +
+                                     std::to_string(left) + " s to run");
+    }
+    return game.Press(close, "the advert's close button");
+}
+
 ActionResult ConsoleSession::Answer(const std::string& text) {
     GameAutomation& game = *automation_;
+    // An advert covers everything, the consent prompt and the popups included.
+    if (game.ShowingAdvert()) return AnswerAdvert(text);
     if (game.ConsentPromptShown()) {
         if (text == "allow") return game.Press(ConsentPromptNames::kAllow);
         if (text == "deny") return game.Press(ConsentPromptNames::kDeny);

@@ -27,6 +27,10 @@
 #include "app/console/ConsoleCommand.h"
 #include "services/attribution/TrackingConsent.h"
 
+namespace Lexora {
+class RunServices;
+}
+
 namespace Lexora::Platform {
 class DataDirectoryLock;
 namespace Headless {
@@ -45,6 +49,9 @@ struct SessionOptions {
     /// The tracking-consent question answered in advance (denied, granted), or asked as on a
     /// first run; applied at every start, as the same command line would be.
     ConsentPreset consent = ConsentPreset::Denied;
+    /// "--ads none" (the default here): an ad network that never fills, so no advert covers
+    /// the screen; false: the shipped house adverts with their configured delays.
+    bool adsOff = true;
     /// Load the fonts (real text metrics, as the window has); tests may go without.
     bool fonts = true;
     /// Copy the log to standard error as the game does.
@@ -83,6 +90,8 @@ private:
     ActionResult Answer(const std::string& text);
     ActionResult ShowScreen(const std::string& id);
     ActionResult Restart();
+    ActionResult AnswerAdvert(const std::string& text);
+    ActionResult Link(const std::string& url);
     nlohmann::ordered_json MakeReply(bool ok, const std::string& error);
     std::vector<std::string> TakeLog();
 
@@ -90,6 +99,7 @@ private:
     std::shared_ptr<LogBuffer> log_ = std::make_shared<LogBuffer>();
     std::unique_ptr<Platform::DataDirectoryLock> lock_;
     std::unique_ptr<Platform::Headless::HeadlessApp> app_;
+    std::unique_ptr<RunServices> services_;  // let go before the app
     std::unique_ptr<GameAutomation> automation_;
     std::int64_t wallClock_ = 0;  // carried over a restart
     bool folderInUse_ = false;

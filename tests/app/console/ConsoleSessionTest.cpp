@@ -305,6 +305,116 @@ TEST_F(Console, TheConsentQuestionIsAnsweredInAdvanceAtEveryStart) {
         << "asked as on a first run";
 }
 
+TEST_F(Console, TheConsentPromptIsAnsweredThroughTheConsole) {
+    for (const char* answer : {"allow", "deny"}) {
+        session.reset();
+        SessionOptions ask = Options();
+        ask.consent = ConsentPreset::Ask;
+        session = std::make_unique<ConsoleSession>(ask);
+        ASSERT_TRUE(session->Start(nullptr));
+        for (int i = 0; i < 10 && last["Prompt"].is_null(); ++i) Ok("tick 0.5");
+        ASSERT_EQ(last["Prompt"], "consent") << answer;
+        Refused("answer maybe", "it offers: allow, deny");
+        Ok(std::string("answer ") + answer);
+        EXPECT_TRUE(last["Prompt"].is_null()) << answer;
+        EXPECT_EQ(TrackingConsent::Granted(session->Automation().Eng().Prefs()),
+                  std::string(answer) == "allow");
+    }
+}
+
+TEST_F(Console, ALinkIsDeliveredAsIfTheSystemHadOpenedIt) {
+    Ok("link lexora://level/1");
+    EXPECT_TRUE(Logged("Received dynamic link lexora://level/1")) << last["log"].dump();
+    Ok("tick 0.5");
+    ASSERT_TRUE(Level().is_object()) << last.dump();
+    EXPECT_EQ(Level()["GameLevelNumber"], 1);
+    Refused("link https://example.com/level/1", "the link was refused");
+    Refused("link lexora://level/2 extra", "");
+}
+
+/// A session started just before midnight UTC: 2026-03-14T23:59:30Z.
+struct NearMidnightConsole : Console {
+    void SetUp() override {
+        session = std::make_unique<ConsoleSession>([this] {
+            SessionOptions o = Options();
+            o.nowUtcMillis = kNow + 30'000;
+            return o;
+        }());
+        ASSERT_TRUE(session->Start(nullptr));
+        last = session->StartAnswer();
+    }
+};
+
+TEST_F(NearMidnightConsole, CrossingMidnightMakesTheDailyGiftDue) {
+    ASSERT_TRUE(last["Popup"].is_null()) << "a first run's gift comes the next UTC day";
+    Ok("start 1");
+    Ok("spell CAT");  // saves the game, the first run's gift day with it
+    Ok("tick 31");    // past 00:00:00Z
+    EXPECT_TRUE(last["Popup"].is_null()) << "the gift is offered at a start";
+    Ok("restart");
+    ASSERT_EQ(last["Popup"], "daily_gift") << last.dump();
+    // With no advert to fill, the app-open advert gives up after its tries and loads the
+    // game scene again (play has not started): the gift is picked once that is over.
+    Ok("tick 10");
+    ASSERT_EQ(last["Popup"], "daily_gift") << last.dump();
+    const int coins = last["Coins"];
+    Ok("gift 0");
+    Ok("tick 4.5");
+    EXPECT_EQ(last["Coins"], coins) << "the coins come 5 s after the pick";
+    Ok("tick 1");
+    EXPECT_GT(last["Coins"].get<int>(), coins);
+    const Json save = Json::parse(ReadFile(data.Path() + "/save.json"));
+    EXPECT_EQ(save["daily_gift_manager_new"]["timestamp"], "20260315") << save.dump();
+
+    // The gift is not due again the same day; `now` moves to the next one.
+    Ok("restart");
+    EXPECT_TRUE(last["Popup"].is_null());
+    Ok("now 2026-03-16T00:00:05Z");
+    Ok("restart");
+    EXPECT_EQ(last["Popup"], "daily_gift");
+}
+
+/// The shipped house adverts, every interstitial filling at once and no app-open advert.
+struct HouseAdsConsole : Console {
+    void SetUp() override {
+        std::ofstream(data.Path() + "/settings.json")
+            << R"({"ads":{"house":{"appOpen":{"fillRate":0.0},)"
+               R"("interstitial":{"fillRate":1.0,"loadDelaySeconds":0.1},)"
+               R"("interstitialCloseAfterSeconds":3}}})";
+        SessionOptions o = Options();
+        o.adsOff = false;
+        session = std::make_unique<ConsoleSession>(o);
+        ASSERT_TRUE(session->Start(nullptr));
+        last = session->StartAnswer();
+    }
+};
+
+TEST_F(HouseAdsConsole, AnInterstitialAtTheLevelCountdownIsClosedAfterItsCountdown) {
+    Ok("tick 8");  // the interstitial loads 7 s after the advert service starts
+    Ok("start 1");
+    ASSERT_EQ(last["NumLevelsTillAdShows"], 0) << "the fixture shows one after the first level";
+    EXPECT_TRUE(last["Ad"].is_null());
+    Ok("start 2");
+    ASSERT_EQ(last["Ad"], "interstitial") << last.dump();
+    Refused("answer close", "countdown has 3 s to run");
+    Refused("answer play_next", "it offers: close");
+    Ok("tick 1");  // the game screen has come in
+    Refused("spell GOD", "wheel is covered by");
+    EXPECT_EQ(Level()["foundWords"], Json::array());
+    Ok("tick 3.1");
+    Ok("answer close");
+    EXPECT_TRUE(last["Ad"].is_null());
+    Ok("spell GOD");
+    EXPECT_EQ(Level()["foundWords"], Json::array({"GOD"}));
+}
+
+TEST_F(Console, NoAdvertEverCoversTheScreenWithAdsNone) {
+    Ok("start 1");
+    Ok("tick 10");
+    EXPECT_TRUE(last["Ad"].is_null());
+    Refused("answer close", "no popup is showing");
+}
+
 TEST_F(Console, ASecondSessionOnTheFolderIsRefused) {
     ConsoleSession second(Options());
     std::string error;
