@@ -3,7 +3,9 @@
 add_library(lexora_warnings INTERFACE)
 target_compile_options(lexora_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference)
+  -Woverloaded-virtual
+  # Off for tests and benchmarks (see lexora_quiet_inlining_warnings).
+  $<$<NOT:$<BOOL:$<TARGET_PROPERTY:LEXORA_QUIET_INLINING>>>:-Wnull-dereference>)
 if(LEXORA_WERROR)
   target_compile_options(lexora_warnings INTERFACE -Werror)
 endif()
@@ -28,6 +30,13 @@ if(LEXORA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Tests and benchmarks are built at -O3 too; there GCC 12 inlines the containers of their
+# fixtures deeply and reports null dereferences on paths that cannot run. The game's own
+# code keeps the warning.
+function(lexora_quiet_inlining_warnings name)
+  set_target_properties(${name} PROPERTIES LEXORA_QUIET_INLINING ON)
+endfunction()
+
 # lexora_library(NAME SOURCES... [DEPS ...]) : a static library of one area, with src/ as
 # the include root so headers are included as "area/Header.h".
 function(lexora_library name)
@@ -44,6 +53,7 @@ function(lexora_test name)
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock lexora_warnings)
+  lexora_quiet_inlining_warnings(${name})
   target_compile_definitions(${name} PRIVATE
     LEXORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LEXORA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   set(labels unit)
@@ -59,6 +69,7 @@ function(lexora_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark lexora_warnings)
+  lexora_quiet_inlining_warnings(${name})
   target_compile_definitions(${name} PRIVATE
     LEXORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LEXORA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
