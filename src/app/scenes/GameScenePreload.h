@@ -1,8 +1,8 @@
 #pragma once
-// The game scene's background preparation: the catalogue file and every level file it
-// names are read on the loading thread while the start-up scene shows its progress, so the
-// scene's build on the main thread finds the catalogue ready. The share of files read so
-// far is the progress the start-up scene shows.
+// The game scene's background preparation: the catalogue file is read and parsed on the
+// loading thread while the start-up scene shows its progress, so the scene's build on the
+// main thread finds the catalogue ready. Level files are read when their level is first
+// needed, so the catalogue is the whole of the preparation's progress.
 //
 // A scene built without the preparation (a load that was not in the background, or a
 // later reload) finds nothing to take and the game controller reads the catalogue itself,

@@ -34,7 +34,7 @@ TEST(GameScenePreload, ReadsTheShippedCatalogueOnAnotherThreadAndHandsItOverOnce
     EXPECT_FALSE(preload.Take().has_value());  // a later reload reads the catalogue itself
 }
 
-TEST(GameScenePreload, ProgressCountsTheLevelFilesAndAMissingCatalogueLeavesNothing) {
+TEST(GameScenePreload, LevelsReadLaterThroughTheCatalogueAndAMissingCatalogueLeavesNothing) {
     const std::string root = Testing::MakeTempDir("preload");
     {
         std::ofstream(root + "/catalogue.json")
@@ -48,7 +48,11 @@ TEST(GameScenePreload, ProgressCountsTheLevelFilesAndAMissingCatalogueLeavesNoth
     EXPECT_FLOAT_EQ(preload.Fraction(), 1);
     auto taken = preload.Take();
     ASSERT_TRUE(taken.has_value());
-    EXPECT_EQ(taken->packInfos.front().categoryInfos.front().levelFiles.size(), 3u);
+    const auto& files = taken->packInfos.front().categoryInfos.front().levelFiles;
+    ASSERT_EQ(files.size(), 3u);
+    // Long after the preparation returned, a level's file is read through its loader.
+    ASSERT_TRUE(files[0].loader);
+    EXPECT_EQ((*files[0].loader)("a.json"), std::optional<std::string>(R"({"id":"a"})"));
 
     std::filesystem::remove(root + "/catalogue.json");
     preload.Prepare();
