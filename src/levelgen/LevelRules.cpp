@@ -132,7 +132,9 @@ void CheckWords(const LevelData& level, std::vector<std::string>& errors) {
 // Every maximal run of two or more letters must be exactly one listed word of its direction.
 void CheckRuns(GridMap& grid, bool vertical, std::vector<std::string>& errors) {
     for (const auto& [cell, use] : grid.cells) {
-        auto [row, col] = cell;
+        // Plain copies: clang 14 cannot capture structured bindings in the lambda below.
+        const auto [cellRow, cellCol] = cell;
+        const int row = cellRow, col = cellCol;
         int dr = vertical ? 1 : 0;
         int dc = vertical ? 0 : 1;
         if (grid.Occupied(row - dr, col - dc) || !grid.Occupied(row + dr, col + dc)) continue;

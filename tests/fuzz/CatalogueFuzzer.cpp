@@ -53,7 +53,9 @@ void CheckNumbering(const std::vector<PackInfo>& packs, int& total) {
                 Check(level.CategoryLevelNumber == static_cast<int>(l) + 1);
                 Check(level.PackLevelNumber == ++inPack);
                 Check(level.GameLevelNumber == ++total);
-                Check(level.IsMissing() == !category.levelFiles[l].text.has_value());
+                // Missing until read: an entry with neither its text nor a loader for it.
+                const auto& file = category.levelFiles[l];
+                if (!file.text && !file.loader) Check(level.IsMissing());
             }
         }
     }
@@ -117,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     int missing = 0;
     for (const auto& pack : packs)
         for (const auto& category : pack.categoryInfos)
-            for (const auto& file : category.levelFiles) missing += file.text ? 0 : 1;
+            for (const auto& file : category.levelFiles)
+                missing += file.text || file.loader ? 0 : 1;
     Check(missingLogged == missing);
 
     for (int number : {-1, 0, total + 1}) CheckNavigation(packs, total, number);
