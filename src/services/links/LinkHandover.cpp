@@ -62,7 +62,7 @@ std::uint64_t Fnv1a(const std::string& text) {
     return h;
 }
 
-// XDG_RUNTIME_DIR is only trusted when it is what the specification promises: an absolute
+// XDG_RUNTIME_DIR is only trusted when it is what the XDG base-directory rules promise: an absolute
 // folder owned by us that nobody else may enter.
 bool UsableRuntimeDir(const char* dir) {
     if (!dir || dir[0] != '/') return false;
