@@ -6,31 +6,15 @@
 #include <string>
 
 #include "content/Catalogue.h"
+#include "fuzz/SaveFixture.h"
 #include "game/GameSaveDocument.h"
 
 namespace {
 
+using Lexora::Fuzz::LastCompleted;
+
 void Check(bool condition) {
     if (!condition) std::abort();
-}
-
-std::vector<Lexora::PackInfo> MakeCatalogue() {
-    std::vector<Lexora::PackInfo> packs(1);
-    Lexora::CategoryInfo category;
-    for (const char* id : {"a", "b", "c"})
-        category.levelFiles.push_back(
-            {id, std::string(R"({"id":")") + id + R"(","type":1,"words":[{"word":"TO"}]})"});
-    packs[0].categoryInfos.push_back(std::move(category));
-    Lexora::CreateCategoryLevelDatas(packs, {});
-    return packs;
-}
-
-int LastCompleted(const std::set<std::string>& ids) {
-    static auto catalogue = MakeCatalogue();
-    int last = 0;
-    for (const auto& level : catalogue[0].categoryInfos[0].LevelDatas)
-        if (ids.contains(level.Id())) last = level.GameLevelNumber;
-    return last;
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include "content/Catalogue.h"
 #include "foundation/SaveManager.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/SaveFixture.h"
 #include "game/GameSaveDocument.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 
 namespace {
+
+using Lexora::Fuzz::LastCompleted;
 
 using Lexora::Fuzz::Check;
 namespace FileSystem = Lexora::Platform::FileSystem;
@@ -24,24 +27,6 @@ constexpr const char* kGameSection = "save";
 constexpr const char* kGiftSection = "daily_gift_manager_new";
 
 // The catalogue the older-format migration searches: three one-word levels.
-std::vector<Lexora::PackInfo> MakeCatalogue() {
-    std::vector<Lexora::PackInfo> packs(1);
-    Lexora::CategoryInfo category;
-    for (const char* id : {"a", "b", "c"})
-        category.levelFiles.push_back(
-            {id, std::string(R"({"id":")") + id + R"(","type":1,"words":[{"word":"TO"}]})"});
-    packs[0].categoryInfos.push_back(std::move(category));
-    Lexora::CreateCategoryLevelDatas(packs, {});
-    return packs;
-}
-
-int LastCompleted(const std::set<std::string>& ids) {
-    static auto catalogue = MakeCatalogue();
-    int last = 0;
-    for (const auto& level : catalogue[0].categoryInfos[0].LevelDatas)
-        if (ids.contains(level.Id())) last = level.GameLevelNumber;
-    return last;
-}
 
 // Hands the registry one fixed section, as the game controller hands it its own.
 class FixedSection : public Quillfeather::ISaveable {
