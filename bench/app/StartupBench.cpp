@@ -6,10 +6,17 @@
 //
 // Counters: levels, the process's resident memory after the first frame and its peak during
 // the start-up (run one size per process, --benchmark_filter=/32000/, for a clean figure).
+//
+// The in-process figure carries the benchmark's own memory (the shipped level texts it copies
+// from, the benchmark library), so BM_HeadlessGame also runs the real game program headless on
+// the same fresh catalogues and reports the whole process's peak as the kernel counted it.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -149,6 +156,65 @@ void BM_StartupToFirstLevelFrame(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peak;
 }
 BENCHMARK(BM_StartupToFirstLevelFrame)
+    ->Arg(320)
+    ->Arg(3200)
+    ->Arg(32000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The game program from its start to the end of its first frame of a level, headless at
+// 540 x 960, as its own process: time and the peak resident memory the kernel reports for it.
+void BM_HeadlessGame(benchmark::State& state) {
+    const auto shipped = ShippedLevels();
+    const int count = static_cast<int>(state.range(0));
+    const FreshAssets assets(count, shipped);
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string data = Lexora::Testing::MakeTempDir("bench-startup-data");
+        std::vector<std::string> args = {LEXORA_GAME_BINARY,
+                                         "--headless",
+                                         "--assets",
+                                         assets.root,
+                                         "--data-dir",
+                                         data,
+                                         "--window",
+                                         "540x960",
+                                         "--screen",
+                                         "game",
+                                         "--frames",
+                                         "1",
+                                         "--ads",
+                                         "none",
+                                         "--consent",
+                                         "denied"};
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        state.ResumeTiming();
+        pid_t child = 0;
+        int status = 0;
+        rusage usage{};
+        const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+        if (spawned == 0) wait4(child, &status, 0, &usage);
+        state.PauseTiming();
+        posix_spawn_file_actions_destroy(&quiet);
+        fs::remove_all(data);
+        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not run to its first frame");
+            break;
+        }
+        peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024.0);
+        state.ResumeTiming();
+    }
+    state.counters["levels"] = static_cast<double>(count);
+    state.counters["peak_rss_mb"] = peak;
+}
+BENCHMARK(BM_HeadlessGame)
     ->Arg(320)
     ->Arg(3200)
     ->Arg(32000)
