@@ -1,18 +1,15 @@
 #include "services/analytics/AnalyticsUploader.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
 #include "platform/Log.h"
+#include "services/analytics/CurlLibrary.h"
 
 namespace Lexora {
 
 namespace {
-
-std::once_flag g_curlInit;
 
 size_t DiscardBody(char*, size_t size, size_t count, void*) {
     return size * count;
@@ -32,7 +29,6 @@ std::string Seconds(double s) {
 
 AnalyticsUploader::AnalyticsUploader(UploadConfig config, Platform::Log& log)
     : config_(std::move(config)), log_(log) {
-    std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -181,36 +177,38 @@ void AnalyticsUploader::Run() {
 }
 
 long AnalyticsUploader::Send(const std::string& body, std::string& error) {
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::Get(error);
+    if (!lib) return 0;
+    CURL* curl = lib->easyInit();
     if (!curl) {
         error = "the HTTP client could not start";
         return 0;
     }
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-ndjson");
-    curl_easy_setopt(curl, CURLOPT_URL, config_.endpoint.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Lexora");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::min(5.0, config_.requestTimeoutSeconds) * 1000));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(config_.requestTimeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort_);
-    const CURLcode code = curl_easy_perform(curl);
+    const auto set = lib->easySetopt;
+    curl_slist* headers = lib->slistAppend(nullptr, "Content-Type: application/x-ndjson");
+    set(curl, CURLOPT_URL, config_.endpoint.c_str());
+    set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(curl, CURLOPT_HTTPHEADER, headers);
+    set(curl, CURLOPT_POST, 1L);
+    set(curl, CURLOPT_POSTFIELDS, body.data());
+    set(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    set(curl, CURLOPT_USERAGENT, "Lexora");
+    set(curl, CURLOPT_NOSIGNAL, 1L);
+    set(curl, CURLOPT_CONNECTTIMEOUT_MS,
+        static_cast<long>(std::min(5.0, config_.requestTimeoutSeconds) * 1000));
+    set(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(config_.requestTimeoutSeconds * 1000));
+    set(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
+    set(curl, CURLOPT_NOPROGRESS, 0L);
+    set(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+    set(curl, CURLOPT_XFERINFODATA, &abort_);
+    const CURLcode code = lib->easyPerform(curl);
     long status = 0;
     if (code == CURLE_OK)
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     else
-        error = curl_easy_strerror(code);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+        error = lib->easyStrerror(code);
+    lib->slistFreeAll(headers);
+    lib->easyCleanup(curl);
     return status;
 }
 
