@@ -1,12 +1,12 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/OpeningAudioDevice.h"
 
 namespace Lexora::Platform::Sdl {
@@ -15,24 +15,31 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 
+// Loaded by OpenOutput, which every device is made after.
+const MixerLibrary& Mixer() {
+    std::string unused;
+    return *MixerLibrary::Get(unused);
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace
 
 bool SdlAudioDevice::OpenOutput(std::string& error) {
+    if (!MixerLibrary::Get(error)) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("SDL audio could not start (") + SDL_GetError() + ")";
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        error = std::string("the audio device could not be opened (") + Mix_GetError() + ")";
-        Mix_Quit();
+    Mixer().Init(MIX_INIT_OGG);
+    if (Mixer().OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        error = std::string("the audio device could not be opened (") + SDL_GetError() + ")";
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    Mixer().AllocateChannels(kChannels);
     return true;
 }
 
@@ -53,12 +60,12 @@ SdlAudioDevice::SdlAudioDevice(const TextAssets& assets, Log& log)
     : clips_(assets, log), log_(log), channelVoice_(kChannels, 0) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().HaltChannel(-1);
+    Mixer().HaltMusic();
+    if (music_) Mixer().FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_) Mixer().FreeChunk(chunk);
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -68,9 +75,9 @@ ClipHandle SdlAudioDevice::LoadClip(const std::string& assetPath) {
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     if (const auto it = chunks_.find(clip.FilePath()); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.FilePath().c_str());
+    Mix_Chunk* chunk = Mixer().LoadWAV(clip.FilePath().c_str());
     if (!chunk)
-        log_.Warning("Audio clip '" + clip.AssetPath() + "' cannot be decoded: " + Mix_GetError());
+        log_.Warning("Audio clip '" + clip.AssetPath() + "' cannot be decoded: " + SDL_GetError());
     chunks_[clip.FilePath()] = chunk;  // a failure is remembered too, and logged once
     return chunk;
 }
@@ -79,35 +86,35 @@ VoiceId SdlAudioDevice::PlayEffect(const AudioClip& clip, float volume, bool loo
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     const int loops = loop ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, chunk, loops);
+    int channel = Mixer().PlayChannel(-1, chunk, loops);
     if (channel < 0) {
         // Every voice is busy: the oldest cue is nearly over and gives way. Voice ids grow
         // with every start, so the smallest is the oldest (the mixer's own clock ties for
         // cues started within one millisecond).
         const auto oldest = std::min_element(channelVoice_.begin(), channelVoice_.end());
         channel = static_cast<int>(oldest - channelVoice_.begin());
-        Mix_HaltChannel(channel);
-        channel = Mix_PlayChannel(channel, chunk, loops);
+        Mixer().HaltChannel(channel);
+        channel = Mixer().PlayChannel(channel, chunk, loops);
         if (channel < 0) return 0;
     }
-    Mix_Volume(channel, MixerVolume(volume));
+    Mixer().Volume(channel, MixerVolume(volume));
     const VoiceId id = next_++;
     channelVoice_[static_cast<std::size_t>(channel)] = id;
     return id;
 }
 
 VoiceId SdlAudioDevice::PlayMusic(const AudioClip& clip, float volume, bool loop) {
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    Mixer().HaltMusic();
+    if (music_) Mixer().FreeMusic(music_);
     musicVoice_ = 0;
-    music_ = Mix_LoadMUS(clip.FilePath().c_str());
+    music_ = Mixer().LoadMUS(clip.FilePath().c_str());
     if (!music_) {
-        log_.Warning("Music '" + clip.AssetPath() + "' cannot be decoded: " + Mix_GetError());
+        log_.Warning("Music '" + clip.AssetPath() + "' cannot be decoded: " + SDL_GetError());
         return 0;
     }
-    Mix_VolumeMusic(MixerVolume(volume));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        log_.Warning("Music '" + clip.AssetPath() + "' cannot be played: " + Mix_GetError());
+    Mixer().VolumeMusic(MixerVolume(volume));
+    if (Mixer().PlayMusic(music_, loop ? -1 : 1) != 0) {
+        log_.Warning("Music '" + clip.AssetPath() + "' cannot be played: " + SDL_GetError());
         return 0;
     }
     musicVoice_ = next_++;
@@ -122,25 +129,25 @@ int SdlAudioDevice::ChannelOf(VoiceId voice) const {
 
 void SdlAudioDevice::Stop(VoiceId voice) {
     if (voice != 0 && voice == musicVoice_) {
-        Mix_HaltMusic();
+        Mixer().HaltMusic();
         musicVoice_ = 0;
     } else if (const int channel = ChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        Mixer().HaltChannel(channel);
         channelVoice_[static_cast<std::size_t>(channel)] = 0;
     }
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
-    if (voice != 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
+    if (voice != 0 && voice == musicVoice_) return Mixer().PlayingMusic() != 0;
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && Mixer().Playing(channel) != 0;
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
     if (voice != 0 && voice == musicVoice_)
-        Mix_VolumeMusic(MixerVolume(volume));
+        Mixer().VolumeMusic(MixerVolume(volume));
     else if (const int channel = ChannelOf(voice); channel >= 0)
-        Mix_Volume(channel, MixerVolume(volume));
+        Mixer().Volume(channel, MixerVolume(volume));
 }
 
 std::unique_ptr<IAudioDevice> OpenAudioDevice(Engine& engine) {

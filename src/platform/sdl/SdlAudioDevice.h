@@ -1,8 +1,8 @@
 #pragma once
-// IAudioDevice over SDL2_mixer. Effects are Mix_Chunks (decoded once per file, kept until the
-// device closes) on the mixer's channels; music is a Mix_Music streamed from its file, so
-// long tracks never sit decoded in memory. WAV and Ogg Vorbis both play. Clip lengths come
-// from the file headers, exactly as on the silent device.
+// IAudioDevice over SDL2_mixer (opened with the output, see MixerLibrary). Effects are Mix_Chunks
+// (decoded once per file, kept until the device closes) on the mixer's channels; music is a
+// Mix_Music streamed from its file, so long tracks never sit decoded in memory. WAV and Ogg Vorbis
+// both play. Clip lengths come from the file headers, exactly as on the silent device.
 
 #include <map>
 #include <memory>
