@@ -1,10 +1,11 @@
 #include "services/reminders/LibnotifyNotifier.h"
 
-#include <libnotify/notify.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "services/reminders/LibnotifyLibrary.h"
 
 namespace Lexora {
 
@@ -22,7 +23,7 @@ bool SessionBusKnown() {
 }  // namespace
 
 LibnotifyNotifier::~LibnotifyNotifier() {
-    if (initialised_) notify_uninit();
+    if (initialised_) library_->uninit();
 }
 
 bool LibnotifyNotifier::Available(std::string& why) {
@@ -30,35 +31,38 @@ bool LibnotifyNotifier::Available(std::string& why) {
         why = "there is no session bus";
         return false;
     }
-    if (!initialised_) initialised_ = notify_init("Lexora");
+    if (!library_) library_ = LibnotifyLibrary::Get(why);
+    if (!library_) return false;
+    if (!initialised_) initialised_ = library_->init("Lexora");
     if (!initialised_) {
         why = "the notification library could not start";
         return false;
     }
     char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
     // Asking the server for its identity is the cheapest call that proves it answers.
-    if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+    if (!library_->getServerInfo(&name, &vendor, &version, &spec)) {
         why = "no notification service answers on the session bus";
         return false;
     }
-    g_free(name);
-    g_free(vendor);
-    g_free(version);
-    g_free(spec);
+    for (char* field : {name, vendor, version, spec}) library_->free(field);
     return true;
 }
 
 bool LibnotifyNotifier::Show(const std::string& title, const std::string& text,
                              std::string& error) {
-    NotifyNotification* n = notify_notification_new(title.c_str(), text.c_str(), nullptr);
-    notify_notification_set_app_name(n, "Lexora");
+    if (!library_) {
+        error = "the notification library is not loaded";
+        return false;
+    }
+    NotifyNotification* n = library_->notificationNew(title.c_str(), text.c_str(), nullptr);
+    library_->setAppName(n, "Lexora");
     GError* gerror = nullptr;
-    const bool shown = notify_notification_show(n, &gerror);
+    const bool shown = library_->show(n, &gerror);
     if (!shown) {
         error = gerror && gerror->message ? gerror->message : "the notification was not shown";
-        if (gerror) g_error_free(gerror);
+        if (gerror) library_->errorFree(gerror);
     }
-    g_object_unref(G_OBJECT(n));
+    library_->objectUnref(n);
     return shown;
 }
 

@@ -13,6 +13,7 @@ public:
     bool Show(const std::string& title, const std::string& text, std::string& error) override;
 
 private:
+    const struct LibnotifyLibrary* library_ = nullptr;  // opened by the first Available
     bool initialised_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Element.h"
 #include "services/reminders/DesktopNotifications.h"
 #include "services/reminders/IDesktopNotifier.h"
+#include "services/reminders/LibnotifyLibrary.h"
 #include "services/reminders/LibnotifyNotifier.h"
 #include "services/reminders/NotificationController.h"
 #include "support/TestEngine.h"
@@ -123,6 +124,17 @@ TEST(LibnotifyNotifier, WithoutASessionBusItSaysSoAndStartsNoBus) {
     else
         ::unsetenv("XDG_RUNTIME_DIR");
     std::filesystem::remove_all(runtime);
+}
+
+// The library is opened by name when the first reminder is due: every function the notifier
+// calls must be found in the installed one.
+TEST(LibnotifyNotifier, TheLibraryOpensWithEveryFunctionTheNotifierCalls) {
+    std::string error;
+    const LibnotifyLibrary* library = LibnotifyLibrary::Get(error);
+    ASSERT_NE(library, nullptr) << error;
+    EXPECT_TRUE(library->init && library->uninit && library->getServerInfo &&
+                library->notificationNew && library->setAppName && library->show && library->free &&
+                library->errorFree && library->objectUnref);
 }
 
 }  // namespace
