@@ -106,6 +106,9 @@ void UIController::UpdateUI() {
 bool UIController::ShowRecycledPackList() {
     Platform::RecyclingList* list = packList.Get();
     GameController* controller = Game();
+    if (list && !packItemHeight)
+        GetEngine()->GetLog().Error(
+            "[UIController] The pack list has no card heights: every pack gets a card");
     if (!list || !packItemHeight || !controller || !packItemUIPool || !categoryItemUIPool)
         return false;
     if (!list->bind) {
