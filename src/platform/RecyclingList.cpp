@@ -34,7 +34,8 @@ void RecyclingList::Listen() {
 
 void RecyclingList::Show(std::vector<float> itemHeights) {
     Listen();
-    if (itemHeights != heights_) {
+    if (!shown_ || itemHeights != heights_) {
+        shown_ = true;
         ReleaseAll();
         heights_ = std::move(itemHeights);
         tops_.resize(heights_.size());
@@ -48,7 +49,8 @@ void RecyclingList::Show(std::vector<float> itemHeights) {
             heights_.empty() ? paddingTop + paddingBottom : pos - spacing + paddingBottom;
         if (Element* content = Content()) content->SetSizeWithCurrentAnchors(1, contentHeight_);
     } else if (bind) {
-        // The same list again: what the items show may have changed, where they are has not.
+        // The same list again: what the items show may have changed, where they go has not
+        // (placed again all the same, in case the set-up resized an element).
         updating_ = true;
         for (std::size_t k = 0; k < bound_.size(); ++k) {
             const int index = first_ + static_cast<int>(k);
@@ -66,6 +68,7 @@ void RecyclingList::Clear() {
     heights_.clear();
     tops_.clear();
     contentHeight_ = 0;
+    shown_ = false;
 }
 
 std::pair<int, int> RecyclingList::WantedRange() const {

@@ -51,7 +51,7 @@ public:
     /// heights as before, the bound items are bound again in place (a refresh); otherwise
     /// every bound item is released first. Items near the viewport are bound at once.
     void Show(std::vector<float> itemHeights);
-    /// Releases every bound item and forgets the list.
+    /// Releases every bound item and forgets the list (the content keeps its height).
     void Clear();
 
     int ItemCount() const { return static_cast<int>(heights_.size()); }
@@ -88,6 +88,7 @@ private:
     std::vector<float> heights_;
     std::vector<float> tops_;
     float contentHeight_ = 0;
+    bool shown_ = false;
     int first_ = 0;
     std::vector<Ref<Element>> bound_;
     Connection moved_;
