@@ -1,12 +1,17 @@
-// The menus at the size of the shipped game: four packs of four categories, the first
-// category holding forty levels, built by the real scene with its real item builders.
+// The menus built by the real scene with its real item builders, at two sizes: the shipped
+// game's (four packs of four categories, the first category holding forty levels) and a
+// catalogue of 32,000 levels (160 packs of ten categories of twenty levels).
 //
-// - UpdateUI: every pack card, category row and level tile back to its pool and taken again
-//   in order (the rebuild the menus do after every level start), without and with the
-//   frame that lays the lists out.
+// - UpdateUI: the play button, the pack list and the level list of the chosen category set
+//   up again (the refresh the menus do after every level start), without and with the frame
+//   that lays the lists out.
 // - A frame during a screen swipe, with both lists built: the pack list slides out while
 //   the level list slides in (and back again), ticked as the game runs it, without and with
 //   collecting the frame's triangles.
+// - A frame while the pack list scrolls: one wheel step and the frame after it, down the
+//   whole list and back to the top.
+//
+// The counters: pack cards and level tiles in use, and the elements of the whole scene.
 
 #include <benchmark/benchmark.h>
 
@@ -15,11 +20,13 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/SceneNames.h"
 #include "content/CatalogueFile.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
 #include "platform/DrawList.h"
 #include "platform/Element.h"
+#include "platform/ScrollView.h"
 #include "platform/headless/HeadlessApp.h"
 #include "ui/menus/UIController.h"
 #include "ui/screens/ScreenController.h"
@@ -29,9 +36,13 @@ namespace {
 using Lexora::Platform::Headless::HeadlessApp;
 using Lexora::Platform::Headless::HeadlessOptions;
 
-constexpr int kPacks = 4;
-constexpr int kCategories = 4;
-constexpr int kLongCategory = 40;
+/// The shape of a catalogue: packs of categories, the first category of the first pack
+/// holding `firstCategoryLevels` and every other one `levels`.
+struct Shape {
+    int packs, categories, firstCategoryLevels, levels;
+};
+constexpr Shape kShipped{4, 4, 40, 5};
+constexpr Shape kLarge{160, 10, 20, 20};
 
 std::string Level(int n) {
     const std::string letters[] = {"CAT", "STONE", "GARDEN", "PLANETS"};
@@ -40,21 +51,21 @@ std::string Level(int n) {
            R"(","words":[{"word":")" + l + R"("}]})";
 }
 
-Lexora::CatalogueFile BenchCatalogue() {
+Lexora::CatalogueFile BenchCatalogue(const Shape& shape) {
     Lexora::CatalogueFile file;
     file.settings.wordFile = "words/extra_words.txt";
     int n = 0;
     const char* backgrounds[] = {"bg_meadow", "bg_ocean", "bg_dusk", "bg_aurora"};
-    for (int p = 0; p < kPacks; ++p) {
+    for (int p = 0; p < shape.packs; ++p) {
         file.packInfos.push_back({"Pack " + std::to_string(p + 1),
-                                  Lexora::Platform::Color{0.2f + 0.2f * p, 0.6f, 0.5f, 1},
-                                  backgrounds[p],
+                                  Lexora::Platform::Color{0.2f + 0.2f * (p % 4), 0.6f, 0.5f, 1},
+                                  backgrounds[p % 4],
                                   {}});
-        for (int c = 0; c < kCategories; ++c) {
+        for (int c = 0; c < shape.categories; ++c) {
             Lexora::CategoryInfo category;
             category.displayName = "Category " + std::to_string(c + 1);
             category.coinsAwarded = 25;
-            const int levels = p == 0 && c == 0 ? kLongCategory : 5;
+            const int levels = p == 0 && c == 0 ? shape.firstCategoryLevels : shape.levels;
             for (int i = 0; i < levels; ++i)
                 category.levelFiles.push_back(
                     {"levels/" + std::to_string(n) + ".json", Level(n++)});
@@ -64,24 +75,33 @@ Lexora::CatalogueFile BenchCatalogue() {
     return file;
 }
 
+const Shape& ShapeOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? kShipped : kLarge;
+}
+
+int CountElements(const Lexora::Platform::Element& e) {
+    int n = 1;
+    for (const auto& child : e.Children()) n += CountElements(*child);
+    return n;
+}
+
 struct Menus {
     std::unique_ptr<HeadlessApp> app;
     Lexora::UIController* ui = nullptr;
     Lexora::ScreenController* screens = nullptr;
 
-    Menus() {
+    explicit Menus(const Shape& shape) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         HeadlessOptions options;
         options.assetsDir = LEXORA_ASSETS_DIR;
         app = std::make_unique<HeadlessApp>(options);
         Lexora::GameSceneOptions scene;
-        scene.catalogue = BenchCatalogue();
+        scene.catalogue = BenchCatalogue(shape);
         Lexora::BuildGameScene(app->GetEngine().Canvas(), std::move(scene));
         app->Step(2);
         ui = Lexora::UIController::Instance();
         screens = Lexora::ScreenController::Instance();
-        // The forty-level category is chosen, so UpdateUI rebuilds that list too; then back
-        // to the pack list.
+        // The first category is chosen, so UpdateUI rebuilds that list too; then back.
         ui->OnCategorySelected(&Lexora::GameController::Instance()->PackInfos()[0], 0);
         app->Step(30);
         screens->Back();
@@ -98,18 +118,25 @@ struct Menus {
     void Count(benchmark::State& state) const {
         state.counters["packs"] = InUse(ui->packListContainer);
         state.counters["levels"] = InUse(ui->levelListContainer);
+        state.counters["elements"] = CountElements(app->GetEngine().Canvas());
     }
 };
 
 void BM_UpdateUI(benchmark::State& state) {
-    Menus menus;
+    Menus menus(ShapeOf(state));
     for (auto _ : state) menus.ui->UpdateUI();
     menus.Count(state);
 }
-BENCHMARK(BM_UpdateUI)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateUI)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_UpdateUIAndLayoutFrame(benchmark::State& state) {
-    Menus menus;
+    Menus menus(ShapeOf(state));
     auto& engine = menus.app->GetEngine();
     for (auto _ : state) {
         menus.ui->UpdateUI();
@@ -117,6 +144,9 @@ void BM_UpdateUIAndLayoutFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateUIAndLayoutFrame)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -143,18 +173,21 @@ void Swipe(benchmark::State& state, Menus& menus, Frame&& frame) {
 }
 
 void BM_FrameDuringSwipe(benchmark::State& state) {
-    Menus menus;
+    Menus menus(ShapeOf(state));
     auto& engine = menus.app->GetEngine();
     Swipe(state, menus, [&] { engine.Tick(1.0 / 60); });
     menus.Count(state);
 }
 BENCHMARK(BM_FrameDuringSwipe)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_FrameAndDrawListDuringSwipe(benchmark::State& state) {
-    Menus menus;
+    Menus menus(ShapeOf(state));
     auto& engine = menus.app->GetEngine();
     Lexora::Platform::DrawList list;
     Swipe(state, menus, [&] {
@@ -165,6 +198,41 @@ void BM_FrameAndDrawListDuringSwipe(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(list.VertexCount());
 }
 BENCHMARK(BM_FrameAndDrawListDuringSwipe)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_FrameWhilePackListScrolls(benchmark::State& state) {
+    Menus menus(ShapeOf(state));
+    auto& engine = menus.app->GetEngine();
+    Lexora::Platform::Element* viewport =
+        engine.Canvas().FindInSubtree(Lexora::GameSceneNames::kPackList);
+    auto* scroll = viewport->GetComponent<Lexora::Platform::ScrollView>();
+    menus.screens->Show(Lexora::ScreenController::PackScreenId);
+    menus.app->Step(30);
+    const Lexora::Platform::Vec2 centre = viewport->Position().XY();
+    double ends = 0;
+    for (auto _ : state) {
+        if (scroll->ScrollOffset().y >= scroll->MaxScrollOffset().y) {
+            ++ends;
+            state.PauseTiming();
+            scroll->SetScrollOffset({0, 0});
+            engine.Tick(1.0 / 60);
+            state.ResumeTiming();
+        }
+        engine.Scroll(centre, {0, -1});
+        engine.Tick(1.0 / 60);
+    }
+    menus.Count(state);
+    state.counters["ends"] = ends;
+}
+BENCHMARK(BM_FrameWhilePackListScrolls)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

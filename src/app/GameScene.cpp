@@ -34,6 +34,7 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/RecyclingList.h"
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
 #include "playfield/LetterWheel.h"
@@ -262,6 +263,10 @@ private:
             return BuildLevelItem(parent, settings, theme);
         };
         ui->packListContainer = pack_.listContainer;
+        ui->packList = pack_.cards;
+        ui->packItemHeight = [lists = settings.lists](const PackInfo& pack) {
+            return PackItemHeight(lists, pack.categoryInfos.size());
+        };
         ui->levelListContainer = level_.listContainer;
         ui->coinsPerHintText = game_.prices[0];
         ui->coinsPerTargetHintText = game_.prices[1];

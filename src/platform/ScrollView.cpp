@@ -43,7 +43,10 @@ Vec2 ScrollView::ContentPosition() const {
 }
 
 void ScrollView::SetContentPosition(Vec2 position) {
-    if (Element* c = content.Get()) c->SetAnchoredPosition(position);
+    Element* c = content.Get();
+    if (!c || c->AnchoredPosition() == position) return;
+    c->SetAnchoredPosition(position);
+    contentMoved_.Invoke();
 }
 
 Vec2 ScrollView::OverStretch(Vec2 contentPosition) const {

@@ -18,6 +18,7 @@
 // rectangle; the viewport of a scroll view carries one.
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
@@ -52,6 +53,9 @@ public:
     /// The largest offset along each axis (0 when the content fits).
     Vec2 MaxScrollOffset() const;
     Vec2 Velocity() const { return velocity_; }
+    /// Raised whenever the view moves its content (drag, fling, elastic end, wheel,
+    /// SetScrollOffset), so lists can follow what comes into view.
+    Event<>& OnContentMoved() { return contentMoved_; }
     bool IsDragging() const { return dragging_; }
 
     bool OnPointerDown(const PointerEvent& event) override;
@@ -80,6 +84,7 @@ private:
     Vec2 velocity_;          // canvas units per second
     Vec2 previousPosition_;
     Vec2 springVelocity_;
+    Event<> contentMoved_;
 };
 
 }  // namespace Lexora::Platform

@@ -4,9 +4,11 @@
 #include "app/SceneNames.h"
 #include "app/screens/ScreenParts.h"
 #include "platform/Button.h"
+#include "platform/ContentSizeFitter.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
 #include "platform/LayoutElement.h"
+#include "platform/RecyclingList.h"
 #include "platform/ScrollView.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -55,9 +57,21 @@ PackScreenParts BuildPackScreen(Element& parent, const Theme& theme, const MenuS
     const ScrollListParts list = ScrollList(screen, Names::kPackList, settings.lists);
     parts.scroll = list.scroll;
     parts.listContainer = list.content;
-    const float pad = settings.lists.padding;
-    Column(*list.content, settings.lists.itemSpacing, {0, 0, pad, pad});
+    // The recycled list sizes the content and stacks the cards itself, from their heights.
+    if (auto* fitter = list.content->GetComponent<Platform::ContentSizeFitter>()) fitter->Destroy();
+    parts.cards = list.viewport->AddComponent<Platform::RecyclingList>();
+    parts.cards->paddingTop = parts.cards->paddingBottom = settings.lists.padding;
+    parts.cards->spacing = settings.lists.itemSpacing;
     return parts;
+}
+
+float PackItemHeight(const ListLayout& layout, std::size_t categoryCount) {
+    // Summed as the card's layout sums it, so the two agree to the last bit.
+    float rows = 0;
+    for (std::size_t i = 0; i < categoryCount; ++i)
+        rows += layout.categoryHeight + layout.categorySpacing;
+    if (categoryCount > 0) rows -= layout.categorySpacing;
+    return layout.packHeaderHeight + layout.packPaddingBottom + rows;
 }
 
 Element* BuildPackItem(Element& parent, const MenuSettings& settings, const Theme& theme) {

@@ -1,15 +1,25 @@
 #pragma once
 // The pack list: a heading, then every pack as a card in its colour holding a row per
 // category, in a scrolling list. The cards and rows are built by the two item builders,
-// which the menus' pools call.
+// which the menus' pools call; only the cards near the viewport are built at any time (the
+// list is a RecyclingList), so a card's height must be known from its pack alone.
+
+#include <cstddef>
 
 #include "app/MenuSettings.h"
 #include "app/Theme.h"
 #include "app/screens/ScreenParts.h"
 
+namespace Lexora::Platform {
+class RecyclingList;
+}
+
 namespace Lexora {
 
-using PackScreenParts = ListScreenParts;
+struct PackScreenParts : ListScreenParts {
+    /// Keeps the cards near the viewport built; the menus bind the packs to it.
+    Platform::RecyclingList* cards = nullptr;
+};
 
 PackScreenParts BuildPackScreen(Platform::Element& parent, const Theme& theme,
                                 const MenuSettings& settings);
@@ -18,6 +28,9 @@ PackScreenParts BuildPackScreen(Platform::Element& parent, const Theme& theme,
 /// the container its category rows are laid out in.
 Platform::Element* BuildPackItem(Platform::Element& parent, const MenuSettings& settings,
                                  const Theme& theme);
+/// The height the pack list gives a card of a pack with this many categories: the header,
+/// the rows with their spacing, the bottom padding (what the card's own layout asks for).
+float PackItemHeight(const ListLayout& layout, std::size_t categoryCount);
 /// A category row (a CategoryItemUI): a light pill with the name, the level range and the
 /// play, locked or completed mark.
 Platform::Element* BuildCategoryItem(Platform::Element& parent, const MenuSettings& settings,

@@ -11,11 +11,26 @@
 
 namespace Lexora {
 
+std::vector<CategoryItemUI*> PackItemUI::HeldCategoryItems() const {
+    std::vector<CategoryItemUI*> held;
+    if (const Platform::Element* container = categoryListContainer.Get())
+        for (const auto& child : container->Children())
+            if (child->ActiveSelf() && !child->IsDestroyRequested())
+                if (auto* item = child->GetComponent<CategoryItemUI>()) held.push_back(item);
+    return held;
+}
+
 void PackItemUI::Setup(PackInfo& packInfo, ObjectPool& categoryItemPool) {
     if (auto* name = displayNameText.Get()) name->SetText(packInfo.packName);
     Platform::Ref<PackItemUI> self(this);
-    for (std::size_t i = 0; i < packInfo.categoryInfos.size(); ++i) {
-        auto* item = categoryItemPool.GetObject<CategoryItemUI>(categoryListContainer.Get());
+    std::vector<CategoryItemUI*> held = HeldCategoryItems();
+    const std::size_t count = packInfo.categoryInfos.size();
+    for (std::size_t i = count; i < held.size(); ++i)
+        categoryItemPool.ReturnObjectToPool(held[i]->RectT());
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* item = i < held.size()
+                         ? held[i]
+                         : categoryItemPool.GetObject<CategoryItemUI>(categoryListContainer.Get());
         if (!item) continue;
         item->Setup(packInfo, packInfo.categoryInfos[i]);
         item->Index = static_cast<int>(i);
@@ -25,6 +40,11 @@ void PackItemUI::Setup(PackInfo& packInfo, ObjectPool& categoryItemPool) {
         };
     }
     Tint(coloredGraphics, packInfo.color);
+}
+
+void PackItemUI::ReturnCategoryItems(ObjectPool& categoryItemPool) {
+    for (CategoryItemUI* item : HeldCategoryItems())
+        categoryItemPool.ReturnObjectToPool(item->RectT());
 }
 
 void PackItemUI::OnCategoryListItemClicked(int categoryIndex, const std::any& data) {

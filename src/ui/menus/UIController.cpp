@@ -2,6 +2,8 @@
 
 #include <any>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "audio_fx/MainMenuParticles.h"
 #include "audio_fx/SoundManager.h"
@@ -11,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
+#include "platform/RecyclingList.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "ui/UIAnimation.h"
@@ -100,20 +103,61 @@ void UIController::UpdateUI() {
     UpdateLevelListItems();
 }
 
+bool UIController::ShowRecycledPackList() {
+    Platform::RecyclingList* list = packList.Get();
+    GameController* controller = Game();
+    if (list && !packItemHeight)
+        GetEngine()->GetLog().Error(
+            "[UIController] The pack list has no card heights: every pack gets a card");
+    if (!list || !packItemHeight || !controller || !packItemUIPool || !categoryItemUIPool)
+        return false;
+    if (!list->bind) {
+        Platform::Ref<UIController> self(this);
+        list->bind = [self](int index, Element* current) {
+            UIController* ui = self.Get();
+            return ui ? ui->BindPackItem(index, current) : nullptr;
+        };
+        list->release = [self](int, Element& element) {
+            if (UIController* ui = self.Get()) ui->ReleasePackItem(element);
+        };
+    }
+    std::vector<float> heights;
+    heights.reserve(controller->PackInfos().size());
+    for (const PackInfo& pack : controller->PackInfos()) heights.push_back(packItemHeight(pack));
+    list->Show(std::move(heights));
+    return true;
+}
+
+Element* UIController::BindPackItem(int packIndex, Element* current) {
+    GameController* controller = Game();
+    if (!controller || !packItemUIPool || !categoryItemUIPool || packIndex < 0 ||
+        packIndex >= static_cast<int>(controller->PackInfos().size()))
+        return nullptr;
+    Element* element = current ? current : packItemUIPool->GetObject(packListContainer.Get());
+    auto* item = element ? element->GetComponent<PackItemUI>() : nullptr;
+    if (!item) return element;
+    item->Setup(controller->PackInfos()[static_cast<std::size_t>(packIndex)], *categoryItemUIPool);
+    Platform::Ref<UIController> self(this);
+    item->OnCategorySelected = [self](PackInfo* packInfo, int categoryIndex) {
+        if (UIController* ui = self.Get()) ui->OnCategorySelected(packInfo, categoryIndex);
+    };
+    return element;
+}
+
+void UIController::ReleasePackItem(Element& element) {
+    if (auto* item = element.GetComponent<PackItemUI>(); item && categoryItemUIPool)
+        item->ReturnCategoryItems(*categoryItemUIPool);
+    if (packItemUIPool) packItemUIPool->ReturnObjectToPool(&element);
+}
+
 void UIController::UpdatePackListItems() {
+    if (ShowRecycledPackList()) return;
     if (packItemUIPool) packItemUIPool->ReturnAllObjectsToPool();
     if (categoryItemUIPool) categoryItemUIPool->ReturnAllObjectsToPool();
     GameController* controller = Game();
-    if (!controller || !packItemUIPool || !categoryItemUIPool) return;
-    Platform::Ref<UIController> self(this);
-    for (PackInfo& pack : controller->PackInfos()) {
-        auto* item = packItemUIPool->GetObject<PackItemUI>(packListContainer.Get());
-        if (!item) continue;
-        item->Setup(pack, *categoryItemUIPool);
-        item->OnCategorySelected = [self](PackInfo* packInfo, int categoryIndex) {
-            if (UIController* ui = self.Get()) ui->OnCategorySelected(packInfo, categoryIndex);
-        };
-    }
+    if (!controller) return;
+    for (std::size_t i = 0; i < controller->PackInfos().size(); ++i)
+        BindPackItem(static_cast<int>(i), nullptr);
 }
 
 void UIController::UpdateLevelListItems() {

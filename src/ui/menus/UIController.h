@@ -5,15 +5,19 @@
 // its texts in and out as screens change, and the hint-selection indicator of the game
 // screen.
 //
-// Lists are rebuilt from scratch (every item back to its pool, then taken again in display
-// order) on every UpdateUI, and the level list also on every category choice, so what they
-// show is the progress at the last rebuild. Locks and completion come from the game
-// controller; levels start through it and screens switch through the screen controller.
+// Lists show the progress at their last rebuild: on every UpdateUI, and for the level list
+// also on every category choice. The level list is rebuilt from scratch (every item back to
+// its pool, then taken again in display order). The pack list, given a recycled list, holds
+// cards only for the packs near its viewport: a rebuild sets those up again in place, and
+// cards scrolled into view are set up as they come; without one, every pack gets a card.
+// Locks and completion come from the game controller; levels start through it and screens
+// switch through the screen controller.
 //
 // Configure it before its first frame: the templates, containers and display references
 // are design-time; the pools are made on the first frame.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +32,7 @@
 namespace Lexora::Platform {
 class Element;
 class Image;
+class RecyclingList;
 class Text;
 struct Sprite;
 }  // namespace Lexora::Platform
@@ -61,6 +66,11 @@ public:
     /// Builds a category entry (its root carries a CategoryItemUI and a button).
     ObjectPool::Template categoryItemUI;
     Platform::Ref<Platform::Element> packListContainer;
+    /// The recycled list over the pack list's scroll view (whose content is
+    /// packListContainer); it needs packItemHeight too.
+    Platform::Ref<Platform::RecyclingList> packList;
+    /// The height of a pack's card, from the catalogue alone.
+    std::function<float(const PackInfo&)> packItemHeight;
     /// Builds a level item (its root carries a LevelItemUI and a button).
     ObjectPool::Template levelItemUITemplate;
     Platform::Ref<Platform::Element> levelListContainer;
@@ -111,6 +121,10 @@ protected:
 private:
     GameController* Game() const;
     void UpdatePackListItems();
+    /// The pack list through the recycled list; false when there is none to use.
+    bool ShowRecycledPackList();
+    Platform::Element* BindPackItem(int packIndex, Platform::Element* current);
+    void ReleasePackItem(Platform::Element& element);
     void UpdateLevelListItems();
     void Fade(Platform::Element* target, float from, float to);
 

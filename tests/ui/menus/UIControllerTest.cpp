@@ -1,6 +1,6 @@
 // The menus over a real game controller: what the lists show for locked, playable, completed
-// and empty categories and levels, the play button, the background cross-fade, the top-bar
-// fades and the hint-selection indicator.
+// and empty categories and levels, a pack item set up again over the entries it holds, the
+// play button, the background cross-fade, the top-bar fades and the hint-selection indicator.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,32 @@ TEST(UIControllerTest, ThePoolsLiveInNamedContainersUnderTheController) {
     scene.ui->UpdateUI();
     EXPECT_EQ(scene.ui->packItemUIPool->InstantiatedObjects().size(), 2u);
     EXPECT_EQ(scene.ui->categoryItemUIPool->InstantiatedObjects().size(), 4u);
+}
+
+TEST(UIControllerTest, APackItemSetUpAgainKeepsItsEntriesAndGivesBackWhatItNoLongerNeeds) {
+    MenuScene scene;
+    auto& packs = scene.Game().PackInfos();
+    PackItemUI* card = scene.Packs()[0];
+    const auto entries = scene.Categories(card);
+    ASSERT_EQ(entries.size(), 3u);
+    // Shown as the one-category forest pack: the first entry is reused, two go back.
+    card->Setup(packs[1], *scene.ui->categoryItemUIPool);
+    EXPECT_EQ(scene.Categories(card), std::vector<CategoryItemUI*>{entries[0]});
+    EXPECT_EQ(Describe(entries[0]), "trees | Levels 5 - 6 | locked | not clickable");
+    Element* idle = scene.ui->categoryItemUIPool->Parent();
+    for (CategoryItemUI* entry : {entries[1], entries[2]}) {
+        EXPECT_FALSE(entry->RectT()->ActiveSelf());
+        EXPECT_EQ(entry->RectT()->Parent(), idle);
+    }
+    // Back to the meadow pack: three entries again, and a click names the meadow pack.
+    card->Setup(packs[0], *scene.ui->categoryItemUIPool);
+    EXPECT_EQ(DescribeAll(scene)[1], "animals | Levels 1 - 3 | play");
+    EXPECT_EQ(scene.Categories(card).size(), 3u);
+    scene.Categories(card)[0]->OnButtonClicked();
+    EXPECT_EQ(scene.ui->SelectedCategoryInfo(), &packs[0].categoryInfos[0]);
+    // Handing the entries back empties the card.
+    card->ReturnCategoryItems(*scene.ui->categoryItemUIPool);
+    EXPECT_TRUE(scene.Categories(card).empty());
 }
 
 TEST(UIControllerTest, TheLevelListShowsTheChosenCategoryWithItsNextLevelMarked) {
