@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -185,8 +186,13 @@ TEST_F(HandoverTest, OversizedSilentAndForeignConnectionsAreRefused) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+    // The sender gives up as soon as it sees the socket is not its user's, so the game may
+    // accept and refuse that connection only after the sender has exited.
+    const std::string refusal = "[LinkHandover] Refused a link from another user (uid 65534)";
+    for (int i = 0; i < 500 && !log.Contains(refusal); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(log.Contains(refusal));
     EXPECT_EQ(Received(), std::vector<std::string>{"lexora://level/4"});
-    EXPECT_TRUE(log.Contains("[LinkHandover] Refused a link from another user (uid 65534)"));
 }
 
 TEST_F(HandoverTest, HandedLinksReachTheHandlerOnTheMainThread) {
