@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <unordered_set>
 
 #include "app/Theme.h"
 #include "content/Catalogue.h"
@@ -260,9 +261,12 @@ const Sprite* MainBackground() {
 }
 
 void RegisterPackBackgrounds(const std::vector<PackInfo>& packs) {
+    // Packs naming one background share its picture, and the first of them decides it: were
+    // the last one to, a pack's picture would change with the packs that follow it.
+    std::unordered_set<std::string> named;
     for (std::size_t i = 0; i < packs.size(); ++i) {
         const PackInfo& pack = packs[i];
-        if (pack.background.empty()) continue;
+        if (pack.background.empty() || !named.insert(pack.background).second) continue;
         const Color color = pack.color.WithAlpha(1);
         using Draw = void (*)(Canvas&, Color);
         // One pattern a pack, in catalogue order; a longer catalogue starts the round again.
