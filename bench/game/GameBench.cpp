@@ -52,8 +52,12 @@ std::vector<PackInfo> MemoryCatalogue(int packs, int categories, int levels) {
 }
 
 void BM_BuildCatalogue10000(benchmark::State& state) {
-    auto tree = MemoryCatalogue(10, 10, 100);
+    const auto entries = MemoryCatalogue(10, 10, 100);
     for (auto _ : state) {
+        // The entries become the levels, so every pass starts from a fresh copy of them.
+        state.PauseTiming();
+        auto tree = entries;
+        state.ResumeTiming();
         CreateCategoryLevelDatas(tree, {});
         benchmark::DoNotOptimize(
             tree.back().categoryInfos.back().LevelDatas.back().GameLevelNumber);

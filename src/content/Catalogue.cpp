@@ -1,6 +1,34 @@
 #include "content/Catalogue.h"
 
 namespace Lexora {
+namespace {
+
+void AddLevels(CategoryInfo& category, const std::function<void(const std::string&)>& logError) {
+    auto& levels = category.LevelDatas;
+    levels.reserve(levels.size() + category.levelFiles.size());
+    // The category's levels share one source; each reads its file when first needed.
+    std::shared_ptr<const LevelTextSource> source;
+    for (TextAsset& file : category.levelFiles) {
+        if (file.text) {
+            levels.emplace_back(std::move(*file.text), std::move(file.name));
+        } else if (file.loader) {
+            if (!source)
+                source = std::make_shared<const LevelTextSource>(LevelTextSource{
+                    [loader = file.loader](const std::string& name) { return (*loader)(name); },
+                    [logError, name = category.displayName](const LevelData&) {
+                        if (logError) logError("Null level file in category: " + name);
+                    }});
+            levels.emplace_back(std::move(file.name), source);
+        } else {
+            if (logError) logError("Null level file in category: " + category.displayName);
+            levels.push_back(LevelData::Missing(std::move(file.name)));
+        }
+    }
+    // Swapped out rather than cleared, so the entries' storage goes too.
+    std::vector<TextAsset>().swap(category.levelFiles);
+}
+
+}  // namespace
 
 void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
                               const std::function<void(const std::string&)>& logError) {
@@ -10,29 +38,10 @@ void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
         auto& categories = packInfos[i].categoryInfos;
         for (std::size_t j = 0; j < categories.size(); ++j) {
             auto& category = categories[j];
-            category.LevelDatas.clear();
-            category.LevelDatas.reserve(category.levelFiles.size());
-            // The category's levels share one source; each reads its file when first needed.
-            std::shared_ptr<const LevelTextSource> source;
-            for (std::size_t k = 0; k < category.levelFiles.size(); ++k) {
-                const auto& file = category.levelFiles[k];
-                if (!file.text && file.loader) {
-                    if (!source)
-                        source = std::make_shared<const LevelTextSource>(LevelTextSource{
-                            [loader = file.loader](const std::string& name) {
-                                return (*loader)(name);
-                            },
-                            [logError, name = category.displayName](const LevelData&) {
-                                if (logError) logError("Null level file in category: " + name);
-                            }});
-                    category.LevelDatas.emplace_back(file.name, source);
-                } else if (!file.text) {
-                    if (logError) logError("Null level file in category: " + category.displayName);
-                    category.LevelDatas.push_back(LevelData::Missing(file.name));
-                } else {
-                    category.LevelDatas.emplace_back(*file.text, file.name);
-                }
-                auto& level = category.LevelDatas.back();
+            if (!category.levelFiles.empty()) AddLevels(category, logError);
+            auto& levels = category.LevelDatas;
+            for (std::size_t k = 0; k < levels.size(); ++k) {
+                auto& level = levels[k];
                 const int index = static_cast<int>(k);
                 level.PackIndex = static_cast<int>(i);
                 level.CategoryIndex = static_cast<int>(j);
@@ -41,8 +50,8 @@ void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
                 level.PackLevelNumber = pack + index;
                 level.CategoryLevelNumber = index + 1;
             }
-            game += static_cast<int>(category.levelFiles.size());
-            pack += static_cast<int>(category.levelFiles.size());
+            game += static_cast<int>(levels.size());
+            pack += static_cast<int>(levels.size());
         }
     }
 }

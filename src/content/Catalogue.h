@@ -27,9 +27,15 @@ struct TextAsset {
 struct CategoryInfo {
     std::string displayName;
     int coinsAwarded = 0;
+    /// The entries still to become levels: CreateCategoryLevelDatas moves each into a level
+    /// (its name, its text or loader) and leaves this empty, so a large catalogue does not
+    /// hold every file name twice.
     std::vector<TextAsset> levelFiles;
-    /// One level per entry of levelFiles, same order; built by CreateCategoryLevelDatas.
+    /// The category's levels in play order: one per entry of levelFiles, same order.
     std::vector<LevelData> LevelDatas;
+
+    /// The number of levels, whether or not the entries have become levels yet.
+    int LevelCount() const { return static_cast<int>(LevelDatas.size() + levelFiles.size()); }
 };
 
 struct PackInfo {
@@ -40,11 +46,12 @@ struct PackInfo {
     std::vector<CategoryInfo> categoryInfos;
 };
 
-/// Builds every category's LevelDatas, unparsed (and, for entries with a loader, unread),
-/// and numbers each level across the game, its pack and its category. A missing entry is
-/// logged ("Null level file in category: " and the category's name; for an entry with a
-/// loader, when its file is first needed and cannot be read) and still becomes a level, so
-/// later levels keep their numbers; that level cannot be played.
+/// Turns every category's levelFiles entries into levels appended to its LevelDatas,
+/// unparsed (and, for entries with a loader, unread), and numbers each level across the
+/// game, its pack and its category; run again, it only numbers. A missing entry is logged
+/// ("Null level file in category: " and the category's name; for an entry with a loader,
+/// when its file is first needed and cannot be read) and still becomes a level, so later
+/// levels keep their numbers; that level cannot be played.
 void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
                               const std::function<void(const std::string&)>& logError);
 

@@ -56,7 +56,7 @@ bool GetNextLevel(std::vector<PackInfo>& packInfos, const ActiveLevel& level, Pa
     int b = PositionOf<CategoryInfo>(level.categoryInfo, packInfos[a].categoryInfos);
     if (b < 0) return false;
     int index = level.levelData->CategoryLevelNumber;
-    if (!InRange(index, level.categoryInfo->levelFiles)) {
+    if (index < 0 || index >= level.categoryInfo->LevelCount()) {
         index = 0;
         ++b;
         if (!InRange(b, packInfos[a].categoryInfos)) {

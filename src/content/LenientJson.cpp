@@ -41,9 +41,11 @@ int ParseIntText(const std::string& text) {
 
 }  // namespace
 
-nlohmann::json Parse(std::string_view text, std::string* reason) {
+nlohmann::json Parse(std::string_view text, std::string* reason,
+                     const nlohmann::json::parser_callback_t& filter) {
     Platform::JsonError problem = Platform::JsonError::None;
-    auto document = Platform::ParseJsonDocument(text, &problem);
+    auto document =
+        Platform::ParseJsonDocument(text, &problem, nullptr, Platform::kMaxJsonDepth, filter);
     if (reason) {
         if (problem == Platform::JsonError::Syntax)
             *reason = "the text is not valid JSON";

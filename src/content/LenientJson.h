@@ -13,8 +13,9 @@ namespace Lexora::LenientJson {
 
 /// Parses a whole document with the nesting cap of every file the game reads. A discarded
 /// value on failure, with the reason ("the text is not valid JSON", or that it nests too
-/// deeply) in `reason`.
-nlohmann::json Parse(std::string_view text, std::string* reason = nullptr);
+/// deeply) in `reason`. `filter` sees the parse events (Platform::ParseJsonDocument).
+nlohmann::json Parse(std::string_view text, std::string* reason = nullptr,
+                     const nlohmann::json::parser_callback_t& filter = nullptr);
 
 /// The member of an object, or null when the node is not an object or has no such key.
 const nlohmann::json* Member(const nlohmann::json& object, std::string_view key);

@@ -55,27 +55,88 @@ WordData ReadWord(const nlohmann::json& node, LevelData::Type type) {
 
 }  // namespace
 
+struct LevelData::Parsed {
+    std::string id;
+    Type levelType = Grid;
+    std::string letters;
+    std::u32string wheelLetters;
+    std::vector<WordData> words;
+    int boardRows = 0;
+    int boardCols = 0;
+    std::string parseError;
+};
+
+struct LevelData::Body {
+    std::string text;
+    bool missing = false;
+    // Set before the text is parsed, so a failing parse is not retried.
+    std::optional<Parsed> parsed;
+};
+
 LevelData::LevelData(std::string text, std::string name)
-    : levelFileContents(std::move(text)), sourceName(std::move(name)) {}
+    : sourceName(std::move(name)), body(std::make_unique<Body>()) {
+    body->text = std::move(text);
+}
 
 LevelData::LevelData(std::string name, std::shared_ptr<const LevelTextSource> from)
     : sourceName(std::move(name)), source(std::move(from)) {}
 
-void LevelData::ReadText() const {
-    // The source goes first: a reader that looks into the level again finds it read.
+LevelData::LevelData(const LevelData& other)
+    : PackIndex(other.PackIndex),
+      CategoryIndex(other.CategoryIndex),
+      LevelIndex(other.LevelIndex),
+      GameLevelNumber(other.GameLevelNumber),
+      PackLevelNumber(other.PackLevelNumber),
+      CategoryLevelNumber(other.CategoryLevelNumber),
+      sourceName(other.sourceName),
+      source(other.source),
+      body(other.body ? std::make_unique<Body>(*other.body) : nullptr) {}
+
+LevelData& LevelData::operator=(const LevelData& other) {
+    if (this != &other) *this = LevelData(other);
+    return *this;
+}
+
+LevelData::LevelData(LevelData&&) noexcept = default;
+LevelData& LevelData::operator=(LevelData&&) noexcept = default;
+LevelData::~LevelData() = default;
+
+const LevelData::Body& LevelData::Read() const {
+    if (body) return *body;
+    // The source goes first and the body is in place before the reader runs: a reader (or
+    // the missing report) that looks into the level again finds it read.
     const auto from = std::exchange(source, nullptr);
-    auto text = from->read ? from->read(sourceName) : std::nullopt;
+    body = std::make_unique<Body>();
+    auto text = from && from->read ? from->read(sourceName) : std::nullopt;
     if (text) {
-        levelFileContents = std::move(*text);
-        return;
+        body->text = std::move(*text);
+    } else if (from) {
+        body->missing = true;
+        if (from->missing) from->missing(*this);
     }
-    missing = true;
-    if (from->missing) from->missing(*this);
+    return *body;
+}
+
+bool LevelData::IsLoaded() const {
+    return body && body->parsed;
+}
+
+bool LevelData::IsMissing() const {
+    return Read().missing;
+}
+
+const std::string& LevelData::LevelFileContents() const {
+    return Read().text;
+}
+
+const LevelData::Parsed& LevelData::Fields() const {
+    EnsureLoaded();
+    return *body->parsed;
 }
 
 LevelData LevelData::Missing(std::string name) {
     LevelData level({}, std::move(name));
-    level.missing = true;
+    level.body->missing = true;
     return level;
 }
 
@@ -110,17 +171,16 @@ bool LevelData::WordOrder(const WordData& a, const WordData& b) {
 }
 
 void LevelData::ParseLevelFile() const {
-    isLoaded = true;
-    auto fields = std::make_shared<Parsed>();
-    parsed = fields;  // first, so a failing parse is not retried
-    EnsureText();
-    Parsed& f = *fields;
-    if (missing) {
+    if (IsLoaded()) return;
+    const Body& read = Read();
+    if (read.parsed) return;  // parsed while being read (by the missing report)
+    Parsed& f = body->parsed.emplace();
+    if (read.missing) {
         f.parseError = "the level file is missing";
         return;
     }
     std::string reason;
-    const auto root = J::Parse(levelFileContents, &reason);
+    const auto root = J::Parse(read.text, &reason);
     if (!root.is_object()) {
         f.parseError = root.is_discarded() ? reason : "the text is not a JSON object";
         return;

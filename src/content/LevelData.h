@@ -38,6 +38,12 @@ public:
     /// A level whose file entry is missing: it keeps its place in the numbering but has no
     /// text, parses to nothing and cannot be played.
     static LevelData Missing(std::string sourceName);
+    /// A copy has its own text and parse: looking into one never changes the other.
+    LevelData(const LevelData& other);
+    LevelData& operator=(const LevelData& other);
+    LevelData(LevelData&&) noexcept;
+    LevelData& operator=(LevelData&&) noexcept;
+    ~LevelData();
 
     // Catalogue position, set right after construction; reading them never parses.
     int PackIndex = 0;
@@ -63,18 +69,12 @@ public:
     /// Parses the text into the fields. Runs once: the loaded flag is set first, so a
     /// failing parse is not retried and leaves the fields at their defaults.
     void ParseLevelFile() const;
-    bool IsLoaded() const { return isLoaded; }
+    bool IsLoaded() const;
     /// Whether the level's file entry is missing or its file cannot be read (reads it).
-    bool IsMissing() const {
-        EnsureText();
-        return missing;
-    }
+    bool IsMissing() const;
     /// Whether the file is still to be read.
     bool IsDeferred() const { return source != nullptr; }
-    const std::string& LevelFileContents() const {
-        EnsureText();
-        return levelFileContents;
-    }
+    const std::string& LevelFileContents() const;
     const std::string& SourceName() const { return sourceName; }
     /// Why the text could not be read as a level ("" when it parsed). Parses on first use.
     const std::string& ParseError() const;
@@ -102,38 +102,23 @@ public:
     static constexpr int kMaxBoardSide = 256;
 
 private:
+    struct Parsed;
+    struct Body;
+
     void EnsureLoaded() const {
-        if (!isLoaded) ParseLevelFile();
+        if (!IsLoaded()) ParseLevelFile();
     }
-    void EnsureText() const {
-        if (source) ReadText();
-    }
-    void ReadText() const;
+    /// The text and what it parses to, reading the file first when it is still to be read.
+    const Body& Read() const;
     std::string GridProblem() const;
+    const Parsed& Fields() const;
 
-    // What parsing the file gives; held apart, so an unread level of a large catalogue
-    // costs little more than its place and its file's name.
-    struct Parsed {
-        std::string id;
-        Type levelType = Grid;
-        std::string letters;
-        std::u32string wheelLetters;
-        std::vector<WordData> words;
-        int boardRows = 0;
-        int boardCols = 0;
-        std::string parseError;
-    };
-    const Parsed& Fields() const {
-        EnsureLoaded();
-        return *parsed;
-    }
-
-    mutable std::string levelFileContents;
+    // An unread level of a large catalogue holds only its place, its file's name and the
+    // source shared by its category: the text and the parsed fields live behind one pointer
+    // that stays null until the file is read.
     std::string sourceName;
     mutable std::shared_ptr<const LevelTextSource> source;  // until the file is read
-    mutable std::shared_ptr<const Parsed> parsed;           // once the file is parsed
-    mutable bool missing = false;
-    mutable bool isLoaded = false;
+    mutable std::unique_ptr<Body> body;                     // once it is read
 };
 
 }  // namespace Lexora

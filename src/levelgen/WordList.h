@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "levelgen/LetterCounts.h"
@@ -31,7 +30,7 @@ public:
     /// Upper-case word at a rank.
     const std::string& Word(int rank) const { return words[rank]; }
     /// The number of letters (code points) of the word at a rank.
-    int Length(int rank) const { return signatures[rank].total; }
+    int Length(int rank) const { return static_cast<int>(signatures[rank].total); }
     /// The letters the list's words are spelled in.
     const Alphabet& Letters() const { return alphabet; }
     /// Rank of a word (any case), or -1 when the list does not hold it.
@@ -46,11 +45,47 @@ public:
 private:
     static constexpr int kMaxSubsetLetters = 10;
 
+    // A word's letters in 16 bytes, where a LetterCounts takes 80: the set of letters, the
+    // length, and for the few words that repeat a letter, where their counts start in
+    // `repeatCounts` (one count per letter of the set, in letter order).
+    struct Signature {
+        uint64_t mask = 0;
+        uint32_t total = 0;
+        uint32_t countsAt = 0;
+    };
+
+    /// Room for at most this many words (one per entry or line), so the rank slots never
+    /// need to grow.
+    struct Capacity {
+        explicit Capacity(std::size_t count) : words(count) {}
+        std::size_t words;
+    };
+    explicit WordList(Capacity capacity);
+    void Add(std::string_view entry);
+    /// Builds the groups by letter set once every word is in.
+    void Index();
+    bool Fits(const LetterCounts& letters, int rank) const;
+    /// The slot of `groupSlots` that holds the group of these letters, or the empty slot
+    /// where it would go.
+    std::size_t GroupSlotOf(uint64_t mask) const;
+    /// The slot of `rankSlots` that holds the word, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view word) const;
+
     std::vector<std::string> words;
-    std::vector<LetterCounts> signatures;
+    std::vector<Signature> signatures;
+    std::vector<uint8_t> repeatCounts;
     Alphabet alphabet;
-    std::unordered_map<uint64_t, std::vector<int>> ranksByMask;
-    std::unordered_map<std::string, int> ranks;
+    // Ranks grouped by letter set (rank order within a group); group g holds
+    // groupedRanks[groupStarts[g] .. groupStarts[g + 1]) and uses the letters groupMasks[g].
+    // groupSlots finds a group by its letters: an open-addressing hash table of group
+    // numbers (-1: empty), at most half full.
+    std::vector<uint64_t> groupMasks;
+    std::vector<uint32_t> groupStarts;
+    std::vector<int32_t> groupedRanks;
+    std::vector<int32_t> groupSlots;
+    // An open-addressing hash set of ranks keyed by their words (-1: empty), kept at most
+    // half full: four bytes a slot instead of a node holding a second copy of every word.
+    std::vector<int32_t> rankSlots;
 };
 
 }  // namespace Lexora::LevelGen

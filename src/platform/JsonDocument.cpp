@@ -3,18 +3,18 @@
 namespace Lexora::Platform {
 
 nlohmann::json ParseJsonDocument(std::string_view text, JsonError* problem, std::string* detail,
-                                 int maxDepth) {
+                                 int maxDepth, const nlohmann::json::parser_callback_t& filter) {
     using Event = nlohmann::json::parse_event_t;
     bool tooDeep = false;
     // The callback's depth counts the containers around the value being started, so a
     // container starting at depth maxDepth would be level maxDepth + 1. Refusing it drops
     // that subtree at once; the parser itself keeps only a flag per level, never recursing.
-    const auto limit = [&](int depth, Event event, nlohmann::json&) {
+    const auto limit = [&](int depth, Event event, nlohmann::json& parsed) {
         if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) {
             tooDeep = true;
             return false;
         }
-        return true;
+        return !filter || filter(depth, event, parsed);
     };
     nlohmann::json document;
     JsonError error = JsonError::None;

@@ -19,7 +19,11 @@ enum class JsonError { None, Syntax, TooDeep };
 /// The parsed document, or a discarded value (`is_discarded()`) when the text is not JSON or
 /// nests deeper than `maxDepth`. `problem` tells which; `detail` receives the parser's message
 /// for a syntax error and a sentence naming the cap for a document nested too deeply.
+/// `filter`, when given, sees every parse event the cap lets through, as nlohmann's parser
+/// callback does (returning false drops the value; it may rewrite a finished value), so a
+/// reader can take large parts out of the document while it is parsed.
 nlohmann::json ParseJsonDocument(std::string_view text, JsonError* problem = nullptr,
-                                 std::string* detail = nullptr, int maxDepth = kMaxJsonDepth);
+                                 std::string* detail = nullptr, int maxDepth = kMaxJsonDepth,
+                                 const nlohmann::json::parser_callback_t& filter = nullptr);
 
 }  // namespace Lexora::Platform

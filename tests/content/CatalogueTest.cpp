@@ -70,6 +70,88 @@ TEST(CatalogueNumbering, AMissingEntryKeepsTheNumbersAfterIt) {
     EXPECT_EQ(levels[2].Id(), "L3");
 }
 
+TEST(CatalogueNumbering, EntriesBecomeLevelsOnceAndARerunOnlyRenumbers) {
+    std::vector<PackInfo> packs(1);
+    packs[0].categoryInfos.push_back(Category("a", 1, 2));
+    packs[0].categoryInfos[0].levelFiles.push_back({"gone.json", std::nullopt, nullptr});
+    EXPECT_EQ(packs[0].categoryInfos[0].LevelCount(), 3);
+    std::vector<std::string> logged;
+    const auto log = [&logged](const std::string& line) { logged.push_back(line); };
+    CreateCategoryLevelDatas(packs, log);
+    const auto& category = packs[0].categoryInfos[0];
+    // The names moved into the levels: the entries are gone, the count is not.
+    EXPECT_TRUE(category.levelFiles.empty());
+    EXPECT_EQ(category.LevelCount(), 3);
+    EXPECT_EQ(category.LevelDatas[1].SourceName(), "L2.json");
+    EXPECT_EQ(category.LevelDatas[2].SourceName(), "gone.json");
+
+    // A pack put in front and a second run: the levels are kept, their numbers follow.
+    packs.insert(packs.begin(), PackInfo{});
+    packs[0].categoryInfos.push_back(Category("new", 10, 2));
+    CreateCategoryLevelDatas(packs, log);
+    const auto& moved = packs[1].categoryInfos[0].LevelDatas;
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_EQ(NumbersOf(moved[0]), (Numbers{1, 0, 0, 3, 1, 1}));
+    EXPECT_EQ(NumbersOf(moved[2]), (Numbers{1, 0, 2, 5, 3, 3}));
+    EXPECT_EQ(moved[1].Id(), "L2");
+    EXPECT_EQ(packs[0].categoryInfos[0].LevelDatas[1].GameLevelNumber, 2);
+    EXPECT_EQ(logged, std::vector<std::string>{"Null level file in category: a"}) << "said once";
+}
+
+TEST(CatalogueFileReading, LevelFileListsAreReadWhereverTheDocumentPutsThem) {
+    struct Case {
+        const char* name;
+        const char* category;              // the one category's members
+        std::vector<std::string> entries;  // "" for an entry that is not a path
+    };
+    const Case cases[] = {
+        {"paths and other values",
+         R"("levelFiles":[1,"a.json",null,"b.json"])",
+         {"", "a.json", "", "b.json"}},
+        {"not an array", R"("levelFiles":"a.json")", {}},
+        {"empty", R"("levelFiles":[])", {}},
+        {"a repeated key: the last list",
+         R"("levelFiles":["x.json"],"levelFiles":["y.json"])",
+         {"y.json"}},
+        {"a list inside an entry is no path",
+         R"("levelFiles":[{"levelFiles":["inner.json"]},"b.json"])",
+         {"", "b.json"}},
+        {"a list in another member",
+         R"("extra":{"levelFiles":["x.json"]},"levelFiles":["a.json"])",
+         {"a.json"}},
+    };
+    for (const auto& c : cases) {
+        // A pack-level list and a list of lists next to the category must not leak into it.
+        const std::string text =
+            R"({"levelFiles":["root.json"],"packInfos":[{"levelFiles":["pack.json"],)"
+            R"("categoryInfos":[{"displayName":"C",)" +
+            std::string(c.category) + R"(}]},{"categoryInfos":[{"levelFiles":[["n.json"]]}]}]})";
+        const auto catalogue =
+            ReadCatalogueFile(text, [](const std::string&) { return std::nullopt; });
+        ASSERT_TRUE(catalogue) << c.name;
+        const auto& files = catalogue->packInfos.at(0).categoryInfos.at(0).levelFiles;
+        std::vector<std::string> names;
+        for (const auto& file : files) {
+            names.push_back(file.name);
+            EXPECT_EQ(file.loader != nullptr, !file.name.empty()) << c.name;
+        }
+        EXPECT_EQ(names, c.entries) << c.name;
+        const auto& nested = catalogue->packInfos.at(1).categoryInfos.at(0).levelFiles;
+        ASSERT_EQ(nested.size(), 1u) << c.name;
+        EXPECT_FALSE(nested[0].loader) << c.name;
+    }
+}
+
+TEST(CatalogueFileReading, ALevelFileListNestedTooDeeplyRefusesTheCatalogue) {
+    std::string deep;
+    for (int i = 0; i < 64; ++i) deep += "[";
+    for (int i = 0; i < 64; ++i) deep += "]";
+    const std::string text = R"({"packInfos":[{"categoryInfos":[{"levelFiles":[)" + deep + "]}]}]}";
+    std::string error;
+    EXPECT_FALSE(ReadCatalogueFile(text, {}, &error));
+    EXPECT_EQ(error, "the text nests deeper than 64 levels");
+}
+
 TEST(CatalogueNavigation, FindsALevelByGameNumber) {
     auto packs = TwoPacks();
     const auto four = FindLevelByNumber(packs, 4);

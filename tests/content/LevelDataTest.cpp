@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +245,64 @@ TEST(LevelPlayability, AMissingFileCannotBePlayed) {
     EXPECT_EQ(missing.SourceName(), "levels/gone.json");
     EXPECT_EQ(missing.PlayabilityProblem(), "the level file is missing");
     EXPECT_EQ(missing.Id(), "");
+}
+
+// A source that counts its reads and its missing reports; "gone.json" cannot be read.
+struct CountingSource {
+    int reads = 0;
+    int missing = 0;
+    std::function<void(const LevelData&)> onMissing;
+    std::shared_ptr<const LevelTextSource> Make() {
+        return std::make_shared<const LevelTextSource>(
+            LevelTextSource{[this](const std::string& name) -> std::optional<std::string> {
+                                ++reads;
+                                if (name == "gone.json") return std::nullopt;
+                                return std::string(kCrossing);
+                            },
+                            [this](const LevelData& level) {
+                                ++missing;
+                                if (onMissing) onMissing(level);
+                            }});
+    }
+};
+
+TEST(LevelDataReading, AFileIsReadWhenFirstNeededAndACopyKeepsItsOwnText) {
+    CountingSource source;
+    LevelData level("a.json", source.Make());
+    const LevelData unread = level;  // NOLINT(performance-unnecessary-copy-initialization)
+    EXPECT_TRUE(level.IsDeferred());
+    EXPECT_EQ(level.SourceName(), "a.json");
+    EXPECT_EQ(source.reads, 0);
+    EXPECT_EQ(level.Id(), "lvl-1");
+    EXPECT_FALSE(level.IsMissing());
+    EXPECT_EQ(source.reads, 1);
+
+    const LevelData read = level;
+    EXPECT_FALSE(read.IsDeferred());
+    EXPECT_TRUE(read.IsLoaded());
+    EXPECT_EQ(read.LevelFileContents(), kCrossing);
+    EXPECT_EQ(WordTexts(read), WordTexts(level));
+    EXPECT_NE(&read.Words()[0], &level.Words()[0]) << "its own parse";
+    EXPECT_EQ(source.reads, 1);
+    // The copy made before the read is still unread and reads for itself.
+    EXPECT_TRUE(unread.IsDeferred());
+    EXPECT_EQ(unread.BoardRows(), 4);
+    EXPECT_EQ(source.reads, 2);
+}
+
+TEST(LevelDataReading, AReportOfAMissingFileThatLooksIntoTheLevelFindsItMissing) {
+    CountingSource source;
+    std::string seen;
+    source.onMissing = [&seen](const LevelData& level) {
+        seen = level.IsMissing() ? level.ParseError() : "not missing";
+    };
+    LevelData level("gone.json", source.Make());
+    EXPECT_TRUE(level.Words().empty());
+    EXPECT_EQ(seen, "the level file is missing");
+    EXPECT_EQ(level.ParseError(), "the level file is missing");
+    EXPECT_TRUE(level.IsMissing());
+    EXPECT_EQ(source.reads, 1);
+    EXPECT_EQ(source.missing, 1);
 }
 
 }  // namespace

@@ -37,13 +37,30 @@ std::vector<std::string_view> Parts(std::string_view input) {
     return parts;
 }
 
-void CheckNumbering(const std::vector<PackInfo>& packs, int& total) {
+// For each category in order, whether each entry is missing from the start: neither its
+// text nor a loader for it. Taken before the entries become levels.
+std::vector<std::vector<bool>> MissingEntries(const std::vector<PackInfo>& packs) {
+    std::vector<std::vector<bool>> missing;
+    for (const auto& pack : packs)
+        for (const auto& category : pack.categoryInfos) {
+            auto& entries = missing.emplace_back();
+            for (const auto& file : category.levelFiles)
+                entries.push_back(!file.text && !file.loader);
+        }
+    return missing;
+}
+
+void CheckNumbering(const std::vector<PackInfo>& packs,
+                    const std::vector<std::vector<bool>>& missingEntries, int& total) {
     total = 0;
+    std::size_t index = 0;
     for (std::size_t p = 0; p < packs.size(); ++p) {
         int inPack = 0;
         for (std::size_t c = 0; c < packs[p].categoryInfos.size(); ++c) {
             const auto& category = packs[p].categoryInfos[c];
-            Check(category.LevelDatas.size() == category.levelFiles.size());
+            const auto& entries = missingEntries[index++];
+            Check(category.levelFiles.empty());
+            Check(category.LevelDatas.size() == entries.size());
             for (std::size_t l = 0; l < category.LevelDatas.size(); ++l) {
                 const LevelData& level = category.LevelDatas[l];
                 Check(!level.IsLoaded());
@@ -54,8 +71,7 @@ void CheckNumbering(const std::vector<PackInfo>& packs, int& total) {
                 Check(level.PackLevelNumber == ++inPack);
                 Check(level.GameLevelNumber == ++total);
                 // Missing until read: an entry with neither its text nor a loader for it.
-                const auto& file = category.levelFiles[l];
-                if (!file.text && !file.loader) Check(level.IsMissing());
+                if (entries[l]) Check(level.IsMissing());
             }
         }
     }
@@ -111,16 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(catalogue.has_value() || !error.empty());
     if (!catalogue) return 0;
     auto& packs = catalogue->packInfos;
+    const auto missingEntries = MissingEntries(packs);
     int missingLogged = 0;
     CreateCategoryLevelDatas(packs, [&](const std::string&) { ++missingLogged; });
 
     int total = 0;
-    CheckNumbering(packs, total);
+    CheckNumbering(packs, missingEntries, total);
     int missing = 0;
-    for (const auto& pack : packs)
-        for (const auto& category : pack.categoryInfos)
-            for (const auto& file : category.levelFiles)
-                missing += file.text || file.loader ? 0 : 1;
+    for (const auto& entries : missingEntries)
+        for (bool entry : entries) missing += entry ? 1 : 0;
     Check(missingLogged == missing);
 
     for (int number : {-1, 0, total + 1}) CheckNavigation(packs, total, number);

@@ -95,8 +95,7 @@ std::vector<HouseAdPack> PacksOf(GameController* game) {
     if (!game) return packs;
     for (const PackInfo& pack : game->PackInfos()) {
         int levels = 0;
-        for (const CategoryInfo& category : pack.categoryInfos)
-            levels += static_cast<int>(category.levelFiles.size());
+        for (const CategoryInfo& category : pack.categoryInfos) levels += category.LevelCount();
         packs.push_back({pack.packName, pack.color, levels});
     }
     return packs;
