@@ -156,6 +156,13 @@ void AdController::onAdLoadFailed() {
         GetLog().Info("[AdController] Play has started: the game scene is not reloaded");
         return;
     }
+    // The reload only has a job while the player is somewhere else (a start-up scene). On
+    // the game scene it would bring them back to where they are and drop what they did
+    // meanwhile: a gift box picked, a screen or popup opened.
+    if (GetEngine()->CurrentSceneName() == kGameScene) {
+        GetLog().Info("[AdController] The game scene is already up: it is not reloaded");
+        return;
+    }
     LoadGameScene();
 }
 

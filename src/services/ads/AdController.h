@@ -7,8 +7,9 @@
 // App-open adverts show once one loads after a cold start, and on return from the
 // background, never while the player plays. Interstitial and rewarded loads that fail are
 // retried for ever after 2, 4, 8 … 64 s (game time). Three app-open load failures in a row
-// reload the game scene, but only before play has started: once the player has started a
-// level, the reload would throw them out of it, so the limit is logged instead.
+// load the game scene, but only to bring the player there: once play has started, or while
+// the game scene is already up (the player may be using its menus), the reload would only
+// throw away what they did, so the limit is logged instead.
 
 #include <memory>
 #include <string>
