@@ -128,12 +128,28 @@ void AdController::ShowAppOpenAd() {
         return;
     }
     if (sdk_->IsAppOpenAdReady(app_open_id)) {
+        if (holdAppOpen && holdAppOpen()) {
+            if (!IsRoutineRunning(promptWait_)) {
+                GetLog().Info(
+                    "[AdController] A prompt awaits the player's answer: the app-open advert "
+                    "shows after it");
+                promptWait_ = StartRoutine(ShowAfterPrompt());
+            }
+            return;
+        }
         m_open_ad_atempt = 0;
         sdk_->ShowAppOpenAd(app_open_id);
         return;
     }
     GetLog().Info("Loading App Open Id");
     sdk_->LoadAppOpenAd(app_open_id);
+}
+
+Platform::Routine AdController::ShowAfterPrompt() {
+    co_await Platform::WaitWhile([this] { return holdAppOpen && holdAppOpen(); });
+    promptWait_ = 0;
+    // Play may have started meanwhile, or the advert gone: the show checks both again.
+    ShowAppOpenAd();
 }
 
 void AdController::LodedAppOpen() {

@@ -11,6 +11,7 @@
 // the game scene is already up (the player may be using its menus), the reload would only
 // throw away what they did, so the limit is logged instead.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,9 @@ public:
     // ---- neighbours, set by the scene composition ----
     NeighbourRef<IPopupController> popupController;
     std::shared_ptr<IBonusCoins> bonusCoins;
+    /// True while a prompt that must be answered first is on screen (the tracking-consent
+    /// question): a ready app-open advert waits for its answer instead of covering it.
+    std::function<bool()> holdAppOpen;
 
     /// The platform this build runs on.
     static AdPlatform CurrentPlatform();
@@ -92,6 +96,7 @@ private:
     Platform::Routine LoadAfter(double seconds, bool rewarded);
     void ShowPopup(const char* id);
     void LoadGameScene();
+    Platform::Routine ShowAfterPrompt();
     Platform::Log& GetLog();
 
     std::shared_ptr<IAdMediation> sdk_;
@@ -99,6 +104,7 @@ private:
     /// Set by the first _GameStart and never cleared (unlike m_game_started, which every
     /// resume clears): the failure limit must not reload the scene once play has begun.
     bool playStarted_ = false;
+    Platform::RoutineId promptWait_ = 0;
     std::vector<Platform::Connection> connections_;
 };
 

@@ -196,6 +196,38 @@ TEST_F(AdControllerTest, PlayStartedBeforeTheLoadStocksTheAdvertAndAResumeShowsI
     EXPECT_EQ(sdk->Count("show-appopen"), 1);
 }
 
+// A ready app-open advert while a prompt (the tracking-consent question) awaits its answer:
+// it shows once the prompt is answered, unless play started meanwhile.
+struct AppOpenHeldByAPrompt : AdControllerTest {
+    void Run(bool playStartsMeanwhile) {
+        bool prompting = true;
+        Create();
+        ads->holdAppOpen = [&prompting] { return prompting; };
+        Initialised();
+        sdk->appOpenReady = true;
+        sdk->appOpen.loaded.Invoke("", info);
+        ads->OnApplicationPause(false);  // a second show while waiting adds no second wait
+        t.Frames(30);
+        EXPECT_EQ(sdk->Count("show-appopen"), 0);
+        EXPECT_EQ(t->GetLog().Count("[AdController] A prompt awaits the player's answer: the "
+                                    "app-open advert shows after it"),
+                  1u);
+        if (playStartsMeanwhile) ads->_GameStart();
+        prompting = false;
+        t.Frames(30);
+        EXPECT_EQ(sdk->Count("show-appopen"), playStartsMeanwhile ? 0 : 1);
+    }
+};
+
+TEST_F(AppOpenHeldByAPrompt, ShowsOnceThePromptIsAnswered) {
+    Run(false);
+}
+
+TEST_F(AppOpenHeldByAPrompt, StaysStockedWhenPlayStartedMeanwhile) {
+    Run(true);
+    EXPECT_TRUE(t->GetLog().Contains("Game Started"));
+}
+
 TEST_F(AdControllerTest, TheAppOpenFailureLimitLoadsTheGameSceneFromAnotherSceneBeforePlay) {
     // The controller outlives the scene it came with (a start-up scene): the limit still
     // brings the player into the game.
