@@ -78,9 +78,10 @@ void BuildHeader(Element& card, LevelCompletePopup& popup, const Theme& theme,
 
 void BuildPoints(Element& card, LevelCompletePopup& popup, const Theme& theme,
                  const LevelCompleteSettings& s) {
-    Tag(Label(*Child(card, "PointsLabel", {0, s.pointsLabelY}, {600, 50}), "POINTS",
-              s.pointsLabelFontSize, theme.cardSubtleInk),
-        Role::CardSubtleInk);
+    popup.gamePointsLabel =
+        Tag(Label(*Child(card, "PointsLabel", {0, s.pointsLabelY}, {600, 50}),
+                  LevelCompletePopup::kPointsLabel, s.pointsLabelFontSize, theme.cardSubtleInk),
+            Role::CardSubtleInk);
     popup.gamePointsText = Tag(Label(*Child(card, "Points", {0, s.pointsY}, {800, 140}), "0",
                                      s.pointsFontSize, theme.pack),
                                Role::PackInk);
