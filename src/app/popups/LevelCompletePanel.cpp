@@ -12,6 +12,7 @@
 #include "platform/Element.h"
 #include "platform/Image.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -46,6 +47,9 @@ void BuildHeader(Element& card, LevelCompletePopup& popup, const Theme& theme,
     const float top = s.cardSize.y / 2;
     const Vec2 size{s.cardSize.x - 2 * s.headerInset, s.headerHeight};
     Element* header = Child(card, "Header", {0, top - s.headerInset - s.headerHeight / 2}, size);
+    // The pack's picture is drawn for a whole screen, whose edges hide what its shapes (the
+    // hills) and their soft rims spill past; here the header's edges must.
+    header->AddComponent<Platform::RectClip>();
     popup.backgroundImage =
         Picture(*header, PackBand(theme.pack, s.headerCornerRadius), Color::White());
     const float radius = s.headerCornerRadius;
