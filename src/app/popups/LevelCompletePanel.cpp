@@ -212,6 +212,12 @@ LevelCompletePanel BuildLevelCompletePopup(Element& layer, const Theme& theme,
     PopupButton next =
         BuildPrimaryButton(card, PopupNames::kNextButton, {s.nextButtonX, s.buttonsY},
                            s.nextButtonSize, "Play Level 2", theme, settings);
+    // "Play Level 2049" is longer than the button was drawn for: the label keeps clear of
+    // the rounded ends and shrinks to fit.
+    next.label->GetElement()->SetSizeDelta({-s.nextButtonSize.y / 2, 0});
+    next.label->SetBestFit(true);
+    next.label->SetBestFitRange(settings.frame.buttonFontSize * 2 / 3,
+                                settings.frame.buttonFontSize);
     popup->nextLevelButtonText = next.label;
     Platform::Ref<LevelCompletePopup> target(popup);
     next.button->OnClick().Add([target] {

@@ -9,6 +9,7 @@
 
 #include "app/Backgrounds.h"
 #include "app/popups/PopupScene.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
 #include "ui/popups/ExtraWordsPopup.h"
 #include "ui/popups/LevelCompletePopup.h"
@@ -123,6 +124,18 @@ TEST(PopupLook, LevelCompleteHeaderKeepsItsPictureAndTitleInside) {
         for (const Vec2 corner : quad.corners) {
             EXPECT_GE(corner.x, titleRect.xMin());
             EXPECT_LE(corner.x, titleRect.xMax());
+        }
+
+    // The next button's label stays clear of the pill's rounded ends.
+    Lexora::Platform::Text* next = scene.layer->levelComplete.popup.nextLevelButtonText.Get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetText(), "Play Level 2049");
+    const auto button = scene.layer->levelComplete.nextButton.GetElement()->GetRect();
+    const float cap = button.height / 4;
+    for (const auto& quad : next->GlyphQuads())
+        for (const Vec2 corner : quad.corners) {
+            EXPECT_GE(corner.x, button.xMin() + cap);
+            EXPECT_LE(corner.x, button.xMax() - cap);
         }
 }
 
