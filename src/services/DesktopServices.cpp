@@ -105,8 +105,15 @@ ServiceComponents BuildServiceComponents(Platform::Element& parent, DesktopServi
                                                                 s.reminders.delayMinutes);
     Platform::Element* adsElement = parent.CreateChild("AdController");
     made.ads = adsElement->AddComponent<AdController>(services.ads, s.ads);
-    if (AdController* ads = made.ads.Get())
+    if (AdController* ads = made.ads.Get()) {
         if (!ads->bonusCoins) ads->bonusCoins = std::make_shared<GameControllerBonusCoins>();
+        // The consent question is answered before an advert covers the screen.
+        std::weak_ptr<DesktopAttributionSdk> attribution = services.attribution;
+        ads->holdAppOpen = [attribution] {
+            const auto a = attribution.lock();
+            return a && a->Prompting();
+        };
+    }
     return made;
 }
 

@@ -67,21 +67,24 @@ TEST(ConsoleBinary, TheCommandLineChoosesTheAdvertsAndTheConsentAnswer) {
     std::filesystem::create_directories(folder.Path() + "/data");
     std::ofstream(folder.Path() + "/data/settings.json")
         << R"({"ads":{"house":{"appOpen":{"fillRate":1.0,"loadDelaySeconds":0.1}}}})";
-    const std::string input = "tick 2\nanswer close\nanswer allow\nquit\n";
+    const std::string input = "tick 2\nanswer allow\ntick 1\nanswer close\nquit\n";
     for (const char* ads : {"", "--ads none", "--ads house"}) {
         const ConsoleRun run =
             RunConsole(folder.Path(), input, std::string("--consent ask ") + ads);
-        ASSERT_EQ(run.lines.size(), 4u) << ads << run.log;
+        ASSERT_EQ(run.lines.size(), 5u) << ads << run.log;
         std::vector<Json> answers;
         for (const std::string& line : run.lines) answers.push_back(Json::parse(line));
         EXPECT_EQ(answers[0]["Prompt"], "consent") << ads;
         const bool house = std::string(ads) == "--ads house";
+        // The question comes first: a loaded app-open advert waits for its answer.
+        EXPECT_EQ(answers[1]["Prompt"], "consent") << ads;
+        EXPECT_TRUE(answers[1]["Ad"].is_null()) << ads;
+        EXPECT_TRUE(answers[2]["ok"].get<bool>()) << ads << answers[2].dump();
+        EXPECT_TRUE(answers[2]["Prompt"].is_null()) << ads;
         // No advert unless asked for: the console's default is none.
-        EXPECT_EQ(answers[1]["Ad"], house ? Json("app_open") : Json(nullptr)) << ads;
-        EXPECT_EQ(answers[2]["ok"], house) << ads << answers[2].dump();
-        EXPECT_TRUE(answers[2]["Ad"].is_null()) << ads;
-        EXPECT_TRUE(answers[3]["ok"].get<bool>()) << ads << answers[3].dump();
-        EXPECT_TRUE(answers[3]["Prompt"].is_null()) << ads;
+        EXPECT_EQ(answers[3]["Ad"], house ? Json("app_open") : Json(nullptr)) << ads;
+        EXPECT_EQ(answers[4]["ok"], house) << ads << answers[4].dump();
+        EXPECT_TRUE(answers[4]["Ad"].is_null()) << ads;
     }
 }
 

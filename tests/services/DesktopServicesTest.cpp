@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticsUploader.h"
 #include "services/analytics/EventLog.h"
 #include "services/attribution/ConsentPrompt.h"
+#include "services/attribution/IAttributionSdk.h"
 #include "services/attribution/TrackingConsent.h"
 #include "services/links/DesktopDeepLinks.h"
 #include "services/links/DynamicLinksScript.h"
@@ -92,20 +93,23 @@ TEST(DesktopServices, WithoutConsentThePromptShowsAndNothingIsUploaded) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+struct RecordingPresenter : IHouseAdPresenter {
+    std::vector<HouseAdCard> cards;
+    std::function<void(bool)> close;
+    void Present(const HouseAdCard& card, std::function<void(bool)> onClosed) override {
+        cards.push_back(card);
+        close = std::move(onClosed);
+    }
+};
+
 // The shipped network behind the controller: the app-open card shows once it loads at start
 // and closing it reloads the game scene; with adverts off nothing ever fills.
 TEST(DesktopServices, TheHouseAppOpenCardShowsAtStartAndAdsOffNeverFills) {
-    struct Presenter : IHouseAdPresenter {
-        std::vector<HouseAdCard> cards;
-        std::function<void(bool)> close;
-        void Present(const HouseAdCard& card, std::function<void(bool)> onClosed) override {
-            cards.push_back(card);
-            close = std::move(onClosed);
-        }
-    };
+    using Presenter = RecordingPresenter;
     for (const bool adsOff : {false, true}) {
         SCOPED_TRACE(adsOff);
         Testing::TestEngine t;
+        TrackingConsent::Store(t->Prefs(), TrackingStatus::kDenied);
         int sceneLoads = 0;
         t->RegisterScene(AdController::kGameScene, {{}, [&](Platform::Element&) { ++sceneLoads; }});
         const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
@@ -125,6 +129,30 @@ TEST(DesktopServices, TheHouseAppOpenCardShowsAtStartAndAdsOffNeverFills) {
         t.Frames(1);
         EXPECT_EQ(sceneLoads, 1);
     }
+}
+
+// A first run: the consent question comes first, and the app-open card that loads meanwhile
+// waits for its answer instead of covering it.
+TEST(DesktopServices, TheAppOpenCardWaitsForTheConsentAnswer) {
+    Testing::TestEngine t;
+    t->RegisterScene(AdController::kGameScene, {});
+    const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
+    DesktopServices services(*t, settings);
+    auto presenter = std::make_shared<RecordingPresenter>();
+    services.ads->SetPresenter(presenter);
+    BuildServiceComponents(t->Canvas(), services);
+    t.Frames(240);  // well past the app-open load
+    ASSERT_TRUE(t->GetLog().Contains("AppOpen loaded"));
+    EXPECT_TRUE(presenter->cards.empty());
+    Platform::Element* allow = t->PersistentRoot().FindInSubtree(ConsentPromptNames::kAllow);
+    ASSERT_NE(allow, nullptr);
+    const Platform::Vec3 at = allow->Position();
+    t->PointerDown(0, {at.x, at.y});
+    t->PointerUp(0, {at.x, at.y});
+    t.Frames(2);
+    EXPECT_EQ(t->PersistentRoot().FindInSubtree(ConsentPromptNames::kRoot), nullptr);
+    ASSERT_EQ(presenter->cards.size(), 1u);
+    EXPECT_EQ(presenter->cards[0].kind, AdKind::AppOpen);
 }
 
 }  // namespace

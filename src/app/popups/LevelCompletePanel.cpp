@@ -12,6 +12,7 @@
 #include "platform/Element.h"
 #include "platform/Image.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -46,6 +47,9 @@ void BuildHeader(Element& card, LevelCompletePopup& popup, const Theme& theme,
     const float top = s.cardSize.y / 2;
     const Vec2 size{s.cardSize.x - 2 * s.headerInset, s.headerHeight};
     Element* header = Child(card, "Header", {0, top - s.headerInset - s.headerHeight / 2}, size);
+    // The pack's picture is drawn for a whole screen, whose edges hide what its shapes (the
+    // hills) and their soft rims spill past; here the header's edges must.
+    header->AddComponent<Platform::RectClip>();
     popup.backgroundImage =
         Picture(*header, PackBand(theme.pack, s.headerCornerRadius), Color::White());
     const float radius = s.headerCornerRadius;
@@ -78,9 +82,10 @@ void BuildHeader(Element& card, LevelCompletePopup& popup, const Theme& theme,
 
 void BuildPoints(Element& card, LevelCompletePopup& popup, const Theme& theme,
                  const LevelCompleteSettings& s) {
-    Tag(Label(*Child(card, "PointsLabel", {0, s.pointsLabelY}, {600, 50}), "POINTS",
-              s.pointsLabelFontSize, theme.cardSubtleInk),
-        Role::CardSubtleInk);
+    popup.gamePointsLabel =
+        Tag(Label(*Child(card, "PointsLabel", {0, s.pointsLabelY}, {600, 50}),
+                  LevelCompletePopup::kPointsLabel, s.pointsLabelFontSize, theme.cardSubtleInk),
+            Role::CardSubtleInk);
     popup.gamePointsText = Tag(Label(*Child(card, "Points", {0, s.pointsY}, {800, 140}), "0",
                                      s.pointsFontSize, theme.pack),
                                Role::PackInk);
@@ -207,6 +212,12 @@ LevelCompletePanel BuildLevelCompletePopup(Element& layer, const Theme& theme,
     PopupButton next =
         BuildPrimaryButton(card, PopupNames::kNextButton, {s.nextButtonX, s.buttonsY},
                            s.nextButtonSize, "Play Level 2", theme, settings);
+    // "Play Level 2049" is longer than the button was drawn for: the label keeps clear of
+    // the rounded ends and shrinks to fit.
+    next.label->GetElement()->SetSizeDelta({-s.nextButtonSize.y / 2, 0});
+    next.label->SetBestFit(true);
+    next.label->SetBestFitRange(settings.frame.buttonFontSize * 2 / 3,
+                                settings.frame.buttonFontSize);
     popup->nextLevelButtonText = next.label;
     Platform::Ref<LevelCompletePopup> target(popup);
     next.button->OnClick().Add([target] {

@@ -128,12 +128,28 @@ void AdController::ShowAppOpenAd() {
         return;
     }
     if (sdk_->IsAppOpenAdReady(app_open_id)) {
+        if (holdAppOpen && holdAppOpen()) {
+            if (!IsRoutineRunning(promptWait_)) {
+                GetLog().Info(
+                    "[AdController] A prompt awaits the player's answer: the app-open advert "
+                    "shows after it");
+                promptWait_ = StartRoutine(ShowAfterPrompt());
+            }
+            return;
+        }
         m_open_ad_atempt = 0;
         sdk_->ShowAppOpenAd(app_open_id);
         return;
     }
     GetLog().Info("Loading App Open Id");
     sdk_->LoadAppOpenAd(app_open_id);
+}
+
+Platform::Routine AdController::ShowAfterPrompt() {
+    co_await Platform::WaitWhile([this] { return holdAppOpen && holdAppOpen(); });
+    promptWait_ = 0;
+    // Play may have started meanwhile, or the advert gone: the show checks both again.
+    ShowAppOpenAd();
 }
 
 void AdController::LodedAppOpen() {
@@ -154,6 +170,13 @@ void AdController::onAdLoadFailed() {
     GetLog().Info("AppOpen Failed Limit Exided");
     if (playStarted_) {
         GetLog().Info("[AdController] Play has started: the game scene is not reloaded");
+        return;
+    }
+    // The reload only has a job while the player is somewhere else (a start-up scene). On
+    // the game scene it would bring them back to where they are and drop what they did
+    // meanwhile: a gift box picked, a screen or popup opened.
+    if (GetEngine()->CurrentSceneName() == kGameScene) {
+        GetLog().Info("[AdController] The game scene is already up: it is not reloaded");
         return;
     }
     LoadGameScene();

@@ -7,9 +7,11 @@
 // App-open adverts show once one loads after a cold start, and on return from the
 // background, never while the player plays. Interstitial and rewarded loads that fail are
 // retried for ever after 2, 4, 8 … 64 s (game time). Three app-open load failures in a row
-// reload the game scene, but only before play has started: once the player has started a
-// level, the reload would throw them out of it, so the limit is logged instead.
+// load the game scene, but only to bring the player there: once play has started, or while
+// the game scene is already up (the player may be using its menus), the reload would only
+// throw away what they did, so the limit is logged instead.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +52,9 @@ public:
     // ---- neighbours, set by the scene composition ----
     NeighbourRef<IPopupController> popupController;
     std::shared_ptr<IBonusCoins> bonusCoins;
+    /// True while a prompt that must be answered first is on screen (the tracking-consent
+    /// question): a ready app-open advert waits for its answer instead of covering it.
+    std::function<bool()> holdAppOpen;
 
     /// The platform this build runs on.
     static AdPlatform CurrentPlatform();
@@ -91,6 +96,7 @@ private:
     Platform::Routine LoadAfter(double seconds, bool rewarded);
     void ShowPopup(const char* id);
     void LoadGameScene();
+    Platform::Routine ShowAfterPrompt();
     Platform::Log& GetLog();
 
     std::shared_ptr<IAdMediation> sdk_;
@@ -98,6 +104,7 @@ private:
     /// Set by the first _GameStart and never cleared (unlike m_game_started, which every
     /// resume clears): the failure limit must not reload the scene once play has begun.
     bool playStarted_ = false;
+    Platform::RoutineId promptWait_ = 0;
     std::vector<Platform::Connection> connections_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Button.h"
+#include "platform/Component.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
@@ -29,6 +30,18 @@ constexpr float kButtonY = -170;
 constexpr float kButtonX = 205;
 constexpr int kQuestionSize = 58;
 constexpr int kButtonTextSize = 50;
+
+/// The question must stay answerable: whatever is shown after it under the same parent (a
+/// full-screen advert card) goes behind it.
+class StayInFront : public Platform::Component {
+protected:
+    void LateUpdate() override {
+        Element* self = GetElement();
+        Element* parent = self->Parent();
+        if (parent && self->GetSiblingIndex() + 1 < static_cast<int>(parent->ChildCount()))
+            self->SetAsLastSibling();
+    }
+};
 
 Element* Child(Element& parent, const std::string& name, Vec2 position, Vec2 size) {
     Element* e = parent.CreateChild(name);
@@ -59,6 +72,7 @@ ConsentPromptView BuildConsentPrompt(Element& parent, std::function<void(bool al
     auto* blocker = root->AddComponent<Platform::Image>();
     blocker->SetColor(kBlocker);
     blocker->SetRaycastTarget(true);  // the game behind the prompt takes no input
+    root->AddComponent<StayInFront>();
     view.root = root;
 
     Element* panel = Child(*root, "ConsentPanel", {0, 0}, kPanelSize);

@@ -1,7 +1,8 @@
 #pragma once
 // There is no push-message service on a desktop: no token is issued and no message ever
 // arrives, and the permission request ends faulted with one service error that says so
-// (never a pretend success).
+// (never a pretend success). That is the normal state of a desktop: the script logs it as
+// information, not as an error.
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class MainThreadQueue;
 
 class DesktopPushMessaging : public IPushMessaging {
 public:
-    static constexpr const char* kErrorCode = "ServiceUnavailable";
+    static constexpr const char* kErrorCode = kServiceUnavailable;
     static constexpr const char* kErrorText =
         "There is no push-message service on this desktop; no messages will arrive.";
 

@@ -18,6 +18,9 @@ struct PushMessage {
 
 class IPushMessaging {
 public:
+    /// The error code of a request on a device that has no push service at all.
+    static constexpr const char* kServiceUnavailable = "ServiceUnavailable";
+
     virtual ~IPushMessaging() = default;
     virtual Platform::Event<const PushMessage&>& MessageReceived() = 0;
     virtual Platform::Event<const std::string&>& TokenReceived() = 0;

@@ -1,5 +1,8 @@
 #include "services/messaging/PushNotificationScript.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -61,12 +64,22 @@ bool PushNotificationScript::LogTaskCompletion(const ServiceTask& task,
         return false;
     }
     if (task.IsFaulted()) {
-        log.Error(operation + " encounted an error.");
-        for (const TaskError* error : task.Flattened()) {
+        const std::vector<const TaskError*> errors = task.Flattened();
+        // No push service on the device (every desktop) is how things are, not a failure
+        // anyone can mend: it is reported, but not at the error level.
+        const bool unavailable =
+            !errors.empty() && std::all_of(errors.begin(), errors.end(), [](const TaskError* e) {
+                return e->isServiceError &&
+                       e->serviceErrorCode == IPushMessaging::kServiceUnavailable;
+            });
+        const Platform::LogLevel level =
+            unavailable ? Platform::LogLevel::Info : Platform::LogLevel::Error;
+        log.Write(level, operation + " encounted an error.");
+        for (const TaskError* error : errors) {
             if (error->isServiceError)
-                log.Error("Error." + error->serviceErrorCode + ": " + error->message);
+                log.Write(level, "Error." + error->serviceErrorCode + ": " + error->message);
             else
-                log.Error(error->message);
+                log.Write(level, error->message);
         }
         return false;
     }

@@ -40,6 +40,14 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.f, 1.f);
 }
 
+/// The streak the daily puzzle's solve leaves (0 without a game).
+int DailyStreak() {
+    if (!GameController::Exists()) return 0;
+    const DailyPuzzle& daily = GameController::Instance()->GetDailyPuzzle();
+    const auto day = daily.LevelDay();
+    return day ? daily.CurrentStreak(*day) : 0;
+}
+
 }  // namespace
 
 float LevelCompletePopup::ProgressValue(float t) {
@@ -71,10 +79,11 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
     }
     SetText(packNameText, pack.packName);
     // Only the daily puzzle stands outside the game's numbering (level 0).
-    SetText(levelText, level.GameLevelNumber == 0
-                           ? std::string("Puzzle Solved")
-                           : "Level " + std::to_string(level.GameLevelNumber) + " Completed");
-    SetText(gamePointsText, std::to_string(record->currentGamePoints));
+    const bool daily = level.GameLevelNumber == 0;
+    SetText(levelText, daily ? std::string("Puzzle Solved")
+                             : "Level " + std::to_string(level.GameLevelNumber) + " Completed");
+    SetText(gamePointsLabel, daily ? kDailyStreakLabel : kPointsLabel);
+    SetText(gamePointsText, std::to_string(daily ? DailyStreak() : record->currentGamePoints));
     SetText(nextLevelButtonText, record->isLastLevel
                                      ? std::string("Main Menu")
                                      : "Play Level " + std::to_string(level.GameLevelNumber + 1));
@@ -98,11 +107,19 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
     SetActive(extraWordsText, record->extraWordsCoinsAwarded > 0);
     const int n = level.CategoryLevelNumber;
     const int count = static_cast<int>(category.LevelDatas.size());
-    SetText(categoryText, category.displayName + " Progress:");
-    SetText(meterText, std::to_string(n) + " / " + std::to_string(count));
+    if (daily) {
+        SetText(categoryText, "Daily prize:");
+        SetText(meterText, record->categoryCoinsAwarded > 0
+                               ? "+" + std::to_string(record->categoryCoinsAwarded) + " coins"
+                               : std::string("Solved"));
+    } else {
+        SetText(categoryText, category.displayName + " Progress:");
+        SetText(meterText, std::to_string(n) + " / " + std::to_string(count));
+    }
     SetText(extraWordsText, "+ " + std::to_string(record->extraWordsCoinsAwarded) + " Bonus Words");
 
     Sequence sequence;
+    sequence.countUp = !daily;
     sequence.currentGamePoints = record->currentGamePoints;
     sequence.awardedGamePoints = record->awardedGamePoints;
     const float levels = static_cast<float>(std::max(count, 1));
@@ -130,10 +147,11 @@ Platform::Routine LevelCompletePopup::Animate(Sequence s) {
     while (true) {
         const long long now = NowMillis();
         const float t = progress(end);
-        SetText(
-            gamePointsText,
-            std::to_string(s.currentGamePoints +
-                           static_cast<int>(Lerp(1, static_cast<float>(s.awardedGamePoints), t))));
+        if (s.countUp)
+            SetText(gamePointsText,
+                    std::to_string(
+                        s.currentGamePoints +
+                        static_cast<int>(Lerp(1, static_cast<float>(s.awardedGamePoints), t))));
         if (now >= end) break;
         co_await Platform::NextFrame();
     }

@@ -12,6 +12,10 @@
 //
 // A replay shows the panel without the progress texts and bar, and pays nothing.
 //
+// The daily puzzle (level 0: it stands outside the game's numbering) awards no points and is
+// a category of one: its panel shows the day streak where the points go (no count-up) and
+// the daily prize where the category progress goes, with the bar filling to its end.
+//
 // Both buttons stop the sequence (coins already in the air still land), show the real coin
 // total at once, answer "play_next" or "back" before the fade-out starts, and play
 // "button-low". The panel never grants coins: the controller has already added them, the
@@ -52,6 +56,8 @@ public:
     static constexpr float betweenDelay = 0.25f;
     /// The bar never shows less than this much.
     static constexpr float kMinimumProgress = 0.095f;
+    static constexpr const char* kPointsLabel = "POINTS";
+    static constexpr const char* kDailyStreakLabel = "DAY STREAK";
 
     // ---- design-time ----
     Platform::Ref<Platform::Image> backgroundImage;
@@ -67,6 +73,8 @@ public:
     Platform::Ref<Platform::Element> extraWordsCoinMarker;
     Platform::Ref<Platform::Text> nextLevelButtonText;
     Platform::Ref<Platform::Text> gamePointsText;
+    /// The caption over gamePointsText.
+    Platform::Ref<Platform::Text> gamePointsLabel;
     Platform::Ref<Platform::Slider> categoryProgressSlider;
     /// The slider's fill, tinted with the pack's colour.
     Platform::Ref<Platform::Image> categoryProgressBar;
@@ -97,6 +105,8 @@ protected:
 
 private:
     struct Sequence {
+        /// Off: the points text keeps what the panel shows (the daily puzzle's streak).
+        bool countUp = true;
         int currentGamePoints = 0;
         int awardedGamePoints = 0;
         float progressFrom = 0;

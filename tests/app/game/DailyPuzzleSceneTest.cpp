@@ -45,6 +45,12 @@ TEST(DailyPuzzleScene, TheCardPlaysTodaysPuzzleAndShowsItSolvedWithTheStreak) {
     EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "LevelText"), "Puzzle Solved");
     EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "PackName"), "Daily puzzle");
     EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, PopupNames::kNextButton), "Main Menu");
+    // No points are awarded for the daily puzzle: the panel shows what it did pay, the prize,
+    // and the streak it moved, not the points total and a "1 / 1" of a one-level category.
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "PointsLabel"), "DAY STREAK");
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "Points"), "1");
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "CategoryText"), "Daily prize:");
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "MeterText"), "+50 coins");
     EXPECT_EQ(game.Coins(), coins + 50);
     EXPECT_EQ(game.LastCompletedLevelNumber(), 0);
 
@@ -91,6 +97,22 @@ TEST(DailyPuzzleScene, ThePopupsBackButtonAlsoLeadsToTheMainScreen) {
     EXPECT_EQ(scene.CurrentScreen(), "main");
     EXPECT_FALSE(scene.PanelUp());
     EXPECT_EQ(scene.TextOf(DailyPuzzleCard::kName, "Status"), "Solved today");
+
+    // The same panel after a catalogue level shows that level's points and progress again.
+    scene.Tap(GameSceneNames::kPlayButton);
+    scene.Seconds(GameSceneHarness::kSwipe);
+    for (const auto& word : game.CurrentActiveLevel()->levelData->Words()) scene.Spell(word.Word);
+    scene.Seconds(GameSceneHarness::kPopupPaid);
+    ASSERT_TRUE(scene.PanelUp());
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "LevelText"), "Level 1 Completed");
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "PointsLabel"), "POINTS");
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "Points"),
+              std::to_string(game.GamePoints()));
+    const CategoryInfo& category = *game.CurrentActiveLevel()->categoryInfo;
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "CategoryText"),
+              category.displayName + " Progress:");
+    EXPECT_EQ(scene.PopupText(PopupNames::kLevelComplete, "MeterText"),
+              "1 / " + std::to_string(category.LevelDatas.size()));
 }
 
 TEST(DailyPuzzleScene, PlayTimeRunsOnTheGameScreenOnly) {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "app/Backgrounds.h"
 #include "app/popups/PopupScene.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
 #include "ui/popups/ExtraWordsPopup.h"
 #include "ui/popups/LevelCompletePopup.h"
@@ -75,6 +78,65 @@ TEST(PopupLook, LevelCompleteAfterTheRewards) {
     scene.Seconds(3.4);
     Snapshot(scene, "level-complete-paid");
     EXPECT_EQ(scene.coinsText->GetText(), "510");
+}
+
+// The header's picture is a pack's full-screen backdrop, whose hills run past its edges: in
+// the header they must stop at its rectangle. A four-digit level still fits on one line.
+TEST(PopupLook, LevelCompleteHeaderKeepsItsPictureAndTitleInside) {
+    PopupScene scene(/*fonts=*/true);
+    Lexora::ActiveLevel level = scene.Level(1);
+    // The first pack's pattern (hills), under a name no other test shows.
+    std::vector<Lexora::PackInfo> packs{*level.packInfo};
+    packs.front().background = "bg_header_look_hills";
+    Lexora::RegisterPackBackgrounds(packs);
+    level.packInfo = &packs.front();
+    Lexora::LevelData late = *level.levelData;
+    late.GameLevelNumber = 2048;
+    level.levelData = &late;
+    scene.Controller().Show("level_complete",
+                            Lexora::Testing::FirstCompletion(level, 1200, 35, 0, 0).ToPopupData(),
+                            {});
+    scene.Seconds(1.5);
+    Snapshot(scene, "level-complete-header");
+
+    Lexora::Platform::Element* header = scene.layer->levelComplete.card.FindChild("Header");
+    ASSERT_NE(header, nullptr);
+    const auto rect = header->GetRect();
+    const Vec2 lowLeft = header->LocalToWorld({rect.xMin(), rect.yMin()});
+    const Vec2 lowRight = header->LocalToWorld({rect.xMax(), rect.yMin()});
+    // Just outside the header's lower corners, where the hills lie: the card's own white.
+    for (const float up : {4.f, 20.f, 40.f})
+        for (const float out : {1.f, 2.f}) {
+            EXPECT_GT(Brightness(scene.app->PixelAt(lowLeft + Vec2{-out, up})), 200) << up;
+            EXPECT_GT(Brightness(scene.app->PixelAt(lowRight + Vec2{out - 1, up})), 200) << up;
+        }
+    // The lowest rows inside are the picture.
+    EXPECT_LT(Brightness(scene.app->PixelAt(lowLeft + Vec2{2, 4})), 150);
+
+    Lexora::Platform::Text* title = scene.layer->levelComplete.popup.levelText.Get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "Level 2048 Completed");
+    EXPECT_EQ(title->LineCount(), 1);
+    const auto& quads = title->GlyphQuads();
+    ASSERT_FALSE(quads.empty());
+    const auto titleRect = title->GetElement()->GetRect();
+    for (const auto& quad : quads)
+        for (const Vec2 corner : quad.corners) {
+            EXPECT_GE(corner.x, titleRect.xMin());
+            EXPECT_LE(corner.x, titleRect.xMax());
+        }
+
+    // The next button's label stays clear of the pill's rounded ends.
+    Lexora::Platform::Text* next = scene.layer->levelComplete.popup.nextLevelButtonText.Get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetText(), "Play Level 2049");
+    const auto button = scene.layer->levelComplete.nextButton.GetElement()->GetRect();
+    const float cap = button.height / 4;
+    for (const auto& quad : next->GlyphQuads())
+        for (const Vec2 corner : quad.corners) {
+            EXPECT_GE(corner.x, button.xMin() + cap);
+            EXPECT_LE(corner.x, button.xMax() - cap);
+        }
 }
 
 TEST(PopupLook, NotEnoughCoins) {

@@ -139,6 +139,21 @@ TEST(ServicesScene, MinimisedTheRemindersShowRestoredTheAppOpenAdvertIsTriedAgai
     EXPECT_FALSE(ads->m_game_started);
 }
 
+TEST(ServicesScene, WithAdvertsOffTheAppOpenLimitKeepsTheScreenThePlayerOpened) {
+    ServicesScene scene({});
+    const Platform::Ref<Element> screens(scene.Find(GameSceneNames::kScreens));
+    ASSERT_TRUE(screens);
+    scene.Tap(scene.Find(GameSceneNames::kPacksButton));
+    scene.Step(2);
+    ASSERT_EQ(scene.Screen(), ScreenController::PackScreenId);
+    ASSERT_TRUE(scene.StepUntil([&] { return scene.Logged("AppOpen Failed Limit Exided"); }, 10));
+    scene.Step(3);
+    EXPECT_TRUE(scene.Logged("[AdController] The game scene is already up: it is not reloaded"));
+    // The same scene, still on the screen the player chose.
+    EXPECT_TRUE(screens);
+    EXPECT_EQ(scene.Screen(), ScreenController::PackScreenId);
+}
+
 TEST(ServicesScene, TheDevelopersHiddenButtonFreeGamesAndGuardedPopupButtons) {
     AppOptions developer;
     developer.developer = true;

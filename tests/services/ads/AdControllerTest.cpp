@@ -95,11 +95,13 @@ struct AdControllerTest : ::testing::Test {
     std::shared_ptr<RecordingCoins> coins = std::make_shared<RecordingCoins>();
     int sceneLoads = 0;
     AdController* ads = nullptr;
+    static constexpr const char* kOtherScene = "Startup";
 
     AdControllerTest() {
         sdk->engine = t.engine.get();
         t->RegisterScene(AdController::kGameScene,
                          {{}, [this](Platform::Element&) { ++sceneLoads; }});
+        t->RegisterScene(kOtherScene, {});
     }
     void Create(AdPlatform platform = AdPlatform::Other) {
         ads = t->Canvas().CreateChild("Ads")->AddComponent<AdController>(sdk, Settings(), platform);
@@ -194,7 +196,43 @@ TEST_F(AdControllerTest, PlayStartedBeforeTheLoadStocksTheAdvertAndAResumeShowsI
     EXPECT_EQ(sdk->Count("show-appopen"), 1);
 }
 
-TEST_F(AdControllerTest, TheAppOpenFailureLimitReloadsTheSceneOnlyBeforePlayStarts) {
+// A ready app-open advert while a prompt (the tracking-consent question) awaits its answer:
+// it shows once the prompt is answered, unless play started meanwhile.
+struct AppOpenHeldByAPrompt : AdControllerTest {
+    void Run(bool playStartsMeanwhile) {
+        bool prompting = true;
+        Create();
+        ads->holdAppOpen = [&prompting] { return prompting; };
+        Initialised();
+        sdk->appOpenReady = true;
+        sdk->appOpen.loaded.Invoke("", info);
+        ads->OnApplicationPause(false);  // a second show while waiting adds no second wait
+        t.Frames(30);
+        EXPECT_EQ(sdk->Count("show-appopen"), 0);
+        EXPECT_EQ(t->GetLog().Count("[AdController] A prompt awaits the player's answer: the "
+                                    "app-open advert shows after it"),
+                  1u);
+        if (playStartsMeanwhile) ads->_GameStart();
+        prompting = false;
+        t.Frames(30);
+        EXPECT_EQ(sdk->Count("show-appopen"), playStartsMeanwhile ? 0 : 1);
+    }
+};
+
+TEST_F(AppOpenHeldByAPrompt, ShowsOnceThePromptIsAnswered) {
+    Run(false);
+}
+
+TEST_F(AppOpenHeldByAPrompt, StaysStockedWhenPlayStartedMeanwhile) {
+    Run(true);
+    EXPECT_TRUE(t->GetLog().Contains("Game Started"));
+}
+
+TEST_F(AdControllerTest, TheAppOpenFailureLimitLoadsTheGameSceneFromAnotherSceneBeforePlay) {
+    // The controller outlives the scene it came with (a start-up scene): the limit still
+    // brings the player into the game.
+    t->LoadScene(kOtherScene);
+    t.Frames(1);
     Create();
     Initialised();
     for (int i = 0; i < 2; ++i) sdk->appOpen.loadFailed.Invoke("", noFill);
@@ -204,21 +242,40 @@ TEST_F(AdControllerTest, TheAppOpenFailureLimitReloadsTheSceneOnlyBeforePlayStar
     t.Frames(1);
     EXPECT_TRUE(t->GetLog().Contains("AppOpen Failed Limit Exided"));
     EXPECT_EQ(sceneLoads, 1);
+    EXPECT_EQ(t->CurrentSceneName(), AdController::kGameScene);
     EXPECT_EQ(sdk->Count("load-appopen:"), 4);
-    sdk->appOpen.loadFailed.Invoke("", noFill);  // a fourth: still before play
-    t.Frames(1);
-    EXPECT_EQ(sceneLoads, 2);
 
-    // Once play has started (and even after a resume cleared the show flag) the limit no
-    // longer throws the player out of the level.
+    // Play started in another scene (and a resume cleared the show flag): the limit no longer
+    // throws the player out of what they are doing.
+    t->LoadScene(kOtherScene);
+    t.Frames(1);
     ads->_GameStart();
     ads->OnApplicationPause(false);
     sdk->appOpen.loadFailed.Invoke("", noFill);
     t.Frames(1);
-    EXPECT_EQ(sceneLoads, 2);
-    EXPECT_EQ(t->GetLog().Count("AppOpen Failed Limit Exided"), 3u);
+    EXPECT_EQ(sceneLoads, 1);
+    EXPECT_EQ(t->GetLog().Count("AppOpen Failed Limit Exided"), 2u);
     EXPECT_TRUE(
         t->GetLog().Contains("[AdController] Play has started: the game scene is not reloaded"));
+}
+
+TEST_F(AdControllerTest, TheAppOpenFailureLimitKeepsAGameSceneThatIsAlreadyUp) {
+    // The player is on the game scene's menus (a daily-gift box picked, a screen opened)
+    // before playing: a reload would throw that away and bring them back to the same place.
+    t->LoadScene(AdController::kGameScene);
+    t.Frames(1);
+    ASSERT_EQ(sceneLoads, 1);
+    Create();
+    Initialised();
+    for (int failure = 1; failure <= 4; ++failure) {
+        sdk->appOpen.loadFailed.Invoke("", noFill);
+        t.Frames(1);
+    }
+    EXPECT_EQ(t->GetLog().Count("AppOpen Failed Limit Exided"), 2u);
+    EXPECT_EQ(t->GetLog().Count("[AdController] The game scene is already up: it is not reloaded"),
+              2u);
+    EXPECT_EQ(sceneLoads, 1);
+    EXPECT_FALSE(ads->m_first_app_open);
 }
 
 TEST_F(AdControllerTest, FailedInterstitialLoadsRetryAfterDoublingDelaysCappedAt64Seconds) {

@@ -109,6 +109,23 @@ TEST_F(AttributionTest, ThePromptAsksOnceAndLaterRunsAnswerAtOnce) {
     EXPECT_EQ(Prompt(), nullptr);
 }
 
+TEST_F(AttributionTest, ThePromptStaysInFrontOfWhatShowsAfterIt) {
+    AddHandlerAndMeasure();
+    ASSERT_NE(Prompt(), nullptr);
+    // A full-screen card that takes every press, shown over the prompt.
+    Platform::Element* card = t->PersistentRoot().CreateChild("Card");
+    card->StretchToParent();
+    card->AddComponent<Platform::Image>()->SetRaycastTarget(true);
+    int cardClicks = 0;
+    card->AddComponent<Platform::Button>()->OnClick().Add([&] { ++cardClicks; });
+    t.Frames(1);
+    EXPECT_EQ(Prompt()->GetSiblingIndex(), card->GetSiblingIndex() + 1);
+    Tap(ConsentPromptNames::kAllow);
+    EXPECT_EQ(Prompt(), nullptr);
+    EXPECT_EQ(cardClicks, 0);
+    EXPECT_EQ(consentChanges, std::vector<bool>{true});
+}
+
 TEST_F(AttributionTest, DontAllowAnswersTwoAndTheGameBehindTakesNoInput) {
     Platform::Element* behind = t->Canvas().CreateChild("Behind");
     behind->SetSizeDelta({1080, 1920});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Element.h"
 #include "services/MainThreadQueue.h"
 #include "services/ServiceStandIns.h"
@@ -64,6 +66,45 @@ TEST_F(PushTest, TaskOutcomesAreLoggedAsTheyEnd) {
     EXPECT_FALSE(script->LogTaskCompletion(faulted, "Op"));
     EXPECT_EQ(t->GetLog().Lines(), (std::vector<std::string>{"Op encounted an error.",
                                                              "Error.Unknown: first", "second"}));
+}
+
+// A device without a push service is the desktop's normal state, not an error: only other
+// faults reach the error level. The texts are the same either way.
+TEST_F(PushTest, AMissingPushServiceIsInformationOtherFaultsAreErrors) {
+    auto* script = AddScript();
+    std::vector<Platform::LogLevel> levels;
+    t->GetLog().AddSink(
+        [&](Platform::LogLevel level, const std::string&) { levels.push_back(level); });
+    const TaskError unavailable{"no service", IPushMessaging::kServiceUnavailable, true, {}};
+    const TaskError other{"denied", "PermissionDenied", true, {}};
+    using L = Platform::LogLevel;
+    struct Case {
+        const char* name;
+        std::vector<TaskError> errors;
+        L level;
+    };
+    const Case cases[] = {
+        {"unavailable", {unavailable}, L::Info},
+        {"unavailable, grouped", {{"outer", "", false, {unavailable, unavailable}}}, L::Info},
+        {"another service error", {other}, L::Error},
+        {"unavailable and another", {unavailable, other}, L::Error},
+        {"not the service's own", {{"no service", "", false, {}}}, L::Error},
+        {"no error listed", {}, L::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        levels.clear();
+        EXPECT_FALSE(script->LogTaskCompletion({ServiceTask::Status::Faulted, c.errors}, "Op"));
+        ASSERT_FALSE(levels.empty());
+        EXPECT_EQ(levels, std::vector<L>(levels.size(), c.level));
+    }
+
+    // The desktop's own request, end to end.
+    AddAnalytics(0);
+    levels.clear();
+    t.Frames(4);
+    ASSERT_TRUE(t->GetLog().Contains("RequestPermissionAsync encounted an error."));
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), L::Error), 0);
 }
 
 TEST_F(PushTest, TokensAreNeverLoggedAndACopyRemovesItself) {
