@@ -108,9 +108,9 @@ ServiceComponents BuildServiceComponents(Platform::Element& parent, DesktopServi
     if (AdController* ads = made.ads.Get()) {
         if (!ads->bonusCoins) ads->bonusCoins = std::make_shared<GameControllerBonusCoins>();
         // The consent question is answered before an advert covers the screen.
-        std::weak_ptr<DesktopAttributionSdk> attribution = services.attribution;
-        ads->holdAppOpen = [attribution] {
-            const auto a = attribution.lock();
+        std::weak_ptr<DesktopAttributionSdk> consent = services.attribution;
+        ads->holdAppOpen = [consent] {
+            const auto a = consent.lock();
             return a && a->Prompting();
         };
     }
