@@ -5,7 +5,9 @@
 #      a bare X display has no window manager to minimise it);
 #   2. frame times, CPU per frame, triangles and draw calls during a drag across the wheel
 #      on the largest shipped level (level 320) in a 1080 x 1920 window, with SDL's software
-#      renderer and with its default renderer.
+#      renderer and with its default renderer; the default renderer once more without waiting
+#      for the display's refresh when presenting (the game asks for it, and then a frame's
+#      work includes that wait), which shows what drawing and presenting a frame costs.
 # Frame figures come from the game's own per-frame record (LEXORA_FRAME_STATS).
 # Usage: scripts/measure_window.sh [path/to/lexora] [seconds]
 set -euo pipefail
@@ -46,7 +48,8 @@ wait_window() {
     return 1
 }
 
-# start LABEL SIZE [ENV...]: starts the game on level 320 with a fresh data folder.
+# start LABEL SIZE [ENV...]: starts the game on level 320 with a fresh data folder, without
+# adverts and with the consent prompt answered (either would cover the wheel and take the drag).
 start() {
     local label=$1 size=$2
     shift 2
@@ -54,7 +57,8 @@ start() {
     mkdir -p "$work/data"
     echo '{"save":{"version":2,"levels":[],"coins":500,"game_points":0,"num_levels_till_ad_shown":3,"last_completed_level_number":'"${LEVEL_BEFORE:-319}"'}}' >"$work/data/save.json"
     env LEXORA_FRAME_STATS="$work/$label.frames" "$@" \
-        "$game" --data-dir "$work/data" --seed 1 --window "$size" --screen game >"$work/$label.log" 2>&1 &
+        "$game" --data-dir "$work/data" --seed 1 --window "$size" --screen game --ads none \
+        --consent denied >"$work/$label.log" 2>&1 &
     game_pid=$!
     window=$(wait_window)
 }
@@ -134,13 +138,13 @@ t1=$(now_ms)
 stop
 frames_between static "$t0" "$t1" | sed 's/^static /hidden /'
 
-for renderer in software default; do
+for renderer in software default default-novsync; do
     echo "== drag on level 320, 1080 x 1920, $renderer renderer"
-    if [ "$renderer" = software ]; then
-        start "drag-$renderer" 1080x1920 SDL_RENDER_DRIVER=software
-    else
-        start "drag-$renderer" 1080x1920
-    fi
+    case $renderer in
+    software) start "drag-$renderer" 1080x1920 SDL_RENDER_DRIVER=software ;;
+    default-novsync) start "drag-$renderer" 1080x1920 SDL_RENDER_VSYNC=0 ;;
+    *) start "drag-$renderer" 1080x1920 ;;
+    esac
     sleep 4
     t0=$(now_ms)
     drag_wheel
