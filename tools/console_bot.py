@@ -73,13 +73,6 @@ class Console:
             raise BotError("%s: %s" % (command, self.last.get("error")))
         return self.last
 
-    # What the desktop's services report as errors on every start: this desktop has no
-    # push-message service. They say nothing about the game being played.
-    EXPECTED_ERRORS = (
-        "error: RequestPermissionAsync encounted an error.",
-        "error: Error.ServiceUnavailable: There is no push-message service on this desktop",
-    )
-
     def new_error_lines(self):
         """Error lines written to standard error since the previous call."""
         with open(self.stderr_path, "rb") as f:
@@ -87,8 +80,7 @@ class Console:
             text = f.read()
         self.stderr_seen += len(text)
         lines = text.decode("utf-8", "replace").splitlines()
-        return [line for line in lines
-                if line.startswith("error: ") and not line.startswith(self.EXPECTED_ERRORS)]
+        return [line for line in lines if line.startswith("error: ")]
 
     def close(self):
         try:
