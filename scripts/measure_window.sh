@@ -4,10 +4,12 @@
 #   1. CPU use of the static game screen over 20 s, then with the window hidden (unmapped:
 #      a bare X display has no window manager to minimise it);
 #   2. frame times, CPU per frame, triangles and draw calls during a drag across the wheel
-#      on the largest shipped level (level 320) in a 1080 x 1920 window, with SDL's software
-#      renderer and with its default renderer; the default renderer once more without waiting
-#      for the display's refresh when presenting (the game asks for it, and then a frame's
-#      work includes that wait), which shows what drawing and presenting a frame costs.
+#      on the largest shipped level (level 320) in a 1080 x 1920 window: with SDL's software
+#      renderer, with the renderer the game picks (the software one where OpenGL is a
+#      software rasteriser, as here), and with SDL's OpenGL renderer on llvmpipe, once as the
+#      game asks for it (waiting for the display's refresh when presenting, so a frame's work
+#      includes that wait) and once without the wait, which shows what drawing and presenting
+#      a frame costs.
 # Frame figures come from the game's own per-frame record (LEXORA_FRAME_STATS).
 # Usage: scripts/measure_window.sh [path/to/lexora] [seconds]
 set -euo pipefail
@@ -138,11 +140,12 @@ t1=$(now_ms)
 stop
 frames_between static "$t0" "$t1" | sed 's/^static /hidden /'
 
-for renderer in software default default-novsync; do
+for renderer in software default opengl opengl-novsync; do
     echo "== drag on level 320, 1080 x 1920, $renderer renderer"
     case $renderer in
     software) start "drag-$renderer" 1080x1920 SDL_RENDER_DRIVER=software ;;
-    default-novsync) start "drag-$renderer" 1080x1920 SDL_RENDER_VSYNC=0 ;;
+    opengl) start "drag-$renderer" 1080x1920 SDL_RENDER_DRIVER=opengl ;;
+    opengl-novsync) start "drag-$renderer" 1080x1920 SDL_RENDER_DRIVER=opengl SDL_RENDER_VSYNC=0 ;;
     *) start "drag-$renderer" 1080x1920 ;;
     esac
     sleep 4

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Preferences.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace Lexora::Platform::Sdl {
 
@@ -71,9 +72,9 @@ bool SdlWindowApp::Open(std::string* error) {
     // more than drawing the frame: the window system's own shared-memory picture is cheaper.
     // The environment may still say otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdlRenderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const ChosenRenderer chosen = CreateWindowRenderer(window_);
+    sdlRenderer_ = chosen.renderer;
+    if (!chosen.note.empty()) engine_->GetLog().Info("Renderer: " + chosen.note);
     if (!sdlRenderer_) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
