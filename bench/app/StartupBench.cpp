@@ -1,8 +1,9 @@
 // Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
-// and 32,000 levels written fresh for every run (the machine cannot drop its file caches,
-// but nothing of the process has seen the files before). Fonts, sounds, music and the word
-// lists are the shipped ones; the level files are the shipped levels again under new ids,
-// in packs of ten categories of twenty levels.
+// and 32,000 levels written fresh for every run and then put out of the page cache, with
+// the shipped fonts, sounds, music and word lists (posix_fadvise: the machine cannot drop
+// all its caches, but it can drop a file's), so every asset is read from the disk. Fonts, sounds,
+// music and the word lists are the shipped ones; the level files are the shipped levels again under
+// new ids, in packs of ten categories of twenty levels.
 //
 // Counters: levels, the process's resident memory after the first frame and its peak during
 // the start-up (run one size per process, --benchmark_filter=/32000/, for a clean figure).
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,22 @@ std::vector<nlohmann::json> ShippedLevels() {
 }
 
 // An assets folder with a catalogue of `count` fresh level files and links to the rest.
+// Writes the file's pages to the disk and drops them from the page cache, so its next read
+// comes from the disk.
+void Evict(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+void EvictTree(const fs::path& root) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink))
+        if (entry.is_regular_file()) Evict(entry.path());
+}
+
 struct FreshAssets {
     std::string root = Lexora::Testing::MakeTempDir("bench-startup");
 
@@ -88,7 +106,9 @@ struct FreshAssets {
             categories.back()["levelFiles"].push_back(name);
         }
         std::ofstream(root + "/catalogue.json") << catalogue.dump(2);
+        MakeCold();
     }
+    void MakeCold() const { EvictTree(root); }
     ~FreshAssets() { fs::remove_all(root); }
 };
 
@@ -162,6 +182,94 @@ BENCHMARK(BM_StartupToFirstLevelFrame)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// Starts the game for BM_HeadlessGame from a process forked before the benchmark grew: the
+// kernel carries a process's peak memory across exec, and a child started straight from
+// this process would begin with this process's peak as its own.
+class Launcher {
+public:
+    struct Outcome {
+        bool exitedCleanly = false;
+        double peakMegabytes = 0;
+    };
+
+    static void Start() {
+        int requests[2], answers[2];
+        if (::pipe(requests) != 0 || ::pipe(answers) != 0) return;
+        if (::fork() == 0) {
+            ::close(requests[1]);
+            ::close(answers[0]);
+            Serve(requests[0], answers[1]);
+            _exit(0);
+        }
+        ::close(requests[0]);
+        ::close(answers[1]);
+        toLauncher_ = requests[1];
+        fromLauncher_ = answers[0];
+    }
+
+    static Outcome Run(const std::vector<std::string>& args) {
+        std::string request;
+        for (const auto& arg : args) request += arg + '\0';
+        const auto size = static_cast<std::uint32_t>(request.size());
+        Outcome outcome;
+        if (toLauncher_ < 0 || !WriteAll(toLauncher_, &size, sizeof size) ||
+            !WriteAll(toLauncher_, request.data(), size) ||
+            !ReadAll(fromLauncher_, &outcome, sizeof outcome))
+            return {};
+        return outcome;
+    }
+
+private:
+    static void Serve(int in, int out) {
+        std::uint32_t size = 0;
+        while (ReadAll(in, &size, sizeof size)) {
+            std::string request(size, '\0');
+            if (!ReadAll(in, request.data(), size)) return;
+            std::vector<char*> argv;
+            for (std::size_t at = 0; at < request.size(); at = request.find('\0', at) + 1)
+                argv.push_back(request.data() + at);
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t quiet;
+            posix_spawn_file_actions_init(&quiet);
+            posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+            pid_t child = 0;
+            int status = 0;
+            rusage usage{};
+            Outcome outcome;
+            if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0 &&
+                wait4(child, &status, 0, &usage) == child) {
+                outcome.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                outcome.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+            }
+            posix_spawn_file_actions_destroy(&quiet);
+            if (!WriteAll(out, &outcome, sizeof outcome)) return;
+        }
+    }
+    static bool WriteAll(int fd, const void* data, std::size_t size) {
+        const char* bytes = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t n = ::write(fd, bytes, size);
+            if (n <= 0) return false;
+            bytes += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    static bool ReadAll(int fd, void* data, std::size_t size) {
+        char* bytes = static_cast<char*>(data);
+        while (size > 0) {
+            const ssize_t n = ::read(fd, bytes, size);
+            if (n <= 0) return false;
+            bytes += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    static inline int toLauncher_ = -1;
+    static inline int fromLauncher_ = -1;
+};
+
 // The game program from its start to the end of its first frame of a level, headless at
 // 540 x 960, as its own process: time and the peak resident memory the kernel reports for it.
 void BM_HeadlessGame(benchmark::State& state) {
@@ -172,43 +280,32 @@ void BM_HeadlessGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const std::string data = Lexora::Testing::MakeTempDir("bench-startup-data");
-        std::vector<std::string> args = {LEXORA_GAME_BINARY,
-                                         "--headless",
-                                         "--assets",
-                                         assets.root,
-                                         "--data-dir",
-                                         data,
-                                         "--window",
-                                         "540x960",
-                                         "--screen",
-                                         "game",
-                                         "--frames",
-                                         "1",
-                                         "--ads",
-                                         "none",
-                                         "--consent",
-                                         "denied"};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        assets.MakeCold();
+        const std::vector<std::string> args = {LEXORA_GAME_BINARY,
+                                               "--headless",
+                                               "--assets",
+                                               assets.root,
+                                               "--data-dir",
+                                               data,
+                                               "--window",
+                                               "540x960",
+                                               "--screen",
+                                               "game",
+                                               "--frames",
+                                               "1",
+                                               "--ads",
+                                               "none",
+                                               "--consent",
+                                               "denied"};
         state.ResumeTiming();
-        pid_t child = 0;
-        int status = 0;
-        rusage usage{};
-        const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-        if (spawned == 0) wait4(child, &status, 0, &usage);
+        const Launcher::Outcome outcome = Launcher::Run(args);
         state.PauseTiming();
-        posix_spawn_file_actions_destroy(&quiet);
         fs::remove_all(data);
-        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!outcome.exitedCleanly) {
             state.SkipWithError("the game did not run to its first frame");
             break;
         }
-        peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024.0);
+        peak = std::max(peak, outcome.peakMegabytes);
         state.ResumeTiming();
     }
     state.counters["levels"] = static_cast<double>(count);
@@ -223,4 +320,11 @@ BENCHMARK(BM_HeadlessGame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Launcher::Start();  // first, while this process is small
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
