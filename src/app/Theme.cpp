@@ -188,7 +188,9 @@ void DrawShuffle(Pen& pen) {
 }
 
 void DrawSpeakerBody(Pen& pen) {
-    pen.Polygon({{0.12f, 0.38f}, {0.30f, 0.38f}, {0.30f, 0.62f}, {0.12f, 0.62f}});
+    // The box reaches well into the cone: where the two edges' soft pixels fell in one column,
+    // neither covered it fully and a faint line showed through.
+    pen.Polygon({{0.12f, 0.38f}, {0.36f, 0.38f}, {0.36f, 0.62f}, {0.12f, 0.62f}});
     pen.Polygon({{0.28f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.28f, 0.62f}});
 }
 
