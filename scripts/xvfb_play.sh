@@ -23,12 +23,27 @@ cleanup() {
 trap cleanup EXIT
 log=$work/game.log
 fail() { echo "xvfb_play: $1" >&2; cat "$log" >&2; exit 1; }
+# wait_until SECONDS COMMAND...: polls the command until it succeeds, so a busy machine
+# (a whole test run beside this one) slows the walk down instead of failing it.
+wait_until() {
+    local tenths=$(($1 * 10))
+    shift
+    for _ in $(seq 1 "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+logged() { grep -qF -- "$1" "$log"; }
+saved() { [ -f "$save" ] && grep -q -- "$1" "$save"; }
+save=$work/data/save.json
 
 # The consent question answered and no adverts: nothing of the services covers the game.
 "$game" --data-dir "$work/data" --seed 1 --window 540x960 --consent denied --ads none >"$log" 2>&1 &
 game_pid=$!
 
 window=$(xvfb_wait_window xvfb_play "$game_pid" "$log")
+wait_until 20 logged "[ScreenController] Showing screen main" || fail "the main screen did not show"
 sleep 1.0
 
 shot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png" || true; }
@@ -38,6 +53,7 @@ shot main-screen
 xdotool mousemove --window "$window" 270 710; sleep 0.1
 xdotool mousedown 1; sleep 0.1
 xdotool mouseup 1
+wait_until 20 logged "[ScreenController] Showing screen game" || fail "the play button did not answer"
 sleep 1.5  # the game screen swipes in and the level's letters settle on the wheel
 
 # A press, a drag through three letters with a point between each, and a release.
@@ -61,31 +77,32 @@ drag $right $top $left
 drag $top $right $left
 drag $right $left $top
 drag $left $top $right
-sleep 1.0  # the completion flair, then the popup fades in and starts counting
+# The completion flair, then the popup fades in and starts counting.
+wait_until 20 saved '"last_completed_level_number":1' ||
+    fail "level 1 was not completed: $(cat "$save" 2>/dev/null)"
+wait_until 20 logged "[Popup] Show LevelCompletePopup" || fail "the level-complete popup did not show"
+sleep 0.5
 shot level-complete-counting
 sleep 2.5  # the count-up, the bar, the bonus-word coins landing on the counter
 shot level-complete-paid
 
-save=$work/data/save.json
-[ -f "$save" ] || fail "no save file was written"
-grep -q '"last_completed_level_number":1' "$save" || fail "level 1 was not completed: $(cat "$save")"
 grep -q '"game_points":3' "$save" || fail "level 1's points were not saved: $(cat "$save")"
-grep -q '\[Popup\] Show LevelCompletePopup' "$log" || fail "the level-complete popup did not show"
 
 # The popup's "Play Level 2" sits right of its Back button, near the card's bottom.
 xdotool mousemove --window "$window" 335 695; sleep 0.1
 xdotool mousedown 1; sleep 0.1
-xdotool mouseup 1; sleep 1.0
-shot level-2
-grep -q '\[Popup\] Hide LevelCompletePopup, isShowing: true' "$log" ||
+xdotool mouseup 1
+wait_until 20 logged "[Popup] Hide LevelCompletePopup, isShowing: true" ||
     fail "the popup's next button did not answer it"
+sleep 1.0  # the popup fades out and level 2 sets up
+shot level-2
 
 # A hint in level 2 (the top button right of the wheel) is paid for and saved with the level.
 xdotool mousemove --window "$window" 490 640; sleep 0.1
 xdotool mousedown 1; sleep 0.1
-xdotool mouseup 1; sleep 0.8
+xdotool mouseup 1
+wait_until 20 saved '"coins":491' || fail "the hint in level 2 was not paid: $(cat "$save")"
 shot level-2-hint
-grep -q '"coins":491' "$save" || fail "the hint in level 2 was not paid: $(cat "$save")"
 grep -q '"levels":\[{' "$save" || fail "level 2 did not begin: $(cat "$save")"
 kill -0 "$game_pid" 2>/dev/null || fail "the game exited"
 kill "$game_pid"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/sdl/RendererChoice.h"
+#include "support/TestEngine.h"
 
 namespace Lexora::Platform::Sdl {
 namespace {
@@ -23,6 +27,33 @@ TEST(RendererChoice, OnlyCpuRasterisersCountAsSoftware) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
+}
+
+// A device folder holding one entry: only GPU device nodes count (a DRM folder with no card
+// or render node in it, as in some containers, does not).
+TEST(RendererChoice, OnlyGpuDeviceNodesCountAsAGpu) {
+    const struct {
+        const char* entry;
+        bool gpu;
+    } cases[] = {
+        {"", false},
+        {"dri/card0", true},
+        {"dri/renderD128", true},
+        {"dri/by-path/pci-0000:00:02.0-card", false},
+        {"nvidia0", true},
+        {"dxg", true},
+        {"null", false},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path dev = Lexora::Testing::MakeTempDir("devices");
+        if (*c.entry) {
+            const std::filesystem::path node = dev / c.entry;
+            std::filesystem::create_directories(node.parent_path());
+            std::ofstream(node.string()).put('\0');
+        }
+        EXPECT_EQ(HasGpuDevice(dev.string()), c.gpu) << c.entry;
+        std::filesystem::remove_all(dev);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace Lexora::Platform::Sdl {
 
@@ -28,12 +29,32 @@ bool IsSoftwareRasteriser(const std::string& glRenderer) {
     return false;
 }
 
+bool HasGpuDevice(const std::string& deviceFolder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder(deviceFolder);
+    if (fs::exists(folder / "nvidia0", error) || fs::exists(folder / "dxg", error)) return true;
+    for (const auto& entry : fs::directory_iterator(folder / "dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
 ChosenRenderer CreateWindowRenderer(SDL_Window* window) {
     ChosenRenderer chosen;
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool ourChoice = !(asked && *asked);
+    if (ourChoice && !HasGpuDevice()) {
+        chosen.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (chosen.renderer) {
+            chosen.note = "no GPU device: drawing with SDL's software renderer";
+            return chosen;
+        }
+    }
     chosen.renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (chosen.renderer && !(asked && *asked)) {
+    if (chosen.renderer && ourChoice) {
         const std::string gl = OpenGlRendererName(chosen.renderer);
         if (IsSoftwareRasteriser(gl)) {
             SDL_DestroyRenderer(chosen.renderer);
