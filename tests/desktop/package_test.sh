@@ -20,7 +20,8 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = lexora ] || fail "the package is not called lexora"
 depends=$(dpkg-deb -f "$deb" Depends)
 depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0; do
+for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 \
+    libcurl4 libnotify4; do
     grep -qxF "$lib" <<<"$depended" || fail "Depends lacks $lib: $depends"
 done
 # Everything lies under /usr, owned by root.
