@@ -225,7 +225,13 @@ void SdlRenderer::DrawTexturedInRuns(SDL_Texture* texture, const std::uint32_t* 
             const SDL_Rect texels{
                 static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                 static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
-            SDL_RenderCopyExF(renderer_, texture, &texels, &destination, 0, nullptr,
+            // The copy truncates the position and the size each on its own, which can leave
+            // a column or row unpainted between two pieces of a stretched picture: both
+            // edges go to whole pixels here, so rectangles that meet still meet.
+            const float left = std::floor(destination.x), top = std::floor(destination.y);
+            const SDL_FRect snapped{left, top, std::floor(destination.x + destination.w) - left,
+                                    std::floor(destination.y + destination.h) - top};
+            SDL_RenderCopyExF(renderer_, texture, &texels, &snapped, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);

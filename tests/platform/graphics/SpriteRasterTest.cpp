@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Element.h"
@@ -23,6 +26,7 @@ namespace {
 
 using Headless::FrameImage;
 using Headless::HeadlessApp;
+using Sdl::Rgba8;
 
 struct Difference {
     double mean = 0;      // per channel, in levels
@@ -135,6 +139,50 @@ TEST(SpriteRasterTest, PicturesLookAsTheirTrianglesDid) {
     const Difference d = Compare(meshes, textures);
     EXPECT_LT(d.mean, 1.0) << "worst " << d.worst << ", far " << d.farShare;
     EXPECT_LT(d.farShare, 0.003) << "mean " << d.mean << ", worst " << d.worst;
+}
+
+// A stretched picture is drawn as three pieces side by side; wherever they join, a row
+// across a vertical gradient must keep one colour. Pills and wide cards at many sizes and
+// sub-pixel places, on a black backdrop where any gap between the pieces shows dark.
+TEST(SpriteRasterTest, AStretchedPillHasNoSeamWhereItsPiecesJoin) {
+    HeadlessApp app({.assetsDir = LEXORA_ASSETS_DIR, .screenSize = {720, 1280}, .fonts = false});
+    Element& canvas = app.GetEngine().Canvas();
+    Place(canvas, Sprites::Get("rect"), {0, 0, 1080, 1920}, Color::Black());
+    struct Shape {
+        Rect rect;
+        float radius;
+    };
+    std::vector<Shape> shapes;
+    float y = 30;
+    for (int i = 0; i < 14; ++i) {
+        const float width = 300 + 23.7f * static_cast<float>(i);
+        const float height = 60 + 3.3f * static_cast<float>(i);
+        shapes.push_back({{20.13f + 7.31f * static_cast<float>(i), y, width, height}, 1e4f});
+        y += height + 40;
+    }
+    for (const Shape& s : shapes)
+        Place(canvas,
+              Sprites::RoundedGradient(s.radius, Color::Hex(0xf8d86a), Color::Hex(0xe0a820)),
+              s.rect, Color::White());
+    app.Step(1);
+    const FrameImage frame = app.CaptureFrame();
+    const float scale = static_cast<float>(frame.width) / canvas.Width();
+    for (const Shape& s : shapes) {
+        // The middle row, between the round ends (kept a few pixels clear of them).
+        const float middle = (s.rect.y + s.rect.height / 2) * scale;
+        const float end = s.rect.height / 2 * scale + 3;
+        const int from = static_cast<int>(std::ceil(s.rect.x * scale + end));
+        const int to = static_cast<int>(std::floor((s.rect.x + s.rect.width) * scale - end));
+        const Rgba8 first = frame.At({static_cast<float>(from) + 0.5f, middle});
+        for (int x = from; x <= to; ++x) {
+            const Rgba8 here = frame.At({static_cast<float>(x) + 0.5f, middle});
+            const int off = std::max({std::abs(int(here.r) - int(first.r)),
+                                      std::abs(int(here.g) - int(first.g)),
+                                      std::abs(int(here.b) - int(first.b))});
+            ASSERT_LE(off, 3) << "pill " << s.rect.width << " x " << s.rect.height << " at x "
+                              << s.rect.x << ": column " << x << " of " << from << ".." << to;
+        }
+    }
 }
 
 }  // namespace
