@@ -160,8 +160,10 @@ void AddFreeGames(const SceneControlsInput& in, SceneControls& made) {
     if (!in.mainScreen || !IsHttpAddress(in.freeGamesUrl)) return;
     Element* root = in.mainScreen->CreateChild(Names::kFreeGamesButton);
     root->SetAnchors({1, 1}, {1, 1});
-    root->SetAnchoredPosition({-150, -90});
-    root->SetSizeDelta({240, 96});
+    // Wide enough that the label stays on the straight part, clear of the round ends; the
+    // right edge stays where it was.
+    root->SetAnchoredPosition({-175, -90});
+    root->SetSizeDelta({290, 96});
     auto* face = Picture(*root, Sprites::Get("pill"), in.menuTheme.pill, true);
     Label(*Stretched(*root, "label"), "More games", 34, in.menuTheme.pillText);
     auto* button = root->AddComponent<Platform::Button>();

@@ -19,6 +19,7 @@
 #include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessApp.h"
 #include "services/DesktopServices.h"
 #include "services/ads/AdController.h"
@@ -40,10 +41,11 @@ struct ServicesScene {
     std::unique_ptr<HeadlessApp> app;
     std::unique_ptr<RunServices> services;
 
-    explicit ServicesScene(AppOptions options, const std::string& settings = {}) {
+    explicit ServicesScene(AppOptions options, const std::string& settings = {},
+                           bool fonts = false) {
         HeadlessOptions o;
         o.assetsDir = LEXORA_ASSETS_DIR;
-        o.fonts = false;
+        o.fonts = fonts;
         o.frameTime = kFrame;
         app = std::make_unique<HeadlessApp>(o);
         if (!settings.empty()) std::ofstream(app->DataDir() + "/settings.json") << settings;
@@ -183,6 +185,19 @@ TEST(ServicesScene, TheDevelopersHiddenButtonFreeGamesAndGuardedPopupButtons) {
     EXPECT_FALSE(ok->Interactable());
     scene.Step(10);  // a third of a second
     EXPECT_TRUE(ok->Interactable());
+}
+
+TEST(ServicesScene, TheFreeGamesLabelStaysClearOfItsPillsRoundEnds) {
+    ServicesScene scene(AppOptions{}, {}, /*fonts=*/true);
+    Element* pill = scene.Find(SceneControlNames::kFreeGamesButton);
+    ASSERT_NE(pill, nullptr);
+    Element* label = pill->FindInSubtree("label");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->GetComponent<Platform::Text>();
+    ASSERT_NE(text, nullptr);
+    // The ends are half-discs; a label reaching into them looks pressed against the edge.
+    EXPECT_LE(text->PreferredWidth(), pill->Width() - pill->Height() / 2)
+        << "pill " << pill->Width() << " x " << pill->Height();
 }
 
 TEST(ServicesScene, WithoutTheDeveloperSwitchTheTitleHidesNothingInARelease) {
