@@ -104,7 +104,11 @@ Element* ParentOf(Element* of) {
 void AddRewardedButton(const SceneControlsInput& in, SceneControls& made) {
     Element* area = ParentOf(in.extraWordsCounter);
     if (!area || !in.adverts) return;
-    const Vec2 at = in.extraWordsCounter->AnchoredPosition() + Vec2{0, kAboveCounter};
+    // Wider than the counter, the pill lines up with its left edge: centred over it, it ran
+    // to the screen's edge.
+    const float wider = kRewardedSize.x - in.extraWordsCounter->SizeDelta().x;
+    const Vec2 at =
+        in.extraWordsCounter->AnchoredPosition() + Vec2{std::max(0.f, wider) / 2, kAboveCounter};
     Element* root = FromBottom(*area, Names::kRewardedAdButton, at, kRewardedSize);
     Picture(*Stretched(*root, "shadow", 10, {0, -8}), Sprites::SoftShadow(1e4f, 18),
             Color::Black().WithAlpha(0.3f));

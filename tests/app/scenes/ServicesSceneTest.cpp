@@ -200,6 +200,22 @@ TEST(ServicesScene, TheFreeGamesLabelStaysClearOfItsPillsRoundEnds) {
         << "pill " << pill->Width() << " x " << pill->Height();
 }
 
+// The rewarded-advert pill above the extra-words counter is wider than the counter: it lines
+// up with the counter's left edge instead of running to the screen's.
+TEST(ServicesScene, TheRewardedAdvertButtonKeepsTheCountersMarginFromTheScreenEdge) {
+    ServicesScene scene({});
+    Element* pill = scene.Find(SceneControlNames::kRewardedAdButton);
+    Element* counter = scene.Find(GameSceneNames::kExtraWords);
+    ASSERT_NE(pill, nullptr);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(pill->Parent(), counter->Parent());
+    // Left edges in their common parent (the pill scales in once an advert is ready).
+    const auto left = [](Element* e) {
+        return e->AnchoredPosition().x - e->SizeDelta().x * e->Pivot().x;
+    };
+    EXPECT_NEAR(left(pill), left(counter), 1.0f);
+}
+
 TEST(ServicesScene, WithoutTheDeveloperSwitchTheTitleHidesNothingInARelease) {
     if (RunServices::kDeveloperBuild) GTEST_SKIP() << "a developer build always has the button";
     ServicesScene scene({});
