@@ -1,8 +1,8 @@
 #include "platform/sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+
+#include "platform/SharedLibrary.h"
 
 namespace Lexora::Platform::Sdl {
 
@@ -14,41 +14,24 @@ struct Opened {
     std::string error;
 };
 
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function, std::string& error) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!function) error = std::string("SDL2_mixer has no ") + name;
-    return function != nullptr;
-}
-
 Opened Open() {
-    Opened opened;
     // The run-time name of the SDL2_mixer this was built against.
-    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        opened.error = std::string("SDL2_mixer could not be loaded: ") + (why ? why : "unknown");
-        return opened;
-    }
+    SharedLibrary so("libSDL2_mixer-2.0.so.0");
+    Opened opened;
     auto& m = opened.library;
-    std::string& e = opened.error;
-    opened.ok = Resolve(handle, "Mix_Init", m.Init, e) && Resolve(handle, "Mix_Quit", m.Quit, e) &&
-                Resolve(handle, "Mix_OpenAudio", m.OpenAudio, e) &&
-                Resolve(handle, "Mix_CloseAudio", m.CloseAudio, e) &&
-                Resolve(handle, "Mix_AllocateChannels", m.AllocateChannels, e) &&
-                Resolve(handle, "Mix_LoadWAV", m.LoadWAV, e) &&
-                Resolve(handle, "Mix_FreeChunk", m.FreeChunk, e) &&
-                Resolve(handle, "Mix_PlayChannel", m.PlayChannel, e) &&
-                Resolve(handle, "Mix_HaltChannel", m.HaltChannel, e) &&
-                Resolve(handle, "Mix_Playing", m.Playing, e) &&
-                Resolve(handle, "Mix_Volume", m.Volume, e) &&
-                Resolve(handle, "Mix_LoadMUS", m.LoadMUS, e) &&
-                Resolve(handle, "Mix_FreeMusic", m.FreeMusic, e) &&
-                Resolve(handle, "Mix_PlayMusic", m.PlayMusic, e) &&
-                Resolve(handle, "Mix_HaltMusic", m.HaltMusic, e) &&
-                Resolve(handle, "Mix_PlayingMusic", m.PlayingMusic, e) &&
-                Resolve(handle, "Mix_VolumeMusic", m.VolumeMusic, e);
-    // The handle stays open for the process: chunks and music point into the library.
+    opened.ok =
+        so.Resolve("Mix_Init", m.Init) && so.Resolve("Mix_Quit", m.Quit) &&
+        so.Resolve("Mix_OpenAudio", m.OpenAudio) && so.Resolve("Mix_CloseAudio", m.CloseAudio) &&
+        so.Resolve("Mix_AllocateChannels", m.AllocateChannels) &&
+        so.Resolve("Mix_LoadWAV", m.LoadWAV) && so.Resolve("Mix_FreeChunk", m.FreeChunk) &&
+        so.Resolve("Mix_PlayChannel", m.PlayChannel) &&
+        so.Resolve("Mix_HaltChannel", m.HaltChannel) && so.Resolve("Mix_Playing", m.Playing) &&
+        so.Resolve("Mix_Volume", m.Volume) && so.Resolve("Mix_LoadMUS", m.LoadMUS) &&
+        so.Resolve("Mix_FreeMusic", m.FreeMusic) && so.Resolve("Mix_PlayMusic", m.PlayMusic) &&
+        so.Resolve("Mix_HaltMusic", m.HaltMusic) &&
+        so.Resolve("Mix_PlayingMusic", m.PlayingMusic) &&
+        so.Resolve("Mix_VolumeMusic", m.VolumeMusic);
+    opened.error = so.Error();
     return opened;
 }
 
