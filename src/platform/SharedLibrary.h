@@ -4,6 +4,7 @@
 // The library stays loaded for the rest of the process: what it hands out (handles, global
 // state) may outlive any one user of it.
 
+#include <mutex>
 #include <string>
 
 namespace Lexora::Platform {
@@ -32,5 +33,19 @@ private:
     void* handle_ = nullptr;
     std::string error_;
 };
+
+/// A table of a library's functions, filled by `open(table, error)` the first time it is asked
+/// for and shared by the whole process (any thread); null, with `open`'s reason in `error`,
+/// when it could not be filled.
+template <typename Table, typename Open>
+const Table* OpenedOnce(Open open, std::string& error) {
+    static std::once_flag once;
+    static Table table;
+    static bool filled = false;
+    static std::string why;
+    std::call_once(once, [&] { filled = open(table, why); });
+    if (!filled) error = why;
+    return filled ? &table : nullptr;
+}
 
 }  // namespace Lexora::Platform
