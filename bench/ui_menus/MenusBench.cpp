@@ -122,18 +122,19 @@ struct Menus {
     }
 };
 
+// Every menu benchmark runs on the shipped catalogue (large:0) and on one of 32,000 levels
+// (large:1), five times, reporting the aggregates.
+void ShippedAndLarge(benchmark::internal::Benchmark* b) {
+    b->ArgName("large")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+    b->ReportAggregatesOnly(true);
+}
+
 void BM_UpdateUI(benchmark::State& state) {
     Menus menus(ShapeOf(state));
     for (auto _ : state) menus.ui->UpdateUI();
     menus.Count(state);
 }
-BENCHMARK(BM_UpdateUI)
-    ->ArgName("large")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateUI)->Apply(ShippedAndLarge);
 
 void BM_UpdateUIAndLayoutFrame(benchmark::State& state) {
     Menus menus(ShapeOf(state));
@@ -143,13 +144,7 @@ void BM_UpdateUIAndLayoutFrame(benchmark::State& state) {
         engine.Tick(1.0 / 60);
     }
 }
-BENCHMARK(BM_UpdateUIAndLayoutFrame)
-    ->ArgName("large")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateUIAndLayoutFrame)->Apply(ShippedAndLarge);
 
 /// Frames of a swipe between the pack list and the level list, forward and back in turn.
 template <typename Frame>
@@ -178,13 +173,7 @@ void BM_FrameDuringSwipe(benchmark::State& state) {
     Swipe(state, menus, [&] { engine.Tick(1.0 / 60); });
     menus.Count(state);
 }
-BENCHMARK(BM_FrameDuringSwipe)
-    ->ArgName("large")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameDuringSwipe)->Apply(ShippedAndLarge);
 
 void BM_FrameAndDrawListDuringSwipe(benchmark::State& state) {
     Menus menus(ShapeOf(state));
@@ -197,13 +186,7 @@ void BM_FrameAndDrawListDuringSwipe(benchmark::State& state) {
     });
     state.counters["vertices"] = static_cast<double>(list.VertexCount());
 }
-BENCHMARK(BM_FrameAndDrawListDuringSwipe)
-    ->ArgName("large")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameAndDrawListDuringSwipe)->Apply(ShippedAndLarge);
 
 void BM_FrameWhilePackListScrolls(benchmark::State& state) {
     Menus menus(ShapeOf(state));
@@ -229,13 +212,7 @@ void BM_FrameWhilePackListScrolls(benchmark::State& state) {
     menus.Count(state);
     state.counters["ends"] = ends;
 }
-BENCHMARK(BM_FrameWhilePackListScrolls)
-    ->ArgName("large")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWhilePackListScrolls)->Apply(ShippedAndLarge);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "content/LevelData.h"
 #include "content/Utf8.h"
+#include "levelgen/CommonWords.h"
 #include "levelgen/DailyLevel.h"
 #include "levelgen/LevelRules.h"
 #include "levelgen/WordList.h"
@@ -15,14 +16,7 @@
 namespace Lexora::LevelGen {
 namespace {
 
-const WordList& CommonWords() {
-    static const WordList words = [] {
-        auto list = WordList::Load(LEXORA_ASSETS_DIR "/words/common_words.txt");
-        if (!list) throw std::runtime_error("no common_words.txt");
-        return *list;
-    }();
-    return words;
-}
+using Testing::CommonWords;
 
 TEST(DailyLevel, SeedsCountDaysFromTheEpoch) {
     struct Case {

@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "content/Utf8.h"
+#include "levelgen/CommonWords.h"
 #include "levelgen/WordList.h"
 
 namespace Lexora::LevelGen {
 namespace {
 
-const WordList& CommonWords() {
-    static const WordList words = [] {
-        auto list = WordList::Load(LEXORA_ASSETS_DIR "/words/common_words.txt");
-        if (!list) throw std::runtime_error("no common_words.txt");
-        return *list;
-    }();
-    return words;
-}
+using Testing::CommonWords;
 
 // Whether the wheel holds every letter of the word as often as the word needs it.
 bool Spells(const std::u32string& wheel, const std::u32string& word) {
