@@ -32,21 +32,24 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
+/// A quiet session over the fixture's assets and the given data folder, at a fixed time.
+SessionOptions QuietOptions(const std::string& assets, const std::string& dataDir) {
+    SessionOptions o;
+    o.assetsDir = assets;
+    o.dataDir = dataDir;
+    o.nowUtcMillis = kNow;
+    o.fonts = false;
+    o.echoLog = false;
+    return o;
+}
+
 struct Console : ::testing::Test {
     Platform::Headless::TempDirectory data{"lexora-console-"};
     std::unique_ptr<ConsoleSession> session;
     Json last;
 
     virtual std::string Assets() const { return kFixture; }
-    SessionOptions Options() {
-        SessionOptions o;
-        o.assetsDir = Assets();
-        o.dataDir = data.Path();
-        o.nowUtcMillis = kNow;
-        o.fonts = false;
-        o.echoLog = false;
-        return o;
-    }
+    SessionOptions Options() { return QuietOptions(Assets(), data.Path()); }
     void SetUp() override {
         session = std::make_unique<ConsoleSession>(Options());
         std::string error;
@@ -425,11 +428,7 @@ TEST_F(Console, ASecondSessionOnTheFolderIsRefused) {
 
 TEST(ConsoleRun, OneJsonLinePerCommandUntilQuit) {
     Platform::Headless::TempDirectory data("lexora-console-");
-    SessionOptions options;
-    options.assetsDir = kFixture;
-    options.dataDir = data.Path();
-    options.fonts = false;
-    options.echoLog = false;
+    const SessionOptions options = QuietOptions(kFixture, data.Path());
     std::istringstream in("state\n\nspell \xff\xfe\nquit\nstate\n");
     std::ostringstream out, err;
     EXPECT_EQ(RunConsole(options, in, out, err), 0);
@@ -444,11 +443,7 @@ TEST(ConsoleRun, OneJsonLinePerCommandUntilQuit) {
 
 TEST(ConsoleRun, EndsAtTheEndOfTheInput) {
     Platform::Headless::TempDirectory data("lexora-console-");
-    SessionOptions options;
-    options.assetsDir = kFixture;
-    options.dataDir = data.Path();
-    options.fonts = false;
-    options.echoLog = false;
+    const SessionOptions options = QuietOptions(kFixture, data.Path());
     std::istringstream in("state");
     std::ostringstream out, err;
     EXPECT_EQ(RunConsole(options, in, out, err), 0);
