@@ -88,7 +88,7 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     // The wall clock keeps pace with the fixed frames, so what it times (the level-complete
     // popup's count-up) reaches the same point after the same frames on any machine.
     Platform::WallClock& clock = app.GetEngine().Clock();
-    const std::int64_t start = clock.NowUtcMillis();
+    const std::int64_t start = options.nowUtcMillis.value_or(clock.NowUtcMillis());
     clock.SetFixed(start);
     RunServices services(app.GetEngine(), options, folders.data);
     const bool throughStartup = options.scene == kGameScene;
@@ -159,6 +159,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
         return 1;
     }
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
+    // Before the services: the first thing they do is look at the day.
+    if (options.nowUtcMillis) app.GetEngine().Clock().StartAt(*options.nowUtcMillis);
     RunServices services(app.GetEngine(), options, folders.data);
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), options.scene == kGameScene);
