@@ -260,6 +260,8 @@ std::string AppUsage(const std::string& program) {
            "  --now TIME          start the wall clock at TIME, as YYYY-MM-DDTHH:MM:SSZ (UTC)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
+           "Values go after a space or an equals sign: --seed 3 or --seed=3. With --console,\n"
+           "only --data-dir, --assets, --seed, --ads, --consent and --now are used.\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }
 

@@ -19,7 +19,9 @@
 #include "app/scenes/StartupScene.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Engine.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/FontFinder.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "services/DesktopServices.h"
@@ -34,6 +36,9 @@ namespace Lexora {
 namespace {
 using Platform::Sdl::FrameImage;
 
+// The fonts the game's text is set in (the regular one in the definitions).
+const std::vector<std::string> kGameFonts = {Platform::Text::kDefaultFont, "DejaVuSans"};
+
 struct Folders {
     std::string assets, data;
     std::vector<std::string> startLogLines;  // said once the engine's log exists
@@ -47,6 +52,13 @@ bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) 
     }
     out.assets = assets.path;
     out.startLogLines.push_back(assets.LogLine());
+    // Without its fonts the game would show no text at all: better to say so and stop.
+    const std::string missingFonts = Platform::Sdl::MissingFontsError(
+        Platform::Sdl::FontFinder::ForAssets(out.assets + "/fonts"), kGameFonts);
+    if (!missingFonts.empty()) {
+        err << "lexora: " << missingFonts << "\n";
+        return false;
+    }
     std::error_code ec;
     out.data = options.dataDir.empty() ? Platform::Sdl::DefaultDataDirectory() : options.dataDir;
     if (out.data.empty()) {

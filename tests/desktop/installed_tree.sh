@@ -14,10 +14,20 @@ png_size() {
 check_tree() {
     local prefix=$1 share=$1/share
     for program in lexora lexora-levels; do
-        [ -x "$prefix/bin/$program" ] || fail "no program $prefix/bin/$program"
+        [ -x "$prefix/games/$program" ] || fail "no program $prefix/games/$program"
     done
     [ -f "$share/lexora/catalogue.json" ] || fail "no assets in $share/lexora"
-    [ -f "$share/lexora/fonts/DejaVuSans.ttf" ] || fail "no fonts in $share/lexora/fonts"
+    local fonts
+    fonts=$(find "$prefix" -name '*.ttf' -o -name '*.otf')
+    [ -z "$fonts" ] || fail "fonts are the system's, yet these are installed: $fonts"
+    for page in man6/lexora.6.gz man1/lexora-levels.1.gz; do
+        gzip -t "$share/man/$page" 2>/dev/null || fail "no manual page $share/man/$page"
+    done
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$share/doc/lexora/copyright" || fail "no machine-readable copyright file in $share/doc/lexora"
+    gzip -t "$share/doc/lexora/changelog.gz" 2>/dev/null || fail "no changelog in $share/doc/lexora"
+    grep -q '<svg' "$share/icons/hicolor/scalable/apps/$LEXORA_APP_ID.svg" ||
+        fail "no scalable icon"
     [ "$(png_size "$share/lexora/icon.png")" = 128x128 ] || fail "no 128 px window icon"
     local entry=$share/applications/$LEXORA_APP_ID.desktop
     local metainfo=$share/metainfo/$LEXORA_APP_ID.metainfo.xml
@@ -28,7 +38,7 @@ check_tree() {
     local exec icon
     exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     icon=$(sed -n 's/^Icon=//p' "$entry")
-    [ -x "$prefix/bin/$exec" ] || fail "the entry starts '$exec', which is not installed"
+    [ -x "$prefix/games/$exec" ] || fail "the entry starts '$exec', which is not installed"
     grep -qF "<launchable type=\"desktop-id\">$LEXORA_APP_ID.desktop</launchable>" "$metainfo" ||
         fail "the metadata does not launch the desktop entry"
     for size in $LEXORA_ICON_SIZES; do
@@ -44,7 +54,7 @@ check_runs() {
     local prefix=$1 work=$2
     local args=(--headless --frames 30 --seed 5)
     # Started the way the desktop entry starts it for a lexora: link.
-    "$prefix/bin/lexora" "${args[@]}" --data-dir "$work/data-installed" \
+    "$prefix/games/lexora" "${args[@]}" --data-dir "$work/data-installed" \
         --screenshot "$work/installed.png" lexora://level/1 >"$work/installed.log" 2>&1 ||
         { cat "$work/installed.log" >&2; fail "the installed game failed"; }
     grep -qxF "Opened with link: lexora://level/1" "$work/installed.log" ||

@@ -18,17 +18,30 @@ debs=("$work"/out/lexora_*.deb)
 deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" = lexora ] || fail "the package is not called lexora"
+# names FIELD: the package names of a relationship field, one a line.
+names() { dpkg-deb -f "$deb" "$1" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//'; }
 depends=$(dpkg-deb -f "$deb" Depends)
-depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 \
-    libcurl4 libnotify4; do
-    grep -qxF "$lib" <<<"$depended" || fail "Depends lacks $lib: $depends"
+    libfontconfig1 fonts-dejavu-core; do
+    names Depends | grep -qxF "$lib" || fail "Depends lacks $lib: $depends"
+done
+# Opened when first needed; the game plays without them.
+for lib in libcurl4 libnotify4; do
+    names Depends | grep -qxF "$lib" && fail "$lib is opened at run time, yet in Depends: $depends"
+    names Recommends | grep -qxF "$lib" || fail "Recommends lacks $lib: $(dpkg-deb -f "$deb" Recommends)"
 done
 # Everything lies under /usr, owned by root.
 outside=$(dpkg-deb -c "$deb" | awk '$6 !~ /^\.\/(usr\/.*)?$/ {print $6}')
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 owners=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" {print $2, $6}')
 [ -z "$owners" ] || fail "files not owned by root: $owners"
+
+# Debian's own checks: no error and no warning (informational and pedantic tags are
+# printed for the record).
+command -v lintian >/dev/null || fail "lintian is not installed: run scripts/setup.sh"
+lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian found errors or warnings"; }
+grep -v 'running with root privileges' "$work/lintian.log" || true
 
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr"

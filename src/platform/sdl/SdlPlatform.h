@@ -26,7 +26,8 @@ enum class AudioOutput {
     Silent,  // never opens a device (tests, automation)
 };
 
-/// Gives the engine the fonts of the assets' "fonts" folder.
+/// Gives the engine its fonts: the assets' "fonts" folder when it has them, else the
+/// system's (FontFinder::ForAssets).
 void InstallFonts(Engine& engine);
 /// Gives the engine its audio device.
 void InstallAudio(Engine& engine, AudioOutput audio);
