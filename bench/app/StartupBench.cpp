@@ -1,9 +1,9 @@
 // Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
 // and 32,000 levels written fresh for every run and then put out of the page cache, with
-// the shipped fonts, sounds, music and word lists (posix_fadvise: the machine cannot drop
-// all its caches, but it can drop a file's), so every asset is read from the disk. Fonts, sounds,
-// music and the word lists are the shipped ones; the level files are the shipped levels again under
-// new ids, in packs of ten categories of twenty levels.
+// the system's fonts and the shipped sounds, music and word lists (posix_fadvise: the machine
+// cannot drop all its caches, but it can drop a file's), so every asset is read from the disk.
+// Sounds, music and the word lists are the shipped ones; the level files are the shipped levels
+// again under new ids, in packs of ten categories of twenty levels.
 //
 // Counters: levels, the process's resident memory after the first frame and its peak during
 // the start-up (run one size per process, --benchmark_filter=/32000/, for a clean figure).
@@ -33,6 +33,7 @@
 #include "game/GameController.h"
 #include "platform/FileSystem.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/FontFinder.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -77,7 +78,8 @@ struct FreshAssets {
 
     FreshAssets(int count, const std::vector<nlohmann::json>& shipped) {
         const std::string assets = LEXORA_ASSETS_DIR;
-        for (const char* folder : {"fonts", "sounds", "music", "words"})
+        // The fonts are the system's, found as the installed game finds them.
+        for (const char* folder : {"sounds", "music", "words"})
             fs::create_directory_symlink(assets + "/" + folder, root + "/" + folder);
         nlohmann::ordered_json catalogue = {{"wordFile", "words/extra_words.txt"},
                                             {"packInfos", nlohmann::ordered_json::array()}};
@@ -108,7 +110,13 @@ struct FreshAssets {
         std::ofstream(root + "/catalogue.json") << catalogue.dump(2);
         MakeCold();
     }
-    void MakeCold() const { EvictTree(root); }
+    void MakeCold() const {
+        EvictTree(root);
+        // The system's fonts, which the game reads as the installed game does.
+        const auto fonts = Lexora::Platform::Sdl::FontFinder::ForAssets(root + "/fonts");
+        for (const char* font : {"DejaVuSans-Bold", "DejaVuSans"})
+            if (const std::string path = fonts.PathOf(font); !path.empty()) Evict(path);
+    }
     ~FreshAssets() { fs::remove_all(root); }
 };
 

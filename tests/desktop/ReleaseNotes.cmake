@@ -2,7 +2,7 @@
 # cmake -DVERSION=.. -DSOURCE=.. -DMETAINFO=.. -DSCREENSHOTS=DIR -DSHOTS=a|opts,b|opts
 #       -DSIZE=WxH -P ReleaseNotes.cmake
 # The newest release of CHANGELOG.md, of the Debian changelog and of the AppStream metadata is
-# the project's version, and every screenshot the metadata names was taken at its size.
+# the project's version, the manual pages are titled for it, and every screenshot the metadata names was taken at its size.
 set(problems "")
 file(STRINGS ${SOURCE}/CHANGELOG.md released REGEX "^## \\[[0-9]")
 list(GET released 0 newest)
@@ -13,6 +13,12 @@ file(STRINGS ${SOURCE}/packaging/debian/changelog debian LIMIT_COUNT 1)
 if(NOT debian MATCHES "^lexora \\(${VERSION}\\) ")
   string(APPEND problems "packaging/debian/changelog starts '${debian}', not version ${VERSION}\n")
 endif()
+foreach(page lexora.6 lexora-levels.1)
+  file(STRINGS ${SOURCE}/docs/man/${page} title REGEX "^\\.TH ")
+  if(NOT title MATCHES "\"Lexora ${VERSION}\"")
+    string(APPEND problems "docs/man/${page} is titled '${title}', not for Lexora ${VERSION}\n")
+  endif()
+endforeach()
 file(READ ${METAINFO} metainfo)
 if(NOT metainfo MATCHES "<release version=\"${VERSION}\" date=\"")
   string(APPEND problems "the metadata has no release ${VERSION}\n")
