@@ -61,8 +61,10 @@ foreach(page IN LISTS lexora_man_pages)
   install(FILES ${CMAKE_BINARY_DIR}/compressed/${name}.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT Runtime)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${LEXORA_INSTALL_DOC_DIR}
-        COMPONENT Runtime)
+# The console's protocol, which --help points to, for those who script the installed game.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
+              ${CMAKE_SOURCE_DIR}/docs/console-protocol.md
+        DESTINATION ${LEXORA_INSTALL_DOC_DIR} COMPONENT Runtime)
 # The package is Debian-native (its version has no Debian revision): its changelog is
 # changelog.gz.
 install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz DESTINATION ${LEXORA_INSTALL_DOC_DIR}
