@@ -37,6 +37,9 @@ struct Row {
     std::string (*apply)(const std::string& value, AppOptions& o);
 };
 
+// The screens --screen opens.
+const std::string kScreenIds[] = {"main", "pack", "level", "game"};
+
 std::string NotA(const std::string& value, const char* what) {
     return "'" + value + "' is not " + what;
 }
@@ -97,7 +100,7 @@ const std::vector<Row>& Rows() {
         {{"screen", true},
          kNotConsole,
          [](const std::string& v, AppOptions& o) {
-             if (v != "main" && v != "pack" && v != "level" && v != "game")
+             if (std::find(std::begin(kScreenIds), std::end(kScreenIds), v) == std::end(kScreenIds))
                  return NotA(v, "main, pack, level or game");
              o.screen = v;
              return std::string();
