@@ -62,8 +62,8 @@ bool Same(const AppOptions& a, const AppOptions& b) {
            a.headless == b.headless && a.frames == b.frames && a.screenshot == b.screenshot &&
            a.notchTop == b.notchTop && a.windowWidth == b.windowWidth &&
            a.windowHeight == b.windowHeight && a.scene == b.scene && a.screen == b.screen &&
-           a.popup == b.popup && a.link == b.link && a.help == b.help &&
-           a.version == b.version && a.developer == b.developer;
+           a.popup == b.popup && a.link == b.link && a.help == b.help && a.version == b.version &&
+           a.developer == b.developer;
 }
 
 }  // namespace
