@@ -21,6 +21,8 @@ cmake -DMANIFEST="$build/install_manifest_Runtime.txt" -P "$source/cmake/Uninsta
     >"$work/uninstall.log" || { cat "$work/uninstall.log" >&2; fail "uninstall failed"; }
 left=$(find "$prefix" ! -type d)
 [ -z "$left" ] || fail "left after uninstalling: $left"
-[ ! -e "$prefix/share/lexora" ] || fail "the empty share/lexora folder is left"
+for own in share/lexora share/doc/lexora; do
+    [ ! -e "$prefix/$own" ] || fail "the empty $own folder is left"
+done
 
 echo "install_test: installed, ran from $prefix on its own assets, uninstalled"
