@@ -34,6 +34,8 @@ check_tree() {
     [ -f "$entry" ] || fail "no desktop entry $entry"
     [ -f "$metainfo" ] || fail "no metadata $metainfo"
     desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+    appstreamcli validate --no-net --explain "$metainfo" >/dev/null ||
+        fail "the installed metadata is not valid: $(appstreamcli validate --no-net "$metainfo")"
     grep -qE '^MimeType=(.*;)?x-scheme-handler/lexora;' "$entry" || fail "lexora: links are not registered"
     local exec icon
     exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
