@@ -18,6 +18,19 @@ std::string TypedOption(const char* arg) {
     if (const auto equals = typed.find('='); equals != std::string::npos) typed.resize(equals);
     return typed;
 }
+// getopt says only that it did not take the option: an abbreviation of two or more is named
+// as such, with what it could mean.
+std::string UnknownOrAmbiguous(const std::vector<OptionSpec>& table, const std::string& typed) {
+    std::string candidates;
+    int matches = 0;
+    if (typed.rfind("--", 0) == 0 && typed.size() > 2)
+        for (const OptionSpec& spec : table)
+            if (spec.name.rfind(typed.substr(2), 0) == 0) {
+                candidates += (matches++ ? ", --" : "--") + spec.name;
+            }
+    if (matches > 1) return "ambiguous option '" + typed + "' (" + candidates + ")";
+    return "unknown option '" + typed + "'";
+}
 }  // namespace
 
 bool Parsed::Has(const std::string& name) const {
@@ -73,7 +86,7 @@ Parsed Parse(const std::vector<OptionSpec>& table, const std::vector<std::string
             else if (optopt > 0)
                 parsed.error = std::string("unknown option '-") + char(optopt) + "'";
             else
-                parsed.error = "unknown option '" + typed + "'";
+                parsed.error = UnknownOrAmbiguous(table, typed);
             return parsed;
         }
         if (found == ':') {

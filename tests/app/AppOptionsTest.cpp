@@ -103,8 +103,8 @@ TEST(AppOptions, ValuesGoAfterAnEqualsSignOrInTheNextArgument) {
     EXPECT_EQ(good.options.dataDir, "/tmp/a=b");
     EXPECT_TRUE(good.options.headless) << "an unambiguous abbreviation names its option";
     EXPECT_EQ(good.options.frames, 9u);
-    EXPECT_EQ(ParseAppOptions({"--sc", "x"}).error, "unknown option '--sc'")
-        << "--screenshot, --scene or --screen: ambiguous";
+    EXPECT_EQ(ParseAppOptions({"--sc", "x"}).error,
+              "ambiguous option '--sc' (--screenshot, --scene, --screen)");
     EXPECT_EQ(ParseAppOptions({"--seed", "1", "--seed", "2"}).options.seed, 2u)
         << "the last of a repeated option counts";
 }

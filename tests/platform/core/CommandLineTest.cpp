@@ -10,7 +10,7 @@ namespace Lexora::Platform::CommandLine {
 namespace {
 
 const std::vector<OptionSpec> kTable = {
-    {"words", true}, {"json"}, {"help", false, 'h'}, {"max-words", true}};
+    {"words", true}, {"json"}, {"help", false, 'h'}, {"max-words", true}, {"jobs", true}};
 
 TEST(CommandLine, SplitsOptionsFromArgumentsWhereverTheyStand) {
     const Parsed parsed =
@@ -35,6 +35,7 @@ TEST(CommandLine, EachMistakeHasItsOwnLine) {
         {{"--jsonl"}, "unknown option '--jsonl'"},
         {{"--nope=3"}, "unknown option '--nope'"},
         {{"-q"}, "unknown option '-q'"},
+        {{"--j"}, "ambiguous option '--j' (--json, --jobs)"},
     };
     for (const auto& c : cases) EXPECT_EQ(Parse(kTable, c.args).error, c.error) << c.args.front();
 }
