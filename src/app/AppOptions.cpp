@@ -27,6 +27,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return x != std::string::npos && ParseNumber(text.substr(0, x), width, 64, 16384) &&
            ParseNumber(text.substr(x + 1), height, 64, 16384);
 }
+
 // The runs an option is used in.
 enum Runs : unsigned { kWindow = 1, kHeadless = 2, kConsole = 4, kAll = 7, kNotConsole = 3 };
 
