@@ -137,6 +137,13 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, int leve
 }
 
 void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level) {
+    // Every way in (menus, links, the popup's next button, the console) ends here, so the
+    // lock holds whichever one asks.
+    if (IsLevelLocked(level)) {
+        LogWarning("[GameController] Level " + std::to_string(level.GameLevelNumber) +
+                   " is locked; it is not started");
+        return;
+    }
     if (!CanStart(level)) return;
     ActiveLevel active{&pack, &category, &level, GetLevelSaveData(level.Id())};
     // A record saved against an older version of the level file keeps what still applies.

@@ -135,7 +135,8 @@ public:
     /// Checks the coins again (they may have been spent since the choice began): without
     /// enough it opens "not_enough_coins", ends the choice and takes nothing.
     void ShowLetterForTargetHint(const WordData& word, int letterIndex);
-    /// Adds amount × coinsMultiplier and saves; the caller animates the counter.
+    /// Adds amount × coinsMultiplier, holds them back on the counter and saves; the caller
+    /// shows them arriving.
     void GiveCoins(int amount);
     /// The daily gift and rewarded adverts: adds, shows, plays "iap", saves, animates.
     void GiveBonusCoins(int amount);
@@ -143,7 +144,12 @@ public:
     // ---- completion, locking and progression ----
     void CompleteLevel(const ActiveLevel& level);
     int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
+    /// The popup's answer for the level being played.
     void OnLevelCompletePopupClosed(bool cancelled, const std::optional<PopupData>& outData);
+    /// The popup's answer for `completed`: "play_next" leads on from it, whatever level a
+    /// link started while the popup showed.
+    void OnLevelCompletePopupClosed(const ActiveLevel& completed, bool cancelled,
+                                    const std::optional<PopupData>& outData);
     void PlayNextLevel(const ActiveLevel& level);
     bool IsLevelLocked(const LevelData& level) const;
     bool IsCategoryLocked(const CategoryInfo& category) const;
@@ -214,6 +220,10 @@ private:
     bool LegacyFileIsRegistryFile() const;
     void KeepUnusableFileAside(const std::string& name, const std::string& reason);
     bool CanStart(const LevelData& level);
+    /// Completes a full board saved for a day before `today`; true when there was one.
+    bool CompleteEarlierFullBoard(long today);
+    void OnLevelCompletePopupClosed(const ActiveLevel* completed, bool cancelled,
+                                    const std::optional<PopupData>& outData);
     IWordBoard* BoardFor(const ActiveLevel& level);
     bool Pay(int price);
     void SaveGame();
