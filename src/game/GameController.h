@@ -79,8 +79,13 @@ public:
     /// Starts the category's level at the index; nothing for an index past its levels.
     void StartLevel(PackInfo& pack, CategoryInfo& category, int levelIndex);
     /// Starts the level. A level that cannot be played (missing file, broken content) is
-    /// reported once in the log and not started.
+    /// reported once in the log and not started. The lock is the caller's business: this is
+    /// also the developer's and the console's way to any level.
     void StartLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level);
+    /// The player's ways in (menus, links, the level-complete popup's next button): as
+    /// StartLevel, but a locked level is logged and not started. True when it started.
+    bool PlayLevel(int gameLevelNumber);
+    bool PlayLevel(PackInfo& pack, CategoryInfo& category, int levelIndex);
     const LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const;
     /// Searches by id in catalogue order; false with all three null when none matches.
     bool FindInfos(const std::string& levelId, PackInfo*& pack, CategoryInfo*& category,
@@ -220,6 +225,7 @@ private:
     bool LegacyFileIsRegistryFile() const;
     void KeepUnusableFileAside(const std::string& name, const std::string& reason);
     bool CanStart(const LevelData& level);
+    bool PlayLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level);
     /// Completes a full board saved for a day before `today`; true when there was one.
     bool CompleteEarlierFullBoard(long today);
     void OnLevelCompletePopupClosed(const ActiveLevel* completed, bool cancelled,

@@ -101,7 +101,7 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
     CategoryInfo* category = nullptr;
     int index = 0;
     if (GetNextLevel(level, pack, category, index)) {
-        StartLevel(*pack, *category, index);
+        PlayLevel(*pack, *category, index);
         return;
     }
     if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Home();

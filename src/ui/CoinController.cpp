@@ -92,8 +92,8 @@ void CoinController::AnimateCoinsBoardCoins(int amount, const std::vector<Elemen
     FlySequence(amount, fromRects, animationDurationBoardCoins, delayBetweenCoinsBoardCoins);
 }
 
-void CoinController::FlySequence(int amount, const std::vector<Element*>& fromRects,
-                                 float duration, float delayBetween) {
+void CoinController::FlySequence(int amount, const std::vector<Element*>& fromRects, float duration,
+                                 float delayBetween) {
     const int steps = Steps(fromRects);
     const std::size_t count = fromRects.size();
     // With more coins than steps, the coins that fly are spread over the sources.

@@ -90,8 +90,8 @@ protected:
 private:
     struct Flight;
     void EnsurePool();
-    void FlySequence(int amount, const std::vector<Platform::Element*>& fromRects,
-                     float duration, float delayBetween);
+    void FlySequence(int amount, const std::vector<Platform::Element*>& fromRects, float duration,
+                     float delayBetween);
     void FlyCoin(Platform::Element* source, float startDelay, float duration, int release);
     void PlayAnimation(UIAnimation* animation, float startDelay,
                        const std::shared_ptr<Flight>& flight);

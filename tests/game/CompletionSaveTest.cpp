@@ -37,7 +37,7 @@ TEST(CompletionSave, ClosingBeforeThePopupKeepsTheCompletion) {
         std::string saved;
         {
             GameScene scene;
-            scene.Start().SetLastCompletedLevelNumber(c.level - 1);
+            scene.Start();
             scene.Play(c.level);
             for (const auto& w : c.words) scene.Select(w);
             // Closed at once: no frame ran, the popup never opened.

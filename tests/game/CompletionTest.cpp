@@ -212,12 +212,13 @@ TEST(Locking, NoPathStartsALockedLevel) {
     {
         GameScene scene;
         auto& game = scene.Start();
-        game.StartLevel(3);
+        EXPECT_FALSE(game.PlayLevel(3));
         EXPECT_FALSE(game.CurrentActiveLevel());
         EXPECT_TRUE(scene.LogHas("[GameController] Level 3 is locked"));
         auto& packs = game.PackInfos();
-        game.StartLevel(packs[0], packs[0].categoryInfos[0], 1);
+        EXPECT_FALSE(game.PlayLevel(packs[0], packs[0].categoryInfos[0], 1));
         EXPECT_FALSE(game.CurrentActiveLevel());
+        EXPECT_TRUE(game.PlayLevel(1));
     }
     // A link starts the next level while the level-complete popup shows; its "play next"
     // then leads on from the completed level, not from the one the link started.
@@ -227,8 +228,7 @@ TEST(Locking, NoPathStartsALockedLevel) {
         Solve(scene, 1, kArts);
         scene.PassHalfASecond();
         ASSERT_TRUE(scene.popups.lastClosed);
-        game.StartLevel(2);
-        ASSERT_EQ(game.CurrentActiveLevel()->levelData->GameLevelNumber, 2);
+        ASSERT_TRUE(game.PlayLevel(2));
         scene.popups.lastClosed(false, PopupData{std::string("play_next")});
         ASSERT_TRUE(game.CurrentActiveLevel());
         EXPECT_EQ(game.CurrentActiveLevel()->levelData->GameLevelNumber, 2);

@@ -33,8 +33,7 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& p
 TEST(GameSaveForm, AScriptedSessionWritesExactlyThisFile) {
     GameScene scene;
     auto& game = scene.Start();
-    game.SetLastCompletedLevelNumber(1);  // level 2 is open
-    scene.Play(2);                        // countdown 1 -> 0
+    scene.Play(2);            // countdown 1 -> 0
     scene.Select("CAT");      // saves
     game.ShowHint();          // the O of TO completes TO and the level
     scene.PassHalfASecond();  // popup, then a save
@@ -64,7 +63,6 @@ TEST(GameSaveRestore, ACurrentSaveReadsBackUnchanged) {
     {
         GameScene scene;
         auto& game = scene.Start();
-        game.SetLastCompletedLevelNumber(1);
         scene.Play(2);
         scene.Select("TO");
         scene.Play(1);

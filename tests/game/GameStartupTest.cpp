@@ -78,7 +78,6 @@ TEST(GameStartup, WithoutACatalogueFileThereAreNoLevels) {
 TEST(GameLevelStart, ShowsTheLevelOnItsBoardAndClearsTheOther) {
     GameScene scene;
     auto& game = scene.Start();
-    game.SetLastCompletedLevelNumber(1);
     scene.calls.Clear();
     game.StartLevel(2);
     EXPECT_EQ(scene.calls.lines,

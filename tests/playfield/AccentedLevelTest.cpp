@@ -181,7 +181,6 @@ TEST_F(AccentedLevelTest, AHintRevealsAnAccentedLetterAndItIsSavedAsItsCodePoint
 }
 
 TEST_F(AccentedLevelTest, AListLevelOfUmlautsHasACellPerLetter) {
-    controller->SetLastCompletedLevelNumber(1);
     controller->StartLevel(2);
     EXPECT_EQ(WheelLetters(), (Strings{"\xC3\x9C", "\xC3\x96", "\xC3\x84"}));
     const auto& words = controller->CurrentActiveLevel()->levelData->Words();

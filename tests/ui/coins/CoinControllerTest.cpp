@@ -230,8 +230,10 @@ TEST(CoinController, TheCounterComesToRestOnTheRealTotal) {
         {"25 coins spent", Meanwhile::Spend, {"80", "85"}, "85"},
         {"all but 2 coins spent", Meanwhile::SpendMoreThanIsOnItsWay, {"0", "2"}, "2"},
         {"settled by leaving the popup", Meanwhile::Settle, {"110"}, "110"},
-        {"settled, then board coins of the next level", Meanwhile::SettleThenNewCoins,
-         {"110", "111"}, "111"},
+        {"settled, then board coins of the next level",
+         Meanwhile::SettleThenNewCoins,
+         {"110", "111"},
+         "111"},
     };
     for (const Case& c : cases) {
         CoinScene scene;
@@ -249,9 +251,15 @@ TEST(CoinController, TheCounterComesToRestOnTheRealTotal) {
             if (shown.empty() || shown.back() != scene.Shown()) shown.push_back(scene.Shown());
         };
         switch (c.meanwhile) {
-            case Meanwhile::Spend: scene.coins->SetCoinsText(85); break;
-            case Meanwhile::SpendMoreThanIsOnItsWay: scene.coins->SetCoinsText(2); break;
-            case Meanwhile::Settle: scene.coins->SettleCoins(110); break;
+            case Meanwhile::Spend:
+                scene.coins->SetCoinsText(85);
+                break;
+            case Meanwhile::SpendMoreThanIsOnItsWay:
+                scene.coins->SetCoinsText(2);
+                break;
+            case Meanwhile::Settle:
+                scene.coins->SettleCoins(110);
+                break;
             case Meanwhile::SettleThenNewCoins:
                 scene.coins->SettleCoins(110);
                 note();

@@ -259,7 +259,6 @@ TEST(UIControllerTest, TheTopBarAndItsTextsFadeAsScreensChange) {
 
 TEST(UIControllerTest, ANewLevelIsFollowedWithoutAScreenSwitch) {
     MenuScene scene;
-    scene.Game().SetLastCompletedLevelNumber(4);
     scene.Game().StartLevel(5);
     scene.ui->OnNewLevelStarted();
     EXPECT_EQ(MenuScene::TextOf(scene.ui->topBarLevelText), "Level 5");

@@ -315,7 +315,8 @@ Lexora::CatalogueFile PrizeCatalogue(int prize) {
     Lexora::CategoryInfo more;
     more.displayName = "more";
     more.levelFiles.push_back({"cat", ListLevel("cat", "CAT", {"CAT", "ACT"})});
-    file.packInfos.push_back({"meadow", Lexora::Platform::Color{0.2f, 0.6f, 0.3f, 1}, "bg", {solo, more}});
+    file.packInfos.push_back(
+        {"meadow", Lexora::Platform::Color{0.2f, 0.6f, 0.3f, 1}, "bg", {solo, more}});
     return file;
 }
 
