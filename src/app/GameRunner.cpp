@@ -161,6 +161,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
     }
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
     RunServices services(app.GetEngine(), options, folders.data);
+    // A click on a reminder brings the game back.
+    services.Services().SetOnReminderClicked([&app] { app.RaiseWindow(); });
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), options.scene == kGameScene);
     // Minimised is the desktop's "in the background"; the loop keeps ticking (slowly) while
