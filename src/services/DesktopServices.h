@@ -64,7 +64,9 @@ public:
     std::shared_ptr<DesktopDeepLinks> deepLinks;
     std::shared_ptr<DesktopNotifications> notifications;
     /// Main thread: the player clicked a reminder (the window should come to the front).
-    void SetOnReminderClicked(std::function<void()> handler) { *reminderClicked_ = std::move(handler); }
+    void SetOnReminderClicked(std::function<void()> handler) {
+        *reminderClicked_ = std::move(handler);
+    }
     /// The house-ad network; its cards are drawn by the presenter the scene sets on it.
     std::shared_ptr<HouseAdNetwork> ads;
 

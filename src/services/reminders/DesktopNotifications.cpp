@@ -53,7 +53,8 @@ void DesktopNotifications::SendNotification(const LocalNotification& notificatio
                      " is not registered; the reminder is kept all the same");
     for (Schedule& s : schedules_)
         if (s.notification.channelId == notification.channelId &&
-            s.notification.title == notification.title && s.notification.text == notification.text) {
+            s.notification.title == notification.title &&
+            s.notification.text == notification.text) {
             s = {notification, notification.firstFireUtcMillis};
             return;
         }

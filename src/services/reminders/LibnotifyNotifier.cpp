@@ -30,10 +30,15 @@ LibnotifyNotifier::~LibnotifyNotifier() {
 void LibnotifyNotifier::Stop() {
     if (current_) library_->objectUnref(current_);
     current_ = nullptr;
-    if (context_) {
-        library_->contextPop(context_);
-        library_->contextUnref(context_);
+    if (!context_) return;
+    // The bus proxy is let go of here, on the thread whose context it answers in, and the
+    // context is run once more: what the proxy leaves to be freed there is freed.
+    if (initialised_) library_->uninit();
+    initialised_ = false;
+    while (library_->contextIteration(context_, FALSE)) {
     }
+    library_->contextPop(context_);
+    library_->contextUnref(context_);
     context_ = nullptr;
 }
 

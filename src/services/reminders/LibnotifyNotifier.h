@@ -25,7 +25,9 @@ public:
     ~LibnotifyNotifier() override;
     bool Available(std::string& why) override;
     bool Show(const std::string& title, const std::string& text, std::string& error) override;
-    void SetOnActivated(std::function<void()> handler) override { onActivated_ = std::move(handler); }
+    void SetOnActivated(std::function<void()> handler) override {
+        onActivated_ = std::move(handler);
+    }
     void Pump() override;
     void Stop() override;
 

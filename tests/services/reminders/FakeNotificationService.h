@@ -89,14 +89,14 @@ private:
                                               G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
             nullptr, nullptr, nullptr);
         GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kXml, nullptr);
-        static const GDBusInterfaceVTable vtable = {&FakeNotificationService::OnCall, nullptr,
-                                                    nullptr, {}};
+        static const GDBusInterfaceVTable vtable = {
+            &FakeNotificationService::OnCall, nullptr, nullptr, {}};
         g_dbus_connection_register_object(connection_, kPath, node->interfaces[0], &vtable, this,
                                           nullptr, nullptr);
         GVariant* reply = g_dbus_connection_call_sync(
             connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "RequestName", g_variant_new("(su)", kInterface, 0u), nullptr,
-            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+            "RequestName", g_variant_new("(su)", kInterface, 0u), nullptr, G_DBUS_CALL_FLAGS_NONE,
+            -1, nullptr, nullptr);
         if (reply) g_variant_unref(reply);
         ready_ = reply != nullptr;
         while (!stop_) g_main_context_iteration(context_, TRUE);
@@ -118,8 +118,8 @@ private:
             const gchar* caps[] = {"actions", "body", nullptr};
             g_dbus_method_invocation_return_value(call, g_variant_new("(^as)", caps));
         } else if (name == "Notify") {
-            g_dbus_method_invocation_return_value(call,
-                                                  g_variant_new("(u)", service->Record(parameters)));
+            g_dbus_method_invocation_return_value(
+                call, g_variant_new("(u)", service->Record(parameters)));
         } else {
             g_dbus_method_invocation_return_value(call, nullptr);
         }
@@ -131,8 +131,8 @@ private:
         gint32 timeout = 0;
         const gchar** actions = nullptr;
         GVariant* hints = nullptr;
-        g_variant_get(parameters, "(&su&s&s&s^a&s@a{sv}i)", &app, &replaces, &icon, &summary,
-                      &body, &actions, &hints, &timeout);
+        g_variant_get(parameters, "(&su&s&s&s^a&s@a{sv}i)", &app, &replaces, &icon, &summary, &body,
+                      &actions, &hints, &timeout);
         Received r{app, icon, summary, body, {}, {}, 0};
         for (const gchar** a = actions; a && *a; ++a) r.actions.emplace_back(*a);
         g_free(actions);

@@ -153,8 +153,8 @@ TEST(LibnotifyNotifier, AReminderCarriesTheGamesIconAndEntryAndAClickComesBack) 
                                            t->GetLog());
         notifications.SetActivationHandler([&clicks] { ++clicks; });
         notifications.RegisterChannel({"reminders", "Reminders", "", 3});
-        notifications.SendNotification({"Come back", "A puzzle waits", kStart + kMinute, 30,
-                                        "reminders"});
+        notifications.SendNotification(
+            {"Come back", "A puzzle waits", kStart + kMinute, 30, "reminders"});
         notifications.SetInBackground(true);
         t->Clock().SetFixed(kStart + kMinute);
         notifications.Tick();
