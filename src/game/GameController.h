@@ -151,10 +151,6 @@ public:
     int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
     /// The popup's answer for the level being played.
     void OnLevelCompletePopupClosed(bool cancelled, const std::optional<PopupData>& outData);
-    /// The popup's answer for `completed`: "play_next" leads on from it, whatever level a
-    /// link started while the popup showed.
-    void OnLevelCompletePopupClosed(const ActiveLevel& completed, bool cancelled,
-                                    const std::optional<PopupData>& outData);
     void PlayNextLevel(const ActiveLevel& level);
     bool IsLevelLocked(const LevelData& level) const;
     bool IsCategoryLocked(const CategoryInfo& category) const;
@@ -228,6 +224,8 @@ private:
     bool PlayLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level);
     /// Completes a full board saved for a day before `today`; true when there was one.
     bool CompleteEarlierFullBoard(long today);
+    /// The popup's answer for the completed level: "play_next" leads on from it, whatever
+    /// level a link started while the popup showed.
     void OnLevelCompletePopupClosed(const ActiveLevel* completed, bool cancelled,
                                     const std::optional<PopupData>& outData);
     IWordBoard* BoardFor(const ActiveLevel& level);

@@ -59,7 +59,7 @@ Platform::Routine GameController::ShowLevelCompletePopup(LevelCompleteRecord rec
                      [self, completed = record.level](bool cancelled,
                                                       const std::optional<PopupData>& outData) {
                          if (auto* controller = self.Get())
-                             controller->OnLevelCompletePopupClosed(completed, cancelled, outData);
+                             controller->OnLevelCompletePopupClosed(&completed, cancelled, outData);
                      });
     }
     SaveGame();
@@ -73,11 +73,6 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled,
                                                 const std::optional<PopupData>& outData) {
     OnLevelCompletePopupClosed(currentActiveLevel ? &*currentActiveLevel : nullptr, cancelled,
                                outData);
-}
-
-void GameController::OnLevelCompletePopupClosed(const ActiveLevel& completed, bool cancelled,
-                                                const std::optional<PopupData>& outData) {
-    OnLevelCompletePopupClosed(&completed, cancelled, outData);
 }
 
 void GameController::OnLevelCompletePopupClosed(const ActiveLevel* completed, bool cancelled,
