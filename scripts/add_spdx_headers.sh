@@ -10,7 +10,9 @@ added=0
 while IFS= read -r file; do
     spdx_has "$file" && continue
     header="$(spdx_comment "$file") SPDX-License-Identifier: $SPDX_LICENSE"
-    if [[ $(head -n 1 "$file") == '#!'* ]]; then
+    if [ ! -s "$file" ]; then
+        printf '%s\n' "$header" >"$file"  # sed has no line to insert before
+    elif [[ $(head -n 1 "$file") == '#!'* ]]; then
         sed -i "1a $header" "$file"
     else
         sed -i "1i $header" "$file"
