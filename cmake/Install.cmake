@@ -3,8 +3,10 @@
 # the changelog in share/man and share/doc/lexora, the desktop entry, the icons and the
 # AppStream metadata where desktops look for them. The fonts are the system's (fonts-dejavu-core),
 # not copies. The game finds share/lexora relative to its own folder, so the same layout works
-# under any prefix and from an unpacked package. Every rule belongs to the "Runtime"
-# component, which the package and the install test use: their runs then leave the build's
+# under any prefix and from an unpacked package. The rules belong to two components, which
+# the Debian package makes into two packages: "Runtime" (the programs and what the desktop
+# needs of them) and "Data" (the assets, the same on every architecture). The package and the
+# install test install the components by name: their runs then leave the build's
 # install_manifest.txt (the record of a real install, read by the uninstall target) alone.
 include(GNUInstallDirs)
 
@@ -34,7 +36,7 @@ install(TARGETS ${lexora_programs} RUNTIME DESTINATION ${LEXORA_INSTALL_GAMESDIR
         COMPONENT Runtime)
 # A fonts folder left in a working copy from before the fonts were the system's stays out.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${LEXORA_INSTALL_ASSETS_DIR}
-        COMPONENT Runtime PATTERN fonts EXCLUDE)
+        COMPONENT Data PATTERN fonts EXCLUDE)
 
 # Manual pages and the changelog go compressed, without a time stamp in the gzip header, so
 # two builds of one source make the same files.
@@ -66,11 +68,14 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
               ${CMAKE_SOURCE_DIR}/docs/console-protocol.md
         DESTINATION ${LEXORA_INSTALL_DOC_DIR} COMPONENT Runtime)
 # The package is Debian-native (its version has no Debian revision): its changelog is
-# changelog.gz.
+# changelog.gz. Each package carries the copyright file and the changelog in its own folder.
 install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz DESTINATION ${LEXORA_INSTALL_DOC_DIR}
         COMPONENT Runtime)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
+              ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lexora-data COMPONENT Data)
 install(FILES ${LEXORA_WINDOW_ICON} DESTINATION ${LEXORA_INSTALL_ASSETS_DIR} RENAME icon.png
-        COMPONENT Runtime)
+        COMPONENT Data)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/${LEXORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${LEXORA_APP_ID}.metainfo.xml

@@ -12,16 +12,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
-cmake --install "$build" --prefix "$prefix" --component Runtime >"$work/install.log" ||
-    { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+# The game's two components: the programs and what the desktop needs, and the assets.
+for component in Runtime Data; do
+    cmake --install "$build" --prefix "$prefix" --component $component >>"$work/install.log" ||
+        { cat "$work/install.log" >&2; fail "cmake --install --component $component failed"; }
+done
 check_tree "$prefix"
 check_runs "$prefix" "$work"
 
-cmake -DMANIFEST="$build/install_manifest_Runtime.txt" -P "$source/cmake/Uninstall.cmake" \
-    >"$work/uninstall.log" || { cat "$work/uninstall.log" >&2; fail "uninstall failed"; }
+for component in Runtime Data; do
+    cmake -DMANIFEST="$build/install_manifest_$component.txt" -P "$source/cmake/Uninstall.cmake" \
+        >>"$work/uninstall.log" || { cat "$work/uninstall.log" >&2; fail "uninstall failed"; }
+done
 left=$(find "$prefix" ! -type d)
 [ -z "$left" ] || fail "left after uninstalling: $left"
-for own in share/lexora share/doc/lexora; do
+for own in share/lexora share/doc/lexora share/doc/lexora-data; do
     [ ! -e "$prefix/$own" ] || fail "the empty $own folder is left"
 done
 

@@ -23,9 +23,11 @@ check_tree() {
     for page in man6/lexora.6.gz man1/lexora-levels.1.gz; do
         gzip -t "$share/man/$page" 2>/dev/null || fail "no manual page $share/man/$page"
     done
-    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
-        "$share/doc/lexora/copyright" || fail "no machine-readable copyright file in $share/doc/lexora"
-    gzip -t "$share/doc/lexora/changelog.gz" 2>/dev/null || fail "no changelog in $share/doc/lexora"
+    for doc in "$share/doc/lexora" "$share/doc/lexora-data"; do
+        grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+            "$doc/copyright" || fail "no machine-readable copyright file in $doc"
+        gzip -t "$doc/changelog.gz" 2>/dev/null || fail "no changelog in $doc"
+    done
     grep -q '<svg' "$share/icons/hicolor/scalable/apps/$LEXORA_APP_ID.svg" ||
         fail "no scalable icon"
     [ "$(png_size "$share/lexora/icon.png")" = 128x128 ] || fail "no 128 px window icon"
