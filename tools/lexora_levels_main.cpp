@@ -12,6 +12,7 @@
 #include "catalogue/CatalogueFigures.h"
 #include "catalogue/CatalogueValidator.h"
 #include "catalogue/ContentBuilder.h"
+#include "catalogue/DailySchedule.h"
 #include "catalogue/QualityFigures.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/WordList.h"
@@ -315,6 +316,7 @@ int main(int argc, char** argv) {
     if (command == "validate") return Validate(argc, argv);
     if (command == "build") return Build(argc, argv);
     if (command == "stats") return Stats(argc, argv);
+    if (command == "daily") return RunDailyCommand(argc, argv);
     std::cerr << "lexora-levels: unknown command " << command << "\n\n" << kMainHelp;
     return kUsageError;
 }

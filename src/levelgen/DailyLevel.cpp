@@ -37,6 +37,22 @@ std::uint64_t DailySeedForDate(int year, int month, int day) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468);
 }
 
+DailyDate DailyDateOfSeed(std::uint64_t seed) {
+    // The inverse of the count above, with the same March-based years.
+    const long long days = static_cast<long long>(seed) + 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long shifted = (5 * dayOfYear + 2) / 153;
+    DailyDate date;
+    date.day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    date.month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    date.year = static_cast<int>(yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0));
+    return date;
+}
+
 std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, std::uint64_t seed) {
     SplitMix64 random(seed ^ kDailySalt);
     const int span = kDailyMaxLetters - kDailyMinLetters + 1;

@@ -28,6 +28,15 @@ constexpr int kDailyAttempts = 24;
 /// consecutive days have consecutive seeds and every player's day gives the same number.
 std::uint64_t DailySeedForDate(int year, int month, int day);
 
+struct DailyDate {
+    int year = 1970;
+    int month = 1;  ///< 1..12
+    int day = 1;    ///< 1..31
+};
+
+/// The calendar day of a seed: the inverse of DailySeedForDate.
+DailyDate DailyDateOfSeed(std::uint64_t seed);
+
 /// The grid level for `seed` from the common-words list `common` (familiarity order), with
 /// the id "daily-<seed>". The seed number picks the wheel size and a seed word among the
 /// familiar words of that size; the first seed word whose grid holds kDailyMinWords words
