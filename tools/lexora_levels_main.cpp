@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "catalogue/CatalogueFigures.h"
-#include "catalogue/ContentFigures.h"
 #include "catalogue/CatalogueValidator.h"
 #include "catalogue/ContentBuilder.h"
+#include "catalogue/ContentFigures.h"
 #include "catalogue/ContentPolicy.h"
 #include "catalogue/DailySchedule.h"
 #include "catalogue/QualityFigures.h"
@@ -278,7 +278,9 @@ int Stats(int argc, char** argv) {
         if (!figures.readable) return std::cerr << "lexora-levels: " << figures.error << "\n", 2;
         std::cout << FormatCatalogueFigures(figures);
         const auto policy = ContentPolicy::Load(ContentPolicy::DefaultPath());
-        if (policy) std::cout << "\n" << FormatContentFigures(MeasureContent(args.positional.front(), *policy));
+        if (policy)
+            std::cout << "\n"
+                      << FormatContentFigures(MeasureContent(args.positional.front(), *policy));
         return 0;
     }
     int status = 0;
@@ -305,8 +307,8 @@ int Validate(int argc, char** argv) {
     std::optional<ContentPolicy> policy;
     if (!args.flags.count("--no-policy")) {
         std::string error;
-        policy = ContentPolicy::Load(args.Get("--policy").value_or(ContentPolicy::DefaultPath().string()),
-                                     &error);
+        policy = ContentPolicy::Load(
+            args.Get("--policy").value_or(ContentPolicy::DefaultPath().string()), &error);
         if (!policy) return std::cerr << "lexora-levels: " << error << "\n", kUsageError;
         rules.policy = &*policy;
     }

@@ -9,9 +9,9 @@
 //
 // Search: a beam over partial layouts, one word added per step. Every way of adding any
 // unplaced word across an existing letter is scored (crossings first, then a small
-// box on the board's shape, then the words' preference order) and the best distinct layouts go on to
-// the next step, so words that can cross two others and dense shapes win over a long
-// chain. Words are dropped only when no layout in the beam can take them.
+// box on the board's shape, then the words' preference order) and the best distinct layouts go on
+// to the next step, so words that can cross two others and dense shapes win over a long chain.
+// Words are dropped only when no layout in the beam can take them.
 
 #include <optional>
 #include <string>

@@ -123,8 +123,8 @@ std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, const D
     if (rank < 0) return std::nullopt;
     SplitMix64 random(seed ^ kDailySalt);
     const LevelGenerator generator(common, TierOptions(kDailyTiers[tier]));
-    return generator.Generate(common.Word(rank), "daily-" + std::to_string(seed),
-                              LevelKind::Grid, random.Next());
+    return generator.Generate(common.Word(rank), "daily-" + std::to_string(seed), LevelKind::Grid,
+                              random.Next());
 }
 
 std::shared_ptr<const DailyPool> DailyPoolOf(const WordList& common) {

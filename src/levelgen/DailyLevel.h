@@ -31,8 +31,8 @@ struct DailyTier {
 
 /// Monday first.
 inline constexpr DailyTier kDailyTiers[7] = {
-    {5, 5, 9000, 2500},   {6, 6, 11000, 3500},  {6, 7, 12000, 3500},  {7, 7, 13000, 7000},
-    {7, 8, 14000, 7000},  {8, 9, 16000, 10000}, {8, 10, 18000, 10000},
+    {5, 5, 9000, 2500},  {6, 6, 11000, 3500},  {6, 7, 12000, 3500},   {7, 7, 13000, 7000},
+    {7, 8, 14000, 7000}, {8, 9, 16000, 10000}, {8, 10, 18000, 10000},
 };
 /// Weeks before a weekday's wheel can come back: ten years hold at most 522 of each weekday.
 constexpr int kDailyCycleWeeks = 530;

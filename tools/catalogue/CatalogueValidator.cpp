@@ -224,8 +224,8 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
     if (rules.policy) {
         CheckWordFilePolicy(assets, catalogue->settings.wordFile, true, *rules.policy,
                             report.catalogueErrors);
-        CheckWordFilePolicy(assets, catalogue->settings.dailyPuzzleWordFile, false,
-                            *rules.policy, report.catalogueErrors);
+        CheckWordFilePolicy(assets, catalogue->settings.dailyPuzzleWordFile, false, *rules.policy,
+                            report.catalogueErrors);
     }
     CheckTree(*catalogue, report.catalogueErrors, report.catalogueWarnings);
     CreateCategoryLevelDatas(catalogue->packInfos, nullptr);

@@ -11,8 +11,8 @@
 #include <set>
 #include <sstream>
 
-#include "content/Utf8.h"
 #include "catalogue/ContentPolicy.h"
+#include "content/Utf8.h"
 #include "levelgen/DailyLevel.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/SplitMix64.h"
@@ -339,9 +339,8 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
                     wordCount = std::max(2, wordCount - breather.words);
                     maxRank = maxRank * breather.rankPercent / 100;
                 }
-                auto level =
-                    picker.Make(id, length, wordCount, category.minWordLength, maxRank,
-                                list ? LevelKind::List : LevelKind::Grid, plan.seed);
+                auto level = picker.Make(id, length, wordCount, category.minWordLength, maxRank,
+                                         list ? LevelKind::List : LevelKind::Grid, plan.seed);
                 if (!level) {
                     errors << "lexora-levels: no seed of " << length << " letters gives level "
                            << id << " " << wordCount << " words\n";

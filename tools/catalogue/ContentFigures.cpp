@@ -53,8 +53,10 @@ struct Tally {
             hardest = std::max(hardest, known);
             distinct.insert(Utf8::ToUpper(word.Word));
             const WordClass wordClass = policy_.ClassOf(word.Word);
-            if (wordClass == WordClass::British) ++spelling;
-            else if (wordClass != WordClass::Allowed) ++policy;
+            if (wordClass == WordClass::British)
+                ++spelling;
+            else if (wordClass != WordClass::Allowed)
+                ++policy;
         }
         rarest.push_back(hardest);
         const std::pair<int, int> shape{static_cast<int>(level.WheelLetters().size()),
@@ -78,7 +80,8 @@ struct Tally {
         policy += other.policy;
         spelling += other.spelling;
         longestRun = std::max(longestRun, other.longestRun);
-        if (other.grids > 0) cellMin = grids == 0 ? other.cellMin : std::min(cellMin, other.cellMin);
+        if (other.grids > 0)
+            cellMin = grids == 0 ? other.cellMin : std::min(cellMin, other.cellMin);
         cellSum += other.cellSum;
         grids += other.grids;
     }
@@ -157,17 +160,17 @@ ContentFigures MeasureContent(const std::filesystem::path& assetsDir, const Cont
     figures.longestShapeRun = across.longestRun;
     figures.dailyFrom = dailyFrom;
     if (const auto first = ParseIsoDate(dailyFrom); first && common.Size() > 0)
-        figures.daily = MeasureDaily(MakeDailySchedule(common, *first, kTenYears),
-                                     CatalogueWheels(assetsDir));
+        figures.daily =
+            MeasureDaily(MakeDailySchedule(common, *first, kTenYears), CatalogueWheels(assetsDir));
     return figures;
 }
 
 std::string FormatContentFigures(const ContentFigures& figures) {
     std::ostringstream out;
     char line[256];
-    std::snprintf(line, sizeof line, "%-16s %6s %24s %13s %6s %8s %5s %8s %11s\n", "pack",
-                  "levels", "word rank p50/p90/p99/max", "rarest p50/90", "policy",
-                  "spelling", "run", "defined", "cell mean/min");
+    std::snprintf(line, sizeof line, "%-16s %6s %24s %13s %6s %8s %5s %8s %11s\n", "pack", "levels",
+                  "word rank p50/p90/p99/max", "rarest p50/90", "policy", "spelling", "run",
+                  "defined", "cell mean/min");
     out << line;
     auto row = [&](const PackContentFigures& f) {
         char ranks[48], rarest[32], cells[32];

@@ -23,11 +23,11 @@ struct PackContentFigures {
     int rankP50 = 0, rankP90 = 0, rankP99 = 0, rankMax = 0;
     /// The same over each level's rarest word.
     int rarestP50 = 0, rarestP90 = 0;
-    int policyViolations = 0;    ///< level words the policy keeps out (British aside)
-    int spellingViolations = 0;  ///< British spellings among the level words
-    int longestShapeRun = 0;     ///< levels in a row of one (letters, words), within the pack
+    int policyViolations = 0;       ///< level words the policy keeps out (British aside)
+    int spellingViolations = 0;     ///< British spellings among the level words
+    int longestShapeRun = 0;        ///< levels in a row of one (letters, words), within the pack
     double definitionCoverage = 0;  ///< percent of distinct level words with a definition
-    double meanCellSize = 0;     ///< the cell size the board gives the grid levels
+    double meanCellSize = 0;        ///< the cell size the board gives the grid levels
     double minCellSize = 0;
 };
 
@@ -38,14 +38,13 @@ struct ContentFigures {
     PackContentFigures all;
     int longestShapeRun = 0;  ///< across pack boundaries
     DailyFigures daily;
-    std::string dailyFrom;    ///< first day of the daily figures
+    std::string dailyFrom;  ///< first day of the daily figures
 };
 
 /// Reads `assetsDir`: its catalogue and levels, the common list (the catalogue's daily
 /// puzzle word file), words/definitions.txt when there is one, and makes the daily puzzles
 /// of the ten years (3653 days) from `dailyFrom`.
-ContentFigures MeasureContent(const std::filesystem::path& assetsDir,
-                              const ContentPolicy& policy,
+ContentFigures MeasureContent(const std::filesystem::path& assetsDir, const ContentPolicy& policy,
                               const std::string& dailyFrom = "2027-01-01");
 
 std::string FormatContentFigures(const ContentFigures& figures);

@@ -10,10 +10,10 @@ namespace Lexora::Tools {
 namespace {
 
 constexpr std::pair<const char*, WordClass> kClassNames[] = {
-    {"allow", WordClass::Allowed},         {"slur", WordClass::Slur},
-    {"profanity", WordClass::Profanity},   {"sexual", WordClass::Sexual},
-    {"drug", WordClass::Drug},             {"sensitive", WordClass::Sensitive},
-    {"british", WordClass::British},       {"excluded", WordClass::Excluded},
+    {"allow", WordClass::Allowed},       {"slur", WordClass::Slur},
+    {"profanity", WordClass::Profanity}, {"sexual", WordClass::Sexual},
+    {"drug", WordClass::Drug},           {"sensitive", WordClass::Sensitive},
+    {"british", WordClass::British},     {"excluded", WordClass::Excluded},
 };
 
 std::optional<WordClass> ClassNamed(std::string_view name) {
@@ -44,7 +44,8 @@ std::optional<ContentPolicy> ContentPolicy::Load(const std::filesystem::path& pa
         const auto space = line.find(' ');
         const auto wordClass = ClassNamed(std::string_view(line).substr(0, space));
         if (space == std::string::npos || !wordClass || space + 1 >= line.size()) {
-            if (error) *error = path.string() + ":" + std::to_string(number) + ": not a policy line";
+            if (error)
+                *error = path.string() + ":" + std::to_string(number) + ": not a policy line";
             return std::nullopt;
         }
         std::string text = Utf8::ToLower(line.substr(space + 1));

@@ -188,15 +188,24 @@ int RunDailyCommand(int argc, char** argv) {
     opterr = 0;
     for (int c; (c = getopt_long(argc - 1, argv + 1, "h", kOptions, nullptr)) != -1;) {
         switch (c) {
-            case 'f': from = optarg; break;
-            case 'd': daysText = optarg; break;
-            case 'w': wordsPath = optarg; break;
-            case 'h': return std::cout << kDailyHelp, 0;
-            default: return UsageError("unknown option or missing value: " +
-                                       std::string(argv[optind] ? argv[optind] : ""));
+            case 'f':
+                from = optarg;
+                break;
+            case 'd':
+                daysText = optarg;
+                break;
+            case 'w':
+                wordsPath = optarg;
+                break;
+            case 'h':
+                return std::cout << kDailyHelp, 0;
+            default:
+                return UsageError("unknown option or missing value: " +
+                                  std::string(argv[optind] ? argv[optind] : ""));
         }
     }
-    if (optind + 1 < argc) return UsageError(std::string("unexpected argument ") + argv[optind + 1]);
+    if (optind + 1 < argc)
+        return UsageError(std::string("unexpected argument ") + argv[optind + 1]);
     if (!from || !daysText) return UsageError("--from and --days are required");
     const auto first = ParseIsoDate(*from);
     if (!first) return UsageError("--from must be a date YYYY-MM-DD from 1970 on");

@@ -27,8 +27,8 @@ struct DailyEntry {
 std::optional<std::uint64_t> ParseIsoDate(const std::string& text);
 std::string IsoDate(std::uint64_t seed);
 
-std::vector<DailyEntry> MakeDailySchedule(const LevelGen::WordList& common,
-                                          std::uint64_t firstSeed, int days);
+std::vector<DailyEntry> MakeDailySchedule(const LevelGen::WordList& common, std::uint64_t firstSeed,
+                                          int days);
 
 /// {"date": ..., "letters": ..., "words": [...]} on one line.
 std::string DailyJsonLine(const DailyEntry& entry);
@@ -41,11 +41,11 @@ std::u32string WheelKey(const std::string& letters);
 
 struct DailyFigures {
     int days = 0;
-    int missing = 0;        ///< days without a level
-    int repeats = 0;        ///< days whose wheel an earlier day of the run had
-    int catalogueReuse = 0; ///< days with a catalogue level's wheel
-    int catalogueSame = 0;  ///< of those, days with exactly that level's words
-    std::map<int, int> wordCounts;  ///< days by number of words
+    int missing = 0;                    ///< days without a level
+    int repeats = 0;                    ///< days whose wheel an earlier day of the run had
+    int catalogueReuse = 0;             ///< days with a catalogue level's wheel
+    int catalogueSame = 0;              ///< of those, days with exactly that level's words
+    std::map<int, int> wordCounts;      ///< days by number of words
     double meanWordsByWeekday[7] = {};  ///< Monday first
 };
 

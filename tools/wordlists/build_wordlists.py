@@ -28,6 +28,7 @@ import argparse
 import json
 import re
 import sys
+import tempfile
 from pathlib import Path
 
 import content_policy
@@ -72,9 +73,15 @@ ROMAN_NUMERAL = re.compile(r"m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,
 ROMAN_LOOKALIKE_WORDS = {"mix"}
 
 
+# Exit status of --check when a source is missing, so CTest can skip rather than fail.
+MISSING_SOURCE = 4
+checking = False
+
+
 def read_lines(path):
     if not path.exists():
-        sys.exit(f"{path} is missing: install the {PACKAGES.get(path, 'source')}")
+        print(f"{path} is missing: install the {PACKAGES.get(path, 'source')}", file=sys.stderr)
+        sys.exit(MISSING_SOURCE if checking else 1)
     return [line.strip() for line in path.read_text(encoding="utf-8").splitlines()]
 
 
@@ -106,7 +113,8 @@ def read_frequencies(proper_nouns):
     spelling; one spelled with a capital that the dictionary also lists as a name (Bill,
     Peter, Khan) is mostly that name, so only a small part of its count is the word's."""
     if not FREQUENCIES.exists():
-        sys.exit(f"{FREQUENCIES} is missing: install the {PACKAGES[FREQUENCIES]}")
+        print(f"{FREQUENCIES} is missing: install the {PACKAGES[FREQUENCIES]}", file=sys.stderr)
+        sys.exit(MISSING_SOURCE if checking else 1)
     counts = {}
     for entry in json.loads(FREQUENCIES.read_text(encoding="utf-8")):
         spelling, count = entry["word"], entry["count"]
@@ -158,7 +166,27 @@ def main():
                         help="folder for extra_words.txt and common_words.txt")
     parser.add_argument("--policy", type=Path, default=HERE / LANGUAGE / "policy.txt",
                         help="where the expanded content policy goes")
+    parser.add_argument("--check", action="store_true",
+                        help="build into a temporary folder and fail when the committed files "
+                             "differ (exit 4 when a source is not installed)")
     args = parser.parse_args()
+    if args.check:
+        global checking
+        checking = True
+        if not content_policy.WORDNET.exists():
+            print("WordNet is not installed", file=sys.stderr)
+            sys.exit(MISSING_SOURCE)
+        with tempfile.TemporaryDirectory() as folder:
+            build(Path(folder), Path(folder) / "policy.txt")
+            stale = [name for name, committed in (
+                ("extra_words.txt", args.out / "extra_words.txt"),
+                ("common_words.txt", args.out / "common_words.txt"),
+                ("policy.txt", args.policy))
+                if (Path(folder) / name).read_bytes() != committed.read_bytes()]
+        if stale:
+            sys.exit("stale: " + ", ".join(stale) + "; run tools/wordlists/build_wordlists.py")
+        print("word lists and policy are up to date")
+        return
     n_extra, n_common, n_policy = build(args.out, args.policy)
     print(f"extra_words.txt: {n_extra} words; common_words.txt: {n_common} words; "
           f"policy.txt: {n_policy} words")
