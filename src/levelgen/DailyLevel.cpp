@@ -30,6 +30,17 @@ GeneratorOptions TierOptions(const DailyTier& tier) {
     return options;
 }
 
+// The words under the cap the word at `rank` spells, itself included: what the generator's
+// Candidates would offer, counted without making them.
+int SpelledUnder(const WordList& common, int rank, int maxRank) {
+    const auto letters = LetterCounts::OfKnown(Utf8::Decode(common.Word(rank)), common.Letters());
+    if (!letters) return 0;
+    const std::vector<int> spelled =
+        common.SpellableFrom(*letters, GeneratorOptions{}.minWordLength);
+    return static_cast<int>(std::lower_bound(spelled.begin(), spelled.end(), maxRank) -
+                            spelled.begin());
+}
+
 std::u32string SortedLetters(const std::string& word) {
     std::u32string letters = Utf8::Decode(word);
     std::sort(letters.begin(), letters.end());
@@ -76,10 +87,6 @@ DailyPool::DailyPool(const WordList& common) {
     for (int t = 0; t < 7; ++t) tiersOfSize[kDailyTiers[t].letters].push_back(t);
     for (const auto& [letters, tiers] : tiersOfSize) {
         std::set<std::u32string> wheels;
-        std::vector<std::unique_ptr<LevelGenerator>> generators;
-        for (int t : tiers)
-            generators.push_back(
-                std::make_unique<LevelGenerator>(common, TierOptions(kDailyTiers[t])));
         size_t turn = 0;
         for (int rank = 0; rank < common.Size(); ++rank) {
             if (common.Length(rank) != letters) continue;
@@ -90,9 +97,7 @@ DailyPool::DailyPool(const WordList& common) {
             const int t = tiers[turn % tiers.size()];
             const DailyTier& tier = kDailyTiers[t];
             if (rank < tier.minSeedRank || rank >= tier.maxRank) continue;
-            const auto& generator = *generators[turn % tiers.size()];
-            if (static_cast<int>(generator.Candidates(common.Word(rank)).size()) < tier.maxWords)
-                continue;
+            if (SpelledUnder(common, rank, tier.maxRank) < tier.maxWords) continue;
             if (seeds[t].size() < kDailyCycleWeeks) seeds[t].push_back(rank);
             ++turn;
         }
@@ -128,8 +133,9 @@ std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, const D
 }
 
 std::shared_ptr<const DailyPool> DailyPoolOf(const WordList& common) {
-    // One pool per list, told apart by the list's address and words: a list freed and
-    // another made at the same address with other words gets a pool of its own.
+    // One pool per list, told apart by the list's address, size and a sample of its words:
+    // a list freed and another made at the same address gets a pool of its own. The sample
+    // keeps the check to a few microseconds a day.
     struct Cached {
         const WordList* list = nullptr;
         std::uint64_t words = 0;
@@ -138,8 +144,10 @@ std::shared_ptr<const DailyPool> DailyPoolOf(const WordList& common) {
     static std::mutex mutex;
     static Cached cached;
     std::uint64_t words = HashText(std::to_string(common.Size()));
-    for (int rank = 0; rank < common.Size(); ++rank)
+    constexpr int kSampleStep = 97;
+    for (int rank = 0; rank < common.Size(); rank += kSampleStep)
         words = (words ^ HashText(common.Word(rank))) * 0x100000001B3ull;
+    if (common.Size() > 0) words ^= HashText(common.Word(common.Size() - 1));
     std::lock_guard<std::mutex> lock(mutex);
     if (!cached.pool || cached.list != &common || cached.words != words)
         cached = {&common, words, std::make_shared<const DailyPool>(common)};
