@@ -85,17 +85,17 @@ TEST(DailyPuzzle, OneLevelPerUtcDayTheSameAllDayAndGolden) {
     // The generator's own form of the level for 2026-03-15 from the shipped word list: the
     // same on every machine and every run.
     const std::string golden =
-        R"({"id":"daily-20527","type":0,"letters":"ASEHOELC","rowCount":8,"colCount":10,"words":[)"
-        R"({"word":"SHOELACE","awardCoins":false,"vertical":false,"rowIndex":7,"colIndex":1,"coinIndices":[]},)"
-        R"({"word":"CLOSE","awardCoins":false,"vertical":true,"rowIndex":3,"colIndex":8,"coinIndices":[]},)"
-        R"({"word":"ELSE","awardCoins":false,"vertical":true,"rowIndex":2,"colIndex":6,"coinIndices":[]},)"
-        R"({"word":"CASE","awardCoins":false,"vertical":false,"rowIndex":2,"colIndex":3,"coinIndices":[1]},)"
-        R"({"word":"SALE","awardCoins":false,"vertical":false,"rowIndex":4,"colIndex":6,"coinIndices":[]},)"
-        R"({"word":"EACH","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":3,"coinIndices":[]},)"
-        R"({"word":"LOSE","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[]},)"
-        R"({"word":"SHE","awardCoins":false,"vertical":true,"rowIndex":5,"colIndex":4,"coinIndices":[1]},)"
-        R"({"word":"SEE","awardCoins":false,"vertical":false,"rowIndex":5,"colIndex":4,"coinIndices":[]},)"
-        R"({"word":"HAS","awardCoins":false,"vertical":true,"rowIndex":5,"colIndex":1,"coinIndices":[0]})"
+        R"({"id":"daily-20527","type":0,"letters":"TLIVSAOE","rowCount":7,"colCount":8,"words":[)"
+        R"({"word":"VIOLATES","awardCoins":false,"vertical":false,"rowIndex":2,"colIndex":0,"coinIndices":[6]},)"
+        R"({"word":"LOVE","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":0,"coinIndices":[]},)"
+        R"({"word":"LAST","awardCoins":false,"vertical":true,"rowIndex":2,"colIndex":3,"coinIndices":[]},)"
+        R"({"word":"LIVE","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[]},)"
+        R"({"word":"LOST","awardCoins":false,"vertical":false,"rowIndex":5,"colIndex":0,"coinIndices":[0]},)"
+        R"({"word":"LET","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":5,"coinIndices":[1]},)"
+        R"({"word":"LOT","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":5,"coinIndices":[]},)"
+        R"({"word":"SIT","awardCoins":false,"vertical":true,"rowIndex":2,"colIndex":7,"coinIndices":[]},)"
+        R"({"word":"SET","awardCoins":false,"vertical":false,"rowIndex":4,"colIndex":5,"coinIndices":[]},)"
+        R"({"word":"EAT","awardCoins":false,"vertical":true,"rowIndex":4,"colIndex":6,"coinIndices":[]})"
         R"(]})";
     {
         DailyScene morning(UtcMillis(2026, 3, 15, 0, 0));

@@ -40,14 +40,14 @@ TEST(DailyLevel, TheLevelOfAFixedDateIsGolden) {
     auto level = GenerateDailyLevel(CommonWords(), DailySeedForDate(2025, 1, 1));
     ASSERT_TRUE(level);
     const std::string golden =
-        R"({"id":"daily-20089","type":0,"letters":"DGANFI","rowCount":6,"colCount":8,"words":[)"
-        R"({"word":"FADING","awardCoins":false,"vertical":false,"rowIndex":1,"colIndex":2,"coinIndices":[5]},)"
-        R"({"word":"FIND","awardCoins":false,"vertical":true,"rowIndex":1,"colIndex":2,"coinIndices":[]},)"
-        R"({"word":"AND","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":6,"coinIndices":[0]},)"
-        R"({"word":"DIG","awardCoins":false,"vertical":true,"rowIndex":1,"colIndex":4,"coinIndices":[]},)"
-        R"({"word":"NAG","awardCoins":false,"vertical":false,"rowIndex":3,"colIndex":2,"coinIndices":[]},)"
-        R"({"word":"AID","awardCoins":false,"vertical":false,"rowIndex":4,"colIndex":0,"coinIndices":[1]},)"
-        R"({"word":"FAN","awardCoins":false,"vertical":true,"rowIndex":3,"colIndex":0,"coinIndices":[]})"
+        R"({"id":"daily-20089","type":0,"letters":"RDEAHM","rowCount":6,"colCount":7,"words":[)"
+        R"({"word":"HARMED","awardCoins":false,"vertical":false,"rowIndex":2,"colIndex":0,"coinIndices":[]},)"
+        R"({"word":"HEARD","awardCoins":false,"vertical":false,"rowIndex":5,"colIndex":2,"coinIndices":[0,4]},)"
+        R"({"word":"HEAR","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":2,"coinIndices":[]},)"
+        R"({"word":"MADE","awardCoins":false,"vertical":true,"rowIndex":2,"colIndex":3,"coinIndices":[2]},)"
+        R"({"word":"ARE","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":4,"coinIndices":[]},)"
+        R"({"word":"HER","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":2,"coinIndices":[]},)"
+        R"({"word":"HAD","awardCoins":false,"vertical":true,"rowIndex":2,"colIndex":0,"coinIndices":[]})"
         R"(]})";
     EXPECT_EQ(ToJson(*level).dump(), golden);
 }
