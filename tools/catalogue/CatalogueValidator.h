@@ -10,6 +10,8 @@
 
 namespace Lexora::Tools {
 
+class ContentPolicy;
+
 /// The fullest wheel the play field lays out: ten letters on its largest circle (450 units
 /// across) leave about 140 units between neighbours, about a fingertip.
 constexpr int kMaxWheelLetters = 10;
@@ -22,8 +24,12 @@ constexpr int kMaxWordsPerLevel = 21;
 
 /// The catalogue's own rules, beyond what makes each level playable.
 struct CatalogueRules {
-    /// Lower-case words no level may ask for (ReadBlocklist reads the word-list builder's).
+    /// Lower-case words no level may ask for (ReadBlocklist reads such a list).
     std::set<std::string> blockedWords;
+    /// The content policy, when checked (it must outlive the validation): every level word
+    /// and every word of the common list (the daily puzzle's) must be one the policy lets
+    /// into levels, and every word of the extra-word list one it lets pay.
+    const ContentPolicy* policy = nullptr;
     /// The share of list levels the catalogue keeps (about one in five), and how far the
     /// share may stray from it before a warning.
     double listShare = 0.2;
@@ -70,7 +76,9 @@ struct CatalogueReport {
 /// (LevelRules.h), a level file that is missing, unreadable or outside the assets folder,
 /// more than kMaxWheelLetters letters or kMaxWordsPerLevel words, an id already used by
 /// an earlier level of the catalogue, the same letters (in any order and case) as an earlier
-/// level of the same pack, and a word of `rules.blockedWords`, are errors of that level.
+/// level of the same pack, a word of `rules.blockedWords` and a word the policy keeps out of
+/// levels, are errors of that level; common or extra words the policy refuses are
+/// catalogue errors.
 CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
                                   const CatalogueRules& rules = {});
 
