@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Preferences.h"
 #include "platform/sdl/RendererChoice.h"
@@ -44,6 +45,37 @@ SdlWindowApp::~SdlWindowApp() {
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindowApp::DisplayAvailable(std::string* why) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const bool asked = set("SDL_VIDEODRIVER");
+    if (!asked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        *why =
+            "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+            "(use --headless to run without one)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *why = std::string("no display to open the window on: ") + SDL_GetError() +
+               " (use --headless to run without one)";
+        return false;
+    }
+    // SDL falls back to drivers that draw nowhere when the display cannot be reached; only
+    // someone who asks for them wants them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!asked && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        *why =
+            "no display to open the window on: the display named in DISPLAY or "
+            "WAYLAND_DISPLAY cannot be reached (use --headless to run without one)";
+        return false;
+    }
+    return true;
 }
 
 bool SdlWindowApp::Open(std::string* error) {
