@@ -28,6 +28,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "services/DesktopServices.h"
+#include "services/MainThreadQueue.h"
 #include "services/ServiceSettings.h"
 #include "services/analytics/EventLog.h"
 #include "services/attribution/TrackingConsent.h"
@@ -259,12 +260,16 @@ RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
     services = std::make_unique<DesktopServices>(engine, load.settings,
                                                  DesktopServices::Options{options.adsOff});
     // This process holds the data folder: it listens for links from later starts.
+    // Every hand-over, with a link or without, is a player asking for the game: its window
+    // comes to the front (on the main thread, where the window lives).
     std::weak_ptr<DesktopDeepLinks> links = services->deepLinks;
-    handover = std::make_unique<LinkHandover>(LinkHandover::SocketPathFor(dataDir), log,
-                                              [links](std::string link) {
-                                                  if (auto l = links.lock())
-                                                      l->Receive(std::move(link));
-                                              });
+    std::weak_ptr<MainThreadQueue> mainThread = services->mainThread;
+    Platform::Engine* shown = &engine;
+    handover = std::make_unique<LinkHandover>(
+        LinkHandover::SocketPathFor(dataDir), log, [links, mainThread, shown](std::string link) {
+            if (auto queue = mainThread.lock()) queue->Post([shown] { shown->RaiseWindow(); });
+            if (auto l = links.lock(); l && !link.empty()) l->Receive(std::move(link));
+        });
     if (!handover->Listening())
         log.Warning("Links from other starts of the game cannot arrive: " + handover->Error());
     if (!options.link.empty()) services->deepLinks->ReceiveNow(options.link);
@@ -312,12 +317,21 @@ int RunGame(const AppOptions& options, std::ostream& err) {
     // Before anything reads or writes the folder: a second game on it would tear the save.
     auto lock = Platform::DataDirectoryLock::TryAcquire(folders.user.data);
     if (!lock.Held()) {
-        // A link meant for the game already running on the folder goes to it.
-        if (!options.link.empty()) {
+        // A link meant for the game already running on the folder goes to it; a start
+        // without one asks that game to show itself, and stops as before.
+        const bool running = lock.GetStatus() == Platform::DataDirectoryLock::Status::HeldByAnother;
+        if (!options.link.empty() || running) {
             const LinkHandover::Sent sent =
                 LinkHandover::Send(LinkHandover::SocketPathFor(folders.user.data), options.link);
-            err << "lexora: " << sent.message << "\n";
-            if (sent.result == LinkHandover::SendResult::Delivered) return 0;
+            const bool delivered = sent.result == LinkHandover::SendResult::Delivered;
+            if (!options.link.empty()) {
+                err << "lexora: " << sent.message << "\n";
+                if (delivered) return 0;
+            } else if (delivered) {
+                err << "lexora: Lexora is already running on the data folder " << folders.user.data
+                    << "; " << sent.message << "\n";
+                return kDataFolderInUse;
+            }
         }
         err << "lexora: " << lock.Explanation() << "\n";
         return kDataFolderInUse;

@@ -94,6 +94,12 @@ bool Engine::OpenUrl(const std::string& url) {
     return urlOpener_(url);
 }
 
+void Engine::RaiseWindow() {
+    log_.Info(windowRaiser_ ? "Window: brought to the front for another start of the game"
+                            : "Another start of the game asked for the window; there is none");
+    if (windowRaiser_) windowRaiser_();
+}
+
 // ---- canvas ----
 
 void Engine::SetScreenSize(Vec2 pixels) {

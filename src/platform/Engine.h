@@ -83,6 +83,10 @@ public:
     void SetAudio(std::unique_ptr<IAudioDevice> audio);
     /// Opens a web address in the system browser; false when it cannot.
     bool OpenUrl(const std::string& url);
+    /// Brings the game's window to the front, restored if minimised (another start of the
+    /// game asked for it). Main thread; nothing without a window.
+    void RaiseWindow();
+    void SetWindowRaiser(std::function<void()> raiser) { windowRaiser_ = std::move(raiser); }
     void SetUrlOpener(std::function<bool(const std::string&)> opener) {
         urlOpener_ = std::move(opener);
     }
@@ -176,6 +180,7 @@ private:
     std::unique_ptr<IFontEngine> fonts_;
     std::unique_ptr<IAudioDevice> audio_;
     std::function<bool(const std::string&)> urlOpener_;
+    std::function<void()> windowRaiser_;
 
     std::unique_ptr<Element> canvas_;
     std::unique_ptr<Element> persistent_;

@@ -119,6 +119,11 @@ bool SdlWindowApp::Open(std::string* error) {
     KeepFrameOnScreen();
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     engine_->SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    engine_->SetWindowRaiser([this] {
+        // Restoring a maximised window would shrink it: only a minimised one is restored.
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    });
     InstallFonts(*engine_);
     InstallAudio(*engine_, options_.audio);
     input_ = std::make_unique<SdlInput>(*engine_);
