@@ -293,8 +293,9 @@ ServiceSettingsLoad ServiceSettingsLoader::Load(const Platform::TextAssets& asse
     const std::string overridePath = config.PathOf(kFileName);
     std::optional<std::string> override;
     // A missing override is the usual case; anything else that cannot be read is said.
+    std::error_code ec;
     if (Platform::FileSystem::KindOf(overridePath) != Platform::FileSystem::Kind::Missing ||
-        std::filesystem::is_symlink(overridePath)) {
+        std::filesystem::is_symlink(overridePath, ec)) {
         std::string problem;
         override = Platform::FileSystem::ReadAll(overridePath, &problem);
         if (!override) unreadable.push_back(overridePath + ": " + problem);

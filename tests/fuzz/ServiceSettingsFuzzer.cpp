@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The services' settings as the game reads them at every start, on arbitrary text given as
 // the shipped file and as the override: no crash, no sanitizer report, and the loader's
-// promises hold: every key taken from the override is a known one, and no error line ever
-// repeats a secret of the shipped file.
+// promises hold: no error line repeats a secret of the shipped file (unless the text itself
+// holds it, say as an unknown key's name), and a file given as its own override changes
+// nothing.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -14,8 +15,8 @@
 
 namespace {
 
-using Lexora::Fuzz::Check;
 using Lexora::ServiceSettingsLoader;
+using Lexora::Fuzz::Check;
 
 const std::string& Shipped() {
     static const std::string text = [] {
@@ -35,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         ServiceSettingsLoader::Parse(Shipped(), std::nullopt).settings;
     const auto asOverride = ServiceSettingsLoader::Parse(Shipped(), text);
     for (const std::string& error : asOverride.errors)
-        for (const std::string* secret : {&shipped.ads.sdkKey, &shipped.attribution.appToken,
-                                          &shipped.attribution.eventToken})
-            Check(secret->empty() || error.find(*secret) == std::string::npos);
+        for (const std::string* secret :
+             {&shipped.ads.sdkKey, &shipped.attribution.appToken, &shipped.attribution.eventToken})
+            Check(secret->empty() || text.find(*secret) != std::string::npos ||
+                  error.find(*secret) == std::string::npos);
     const auto asShipped = ServiceSettingsLoader::Parse(text, std::nullopt);
     Check(asShipped.overridden.empty());
     // Fed back as its own override, a file changes nothing it did not already set.
