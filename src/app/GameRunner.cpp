@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "services/analytics/EventLog.h"
 #include "services/attribution/TrackingConsent.h"
 #include "services/links/DesktopDeepLinks.h"
+#include "services/links/GameLink.h"
 #include "services/links/LinkHandover.h"
 
 namespace Lexora {
@@ -216,6 +218,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, Platform::DataD
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
     GuardSaves(app.GetEngine(), lock);
     RunServices services(app.GetEngine(), options, folders.user.data);
+    // A click on a reminder brings the game back.
+    services.Services().SetOnReminderClicked([&app] { app.RaiseWindow(); });
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), options.scene == kGameScene);
     // Minimised is the desktop's "in the background"; the loop keeps ticking (slowly) while
@@ -261,13 +265,20 @@ RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
                                                  DesktopServices::Options{options.adsOff});
     // This process holds the data folder: it listens for links from later starts.
     // Every hand-over, with a link or without, is a player asking for the game: its window
-    // comes to the front (on the main thread, where the window lives).
+    // comes to the front (on the main thread, where the window lives), once for however many
+    // arrive before the main thread gets to it.
     std::weak_ptr<DesktopDeepLinks> links = services->deepLinks;
     std::weak_ptr<MainThreadQueue> mainThread = services->mainThread;
     Platform::Engine* shown = &engine;
+    auto raisePending = std::make_shared<std::atomic<bool>>(false);
     handover = std::make_unique<LinkHandover>(
-        LinkHandover::SocketPathFor(dataDir), log, [links, mainThread, shown](std::string link) {
-            if (auto queue = mainThread.lock()) queue->Post([shown] { shown->RaiseWindow(); });
+        LinkHandover::SocketPathFor(dataDir), log,
+        [links, mainThread, shown, raisePending](std::string link) {
+            if (auto queue = mainThread.lock(); queue && !raisePending->exchange(true))
+                queue->Post([shown, raisePending] {
+                    raisePending->store(false);
+                    shown->RaiseWindow();
+                });
             if (auto l = links.lock(); l && !link.empty()) l->Receive(std::move(link));
         });
     if (!handover->Listening())
@@ -337,7 +348,13 @@ int RunGame(const AppOptions& options, std::ostream& err) {
         return kDataFolderInUse;
     }
     if (!MoveLegacyFiles(folders, err)) return kDataFolderInUse;
-    if (!options.link.empty()) folders.startLogLines.push_back("Opened with link: " + options.link);
+    if (!options.link.empty()) {
+        // Outside input: only a link that passes the check is written out as it is.
+        const std::string wrong = GameLink::Validate(options.link);
+        folders.startLogLines.push_back(wrong.empty()
+                                            ? "Opened with link: " + options.link
+                                            : "Opened with a link that is refused: " + wrong);
+    }
     return options.headless ? RunHeadless(options, folders, lock, err)
                             : RunWindow(options, folders, lock, err);
 }

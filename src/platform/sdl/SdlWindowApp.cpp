@@ -119,11 +119,7 @@ bool SdlWindowApp::Open(std::string* error) {
     KeepFrameOnScreen();
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     engine_->SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    engine_->SetWindowRaiser([this] {
-        // Restoring a maximised window would shrink it: only a minimised one is restored.
-        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
-        SDL_RaiseWindow(window_);
-    });
+    engine_->SetWindowRaiser([this] { RaiseWindow(); });
     InstallFonts(*engine_);
     InstallAudio(*engine_, options_.audio);
     input_ = std::make_unique<SdlInput>(*engine_);
@@ -138,6 +134,13 @@ void SdlWindowApp::UpdateScreenSize() {
     input_->SetViewport({static_cast<float>(w), static_cast<float>(h)}, output);
     engine_->SetScreenSize(output);
     engine_->SetSafeArea(SafeAreaWithNotch(output, options_.notchTop));
+}
+
+void SdlWindowApp::RaiseWindow() {
+    if (!window_) return;
+    // Restoring a maximised window would shrink it: only a minimised one is restored.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
 }
 
 void SdlWindowApp::Run() {
