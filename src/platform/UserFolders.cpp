@@ -38,11 +38,13 @@ constexpr Base kState{"XDG_STATE_HOME", ".local/state", "the analytics log"};
 // The base folder, or "" with `error` saying why.
 std::string BaseFolder(const Base& base, const Environment& env, UserFolderChoice& choice,
                        std::string& error) {
+    std::string unset = " is not set";
     if (const auto value = env(base.variable); value && !value->empty()) {
         if (value->front() == '/') return WithoutTrailingSlash(*value);
         choice.notes.push_back(std::string(base.variable) + " (" + *value +
                                ") is not an absolute path; it is ignored, as the XDG "
                                "base-directory rules say");
+        unset = " is not an absolute path";
     }
     const auto home = env("HOME");
     std::string problem;
@@ -54,8 +56,8 @@ std::string BaseFolder(const Base& base, const Environment& env, UserFolderChoic
         problem = "HOME (" + *home + ") is not an absolute path";
     if (!problem.empty()) {
         if (error.empty())
-            error = std::string("no folder for ") + base.what + ": " + base.variable +
-                    " is not set and " + problem + " (start with --data-dir DIR)";
+            error = std::string("no folder for ") + base.what + ": " + base.variable + unset +
+                    " and " + problem + " (start with --data-dir DIR)";
         return {};
     }
     return WithoutTrailingSlash(*home) + "/" + base.underHome;

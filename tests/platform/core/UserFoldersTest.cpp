@@ -78,6 +78,9 @@ TEST(UserFolders, AnEmptyOrRelativeHomeIsRefusedNamingTheFolder) {
     EXPECT_EQ(Choose({{"HOME", "home"}, {"XDG_DATA_HOME", "/d"}}).error,
               "no folder for the preferences: XDG_CONFIG_HOME is not set and HOME (home) is not "
               "an absolute path (start with --data-dir DIR)");
+    EXPECT_EQ(Choose({{"HOME", ""}, {"XDG_DATA_HOME", "d"}}).error,
+              "no folder for the save: XDG_DATA_HOME is not an absolute path and HOME is empty "
+              "(start with --data-dir DIR)");
     EXPECT_EQ(Choose({{"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}}).error,
               "no folder for the analytics log: XDG_STATE_HOME is not set and HOME is not set "
               "(start with --data-dir DIR)");
