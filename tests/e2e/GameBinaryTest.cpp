@@ -234,6 +234,25 @@ TEST_F(GameBinary, DamagedFilesInTheDataFolderAreReportedAndTheGameStarts) {
     }
 }
 
+// The shipped catalogue is read off the main thread while the start-up scene shows: a pipe
+// in its place must be refused, not leave the load waiting for ever.
+TEST_F(GameBinary, APipeForTheCatalogueIsRefusedAndTheStartEnds) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(LEXORA_GAME_BINARY).parent_path() / "assets";
+    const std::string assets = Path("assets");
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "catalogue.json")
+            fs::create_symlink(fs::absolute(entry.path()), assets / entry.path().filename());
+    ASSERT_EQ(::mkfifo((assets + "/catalogue.json").c_str(), 0600), 0);
+    const RunResult run = RunGame(
+        "--headless --frames 3 --assets " + assets + " --data-dir " + Path("data"), "timeout 60");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("The catalogue file catalogue.json could not be read"),
+              std::string::npos)
+        << run.output;
+}
+
 // Started where there is no display, the game says so and stops at once, without taking
 // the data folder's lock (a hang ends at the time limit, exit 124).
 TEST_F(GameBinary, NoDisplayIsSaidAndTheRunStops) {
