@@ -1,6 +1,7 @@
 #pragma once
-// The per-user data folder (the save file, preferences, analytics log). File names are
-// relative to it; a name that would leave the folder is refused.
+// One of the per-user folders (the save's, the preferences', the analytics log's:
+// platform/UserFolders.h). File names are relative to it; a name that would leave the folder
+// is refused.
 
 #include <functional>
 #include <optional>

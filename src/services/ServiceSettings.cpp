@@ -311,7 +311,7 @@ void ServiceSettingsLoader::Report(const ServiceSettingsLoad& load, Platform::Lo
     if (load.overridden.empty()) return;
     std::string keys;
     for (const std::string& key : load.overridden) keys += (keys.empty() ? "" : ", ") + key;
-    log.Info("[ServiceSettings] Overridden from the data folder: " + keys);
+    log.Info("[ServiceSettings] Overridden from the configuration folder: " + keys);
 }
 
 }  // namespace Lexora

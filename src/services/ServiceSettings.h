@@ -61,7 +61,7 @@ struct ServiceSettingsLoad {
     ServiceSettings settings;
     /// One line per problem, naming the file and the key (never a secret's value).
     std::vector<std::string> errors;
-    /// Dotted keys whose value came from the data folder's file.
+    /// Dotted keys whose value came from the override (the configuration folder's file).
     std::vector<std::string> overridden;
     bool Ok() const { return errors.empty(); }
 };

@@ -147,7 +147,7 @@ TEST(ServiceSettings, LoadsFromTheAssetsAndTheDataFolderAndReportsKeysOnly) {
     EXPECT_EQ(load.settings.attribution.appToken, "abcdef123456");
     Platform::Log log;
     ServiceSettingsLoader::Report(load, log);
-    EXPECT_TRUE(log.Contains("Overridden from the data folder: attribution.appToken"));
+    EXPECT_TRUE(log.Contains("Overridden from the configuration folder: attribution.appToken"));
     EXPECT_FALSE(log.Contains("abcdef123456"));
 }
 
