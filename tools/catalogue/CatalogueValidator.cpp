@@ -200,7 +200,9 @@ int CatalogueReport::InvalidLevelCount() const {
 
 int CatalogueReport::ExitCode() const {
     if (!readable) return 2;
-    return catalogueErrors.empty() && InvalidLevelCount() == 0 ? 0 : 1;
+    const bool filesOk = std::all_of(files.begin(), files.end(),
+                                     [](const FileReport& f) { return f.errors.empty(); });
+    return catalogueErrors.empty() && InvalidLevelCount() == 0 && filesOk ? 0 : 1;
 }
 
 CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
@@ -298,6 +300,7 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
         }
     }
     CheckListShare(rules, listLevels, readLevels, report.catalogueWarnings);
+    report.files = CheckShippedFiles(assets);
     return report;
 }
 
@@ -316,6 +319,8 @@ std::string FormatText(const CatalogueReport& report) {
                 << "): " << error << "\n";
         }
     }
+    for (const FileReport& file : report.files)
+        for (const std::string& error : file.errors) out << file.file << ": " << error << "\n";
     if (report.readable) {
         out << report.levels.size() << " levels checked, " << report.InvalidLevelCount()
             << " invalid, " << report.catalogueErrors.size() << " catalogue errors, "
@@ -339,6 +344,12 @@ std::string FormatJsonLines(const CatalogueReport& report) {
         line["PackLevelNumber"] = level.packLevelNumber;
         line["CategoryLevelNumber"] = level.categoryLevelNumber;
         line["errors"] = level.errors;
+        out << Dump(line) << "\n";
+    }
+    for (const FileReport& file : report.files) {
+        nlohmann::ordered_json line;
+        line["file"] = file.file;
+        line["errors"] = file.errors;
         out << Dump(line) << "\n";
     }
     return out.str();

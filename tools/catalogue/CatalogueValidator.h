@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ShippedFileChecks.h"
+
 namespace Lexora::Tools {
 
 class ContentPolicy;
@@ -64,6 +66,8 @@ struct CatalogueReport {
     /// share of list levels away from CatalogueRules::listShare.
     std::vector<std::string> catalogueWarnings;
     std::vector<LevelReport> levels;  ///< catalogue order
+    /// The other shipped files the game reads (ShippedFileChecks.h).
+    std::vector<FileReport> files;
 
     int InvalidLevelCount() const;
     /// 0 everything valid (warnings allowed), 1 anything invalid, 2 catalogue.json unreadable.
@@ -82,11 +86,13 @@ struct CatalogueReport {
 CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
                                   const CatalogueRules& rules = {});
 
-/// One line per invalid level, per catalogue error and per warning, then a summary line.
+/// One line per invalid level, per catalogue error and per warning, and per problem of the
+/// other shipped files, then a summary line.
 std::string FormatText(const CatalogueReport& report);
 /// One JSON object per line: first {"file": "catalogue.json", "errors": [...],
 /// "warnings": [...]}, then one per level with "file", "id", "GameLevelNumber",
-/// "PackLevelNumber", "CategoryLevelNumber", "errors".
+/// "PackLevelNumber", "CategoryLevelNumber", "errors"; last one per other shipped file
+/// checked, with "file" and "errors".
 std::string FormatJsonLines(const CatalogueReport& report);
 
 }  // namespace Lexora::Tools
