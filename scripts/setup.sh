@@ -14,7 +14,7 @@ packages=(
   # the install and package checks: desktop entry, metadata, icon, manual pages, package
   desktop-file-utils appstream librsvg2-bin man-db dpkg-dev file lintian
   # the content tools: word lists, definitions, the frequency list (npm), sounds
-  wamerican wamerican-large wordnet-base sox
+  wamerican wamerican-large wbritish-large wordnet-base sox
 )
 # node and npm may come from elsewhere (a newer Node.js bundles its own npm, and Debian's npm
 # would not install beside it): only a missing command is installed from Debian.
