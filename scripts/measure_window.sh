@@ -83,7 +83,7 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 wait_window() {
     local window=
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         window=$(xdotool search --onlyvisible --name '^Lexora$' 2>/dev/null | head -n1 || true)
         [ -n "$window" ] && { echo "$window"; return 0; }
         kill -0 "$game_pid" 2>/dev/null || { echo "measure_window: the game exited" >&2; return 1; }
