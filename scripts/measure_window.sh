@@ -135,8 +135,14 @@ frames_between() {
     python3 - "$work/$1.frames" "$2" "$3" "${4:-$1}" <<'PY'
 import sys
 path, t0, t1, label = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-rows = [l.split() for l in open(path).read().splitlines()[1:]]
-rows = [r for r in rows if len(r) >= 7 and t0 <= int(r[1]) <= t1]
+every = [l.split() for l in open(path).read().splitlines()[1:]]
+every = [r for r in every if len(r) >= 7]
+# The CPU each frame took (the process's, from the end of the frame before): unlike the frame's
+# wall time it does not grow when other programs take the core.
+cpu_of = {}
+for before, row in zip(every, every[1:]):
+    cpu_of[row[0]] = float(row[6]) - float(before[6])
+rows = [r for r in every if t0 <= int(r[1]) <= t1]
 if not rows:
     print(f"{label}: no frames"); sys.exit()
 drawn = [r for r in rows if r[3] == "1"]
@@ -148,11 +154,14 @@ cpu = float(rows[-1][6]) - float(rows[0][6])
 tri = sum(int(r[4]) for r in drawn) / max(len(drawn), 1)
 calls = sum(int(r[5]) for r in drawn) / max(len(drawn), 1)
 over = [w for w in work if w > 1000 / 60]
+frame_cpu = sorted(cpu_of.get(r[0], 0.0) for r in drawn) or [0.0]
+cpu_over = [c for c in frame_cpu if c > 1000 / 60]
 p = lambda q: work[min(len(work) - 1, int(q * len(work)))]
 q = lambda q: own[min(len(own) - 1, int(q * len(own)))]
 print(f"{label:28s} {len(rows)/span:5.1f} fps ({len(drawn)/span:5.1f} drawn/s), frame work mean "
       f"{sum(work)/len(work):6.2f} ms p50 {p(.5):6.2f} p95 {p(.95):6.2f} max {work[-1]:6.1f}, "
-      f"{len(over)} over 16.7 ms, before present mean {sum(own)/len(own):6.2f} p95 {q(.95):6.2f}, "
+      f"{len(over)} over 16.7 ms (by CPU {len(cpu_over)}, worst {frame_cpu[-1]:5.1f} ms), "
+      f"before present mean {sum(own)/len(own):6.2f} p95 {q(.95):6.2f}, "
       f"CPU {cpu/max(len(drawn),1):6.2f} ms per drawn frame ({cpu/span/10:5.1f} % of a core), "
       f"{tri:7.0f} triangles, {calls:5.0f} draw calls")
 PY

@@ -237,7 +237,7 @@ namespace {
 // come and go with every text.
 constexpr long long kPreparedFrom = 4096;
 // Pixels of prepared copies kept, in outputs' worth.
-constexpr long long kPreparedOutputs = 2;
+constexpr long long kPreparedOutputs = 3;
 }  // namespace
 
 bool SdlRenderer::Prepares(const SDL_FRect& snapped) const {
