@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "services/analytics/EventLog.h"
+#include "support/FifoWatch.h"
 #include "support/TestEngine.h"
 
 namespace Lexora {
@@ -97,6 +98,22 @@ TEST_F(EventLogTest, FlushWaitsForWorkTheWriterHasTakenButNotFinished) {
     EXPECT_EQ(done.load(), 2);
     EXPECT_EQ(ReadLines(path).size(), 1u);
     events.Flush();  // and again with nothing new
+}
+
+// A pipe (or anything but a file) where the log should be is refused without waiting for
+// a reader: the game waits for the writer thread every frame.
+TEST_F(EventLogTest, APipeInPlaceOfTheLogIsRefusedWithoutWaiting) {
+    Testing::FifoWatch fifo(path);
+    ASSERT_TRUE(fifo.Made());
+    {
+        EventLog events(path, 1 << 20, log);
+        events.Append("{}");
+        events.Flush();
+        EXPECT_TRUE(fifo.Stop()) << "the writer waited for a reader";
+    }
+    EXPECT_EQ(
+        log.Count("[Analytics] Cannot open the event log " + path + ": it is not a regular file"),
+        1u);
 }
 
 }  // namespace
