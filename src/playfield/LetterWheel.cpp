@@ -41,6 +41,7 @@ float Distance(Vec2 a, Vec2 b) {
 
 void LetterWheel::Configure(const WheelSettings& settings) {
     selectThreshold = settings.selectThreshold;
+    passThroughRadius = settings.passThroughRadius;
     lineFollowsFinger = settings.lineFollowsFinger;
     scaleInfos = settings.scaleInfos;
 }
@@ -268,10 +269,12 @@ void LetterWheel::UpdateDrag(Vec2 screenPosition) {
 }
 
 void LetterWheel::UpdateSelectedLetters(Vec2 localPoint) {
+    const float reach =
+        selectedLetterUIs.empty() || passThroughRadius <= 0 ? selectThreshold : passThroughRadius;
     for (const Ref<LetterUI>& ref : letterUIs) {
         LetterUI* letter = ref.Get();
         if (!letter || IsSelected(letter)) continue;
-        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= selectThreshold)
+        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= reach)
             AddSelectedLetter(letter);
     }
 }

@@ -30,6 +30,10 @@ struct WheelSettings {
     // A letter is picked within this distance of its centre: a bit larger than the drawn
     // letter disc, and still less than half the gap between neighbours of the fullest wheel.
     float selectThreshold = 72;
+    // Once a letter is held, the drag picks only letters it passes this close to: on the
+    // fullest wheel a straight line between next-but-one letters runs about 53 from the
+    // letter between, which must stay out.
+    float passThroughRadius = 44;
     bool lineFollowsFinger = true;
     // Few letters sit larger on a smaller circle; a full wheel shrinks them to keep room
     // between neighbours. Counts beyond the table use its last entry.
