@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "app/screens/LevelScreenBuilder.h"
 #include "app/screens/MainScreenBuilder.h"
 #include "app/screens/PackScreenBuilder.h"
+#include "app/screens/SettingsScreenBuilder.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/ParticlesDisplayer.h"
 #include "audio_fx/ParticlesPlayer.h"
@@ -34,6 +36,7 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Preferences.h"
 #include "platform/RecyclingList.h"
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
@@ -42,7 +45,11 @@
 #include "playfield/WordBoardGrid.h"
 #include "playfield/WordBoardList.h"
 #include "services/DesktopServices.h"
+#include "services/attribution/DesktopAttributionSdk.h"
+#include "services/attribution/IAttributionSdk.h"
+#include "services/attribution/TrackingConsent.h"
 #include "ui/CoinController.h"
+#include "ui/PackShade.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
 #include "ui/popups/DefinitionTaps.h"
@@ -95,6 +102,7 @@ public:
         pack_ = BuildPackScreen(*holder, menuTheme_, menus);
         level_ = BuildLevelScreen(*holder, menuTheme_, menus);
         game_ = BuildGameScreen(*holder, gameTheme_, options_.settings, menus.timings);
+        settings_ = BuildSettingsScreen(*holder, menuTheme_, menus, SettingsActionsFor());
         top_ = BuildTopBar(*safe, gameTheme_, options_.settings.layout, menus);
         for (auto* pill : top_.pills) game_.view->pills.emplace_back(pill);
 
@@ -113,6 +121,7 @@ public:
         auto* start = canvas_.CreateChild("StartScreen")->AddComponent<StartScreen>();
         start->screenId = options_.start.screen;
         start->popupId = options_.start.popup;
+        start->levelNumber = options_.start.level;
         return *game_.view;
     }
 
@@ -288,6 +297,14 @@ private:
             if (menusRef) menusRef->OnMainScreenPlayClicked();
         });
         main_.dailyPuzzle->game = controller_;
+        auto* follow = popups_->statistics.popup.GetElement()->AddComponent<ThemeFromScreenBelow>();
+        follow->menuTheme = menuTheme_;
+        Platform::Ref<GameScreen> view(game_.view);
+        const Theme menuTheme = menuTheme_;
+        follow->gameTheme = [view, menuTheme] {
+            const GameScreen* screen = view.Get();
+            return screen ? screen->CurrentTheme() : menuTheme;
+        };
         popups_->statistics.popup.game = controller_;
         Platform::Ref<PopupController> popups(&popups_->controller);
         NeighbourRef<ISoundManager> sound(sounds_);
@@ -300,7 +317,8 @@ private:
 
     void StartScreens() {
         screens_->homeScreenId = ScreenController::MainScreenId;
-        screens_->screens = {main_.screen, pack_.screen, level_.screen, game_.screen};
+        screens_->screens = {main_.screen, pack_.screen, level_.screen, game_.screen,
+                             settings_.screen};
         screens_->popupCloser = &popups_->controller;
         // Escape first clears a selection in progress on the wheel, while the game is shown.
         Platform::Ref<LetterWheel> wheel(game_.wheel);
@@ -400,6 +418,29 @@ private:
         WireSceneServices(ServicesInput());
     }
 
+    SettingsActions SettingsActionsFor() {
+        SettingsActions actions;
+        Platform::Engine* engine = canvas_.GetEngine();
+        if (!engine) return actions;
+        actions.sharingAllowed = [engine] { return TrackingConsent::Granted(engine->Prefs()); };
+        std::weak_ptr<DesktopAttributionSdk> sdk;
+        if (options_.run.services) sdk = options_.run.services->attribution;
+        actions.answerSharing = [engine, sdk](bool allowed) {
+            if (auto attribution = sdk.lock())
+                attribution->Answer(allowed);
+            else
+                TrackingConsent::Store(engine->Prefs(), allowed ? TrackingStatus::kAuthorized
+                                                                : TrackingStatus::kDenied);
+        };
+        actions.applyLook = [engine] { RestartGameScene(*engine, {kSettingsScreenId}); };
+        actions.resetProgress = [engine] {
+            GameSceneStart start;
+            start.freshStart = true;
+            RestartGameScene(*engine, start);
+        };
+        return actions;
+    }
+
     SceneServicesInput ServicesInput() {
         SceneServicesInput in;
         in.canvas = &canvas_;
@@ -424,6 +465,7 @@ private:
     PackScreenParts pack_;
     LevelScreenParts level_;
     GameScreenParts game_;
+    SettingsScreenParts settings_;
     TopBarParts top_;
     std::optional<PopupLayer> popups_;
     CoinController* coins_ = nullptr;
@@ -434,20 +476,47 @@ private:
 }  // namespace
 
 GameScreen& BuildGameScene(Element& canvas, GameSceneOptions options) {
+    if (Platform::Engine* engine = canvas.GetEngine()) ApplyLookPreferences(*engine);
     return Composer(canvas, std::move(options)).Compose();
+}
+
+namespace {
+// One restart at a time; the scene's next build takes it.
+std::optional<GameSceneStart> pendingRestart;
+}  // namespace
+
+void RestartGameScene(Platform::Engine& engine, GameSceneStart start) {
+    if (!engine.HasScene(kGameScene)) {
+        engine.GetLog().Warning("[GameScene] The scene is not registered: it cannot be remade");
+        return;
+    }
+    pendingRestart = std::move(start);
+    engine.LoadScene(kGameScene);
+}
+
+void ApplyLookPreferences(Platform::Engine& engine) {
+    const Platform::Preferences& prefs = engine.Prefs();
+    Theme::SetActiveStyle(Theme::StyleFromPreference(prefs.GetInt(LookPreferences::kTheme)));
+    SetTextScale(prefs.GetInt(LookPreferences::kLargeText) != 0 ? kLargeTextScale : 1);
+    PackShade::SetRule([](Color pack) { return Theme::ForPack(pack).accent; });
 }
 
 void RegisterGameScene(Platform::Engine& engine, GameSceneStart start, GameSceneRun run) {
     std::function<void()> prepare;
     if (std::shared_ptr<GameScenePreload> preload = run.preload)
         prepare = [preload] { preload->Prepare(); };
-    engine.RegisterScene(kGameScene, {prepare, [start, run](Element& canvas) {
-                                          GameSceneOptions options;
-                                          options.start = start;
-                                          options.run = run;
-                                          if (run.preload) options.catalogue = run.preload->Take();
-                                          BuildGameScene(canvas, std::move(options));
-                                      }});
+    engine.RegisterScene(kGameScene,
+                         {prepare, [start, run](Element& canvas) {
+                              GameSceneOptions options;
+                              options.start =
+                                  std::exchange(pendingRestart, std::nullopt).value_or(start);
+                              options.run = run;
+                              if (run.preload) options.catalogue = run.preload->Take();
+                              if (options.start.freshStart)
+                                  if (Platform::Engine* owner = canvas.GetEngine())
+                                      owner->Data().Delete(kSaveFile);
+                              BuildGameScene(canvas, std::move(options));
+                          }});
 }
 
 }  // namespace Lexora

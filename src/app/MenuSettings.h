@@ -68,7 +68,7 @@ struct ListLayout {
     float previewY = -24;
     std::vector<LevelPreviewSetting> previewSettings = {{3, 52, 52, -24}, {4, 62, 48, -24},
                                                         {5, 70, 44, -24}, {6, 74, 40, -24},
-                                                        {7, 78, 36, -24}, {8, 80, 32, -24}};
+                                                        {7, 78, 36, -24}, {8, 82, 36, -24}};
 };
 
 /// The top bar's navigation; its height, margins, coins and switches are the game screen's
@@ -77,7 +77,9 @@ struct TopBarLayout {
     float navButtonSize = 92;
     float navGap = 18;
     float textX = 250;
-    float textWidth = 360;
+    /// Up to the settings button, left of the sound switches.
+    float textWidth = 262;
+    float switchGap = 12;
     int packFontSize = 46;
     int categoryFontSize = 34;
     int levelFontSize = 58;

@@ -4,6 +4,7 @@
 
 #include "app/GameScreen.h"
 #include "app/popups/PopupIds.h"
+#include "app/screens/SettingsScreenBuilder.h"
 #include "audio_fx/MainMenuParticles.h"
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
@@ -50,7 +51,8 @@ LevelCompleteRecord CompletionOf(GameController& game, const ActiveLevel& level)
 
 bool StartScreen::IsKnownScreen(const std::string& id) {
     return id == ScreenController::MainScreenId || id == ScreenController::PackScreenId ||
-           id == ScreenController::LevelScreenId || id == ScreenController::GameScreenId;
+           id == ScreenController::LevelScreenId || id == ScreenController::GameScreenId ||
+           id == kSettingsScreenId;
 }
 
 void StartScreen::Start() {
@@ -71,9 +73,11 @@ void StartScreen::Start() {
 
 void StartScreen::OpenScreen(const std::string& id, GameController& game) {
     ScreenController* screens = ScreenController::Instance();
-    const int level = GameScreen::FirstUnlockedLevel(game);
-    if (id == ScreenController::PackScreenId) {
-        screens->Show(ScreenController::PackScreenId);
+    const int first = GameScreen::FirstUnlockedLevel(game);
+    // A level asked for is opened only when the player has reached it.
+    const int level = levelNumber > 0 && levelNumber <= first ? levelNumber : first;
+    if (id == ScreenController::PackScreenId || id == kSettingsScreenId) {
+        screens->Show(id);
     } else if (id == ScreenController::LevelScreenId && level > 0) {
         PackInfo* pack = nullptr;
         int categoryIndex = 0;

@@ -3,6 +3,7 @@
 #include "app/ElementHelpers.h"
 #include "app/GameAdapters.h"
 #include "app/SceneNames.h"
+#include "app/screens/SettingsScreenBuilder.h"
 #include "audio_fx/CoinsAnimator.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/SoundManager.h"
@@ -30,13 +31,13 @@ namespace Names = GameSceneNames;
 namespace {
 
 /// A round translucent button with a white icon, anchored at the bar's left edge.
-Button* NavButton(Element& bar, const char* name, float x, float size,
-                  const Platform::Sprite* icon) {
+Button* NavButton(Element& bar, const char* name, float x, float size, const Platform::Sprite* icon,
+                  const Theme& theme) {
     Element* root = Child(bar, name, {x, -12}, {size, size});
     root->SetAnchors({0, 0.5f}, {0, 0.5f});
-    Platform::Image* face =
-        Picture(*root, Sprites::Get("disc"), Color::White().WithAlpha(0.16f), true);
-    Picture(*Stretched(*root, "icon", -size * 0.26f), icon, Color::White());
+    Platform::Image* face = Picture(*root, Sprites::Get("disc"), theme.control, true);
+    if (theme.edge.a > 0) Picture(*Stretched(*root, "edge"), Sprites::Ring(5), theme.edge);
+    Picture(*Stretched(*root, "icon", -size * 0.26f), icon, theme.controlIcon);
     auto* button = root->AddComponent<Button>();
     button->SetTargetGraphic(face);
     return button;
@@ -53,17 +54,19 @@ Platform::Text* FadingText(Element& bar, const char* name, Vec2 position, Vec2 s
     group->SetAlpha(0);
     group->SetBlocksInput(false);
     Platform::Text* text = Label(*e, "", fontSize, color, TextAnchor::MiddleLeft);
-    text->SetBestFit(true);
-    text->SetBestFitRange(fontSize / 2, fontSize);
+    ShrinkToFit(*text, fontSize * 3 / 4, fontSize);
     return text;
 }
 
-void AddSwitch(Element& bar, const char* name, Vec2 position, float size, bool music) {
+void AddSwitch(Element& bar, const char* name, Vec2 position, float size, const Theme& theme,
+               bool music) {
     Element* root = Child(bar, name, position, {size, size});
     root->SetAnchors({1, 0.5f}, {1, 0.5f});
-    Picture(*root, Sprites::Get("disc"), Color::White().WithAlpha(0.14f));
+    Picture(*root, Sprites::Get("disc"), theme.control);
+    if (theme.edge.a > 0) Picture(*Stretched(*root, "edge"), Sprites::Ring(5), theme.edge);
     Element* iconElement = Stretched(*root, "icon", -size * 0.2f);
-    Picture(*iconElement, music ? Shapes::Note(true) : Shapes::Speaker(true), Color::White(), true);
+    Picture(*iconElement, music ? Shapes::Note(true) : Shapes::Speaker(true), theme.controlIcon,
+            true);
     auto* toggle = iconElement->AddComponent<Button>();
     if (music) {
         if (MusicPlayer* player = MusicPlayer::instance.Get()) {
@@ -105,12 +108,12 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
     parts.bar = bar;
 
     const float firstX = layout.sideMargin + nav.navButtonSize / 2;
-    NavButton(*bar, Names::kBackButton, firstX, nav.navButtonSize, Shapes::BackArrow())
+    NavButton(*bar, Names::kBackButton, firstX, nav.navButtonSize, Shapes::BackArrow(), theme)
         ->GetElement()
         ->AddComponent<ScreenButton>()
         ->isBackButton = true;
     NavButton(*bar, Names::kHomeButton, firstX + nav.navButtonSize + nav.navGap, nav.navButtonSize,
-              Shapes::House())
+              Shapes::House(), theme)
         ->OnClick()
         .Add([] {
             if (ScreenController* screens = ScreenController::Instance()) screens->Home();
@@ -120,7 +123,7 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
     parts.packText = FadingText(*bar, Names::kTopBarPack, {nav.textX, 12}, {nav.textWidth, 60},
                                 nav.packFontSize, theme.title);
     parts.categoryText = FadingText(*bar, Names::kTopBarCategory, {nav.textX, -40},
-                                    {nav.textWidth, 44}, nav.categoryFontSize, theme.subtitle);
+                                    {nav.textWidth, 44}, nav.categoryFontSize, theme.title);
     parts.levelText = FadingText(*bar, Names::kTopBarLevel, {nav.textX, -12}, {nav.textWidth, 80},
                                  nav.levelFontSize, theme.title);
 
@@ -146,9 +149,15 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
     parts.meter->coinsAnimator = coinsAnimator;
 
     const float switchX = -(layout.sideMargin + layout.coinPillWidth + 24 + layout.switchSize / 2);
-    AddSwitch(*bar, Names::kMusicSwitch, {switchX, -12}, layout.switchSize, /*music=*/true);
-    AddSwitch(*bar, Names::kSoundSwitch, {switchX - layout.switchSize - 18, -12}, layout.switchSize,
+    const float step = layout.switchSize + nav.switchGap;
+    AddSwitch(*bar, Names::kMusicSwitch, {switchX, -12}, layout.switchSize, theme, /*music=*/true);
+    AddSwitch(*bar, Names::kSoundSwitch, {switchX - step, -12}, layout.switchSize, theme,
               /*music=*/false);
+    Element* settingsButton = NavButton(*bar, Names::kSettingsButton, switchX - 2 * step,
+                                        layout.switchSize, Shapes::Gear(), theme)
+                                  ->GetElement();
+    settingsButton->SetAnchors({1, 0.5f}, {1, 0.5f});
+    settingsButton->AddComponent<ScreenButton>()->screenIdToShow = kSettingsScreenId;
     return parts;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "playfield/LetterUI.h"
 #include "playfield/UILine.h"
+#include "ui/PackShade.h"
 #include "ui/UIAnimation.h"
 
 namespace Lexora {
@@ -80,7 +81,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
         RectT()->SetSizeWithCurrentAnchors(0, entry->elementSize);
         RectT()->SetSizeWithCurrentAnchors(1, entry->elementSize);
     }
-    CreateLetters(letters, packColor, entry);
+    CreateLetters(letters, PackShade::UnderWhite(packColor), entry);
     Scramble(false);
 }
 

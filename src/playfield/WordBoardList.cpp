@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "playfield/PlayfieldSettings.h"
+#include "ui/PackShade.h"
 #include "ui/ScaleToFit.h"
 
 namespace Lexora {
@@ -184,7 +185,8 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(Element* row, const std::strin
     slot->SetSizeDelta(cell->RectT()->GetRect().size());
     cell->ResetPlacement();
     if (auto* text = cell->letterText.Get()) text->SetText(letter);
-    if (auto* background = cell->letterBackground.Get()) background->SetColor(packColor);
+    if (auto* background = cell->letterBackground.Get())
+        background->SetColor(PackShade::UnderWhite(packColor));
     cell->SetState(WordBoardCell::State::Blank);
     cell->HasCoin = hasCoin;
     cell->SetCoinVisible(hasCoin);

@@ -94,7 +94,10 @@ void ApplyPopupTheme(Element& root, const Theme& theme) {
                 if (image) image->SetSprite(PackFace(theme));
                 break;
             case Role::PackInk:
-                graphic->SetColor(theme.pack.WithAlpha(graphic->GetColor().a));
+                graphic->SetColor(theme.packInk.WithAlpha(graphic->GetColor().a));
+                break;
+            case Role::CardSurface:
+                graphic->SetColor(theme.cardTop);
                 break;
             case Role::CardInk:
                 graphic->SetColor(theme.cardInk);
@@ -186,7 +189,9 @@ PopupButton BuildSecondaryButton(Element& parent, const char* name, Vec2 positio
     Image* outline = nullptr;
     PopupButton made = BuildButton(parent, name, position, size, label, settings,
                                    Sprites::Get("pill"), &outline, settings.frame.buttonOutline);
-    Tag(outline, Role::PackInk)->SetColor(theme.pack);
+    Tag(outline, Role::PackInk)->SetColor(theme.packInk);
+    Tag(made.button->GetElement()->GetComponent<Image>(), Role::CardSurface)
+        ->SetColor(theme.cardTop);
     Tag(made.label, Role::CardInk)->SetColor(theme.cardInk);
     return made;
 }

@@ -219,7 +219,7 @@ private:
         group->SetBlocksInput(false);
         Element* pill =
             Child(*container, "pill", {}, {layout_.bannerHeight * 2, layout_.bannerHeight});
-        Image* background = Picture(*pill, Sprites::Get("pill"), theme_.pack);
+        Image* background = Picture(*pill, Sprites::Get("pill"), theme_.accent);
         Text* text =
             Label(*Stretched(*container, "letters"), "", layout_.bannerFontSize, Color::White());
         auto* fitter = pill->AddComponent<PillFitter>();
@@ -249,12 +249,14 @@ private:
 
         Element* badge = Stretched(*counter, "badge");
         // The badge is the extra-words button: a tap lists the words found so far.
-        Image* face = Picture(*badge, Sprites::Get("disc"), Color::White().WithAlpha(0.16f), true);
+        Image* face = Picture(*badge, Sprites::Get("disc"), theme_.pill, true);
         parts_.extraWordsButton = badge->AddComponent<Button>();
         parts_.extraWordsButton->SetTargetGraphic(face);
-        Picture(*Stretched(*badge, "rim"), Sprites::Ring(5), Color::White().WithAlpha(0.35f));
+        Picture(*Stretched(*badge, "rim"), Sprites::Ring(5),
+                theme_.edge.a > 0 ? theme_.edge : Color::White().WithAlpha(0.35f));
         Picture(*Child(*badge, "star", {0, 22}, {62, 62}), Sprites::Get("star"), theme_.coinGold);
-        Text* count = Label(*Child(*badge, "count", {0, -36}, {size, 56}), "0", 42, Color::White());
+        Text* count =
+            Label(*Child(*badge, "count", {0, -36}, {size, 56}), "0", 42, theme_.pillText);
         auto* extra = counter->AddComponent<ExtraWords>();
         auto* pulse = badge->AddComponent<Animator>();
         AnimatorState grow = Timeline(ExtraWords::kCountChangedState, 0.4f,
@@ -267,8 +269,8 @@ private:
         extra->extraWordsText = count;
         extra->alreadyFound = found;
         extra->extraWordsContainer = badge;
-        Label(*Child(*counter, "caption", {0, -size / 2 - 26}, {220, 40}), "EXTRA", 28,
-              Color::White().WithAlpha(0.7f));
+        Label(*Child(*counter, "caption", {0, -size / 2 - 30}, {220, 44}), "EXTRA", 30,
+              theme_.subtitle);
         parts_.extra = extra;
     }
 
@@ -313,8 +315,7 @@ private:
               Color::White());
         Element* close =
             Child(*overlay, Names::kHintOverlayClose, {375, 0}, {height - 14, height - 14});
-        Image* closeFace =
-            Picture(*close, Sprites::Get("disc"), Color::White().WithAlpha(0.18f), true);
+        Image* closeFace = Picture(*close, Sprites::Get("disc"), theme_.control, true);
         Picture(*Stretched(*close, "cross", -24), Shapes::Cross(), Color::White());
         auto* closeButton = close->AddComponent<Button>();
         closeButton->SetTargetGraphic(closeFace);

@@ -6,6 +6,7 @@
 #include "app/SceneNames.h"
 #include "app/screens/MenuShapes.h"
 #include "app/screens/ScreenParts.h"
+#include "app/screens/SettingsScreenBuilder.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
@@ -43,7 +44,8 @@ void AddTitle(Element& screen, const MainScreenLayout& layout, const Theme& them
         Picture(*Stretched(*tile, "shadow", 8, {0, -12}), Sprites::SoftShadow(30, 20),
                 Color::Black().WithAlpha(0.35f));
         Picture(*Stretched(*tile, "face"),
-                Sprites::RoundedGradient(30, Color::White(), theme.cardBottom), Color::White());
+                Sprites::RoundedGradient(30, theme.cardTop, theme.cardBottom), Color::White());
+        Outline(*tile, 30, theme);
         Label(*Stretched(*tile, "letter", 0, {0, -4}), std::string(1, title[i]),
               layout.titleFontSize, theme.cardInk);
     }
@@ -69,6 +71,21 @@ void AddWheel(Element& screen, const MainScreenLayout& layout, const Theme& them
     letters->SetColor(theme.wheelInk);
     letters->SetRaycastTarget(false);
     Picture(*Child(*wheel, "star", {0, 0}, {90, 90}), Sprites::Get("star"), theme.coinGold);
+}
+
+/// The way to the settings, in the top left corner (the free games' button has the right).
+void AddSettingsButton(Element& screen, const Theme& theme) {
+    constexpr float kSize = 110;
+    Element* root = screen.CreateChild(Names::kSettingsButton);
+    root->SetAnchors({0, 1}, {0, 1});
+    root->SetAnchoredPosition({50 + kSize / 2, -90});
+    root->SetSizeDelta({kSize, kSize});
+    Platform::Image* face = Picture(*root, Sprites::Get("disc"), theme.control, true);
+    if (theme.edge.a > 0) Picture(*Stretched(*root, "edge"), Sprites::Ring(5), theme.edge);
+    Picture(*Stretched(*root, "icon", -kSize * 0.2f), Shapes::Gear(), theme.controlIcon);
+    auto* button = root->AddComponent<Platform::Button>();
+    button->SetTargetGraphic(face);
+    root->AddComponent<ScreenButton>()->screenIdToShow = kSettingsScreenId;
 }
 
 }  // namespace
@@ -113,13 +130,14 @@ MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuS
             MenuShapes::Bars(), theme.coinGold);
     parts.statistics = statistics.button;
 
+    AddSettingsButton(screen, theme);
     parts.dailyPuzzle = BuildDailyPuzzleCard(screen, theme, DailyPuzzleCardLayout{}).card;
 
     Element* points = FromTop(screen, Names::kGamePoints, {0, layout.pointsY}, {600, 70});
     Picture(*Child(*points, "star", {-150, 0}, {60, 60}), Sprites::Get("star"), theme.coinGold);
-    parts.gamePointsText = Label(*Child(*points, "amount", {-20, 0}, {180, 70}), "0", 48,
-                                 Color::White(), Platform::TextAnchor::MiddleCenter);
-    Label(*Child(*points, "caption", {140, 0}, {220, 70}), "points", 40, theme.subtitle,
+    parts.gamePointsText = Label(*Child(*points, "amount", {-30, 0}, {180, 70}), "0", 48,
+                                 theme.title, Platform::TextAnchor::MiddleRight);
+    Label(*Child(*points, "caption", {205, 0}, {260, 70}), "points", 40, theme.subtitle,
           Platform::TextAnchor::MiddleLeft);
     return parts;
 }

@@ -110,9 +110,10 @@ Element* BuildCategoryItem(Element& parent, const MenuSettings& settings, const 
     Element* root = parent.CreateChild(Names::kCategoryItem);
     root->SetSizeDelta(size);
     root->AddComponent<Platform::LayoutElement>()->SetPreferredSize(size);
-    Platform::Image* face =
-        Picture(*root, Sprites::RoundedRect(size.y / 2), Color::White().WithAlpha(0.95f), true);
+    Platform::Image* face = Picture(*root, Sprites::RoundedRect(size.y / 2), theme.itemTop, true);
     root->AddComponent<Platform::Button>()->SetTargetGraphic(face);
+    KeepOpaqueWhenLocked(*root, theme);
+    Outline(*root, size.y / 2, theme);
     auto* item = root->AddComponent<CategoryItemUI>();
 
     // A bead in the pack colour at the start of the row.
@@ -128,12 +129,12 @@ Element* BuildCategoryItem(Element& parent, const MenuSettings& settings, const 
     const float textWidth = size.x - bead - layout.statusIconSize - 110;
     item->categoryNameText =
         Label(*Child(*root, "name", {textX + textWidth / 2, 20}, {textWidth, 56}), "", 46,
-              theme.cardInk, TextAnchor::MiddleLeft);
+              theme.itemInk, TextAnchor::MiddleLeft);
     item->numberOfLevelsText =
-        Label(*Child(*root, "levels", {textX + textWidth / 2, -28}, {textWidth, 40}), "", 30,
-              theme.cardSubtleInk, TextAnchor::MiddleLeft);
+        Label(*Child(*root, "levels", {textX + textWidth / 2, -30}, {textWidth, 44}), "", 34,
+              theme.itemSubtleInk, TextAnchor::MiddleLeft);
     const StatusMarks marks = AddStatusMarks(
-        *root, {size.x / 2 - 22 - layout.statusIconSize / 2, 0}, layout.statusIconSize, theme.pack);
+        *root, {size.x / 2 - 22 - layout.statusIconSize / 2, 0}, layout.statusIconSize, theme);
     item->playIcon = marks.play;
     item->lockedIcon = marks.locked;
     item->completedIcon = marks.completed;

@@ -89,14 +89,19 @@ void DesktopAttributionSdk::RequestTrackingAuthorization(std::function<void(int 
         if (!self) return;
         const int status = allowed ? TrackingStatus::kAuthorized : TrackingStatus::kDenied;
         self->prompting_ = false;
-        TrackingConsent::Store(self->prefs_, status);
-        self->Record("attribution_consent", {{"status", status}});
-        if (self->onConsentChanged) self->onConsentChanged(allowed);
+        self->Answer(allowed);
         auto waiting = std::move(self->waiting_);
         self->waiting_.clear();
         for (auto& w : waiting)
             if (w) w(status);
     });
+}
+
+void DesktopAttributionSdk::Answer(bool granted) {
+    const int status = granted ? TrackingStatus::kAuthorized : TrackingStatus::kDenied;
+    TrackingConsent::Store(prefs_, status);
+    Record("attribution_consent", {{"status", status}});
+    if (onConsentChanged) onConsentChanged(granted);
 }
 
 }  // namespace Lexora
