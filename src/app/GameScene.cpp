@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/GameAdapters.h"
 #include "app/GameScreen.h"
 #include "app/GameTemplates.h"
+#include "app/ShapeLayout.h"
 #include "app/StartScreen.h"
 #include "app/Theme.h"
 #include "app/TopBarBuilder.h"
@@ -72,6 +74,15 @@ namespace {
 constexpr Color kMenuColor = Color::Hex(0x7B61FF);
 constexpr const char* kSaveFile = "save.json";
 
+/// A wide window lays its screens out on a page at most 1350 units tall (and 2100 wide),
+/// enlarged to fill the window: the portrait reference's 1920 units of height would leave
+/// every part and text far smaller than the window has room for.
+float LandscapeZoom(Platform::Vec2 safeSize) {
+    if (!ShapeLayout::IsLandscape(safeSize)) return 1;
+    constexpr float kPageHeight = 1350, kPageWidth = 2100, kMostZoom = 1.6f;
+    return std::clamp(std::min(safeSize.y / kPageHeight, safeSize.x / kPageWidth), 1.f, kMostZoom);
+}
+
 class Composer {
 public:
     Composer(Element& canvas, GameSceneOptions options)
@@ -93,7 +104,7 @@ public:
         AddMainMenuParticles();
         Element* safe = Stretched(canvas_, Names::kSafeArea);
         safe->AddComponent<Corvantis::SafeAreaResizer>(
-            Corvantis::SafeAreaResizer::Options{.listenForChanges = true});
+            Corvantis::SafeAreaResizer::Options{.listenForChanges = true, .zoom = LandscapeZoom});
 
         Element* holder = Stretched(*safe, Names::kScreens);
         holder->SetActive(false);

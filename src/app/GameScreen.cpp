@@ -109,6 +109,7 @@ void GameScreen::ApplyTheme(const Theme& newTheme) {
                 letter->SetTextColor(theme.wheelInk);
     }
     TintCells();
+    if (WordBoardList* l = list.Get()) l->SetRowBandColor(theme.listBand);
     if (Element* layer = popupLayer.Get()) ApplyPopupTheme(*layer, theme);
 }
 

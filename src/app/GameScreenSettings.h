@@ -47,6 +47,12 @@ struct GameScreenLayout {
     float hintBarY = 50;
     float hintBarHeight = 90;
 
+    // ---- a wide window: the board on the left, the play area on the right ----
+    /// The play area's width beside the board (its buttons reach 515 either side).
+    float landscapePlayAreaWidth = 1080;
+    /// The board keeps this much free above the screen's bottom edge.
+    float landscapeBoardBottom = 50;
+
     // ---- board cells ----
     /// Edge of the cell template: grid cells are scaled from it to the grid's cell size.
     float gridCellTemplateSize = 100;

@@ -35,6 +35,18 @@ struct MainScreenLayout {
     float packsButtonY = 1610;
     Platform::Vec2 packsButtonSize{520, 120};
     float pointsY = 1760;
+
+    // ---- a wide window: the title and its wheel on the left, the ways on into the game on
+    // the right; x from the screen's centre, y down from its top ----
+    float landscapeLeftX = -560;
+    float landscapeRightX = 560;
+    float landscapeTitleY = 330;
+    float landscapeTaglineY = 480;
+    float landscapeWheelY = 820;
+    float landscapeDailyY = 300;
+    float landscapePlayY = 620;
+    float landscapePacksY = 830;
+    float landscapePointsY = 990;
 };
 
 struct ListLayout {
@@ -57,6 +69,8 @@ struct ListLayout {
 
     // ---- level tiles ----
     int levelColumns = 3;
+    /// A wider list takes more columns, as many as fit, up to this.
+    int mostLevelColumns = 8;
     Platform::Vec2 levelTileSize{300, 340};
     Platform::Vec2 levelTileSpacing{30, 34};
     float previewDiscSize = 214;
@@ -78,7 +92,7 @@ struct TopBarLayout {
     float navGap = 18;
     float textX = 250;
     /// Up to the settings button, left of the sound switches.
-    float textWidth = 262;
+    float textWidth = 250;
     float switchGap = 12;
     int packFontSize = 46;
     int categoryFontSize = 34;

@@ -50,6 +50,8 @@ struct Theme {
     Platform::Color edge;
     /// The completed mark's disc and the faces of list items that cannot be chosen yet.
     Platform::Color success, lockedFace;
+    /// The band under each word of a list level.
+    Platform::Color listBand;
     /// A list item's face (category rows, level tiles) and its inks.
     Platform::Color itemTop, itemBottom, itemInk, itemSubtleInk;
 

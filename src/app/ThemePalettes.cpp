@@ -60,6 +60,7 @@ Theme Light(Color pack) {
     t.itemSubtleInk = t.cardSubtleInk;
     // On the card's lighter and darker ends alike.
     t.packInk = DeepenFor(p, t.cardBottom, 5.6f);
+    t.listBand = Mix(p, night, 0.9f).WithAlpha(0.5f);
     return t;
 }
 
@@ -100,6 +101,7 @@ Theme Dark(Color pack) {
     t.itemInk = light;
     t.itemSubtleInk = quiet;
     t.packInk = LightenFor(p, t.cardTop, 5.6f);
+    t.listBand = Color::White().WithAlpha(0.07f);
     return t;
 }
 
@@ -146,6 +148,7 @@ Theme HighContrast(Color pack) {
     t.itemInk = Color::White();
     t.itemSubtleInk = yellow;
     t.packInk = yellow;
+    t.listBand = Color::Hex(0x3A3A3A);
     return t;
 }
 

@@ -82,6 +82,9 @@ struct ListBoardSettings {
     int spaceBetweenRows = 14;
     // Columns must read as separate words at a glance.
     int spaceBetweenColumns = 48;
+    // The list grows into the board's free room, to tiles a little larger than the grid's
+    // largest: a short list has few words to show.
+    float maxScale = 1.8f;
 };
 
 /// The coin counter's three reward sequences (seconds).

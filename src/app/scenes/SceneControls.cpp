@@ -166,8 +166,8 @@ void AddFreeGames(const SceneControlsInput& in, SceneControls& made) {
     root->SetAnchors({1, 1}, {1, 1});
     // Wide enough that the label stays on the straight part, clear of the round ends; the
     // right edge stays where it was.
-    root->SetAnchoredPosition({-175, -90});
-    root->SetSizeDelta({290, 96});
+    root->SetAnchoredPosition({-185, -90});
+    root->SetSizeDelta({310, 96});
     auto* face = Picture(*root, Sprites::Get("pill"), in.menuTheme.pill, true);
     Label(*Stretched(*root, "label"), "More games", 34, in.menuTheme.pillText);
     auto* button = root->AddComponent<Platform::Button>();

@@ -6,6 +6,7 @@
 #include "app/GameTemplates.h"
 #include "app/PillFitter.h"
 #include "app/SceneNames.h"
+#include "app/ShapeLayout.h"
 #include "app/screens/ScreenParts.h"
 #include "audio_fx/FlairTextContainer.h"
 #include "audio_fx/ParticlesDisplayer.h"
@@ -62,6 +63,7 @@ public:
         AddGlow();
         AddBoards();
         AddPlayArea();
+        AddLandscapeLayout();
         view_->grid = parts_.grid;
         view_->list = parts_.list;
         view_->wheel = parts_.wheel;
@@ -75,6 +77,22 @@ private:
         view_->backgroundGlow =
             Picture(*glow, Sprites::RadialGradient(Color::White(), Color::White().WithAlpha(0)),
                     theme_.backgroundGlow);
+    }
+
+    /// In a wide window the board takes the left and the play area stands on the right,
+    /// centred in the height under the top bar.
+    void AddLandscapeLayout() {
+        using Placement = ShapeLayout::Placement;
+        auto* shape = root_->AddComponent<ShapeLayout>();
+        const float width = layout_.landscapePlayAreaWidth;
+        shape->Add(Names::kBoard,
+                   Placement::Stretch({layout_.boardMarginX, layout_.landscapeBoardBottom},
+                                      {-(width + layout_.boardMarginX),
+                                       -(layout_.topBarHeight + layout_.boardGapTop)}));
+        shape->Add(Names::kPlayArea,
+                   Placement::At({1, 0.5f}, {-width / 2, -layout_.topBarHeight / 2},
+                                 {width, layout_.playAreaHeight}));
+        shape->Add("BackgroundGlow", Placement::At({0, 0.5f}, {700, -100}, {1500, 1500}));
     }
 
     // ---- the boards ----
@@ -98,6 +116,7 @@ private:
         parts_.list = Stretched(*board, Names::kListBoard)->AddComponent<WordBoardList>();
         parts_.list->Configure(boards.board);
         parts_.list->Configure(boards.list);
+        parts_.list->cellEdge = layout_.listCellSize;
         parts_.list->wordBoardCellTemplate = [screen, layout](Element& parent) {
             return BuildBoardCell(parent, layout.listCellSize, layout, screen->CurrentTheme());
         };

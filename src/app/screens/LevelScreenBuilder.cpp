@@ -2,6 +2,7 @@
 
 #include "app/ElementHelpers.h"
 #include "app/SceneNames.h"
+#include "app/ShapeLayout.h"
 #include "app/screens/ScreenParts.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
@@ -43,6 +44,9 @@ LevelScreenParts BuildLevelScreen(Element& parent, const Theme& theme,
                         layout.levelColumns);
     grid->SetChildAlignment(Platform::TextAnchor::UpperCenter);
     grid->SetPadding({0, 0, layout.padding + 10, layout.padding + 10});
+    auto* columns = list.content->AddComponent<ColumnsToWidth>();
+    columns->leastColumns = layout.levelColumns;
+    columns->mostColumns = layout.mostLevelColumns;
     return parts;
 }
 

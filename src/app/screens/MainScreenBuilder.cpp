@@ -4,6 +4,7 @@
 
 #include "app/ElementHelpers.h"
 #include "app/SceneNames.h"
+#include "app/ShapeLayout.h"
 #include "app/screens/MenuShapes.h"
 #include "app/screens/ScreenParts.h"
 #include "app/screens/SettingsScreenBuilder.h"
@@ -73,12 +74,34 @@ void AddWheel(Element& screen, const MainScreenLayout& layout, const Theme& them
     Picture(*Child(*wheel, "star", {0, 0}, {90, 90}), Sprites::Get("star"), theme.coinGold);
 }
 
-/// The way to the settings, in the top left corner (the free games' button has the right).
+/// In a wide window the title and its wheel stand on the left, the daily puzzle, the play
+/// button, the packs and statistics and the points on the right.
+void AddLandscapeLayout(Element& screen, const MainScreenLayout& layout, Vec2 sideSize) {
+    using Placement = ShapeLayout::Placement;
+    auto* shape = screen.AddComponent<ShapeLayout>();
+    const auto fromTop = [&](const char* name, float x, float y) {
+        if (Element* e = screen.FindChild(name))
+            shape->Add(*e, Placement::At({0.5f, 1}, {x, -y}, e->SizeDelta()));
+    };
+    const float left = layout.landscapeLeftX, right = layout.landscapeRightX;
+    fromTop(Names::kTitle, left, layout.landscapeTitleY);
+    fromTop("Tagline", left, layout.landscapeTaglineY);
+    fromTop("TitleWheel", left, layout.landscapeWheelY);
+    fromTop(DailyPuzzleCard::kName, right, layout.landscapeDailyY);
+    fromTop(Names::kPlayButton, right, layout.landscapePlayY);
+    const float sideX = sideSize.x / 2 + 20;
+    fromTop(Names::kPacksButton, right - sideX, layout.landscapePacksY);
+    fromTop(Names::kStatisticsButton, right + sideX, layout.landscapePacksY);
+    fromTop(Names::kGamePoints, right, layout.landscapePointsY);
+}
+
+/// The way to the settings, in the top right corner, left of the free games' button (the
+/// other screens' back button has the top left corner).
 void AddSettingsButton(Element& screen, const Theme& theme) {
-    constexpr float kSize = 110;
+    constexpr float kSize = 100;
     Element* root = screen.CreateChild(Names::kSettingsButton);
-    root->SetAnchors({0, 1}, {0, 1});
-    root->SetAnchoredPosition({50 + kSize / 2, -90});
+    root->SetAnchors({1, 1}, {1, 1});
+    root->SetAnchoredPosition({-(340 + 24 + kSize / 2), -90});
     root->SetSizeDelta({kSize, kSize});
     Platform::Image* face = Picture(*root, Sprites::Get("disc"), theme.control, true);
     if (theme.edge.a > 0) Picture(*Stretched(*root, "edge"), Sprites::Ring(5), theme.edge);
@@ -139,6 +162,7 @@ MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuS
                                  theme.title, Platform::TextAnchor::MiddleRight);
     Label(*Child(*points, "caption", {205, 0}, {260, 70}), "points", 40, theme.subtitle,
           Platform::TextAnchor::MiddleLeft);
+    AddLandscapeLayout(screen, layout, sideSize);
     return parts;
 }
 

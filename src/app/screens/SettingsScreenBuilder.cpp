@@ -256,14 +256,16 @@ private:
     const Theme& theme_;
 };
 
+// Read as the sound manager and the music player read them: never stored is off (a new
+// player has both stored on).
 bool SoundOn() {
     Platform::Engine* engine = Platform::Engine::Current();
-    return engine && engine->Prefs().GetInt(SoundManager::kPreferenceKey, 1) != 0;
+    return engine && engine->Prefs().GetInt(SoundManager::kPreferenceKey) != 0;
 }
 
 bool MusicOn() {
     Platform::Engine* engine = Platform::Engine::Current();
-    return engine && engine->Prefs().GetInt(MusicPlayer::kPreferenceKey, 1) != 0;
+    return engine && engine->Prefs().GetInt(MusicPlayer::kPreferenceKey) != 0;
 }
 
 }  // namespace
