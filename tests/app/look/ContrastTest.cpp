@@ -17,8 +17,8 @@
 
 #include "app/SceneNames.h"
 #include "app/Theme.h"
-#include "app/popups/PopupParts.h"
 #include "app/look/LookScenes.h"
+#include "app/popups/PopupParts.h"
 #include "platform/Element.h"
 #include "platform/Graphic.h"
 #include "platform/Text.h"
@@ -69,7 +69,8 @@ std::optional<float> Measure(const Box& box, const FrameImage& with, const Frame
         for (int x = box.x0; x < box.x1; ++x) {
             const std::size_t i = (std::size_t(y) * std::size_t(with.width) + std::size_t(x)) * 4;
             int diff = 0;
-            for (int k = 0; k < 3; ++k) diff += std::abs(int(with.rgba[i + k]) - int(without.rgba[i + k]));
+            for (int k = 0; k < 3; ++k)
+                diff += std::abs(int(with.rgba[i + k]) - int(without.rgba[i + k]));
             if (diff > 0) changed.emplace_back(diff, i);
             most = std::max(most, diff);
         }
@@ -126,10 +127,17 @@ std::vector<Reading> ReadTexts(Platform::Headless::HeadlessApp& app, bool popupU
 }
 
 const LookShot kShots[] = {
-    {"main", "", 25},          {"pack", "", 25},        {"level", "", 25},
-    {"game", "", 25},          {"settings", "", 25},    {"game", "level_complete", 25},
-    {"game", "not_enough_coins", 25}, {"level", "", 2040}, {"game", "", 2040},
-    {"main", "statistics", 2040},     {"game", "extra_words", 2040},
+    {"main", "", 25},
+    {"pack", "", 25},
+    {"level", "", 25},
+    {"game", "", 25},
+    {"settings", "", 25},
+    {"game", "level_complete", 25},
+    {"game", "not_enough_coins", 25},
+    {"level", "", 2040},
+    {"game", "", 2040},
+    {"main", "statistics", 2040},
+    {"game", "extra_words", 2040},
 };
 
 TEST(ContrastTest, EveryTextReadsAtFourAndAHalfToOneInEveryStyle) {
@@ -142,8 +150,8 @@ TEST(ContrastTest, EveryTextReadsAtFourAndAHalfToOneInEveryStyle) {
             auto app = Testing::OpenLook(style, shot, {540, 960});
             if (const char* keep = std::getenv("LEXORA_KEEP_PICTURES"))
                 app->RenderToPng(std::string(keep) + "/contrast-" + std::to_string(style) + "-" +
-                                 shot.screen + "-" + shot.popup + "-" +
-                                 std::to_string(shot.level) + ".png");
+                                 shot.screen + "-" + shot.popup + "-" + std::to_string(shot.level) +
+                                 ".png");
             const std::vector<Reading> readings = ReadTexts(*app, *shot.popup != 0);
             EXPECT_GT(readings.size(), 2u) << "too few texts seen";
             for (const Reading& r : readings) {

@@ -28,8 +28,8 @@ inline std::string Describe(const LookShot& shot) {
 }
 
 inline std::unique_ptr<Platform::Headless::HeadlessApp> OpenLook(int style, const LookShot& shot,
-                                                                  Platform::Vec2 size,
-                                                                  int largeText = 0) {
+                                                                 Platform::Vec2 size,
+                                                                 int largeText = 0) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Platform::Headless::HeadlessOptions options;
     options.assetsDir = LEXORA_ASSETS_DIR;

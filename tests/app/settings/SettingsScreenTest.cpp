@@ -68,8 +68,9 @@ TEST(SettingsScreenTest, VolumesStepAndStayWithinTheirRange) {
     SettingsScene scene;
     ASSERT_EQ(scene.Screen(), kSettingsScreenId);
     using Keys = std::pair<const char*, const char*>;
-    for (const auto& [row, key] : {Keys{Names::kSoundVolumeRow, SettingsPreferences::kSoundVolume},
-                                   Keys{Names::kMusicVolumeRow, SettingsPreferences::kMusicVolume}}) {
+    for (const auto& [row, key] :
+         {Keys{Names::kSoundVolumeRow, SettingsPreferences::kSoundVolume},
+          Keys{Names::kMusicVolumeRow, SettingsPreferences::kMusicVolume}}) {
         SCOPED_TRACE(row);
         EXPECT_FALSE(scene.Prefs().HasKey(key));
         // Full volume already: a step up keeps it there.
@@ -91,10 +92,10 @@ TEST(SettingsScreenTest, SwitchesStoreTheirAnswerAndSaySo) {
         const char* key;
         int unset;  // what a preference never stored means
     };
-    for (const Case& c : {Case{Names::kNotificationsRow, SettingsPreferences::kNotifications, 1},
-                          Case{Names::kAdvertsRow, SettingsPreferences::kAdverts, 1},
-                          Case{Names::kSoundRow, "sound_enabled", 0},
-                          Case{Names::kMusicRow, "music_enabled", 0}}) {
+    for (const Case& c :
+         {Case{Names::kNotificationsRow, SettingsPreferences::kNotifications, 1},
+          Case{Names::kAdvertsRow, SettingsPreferences::kAdverts, 1},
+          Case{Names::kSoundRow, "sound_enabled", 0}, Case{Names::kMusicRow, "music_enabled", 0}}) {
         SCOPED_TRACE(c.row);
         const int before = scene.Prefs().GetInt(c.key, c.unset);
         EXPECT_EQ(scene.SwitchText(c.row), before ? "On" : "Off");
