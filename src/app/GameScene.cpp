@@ -416,6 +416,11 @@ private:
         controls.popups = &popups_->controller;
         controls.menuTheme = menuTheme_;
         controls.developer = run.developer;
+        controls.currentLevel = [game] {
+            const GameController* g = game.Get();
+            const auto& level = g ? g->CurrentActiveLevel() : std::nullopt;
+            return level && level->levelData ? level->levelData->GameLevelNumber : 0;
+        };
         controls.goToNewLevelCheat = [game] {
             if (GameController* g = game.Get()) g->GoToNewLevelCheat();
         };

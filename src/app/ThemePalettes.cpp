@@ -78,7 +78,8 @@ Theme Dark(Color pack) {
     t.backgroundTop = Mix(p, ground, 0.8f);
     t.backgroundBottom = Mix(p, ground, 0.93f);
     t.backgroundGlow = p.WithAlpha(0.10f);
-    t.slot = Mix(surface, p, 0.1f).WithAlpha(0.97f);
+    // Lifted off the dark backdrop, so the empty board still shows its shape.
+    t.slot = Mix(Color::Hex(0x34374A), p, 0.14f).WithAlpha(0.97f);
     t.slotShadow = Color::Black().WithAlpha(0.5f);
     t.tileShadow = Color::Black().WithAlpha(0.6f);
     t.hintInk = light;

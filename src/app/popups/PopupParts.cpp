@@ -96,6 +96,9 @@ void ApplyPopupTheme(Element& root, const Theme& theme) {
             case Role::PackInk:
                 graphic->SetColor(theme.packInk.WithAlpha(graphic->GetColor().a));
                 break;
+            case Role::Edge:
+                graphic->SetColor(theme.edge);
+                break;
             case Role::CardSurface:
                 graphic->SetColor(theme.cardTop);
                 break;
@@ -135,6 +138,9 @@ void BuildFrameParts(Popup& popup, const std::string& title, Vec2 cardSize, bool
     Tag(Picture(*Stretched(*card, "face"), CardFace(theme, f.cardCornerRadius), Color::White(),
                 true),
         Role::Card, f.cardCornerRadius);
+    // Drawn in the high-contrast style only: a black card needs its edge on the dimmed screen.
+    Tag(Picture(*Stretched(*card, "edge"), Shapes::Frame(f.cardCornerRadius, 6), theme.edge),
+        Role::Edge);
     frame.card = card;
     popup.panel = card;
     popup.panelScaleFrom = f.showScaleFrom;

@@ -80,10 +80,8 @@ Platform::Text* Heading(Element& screen, const std::string& text, const ListLayo
     Element* heading = FromTop(screen, "Heading", {0, layout.headingY}, {620, 90});
     // A dark pill keeps the heading readable on every pack's picture.
     Picture(*heading, Sprites::Get("pill"), theme.pill);
-    if (theme.edge.a > 0) Picture(*Stretched(*heading, "edge"), Sprites::Get("pill"), theme.edge);
-    if (theme.edge.a > 0)
-        Picture(*Stretched(*heading, "face", -5), Sprites::Get("pill"), theme.pill);
-    return Label(*heading, text, 48, theme.title);
+    if (theme.edge.a > 0) Picture(*Stretched(*heading, "edge"), Shapes::Frame(45, 5), theme.edge);
+    return Label(*Stretched(*heading, "text"), text, 48, theme.title);
 }
 
 void Outline(Element& e, float radius, const Theme& theme) {

@@ -131,6 +131,7 @@ const LookShot kShots[] = {
     {"pack", "", 25},
     {"level", "", 25},
     {"game", "", 25},
+    {"game", "", 193},
     {"settings", "", 25},
     {"game", "level_complete", 25},
     {"game", "not_enough_coins", 25},

@@ -54,7 +54,7 @@ TEST(WindowShapesTest, AWideWindowPutsTheBoardBesideTheWheelAndATallOneAboveIt) 
     for (const Case c : {Case{{1920, 1080}, true}, Case{{1280, 720}, true},
                          Case{{1080, 1920}, false}, Case{{360, 640}, false}}) {
         SCOPED_TRACE(std::to_string(int(c.size.x)) + "x" + std::to_string(int(c.size.y)));
-        auto app = Testing::OpenLook(0, {"game", "", 320}, c.size);
+        auto app = Testing::OpenLook(0, {"game", "", 193}, c.size);
         const PlayField field = Measure(*app);
         if (c.wide) {
             EXPECT_LE(field.board.xMax(), field.wheel.xMin());
@@ -69,7 +69,7 @@ TEST(WindowShapesTest, AWideWindowPutsTheBoardBesideTheWheelAndATallOneAboveIt) 
 }
 
 TEST(WindowShapesTest, TheLayoutFollowsTheWindowAsItChangesShape) {
-    auto app = Testing::OpenLook(0, {"game", "", 320}, {1080, 1920});
+    auto app = Testing::OpenLook(0, {"game", "", 193}, {1080, 1920});
     const PlayField tall = Measure(*app);
     app->Resize({1920, 1080});
     app->Step(3);
@@ -118,7 +118,7 @@ TEST(WindowShapesTest, NoTextIsSmallerThanTwelvePixelsInAnyWindow) {
     const Testing::LookShot shots[] = {{"main", "", 25},
                                        {"pack", "", 25},
                                        {"level", "", 25},
-                                       {"game", "", 320},
+                                       {"game", "", 193},
                                        {"game", "", 2040},
                                        {"settings", "", 25},
                                        {"game", "level_complete", 25}};
