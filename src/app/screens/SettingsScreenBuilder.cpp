@@ -191,10 +191,11 @@ public:
             text->SetText(c.label);
             ShrinkToFit(*text, kMinFontSize, kControlFont);
             if (chosen) {
-                // The check, not the colour, tells the style in use.
-                label->SetOffsetMin({60, 0});
-                Picture(*Child(*root, "Check", {-width / 2 + 50, 0}, {44, 44}),
-                        Sprites::Get("check"), Color::White());
+                // The check, not the colour, tells the style in use: a badge on the corner,
+                // clear of the label.
+                Element* badge = Child(*root, "Check", {width / 2 - 14, 36}, {48, 48});
+                Picture(*badge, Sprites::Get("disc"), Color::White());
+                Picture(*Stretched(*badge, "mark", -10), Sprites::Get("check"), theme_.accent);
             }
             const ThemeStyle style = c.style;
             button->OnClick().Add([&list, style, applyLook] {
