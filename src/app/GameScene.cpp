@@ -284,8 +284,17 @@ private:
         };
         ui->packListContainer = pack_.listContainer;
         ui->packList = pack_.cards;
-        ui->packItemHeight = [lists = settings.lists](const PackInfo& pack) {
-            return PackItemHeight(lists, pack.categoryInfos.size());
+        // The cards take two columns of categories in a wide window, one in a tall one.
+        Platform::Ref<ShapeLayout> shape(pack_.shape);
+        const auto columns = [shape] {
+            const ShapeLayout* s = shape.Get();
+            return PackColumnsFor(s && s->Landscape());
+        };
+        ui->packItemHeight = [lists = settings.lists, columns](const PackInfo& pack) {
+            return PackItemHeight(lists, pack.categoryInfos.size(), columns());
+        };
+        ui->fitPackItem = [lists = settings.lists, columns](Element& card) {
+            FitPackItem(card, lists, columns());
         };
         ui->levelListContainer = level_.listContainer;
         ui->coinsPerHintText = game_.prices[0];
@@ -301,6 +310,12 @@ private:
         ui->topBarLevelText = top_.levelText;
         ui->topBarAnimDuration = menus.timings.topBarFade;
         element->SetActive(true);
+        if (pack_.shape) {
+            Platform::Ref<UIController> lists(ui);
+            pack_.shape->OnShapeChanged().Add([lists](bool) {
+                if (UIController* u = lists.Get()) u->UpdateUI();
+            });
+        }
         sceneUI_->menus = ui;
         sceneUI_->game = game_.view;
         Platform::Ref<UIController> menusRef(ui);

@@ -65,6 +65,8 @@ struct ListLayout {
     float categoryWidth = 900;
     float categoryHeight = 136;
     float categorySpacing = 18;
+    /// A wide window lays a card's categories in two columns this far apart.
+    float categoryColumnGap = 40;
     float statusIconSize = 84;
 
     // ---- level tiles ----

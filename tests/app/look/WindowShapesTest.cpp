@@ -84,6 +84,34 @@ TEST(WindowShapesTest, TheLayoutFollowsTheWindowAsItChangesShape) {
     EXPECT_NEAR(back.wheel.xMin(), tall.wheel.xMin(), 1);
 }
 
+// The pack cards lay their categories in two columns in a wide window, one in a tall one,
+// and follow a resize; the recycled list's heights follow with them.
+TEST(WindowShapesTest, PackCardsTakeTwoColumnsOfCategoriesInAWideWindow) {
+    auto app = Testing::OpenLook(0, {"pack", "", 25}, {1080, 1920});
+    const auto rowsTop = [&] {
+        Element& card = Find(*app, Names::kPackItem);
+        Element* categories = card.FindChild("categories");
+        std::vector<float> tops;
+        for (std::size_t i = 0; i < categories->ChildCount(); ++i)
+            if (Element* row = categories->GetChild(i); row->ActiveSelf())
+                tops.push_back(OnScreen(*row).yMax());
+        return tops;
+    };
+    std::vector<float> tall = rowsTop();
+    ASSERT_EQ(tall.size(), 4u);
+    EXPECT_GT(tall[0], tall[1] + 1);  // one above the other
+    app->Resize({1920, 1080});
+    app->Step(3);
+    std::vector<float> wide = rowsTop();
+    ASSERT_EQ(wide.size(), 4u);
+    EXPECT_NEAR(wide[0], wide[1], 1);  // side by side
+    EXPECT_GT(wide[1], wide[2] + 1);
+    app->Resize({1080, 1920});
+    app->Step(3);
+    tall = rowsTop();
+    EXPECT_GT(tall[0], tall[1] + 1);
+}
+
 TEST(WindowShapesTest, AListLevelTakesTheColumnsThatMakeItsTilesLargest) {
     // A long list in a tall room stacks in one column; in a wide one it spreads.
     const std::vector<int> thirteen{6, 6, 6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9};
