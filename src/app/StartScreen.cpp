@@ -91,7 +91,12 @@ void StartScreen::OpenScreen(const std::string& id, GameController& game) {
         UIController* ui = UIController::Instance();
         if (pack && ui) ui->OnCategorySelected(pack, categoryIndex);
     } else if (id == ScreenController::GameScreenId && level > 0) {
-        game.StartLevel(level);
+        // The level the player was on before the screens were made anew is resumed, not
+        // started: it does not count towards the next advert.
+        if (levelNumber > 0 && levelNumber == level)
+            game.ResumeLevel(level);
+        else
+            game.StartLevel(level);
         screens->Show(ScreenController::GameScreenId);
     }
 }

@@ -131,6 +131,12 @@ void GameController::StartLevel(int gameLevelNumber) {
     if (place.level) StartLevel(*place.pack, *place.category, *place.level);
 }
 
+void GameController::ResumeLevel(int gameLevelNumber) {
+    resuming_ = true;
+    StartLevel(gameLevelNumber);
+    resuming_ = false;
+}
+
 void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, int levelIndex) {
     if (levelIndex >= 0 && static_cast<std::size_t>(levelIndex) < category.LevelDatas.size())
         StartLevel(pack, category, category.LevelDatas[static_cast<std::size_t>(levelIndex)]);
@@ -154,12 +160,15 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
 
 void GameController::ShowStartedLevel(const ActiveLevel& active) {
     const LevelData& level = *active.levelData;
-    if (numLevelsTillAdShows <= 0) {
-        numLevelsTillAdShows =
-            gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
-        if (auto* ads = Need(neighbours.adController, "AdController")) ads->ShowInterstitialAd();
+    if (!resuming_) {
+        if (numLevelsTillAdShows <= 0) {
+            numLevelsTillAdShows =
+                gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
+            if (auto* ads = Need(neighbours.adController, "AdController"))
+                ads->ShowInterstitialAd();
+        }
+        --numLevelsTillAdShows;
     }
-    --numLevelsTillAdShows;
 
     currentActiveLevel = active;
     statistics.SetPlaying(true);
