@@ -149,7 +149,10 @@ TEST(WindowShapesTest, NoTextIsSmallerThanTwelvePixelsInAnyWindow) {
                                        {"game", "", 193},
                                        {"game", "", 2040},
                                        {"settings", "", 25},
-                                       {"game", "level_complete", 25}};
+                                       {"game", "level_complete", 25},
+                                       {"main", "statistics", 25},
+                                       {"game", "extra_words", 2040},
+                                       {"game", "not_enough_coins", 25}};
     for (const Vec2 size : {Vec2{360, 640}, Vec2{1280, 720}}) {
         for (const Testing::LookShot& shot : shots) {
             SCOPED_TRACE(Testing::Describe(shot) + " at " + std::to_string(int(size.x)) + "x" +
