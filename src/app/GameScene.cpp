@@ -56,6 +56,7 @@
 #include "ui/menus/UIController.h"
 #include "ui/popups/DefinitionTaps.h"
 #include "ui/popups/ExtraWordsPopup.h"
+#include "ui/popups/Popup.h"
 #include "ui/popups/PopupController.h"
 #include "ui/screens/Screen.h"
 #include "ui/screens/ScreenController.h"
@@ -323,14 +324,7 @@ private:
             if (menusRef) menusRef->OnMainScreenPlayClicked();
         });
         main_.dailyPuzzle->game = controller_;
-        auto* follow = popups_->statistics.popup.GetElement()->AddComponent<ThemeFromScreenBelow>();
-        follow->menuTheme = menuTheme_;
-        Platform::Ref<GameScreen> view(game_.view);
-        const Theme menuTheme = menuTheme_;
-        follow->gameTheme = [view, menuTheme] {
-            const GameScreen* screen = view.Get();
-            return screen ? screen->CurrentTheme() : menuTheme;
-        };
+        FollowTheScreenBelow();
         popups_->statistics.popup.game = controller_;
         Platform::Ref<PopupController> popups(&popups_->controller);
         NeighbourRef<ISoundManager> sound(sounds_);
@@ -339,6 +333,23 @@ private:
             if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
             popups->Show(PopupIds::kStatistics);
         });
+    }
+
+    /// Every popup takes the palette of the screen it shows over as it shows: the menus'
+    /// over the menus (statistics, daily gift, rewards), the pack's over the game.
+    void FollowTheScreenBelow() {
+        Platform::Ref<GameScreen> view(game_.view);
+        const Theme menuTheme = menuTheme_;
+        for (std::size_t i = 0; i < popups_->root.ChildCount(); ++i) {
+            Element* popup = popups_->root.GetChild(i);
+            if (!popup->GetComponent<Popup>()) continue;
+            auto* follow = popup->AddComponent<ThemeFromScreenBelow>();
+            follow->menuTheme = menuTheme;
+            follow->gameTheme = [view, menuTheme] {
+                const GameScreen* screen = view.Get();
+                return screen ? screen->CurrentTheme() : menuTheme;
+            };
+        }
     }
 
     void StartScreens() {

@@ -7,8 +7,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/ElementHelpers.h"
 #include "app/GameRunner.h"
+#include "app/Theme.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/headless/HeadlessApp.h"
@@ -27,9 +30,19 @@ inline std::string Describe(const LookShot& shot) {
            " at level " + std::to_string(shot.level);
 }
 
-inline std::unique_ptr<Platform::Headless::HeadlessApp> OpenLook(int style, const LookShot& shot,
-                                                                 Platform::Vec2 size,
-                                                                 int largeText = 0) {
+/// The running game; closing it puts the look every scene is made in back to the first one
+/// (the style and the text size are the process's, and other tests build scenes after).
+struct LookApp {
+    std::unique_ptr<Platform::Headless::HeadlessApp> app;
+    ~LookApp() {
+        Theme::SetActiveStyle(ThemeStyle::Light);
+        Build::SetTextScale(1);
+    }
+    Platform::Headless::HeadlessApp* operator->() const { return app.get(); }
+    Platform::Headless::HeadlessApp& operator*() const { return *app; }
+};
+
+inline LookApp OpenLook(int style, const LookShot& shot, Platform::Vec2 size, int largeText = 0) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Platform::Headless::HeadlessOptions options;
     options.assetsDir = LEXORA_ASSETS_DIR;
@@ -45,7 +58,7 @@ inline std::unique_ptr<Platform::Headless::HeadlessApp> OpenLook(int style, cons
     prefs.SetInt("large_text", largeText);
     StartGame(app->GetEngine(), "Main_Grid", {shot.screen, shot.popup});
     app->Step(150);
-    return app;
+    return LookApp{std::move(app)};
 }
 
 }  // namespace Lexora::Testing

@@ -29,8 +29,7 @@ using Platform::Vec2;
 namespace Names = SettingsNames;
 
 struct SettingsScene {
-    std::unique_ptr<Platform::Headless::HeadlessApp> app =
-        Testing::OpenLook(0, {"settings", "", 30}, {540, 960});
+    Testing::LookApp app = Testing::OpenLook(0, {"settings", "", 30}, {540, 960});
     Platform::Preferences& Prefs() { return app->GetEngine().Prefs(); }
 
     Element* Find(const char* row, const char* part = nullptr) {
