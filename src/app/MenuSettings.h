@@ -94,7 +94,7 @@ struct TopBarLayout {
     float navGap = 18;
     float textX = 250;
     /// Up to the settings button, left of the sound switches.
-    float textWidth = 250;
+    float textWidth = 236;
     float switchGap = 12;
     int packFontSize = 46;
     int categoryFontSize = 34;
