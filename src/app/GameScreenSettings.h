@@ -56,7 +56,8 @@ struct GameScreenLayout {
     // ---- board cells ----
     /// Edge of the cell template: grid cells are scaled from it to the grid's cell size.
     float gridCellTemplateSize = 100;
-    /// List cells keep their template size; the list is scaled down when it would not fit.
+    /// List cells keep their template size; the list is scaled to the board's room (down to
+    /// fit, up to the list settings' maxScale).
     float listCellSize = 96;
     float cellCornerRadius = 16;
 };

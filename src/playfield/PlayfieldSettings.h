@@ -76,8 +76,8 @@ struct GridBoardSettings {
 
 /// The word list.
 struct ListBoardSettings {
+    // The columns are chosen for the largest tiles the room allows, up to this many.
     int maxNumberOfColumns = 3;
-    int preferredWordsPerColumn = 5;
     int spaceBetweenLetters = 6;
     int spaceBetweenRows = 14;
     // Columns must read as separate words at a glance.

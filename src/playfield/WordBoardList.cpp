@@ -62,7 +62,6 @@ void MakeRow(Element& row, float spacing) {
 
 void WordBoardList::Configure(const ListBoardSettings& settings) {
     maxNumberOfColumns = settings.maxNumberOfColumns;
-    preferredWordsPerColumn = settings.preferredWordsPerColumn;
     spaceBetweenLetters = settings.spaceBetweenLetters;
     spaceBetweenRows = settings.spaceBetweenRows;
     spaceBetweenColumns = settings.spaceBetweenColumns;

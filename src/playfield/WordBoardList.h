@@ -33,8 +33,6 @@ class WordBoardList : public WordBoard {
 public:
     /// Most columns the words may be split into.
     int maxNumberOfColumns = 3;
-    /// Number of words a column should hold.
-    int preferredWordsPerColumn = 5;
     /// Gaps between cells in a row, rows in a column, and columns.
     int spaceBetweenLetters = 5;
     int spaceBetweenRows = 10;
