@@ -10,6 +10,7 @@
 #include "app/settings/SettingsControls.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/SoundManager.h"
+#include "platform/AlphaGroup.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
@@ -229,18 +230,26 @@ public:
             PillButton(*card, Names::kConfirmYes, {-200, -170}, {340, 120}, "Reset", true);
         Button* no = PillButton(*card, Names::kConfirmNo, {200, -170}, {340, 120}, "Cancel", false);
         confirm->SetActive(false);
+        // While the question is up, the rows under it are out of reach of pointer and keys.
+        Element* viewport = list_.Parent();
+        auto* rows = viewport ? viewport->AddComponent<Platform::AlphaGroup>() : nullptr;
         Platform::Ref<Element> panel(confirm);
-        open->OnClick().Add([panel] {
+        Platform::Ref<Platform::AlphaGroup> under(rows);
+        const auto show = [panel, under](bool up) {
+            if (Element* p = panel.Get()) p->SetActive(up);
+            if (Platform::AlphaGroup* g = under.Get()) g->SetInteractable(!up);
+        };
+        open->OnClick().Add([show] {
             Click();
-            if (Element* p = panel.Get()) p->SetActive(true);
+            show(true);
         });
-        no->OnClick().Add([panel] {
+        no->OnClick().Add([show] {
             Click();
-            if (Element* p = panel.Get()) p->SetActive(false);
+            show(false);
         });
-        yes->OnClick().Add([panel, resetProgress] {
+        yes->OnClick().Add([show, resetProgress] {
             Click();
-            if (Element* p = panel.Get()) p->SetActive(false);
+            show(false);
             if (resetProgress) resetProgress();
         });
     }

@@ -149,8 +149,12 @@ TEST(SettingsScreenTest, ProgressIsResetOnlyOnceConfirmed) {
     scene.Click(Names::kResetRow, Names::kResetButton);
     Element* confirm = scene.Find(Names::kConfirm);
     ASSERT_TRUE(confirm->ActiveSelf());
+    // The rows under the question are out of reach meanwhile.
+    Element* sound = scene.Find(Names::kSoundRow, Names::kSwitch);
+    EXPECT_FALSE(Platform::Engine::IsInteractable(sound));
     scene.Click(Names::kConfirm, Names::kConfirmNo);
     EXPECT_FALSE(confirm->ActiveSelf());
+    EXPECT_TRUE(Platform::Engine::IsInteractable(sound));
     scene.app->Step(30);
     EXPECT_EQ(GameController::Instance()->LastCompletedLevelNumber(), 29);
 
