@@ -15,7 +15,7 @@ struct GameScreenLayout {
     // ---- top bar: level title on the left, sound switches and coins on the right ----
     float topBarHeight = 170;
     float sideMargin = 36;
-    float coinPillWidth = 230;
+    float coinPillWidth = 224;
     float coinPillHeight = 96;
     float coinIconSize = 72;
     float switchSize = 84;

@@ -92,10 +92,14 @@ struct ListLayout {
 struct TopBarLayout {
     float navButtonSize = 92;
     float navGap = 18;
-    float textX = 250;
-    /// Up to the settings button, left of the sound switches.
-    float textWidth = 236;
+    float textX = 244;
+    /// Between the switches and the settings button.
     float switchGap = 12;
+    /// Between the texts' right end and the settings button.
+    float textGap = 10;
+    /// The sound and music switches stay in the bar only while the titles keep this much
+    /// room beside them (a wide window); otherwise they are on the settings screen alone.
+    float leastTitleWidth = 480;
     int packFontSize = 46;
     int categoryFontSize = 34;
     int levelFontSize = 58;

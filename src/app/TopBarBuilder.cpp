@@ -1,5 +1,7 @@
 #include "app/TopBarBuilder.h"
 
+#include <vector>
+
 #include "app/ElementHelpers.h"
 #include "app/GameAdapters.h"
 #include "app/SceneNames.h"
@@ -30,6 +32,9 @@ namespace Names = GameSceneNames;
 
 namespace {
 
+// Between the coin counter and the music switch.
+constexpr float kSwitchesAfterCoins = 24;
+
 /// A round translucent button with a white icon, anchored at the bar's left edge.
 Button* NavButton(Element& bar, const char* name, float x, float size, const Platform::Sprite* icon,
                   const Theme& theme) {
@@ -44,11 +49,13 @@ Button* NavButton(Element& bar, const char* name, float x, float size, const Pla
 }
 
 /// A text in the bar that fades on its own: it carries its own alpha group, so a fade that
-/// ends does not take a group away and show it again at full opacity.
-Platform::Text* FadingText(Element& bar, const char* name, Vec2 position, Vec2 size, int fontSize,
-                           Color color) {
-    Element* e = Child(bar, name, position, size);
-    e->SetAnchors({0, 0.5f}, {0, 0.5f});
+/// ends does not take a group away and show it again at full opacity. It runs from `left`
+/// to `rightReserve` short of the bar's right edge, whatever the bar's width, so a long
+/// title shrinks (best fit) instead of running under the switches.
+Platform::Text* FadingText(Element& bar, const char* name, float left, float rightReserve, float y,
+                           float height, int fontSize, Color color) {
+    Element* e = Child(bar, name, {left, y}, {-(left + rightReserve), height});
+    e->SetAnchors({0, 0.5f}, {1, 0.5f});
     e->SetPivot({0, 0.5f});
     auto* group = e->AddComponent<Platform::AlphaGroup>();
     group->SetAlpha(0);
@@ -91,6 +98,32 @@ void AddSwitch(Element& bar, const char* name, Vec2 position, float size, const 
     }
 }
 
+/// Lays the bar's right end out for its width: a bar with room keeps the sound and music
+/// switches beside the settings button; a narrow one (a portrait window) leaves them to the
+/// settings screen, so that the titles keep room for a long name at a readable size.
+class TopBarRoom : public Platform::Component {
+public:
+    std::vector<Platform::Ref<Element>> switches, texts;
+    Platform::Ref<Element> settings;
+    float textLeft = 0, wideReserve = 0, narrowReserve = 0;
+    float wideSettingsX = 0, narrowSettingsX = 0, leastWideWidth = 0;
+
+    void Fit() {
+        const bool wide = GetElement()->GetRect().width >= leastWideWidth;
+        for (const auto& s : switches)
+            if (Element* e = s.Get()) e->SetActive(wide);
+        if (Element* e = settings.Get())
+            e->SetAnchoredPosition(
+                {wide ? wideSettingsX : narrowSettingsX, e->AnchoredPosition().y});
+        const float reserve = wide ? wideReserve : narrowReserve;
+        for (const auto& t : texts)
+            if (Element* e = t.Get()) e->SetSizeDelta({-(textLeft + reserve), e->SizeDelta().y});
+    }
+
+protected:
+    void OnSizeChanged() override { Fit(); }
+};
+
 }  // namespace
 
 TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLayout& layout,
@@ -120,12 +153,20 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
             SoundManager::PlaySound("button-low");
         });
 
-    parts.packText = FadingText(*bar, Names::kTopBarPack, {nav.textX, 12}, {nav.textWidth, 60},
-                                nav.packFontSize, theme.title);
-    parts.categoryText = FadingText(*bar, Names::kTopBarCategory, {nav.textX, -40},
-                                    {nav.textWidth, 44}, nav.categoryFontSize, theme.title);
-    parts.levelText = FadingText(*bar, Names::kTopBarLevel, {nav.textX, -12}, {nav.textWidth, 80},
-                                 nav.levelFontSize, theme.title);
+    // The coin counter, the switches and the settings button sit at the right edge: the
+    // texts end a gap before the settings button (TopBarRoom moves that end with the bar's
+    // width).
+    const float rightReserve = layout.sideMargin + layout.coinPillWidth + kSwitchesAfterCoins +
+                               3 * layout.switchSize + 2 * nav.switchGap + nav.textGap;
+    const float narrowReserve = layout.sideMargin + layout.coinPillWidth + kSwitchesAfterCoins +
+                                layout.switchSize + nav.textGap;
+    const auto text = [&](const char* name, float y, float height, int fontSize, Color color) {
+        return FadingText(*bar, name, nav.textX, rightReserve, y, height, fontSize, color);
+    };
+    parts.packText = text(Names::kTopBarPack, 12, 60, nav.packFontSize, theme.title);
+    // As white as the pack's name: a dimmer white fell below 4.5:1 on the brightest packs.
+    parts.categoryText = text(Names::kTopBarCategory, -40, 44, nav.categoryFontSize, theme.title);
+    parts.levelText = text(Names::kTopBarLevel, -12, 80, nav.levelFontSize, theme.title);
 
     Element* pill =
         Child(*bar, Names::kCoinCounter, {-(layout.sideMargin + layout.coinPillWidth / 2), -12},
@@ -148,7 +189,8 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
     parts.meter = pill->AddComponent<CoinMeter>();
     parts.meter->coinsAnimator = coinsAnimator;
 
-    const float switchX = -(layout.sideMargin + layout.coinPillWidth + 24 + layout.switchSize / 2);
+    const float switchX =
+        -(layout.sideMargin + layout.coinPillWidth + kSwitchesAfterCoins + layout.switchSize / 2);
     const float step = layout.switchSize + nav.switchGap;
     AddSwitch(*bar, Names::kMusicSwitch, {switchX, -12}, layout.switchSize, theme, /*music=*/true);
     AddSwitch(*bar, Names::kSoundSwitch, {switchX - step, -12}, layout.switchSize, theme,
@@ -158,6 +200,20 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
                                   ->GetElement();
     settingsButton->SetAnchors({1, 0.5f}, {1, 0.5f});
     settingsButton->AddComponent<ScreenButton>()->screenIdToShow = kSettingsScreenId;
+
+    auto* room = bar->AddComponent<TopBarRoom>();
+    for (const char* name : {Names::kMusicSwitch, Names::kSoundSwitch})
+        room->switches.emplace_back(bar->FindChild(name));
+    for (Platform::Text* t : {parts.packText, parts.categoryText, parts.levelText})
+        room->texts.emplace_back(t->GetElement());
+    room->settings = settingsButton;
+    room->textLeft = nav.textX;
+    room->wideReserve = rightReserve;
+    room->narrowReserve = narrowReserve;
+    room->wideSettingsX = switchX - 2 * step;
+    room->narrowSettingsX = switchX;
+    room->leastWideWidth = nav.textX + nav.leastTitleWidth + rightReserve;
+    room->Fit();
     return parts;
 }
 

@@ -100,8 +100,10 @@ void DesktopAttributionSdk::RequestTrackingAuthorization(std::function<void(int 
 void DesktopAttributionSdk::Answer(bool granted) {
     const int status = granted ? TrackingStatus::kAuthorized : TrackingStatus::kDenied;
     TrackingConsent::Store(prefs_, status);
-    Record("attribution_consent", {{"status", status}});
+    // The uploader first: the line below reaches it from the log's writer thread, and a line
+    // that arrives before the consent is dropped.
     if (onConsentChanged) onConsentChanged(granted);
+    Record("attribution_consent", {{"status", status}});
 }
 
 }  // namespace Lexora

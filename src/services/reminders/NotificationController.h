@@ -1,8 +1,8 @@
 #pragma once
-// Registers the reminder channel and schedules the repeating reminder on its first frame
-// (each start schedules one more; earlier ones are not cancelled). The window's minimise
-// and restore reach the service through OnApplicationPause; with reminders turned off in the
-// settings, a minimised game shows none.
+// Registers the reminder channel and schedules the repeating reminder on its first frame;
+// a later load of the scene schedules it again, which replaces the earlier schedule. The
+// window's minimise and restore reach the service through OnApplicationPause; with
+// reminders turned off in the settings, a minimised game shows none.
 
 #include <memory>
 
