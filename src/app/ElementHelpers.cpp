@@ -69,8 +69,10 @@ int TextSize(int designed) {
 }
 
 void ShrinkToFit(Platform::Text& text, int designedMin, int designedMax) {
+    // Larger text grows where it fits; where it does not, it may shrink back as far as the
+    // smallest size, never below it.
     text.SetBestFit(true);
-    text.SetBestFitRange(TextSize(designedMin), TextSize(designedMax));
+    text.SetBestFitRange(std::max(designedMin, kMinFontSize), TextSize(designedMax));
 }
 
 Platform::Text* Label(Element& e, const std::string& text, int size, Color color,

@@ -45,7 +45,8 @@ void SetTextScale(float scale);
 float TextScale();
 /// A designed font size as it is drawn: raised to the smallest size, then scaled.
 int TextSize(int designed);
-/// Lets the text shrink to fit its box, between two designed sizes (as TextSize draws them).
+/// Lets the text shrink to fit its box, from the designed size as TextSize draws it down to
+/// `designedMin` (never below the smallest size; larger text may shrink back to it).
 void ShrinkToFit(Platform::Text& text, int designedMin, int designedMax);
 /// A text that takes no presses, its size as TextSize gives it.
 Platform::Text* Label(Platform::Element& e, const std::string& text, int size,

@@ -118,8 +118,14 @@ DailyPuzzleCardParts BuildDailyPuzzleCard(Element& screen, const Theme& theme,
                      color, TextAnchor::MiddleLeft);
     };
     line("Caption", layout.captionY, 56, "Daily Puzzle", layout.captionFontSize, theme.title);
-    card->dateText = line("Date", layout.dateY, 46, "", layout.dateFontSize, theme.subtitle);
-    card->statusText = line("Status", layout.statusY, 44, "", layout.statusFontSize, theme.title);
+    Platform::Text* date = line("Date", layout.dateY, 46, "", layout.dateFontSize, theme.subtitle);
+    Platform::Text* status =
+        line("Status", layout.statusY, 44, "", layout.statusFontSize, theme.title);
+    // Larger text keeps to the card's lines: each shrinks back as far as it must.
+    ShrinkToFit(*date, kMinFontSize, layout.dateFontSize);
+    ShrinkToFit(*status, kMinFontSize, layout.statusFontSize);
+    card->dateText = date;
+    card->statusText = status;
     card->statusColor = Palette::Lighter(theme.coinGold, 0.2f);
     card->solvedColor = layout.solved;
     Element* mark =
