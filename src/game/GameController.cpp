@@ -131,6 +131,12 @@ void GameController::StartLevel(int gameLevelNumber) {
     if (place.level) StartLevel(*place.pack, *place.category, *place.level);
 }
 
+void GameController::ResumeLevel(int gameLevelNumber) {
+    resuming_ = true;
+    StartLevel(gameLevelNumber);
+    resuming_ = false;
+}
+
 bool GameController::PlayLevel(int gameLevelNumber) {
     const auto place = Lexora::FindLevelByNumber(packInfos, gameLevelNumber);
     return place.level && PlayLevel(*place.pack, *place.category, *place.level);
@@ -175,12 +181,15 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
 
 void GameController::ShowStartedLevel(const ActiveLevel& active) {
     const LevelData& level = *active.levelData;
-    if (numLevelsTillAdShows <= 0) {
-        numLevelsTillAdShows =
-            gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
-        if (auto* ads = Need(neighbours.adController, "AdController")) ads->ShowInterstitialAd();
+    if (!resuming_) {
+        if (numLevelsTillAdShows <= 0) {
+            numLevelsTillAdShows =
+                gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
+            if (auto* ads = Need(neighbours.adController, "AdController"))
+                ads->ShowInterstitialAd();
+        }
+        --numLevelsTillAdShows;
     }
-    --numLevelsTillAdShows;
 
     currentActiveLevel = active;
     statistics.SetPlaying(true);

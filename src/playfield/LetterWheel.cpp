@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "playfield/LetterUI.h"
 #include "playfield/UILine.h"
+#include "ui/PackShade.h"
 #include "ui/UIAnimation.h"
 
 namespace Lexora {
@@ -41,6 +42,7 @@ float Distance(Vec2 a, Vec2 b) {
 
 void LetterWheel::Configure(const WheelSettings& settings) {
     selectThreshold = settings.selectThreshold;
+    passThroughRadius = settings.passThroughRadius;
     lineFollowsFinger = settings.lineFollowsFinger;
     scaleInfos = settings.scaleInfos;
 }
@@ -79,7 +81,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
         RectT()->SetSizeWithCurrentAnchors(0, entry->elementSize);
         RectT()->SetSizeWithCurrentAnchors(1, entry->elementSize);
     }
-    CreateLetters(letters, packColor, entry);
+    CreateLetters(letters, PackShade::UnderWhite(packColor), entry);
     Scramble(false);
 }
 
@@ -268,10 +270,12 @@ void LetterWheel::UpdateDrag(Vec2 screenPosition) {
 }
 
 void LetterWheel::UpdateSelectedLetters(Vec2 localPoint) {
+    const float reach =
+        selectedLetterUIs.empty() || passThroughRadius <= 0 ? selectThreshold : passThroughRadius;
     for (const Ref<LetterUI>& ref : letterUIs) {
         LetterUI* letter = ref.Get();
         if (!letter || IsSelected(letter)) continue;
-        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= selectThreshold)
+        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= reach)
             AddSelectedLetter(letter);
     }
 }

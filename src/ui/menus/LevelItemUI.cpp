@@ -6,6 +6,7 @@
 #include "platform/Element.h"
 #include "platform/Text.h"
 #include "playfield/LevelPreviewText.h"
+#include "ui/PackShade.h"
 #include "ui/UIAnimation.h"
 #include "ui/menus/MenuTint.h"
 
@@ -51,9 +52,10 @@ void LevelItemUI::Setup(const LevelData& levelData, Platform::Color packColor) {
         Platform::Element* e = preview->GetElement();
         e->SetAnchoredPosition({e->AnchoredPosition().x, y});
     }
-    Tint(coloredGraphics, packColor);
+    Tint(coloredGraphics, PackShade::UnderWhite(packColor));
 
     const bool next = !locked && !completed && !(game && game->DebugDisableLocking());
+    if (auto* indicator = nextIndicator.Get()) indicator->SetActive(next);
     if (next) {
         UIAnimation::PlayAllById(RectT(), currentLevelAnimationId);
     } else {
