@@ -51,8 +51,10 @@ struct PackInfo {
 /// game, its pack and its category; run again, it only numbers. A missing entry is logged
 /// ("Null level file in category: " and the category's name; for an entry with a loader,
 /// when its file is first needed and cannot be read) and still becomes a level, so later
-/// levels keep their numbers; that level cannot be played.
+/// levels keep their numbers; that level cannot be played. The levels follow the letter
+/// rules given.
 void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
-                              const std::function<void(const std::string&)>& logError);
+                              const std::function<void(const std::string&)>& logError,
+                              const LetterRules& rules = LetterRules::English());
 
 }  // namespace Lexora

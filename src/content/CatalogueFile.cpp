@@ -39,6 +39,7 @@ GameSettings ReadSettings(const nlohmann::json& root) {
     ReadBool(root, "debugDisableLocking", s.debugDisableLocking);
     ReadInt(root, "dailyPuzzleCoins", s.dailyPuzzleCoins);
     ReadText(root, "dailyPuzzleWordFile", s.dailyPuzzleWordFile);
+    ReadText(root, "language", s.language);
     return s;
 }
 

@@ -35,6 +35,9 @@ struct GameSettings {
     int dailyPuzzleCoins = 50;
     /// The common-word list the daily puzzle is made from, relative to the assets folder.
     std::string dailyPuzzleWordFile = "words/common_words.txt";
+    /// The code of the language the levels and word lists are in: it picks the letter rules
+    /// (LetterRules::ForLanguage) the wheel, the board and the matching follow.
+    std::string language = std::string(LetterRules::kDefaultLanguage);
 };
 
 struct CatalogueFile {
