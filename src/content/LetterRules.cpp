@@ -33,10 +33,11 @@ constexpr LetterRules kGerman({.code = "de",
                                .spelledOutLetters = U"\u00DF\u1E9E",
                                .spellings = kGermanSpellings.data()});
 
-/// Whether no letter of the word has a lower case of its own left (ß has no upper case).
-bool IsUpperCaseWord(const std::u32string& letters) {
+/// Whether no letter of the word is lower case, leaving out the letters written out (ß is
+/// the lower case of ẞ, yet STRAßE is how upper-case text has always spelled it).
+bool IsUpperCaseWord(const std::u32string& letters, std::u32string_view spelledOut) {
     for (char32_t c : letters)
-        if (Utf8::ToUpper(c) != c) return false;
+        if (Utf8::ToUpper(c) != c && spelledOut.find(c) == std::u32string_view::npos) return false;
     return true;
 }
 
@@ -72,7 +73,7 @@ std::u32string LetterRules::Letters(std::string_view text) const {
     if (!table_.foldAccents && table_.spelledOutLetters.empty()) return written;
     std::u32string out;
     out.reserve(written.size());
-    const bool upperWord = IsUpperCaseWord(written);
+    const bool upperWord = IsUpperCaseWord(written, table_.spelledOutLetters);
     for (char32_t c : written) AppendLetter(out, c, upperWord);
     return out;
 }

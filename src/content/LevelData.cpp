@@ -202,8 +202,9 @@ const WordData* LevelData::GetLevelWordData(const std::string& text) const {
     for (const auto& word : Words()) {
         const auto& letters = word.Letters();
         if (letters.size() == spelled.size() &&
-            std::equal(letters.begin(), letters.end(), spelled.begin(),
-                       [](char32_t a, char32_t b) { return Utf8::FoldCase(a) == Utf8::FoldCase(b); }))
+            std::equal(letters.begin(), letters.end(), spelled.begin(), [](char32_t a, char32_t b) {
+                return Utf8::FoldCase(a) == Utf8::FoldCase(b);
+            }))
             return &word;
     }
     return nullptr;

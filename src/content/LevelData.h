@@ -87,8 +87,9 @@ public:
 
     /// Why the level cannot be played, or "" when it can: a file that is missing or not a
     /// level, an unknown type, no words, letters holding a combining mark that composes with
-    /// no letter, an empty word or two words of the same letters, a word that cannot be spelled from the letters, a grid word outside the
-    /// grid, or crossing words that need different letters in one cell. Parses on first use.
+    /// no letter, an empty word or two words of the same letters, a word that cannot be spelled
+    /// from the letters, a grid word outside the grid, or crossing words that need different
+    /// letters in one cell. Parses on first use.
     std::string PlayabilityProblem() const;
 
     /// The first word (in Words order) the text spells by the letter rules, ignoring case

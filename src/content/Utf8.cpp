@@ -7,6 +7,8 @@
 namespace Lexora::Utf8 {
 namespace {
 
+constexpr char32_t kSharpS = U'\u00DF';
+
 bool IsAscii(std::string_view text) {
     for (char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -35,6 +37,8 @@ char32_t ToLower(char32_t c) {
 
 char32_t ToUpper(char32_t c) {
     if (c < 0x80) return c >= U'a' && c <= U'z' ? c - 0x20 : c;
+    // Upper-case text keeps ß (or writes SS, see LetterRules); the capital ẞ is rare.
+    if (c == kSharpS) return c;
     return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
 }
 
@@ -78,6 +82,11 @@ std::string Compose(std::string_view text) {
     std::string out(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
     std::free(composed);
     return out;
+}
+
+std::string Compose(std::string&& text) {
+    if (IsAscii(text)) return std::move(text);
+    return Compose(std::string_view(text));
 }
 
 bool IsCombiningMark(char32_t c) {

@@ -2,8 +2,9 @@
 // Letters are Unicode code points (see platform/Utf8.h for the decoding). These add what a
 // word game needs of Unicode on top: case mapping and canonical composition, from utf8proc.
 //
-// Case: Unicode's simple one-to-one mappings, so a word keeps its number of letters (ß has
-// no one-letter capital; the letter rules of a language write it as SS where it must be).
+// Case: Unicode's simple one-to-one mappings, so a word keeps its number of letters. ß
+// stays ß in upper case, as upper-case text spells it (the letter rules of a language write
+// it as SS where they must); the rare capital ẞ lower-cases to it.
 // Comparisons and dictionary keys use the folded form (upper-cased, then lower-cased), so
 // the final sigma and the long s meet their ordinary letters.
 
@@ -28,6 +29,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// combining marks becomes the one precomposed letter where Unicode has it. Bytes that are
 /// not well-formed UTF-8 become kReplacement first.
 std::string Compose(std::string_view text);
+/// Compose without a copy for the common ASCII text.
+std::string Compose(std::string&& text);
 /// Whether the code point is a combining mark (of any script).
 bool IsCombiningMark(char32_t c);
 /// Whether the code point is a letter (of any script, any case).

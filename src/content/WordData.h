@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/LetterRules.h"
+#include "content/Utf8.h"
 
 namespace Lexora {
 
@@ -27,8 +28,8 @@ constexpr int SaturatingAdd(int a, int b) {
 }
 
 struct WordData {
-    /// The word as the file spells it (UTF-8): what the definition shows. Set it with
-    /// SetWord, which keeps the letters in step.
+    /// The word as the file spells it (UTF-8, composed): what the definition shows. Set it
+    /// with SetWord, which keeps the letters in step.
     std::string Word;
     bool AwardCoins = false;
     bool IsVerticalOnBoard = false;
@@ -40,7 +41,7 @@ struct WordData {
     std::optional<std::vector<int>> CoinIndices;
 
     void SetWord(std::string text, const LetterRules& rules = LetterRules::English()) {
-        Word = std::move(text);
+        Word = Utf8::Compose(std::move(text));
         letters = rules.Letters(Word);
     }
     /// The word's letters, in order: what its cells show and the wheel spells.

@@ -59,8 +59,7 @@ private:
 };
 
 /// One line of the list, cleaned as above.
-std::string CleanWordLine(std::string_view line,
-                          const LetterRules& rules = LetterRules::English());
+std::string CleanWordLine(std::string_view line, const LetterRules& rules = LetterRules::English());
 
 /// Adds every line of the list to the set.
 void AddWordFileLines(std::string_view contents, WordSet& words,

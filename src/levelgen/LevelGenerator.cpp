@@ -77,7 +77,8 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
     const LetterRules& rules = words.Rules();
     level.letters = ShuffledLetters(seedUpper, rules, random);
     const auto tooFew = [&] {
-        SetError(error, "seed word \"" + seedUpper + "\" makes a level of one word; a level needs at least " +
+        SetError(error, "seed word \"" + seedUpper +
+                            "\" makes a level of one word; a level needs at least " +
                             std::to_string(kMinLevelWords));
         return std::nullopt;
     };

@@ -99,8 +99,7 @@ std::size_t WordList::SlotOf(std::string_view word) const {
 
 WordList WordList::FromText(std::string_view text, const LetterRules& rules) {
     WordList list(
-        Capacity(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1),
-        rules);
+        Capacity(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1), rules);
     while (!text.empty()) {
         const auto end = text.find('\n');
         list.Add(text.substr(0, end));
