@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/LetterRules.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/Utf8.h"
@@ -69,8 +70,12 @@ void LetterRules::AppendLetter(std::u32string& out, char32_t c, bool upperWord) 
 }
 
 std::u32string LetterRules::Letters(std::string_view text) const {
+    // No language changes an ASCII letter, and ASCII composes with nothing.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::u32string(text.begin(), text.end());
     const std::u32string written = Utf8::Decode(Utf8::Compose(text));
-    if (!table_.foldAccents && table_.spelledOutLetters.empty()) return written;
+    if (KeepsSpelling()) return written;
     std::u32string out;
     out.reserve(written.size());
     const bool upperWord = IsUpperCaseWord(written, table_.spelledOutLetters);

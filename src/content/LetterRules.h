@@ -28,6 +28,9 @@ public:
     static const LetterRules* ForLanguage(std::string_view code);
 
     std::string_view Language() const { return table_.code; }
+    /// Whether the letters are the composed text as written (no accent folded, no letter
+    /// written out): two spellings are then one word only when they differ in case alone.
+    bool KeepsSpelling() const { return !table_.foldAccents && table_.spelledOutLetters.empty(); }
 
     /// The letters the wheel and the board show for a word (or a wheel's letter string).
     std::u32string Letters(std::string_view text) const;

@@ -49,14 +49,19 @@ std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) c
     std::vector<int> ranks = words.SpellableFrom(*letters, options.minWordLength);
     std::stable_sort(ranks.begin(), ranks.end(),
                      [this](int a, int b) { return words.Length(a) > words.Length(b); });
+    std::vector<std::string> result{seed};
+    const LetterRules& rules = words.Rules();
+    if (rules.KeepsSpelling()) {
+        for (int rank : ranks)
+            if (words.Word(rank) != seed) result.push_back(words.Word(rank));
+        return result;
+    }
     // Words the wheel spells alike (ESTA and ESTÁ in Spanish) would fill the same cells:
     // only the first, the seed or the more familiar, is offered.
-    std::set<std::u32string> spelled{words.Rules().Letters(seed)};
-    std::vector<std::string> result{seed};
-    for (int rank : ranks) {
-        if (spelled.insert(words.Rules().Letters(words.Word(rank))).second)
+    std::set<std::u32string> spelled{rules.Letters(seed)};
+    for (int rank : ranks)
+        if (spelled.insert(rules.Letters(words.Word(rank))).second)
             result.push_back(words.Word(rank));
-    }
     return result;
 }
 

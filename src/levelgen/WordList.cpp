@@ -41,7 +41,7 @@ WordList::WordList(const std::vector<std::string>& list, const LetterRules& lett
 }
 
 void WordList::Add(std::string_view entry) {
-    std::string word = Utf8::ToUpper(Utf8::Compose(Trim(entry)));
+    std::string word = Utf8::Compose(Utf8::ToUpper(Trim(entry)));
     const std::u32string letters = rules->Letters(word);
     if (letters.empty()) return;
     const std::size_t slot = SlotOf(word);
