@@ -41,7 +41,8 @@ void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
         auto& categories = packInfos[i].categoryInfos;
         for (std::size_t j = 0; j < categories.size(); ++j) {
             auto& category = categories[j];
-            if (!category.levelFiles.empty()) AddLevels(category, logError, rules);
+            if (!category.levelFiles.empty())
+                AddLevels(category, logError, category.letterRules ? *category.letterRules : rules);
             auto& levels = category.LevelDatas;
             for (std::size_t k = 0; k < levels.size(); ++k) {
                 auto& level = levels[k];

@@ -46,9 +46,10 @@ struct CatalogueFile {
 };
 
 /// Parses the catalogue text. None (with the reason in error) when the text is not a JSON
-/// object. No level file is read: each path entry keeps the loader, which reads it when its
-/// level is first needed; an entry that is not a path stays in the list without text (a
-/// missing entry), as does every entry when there is no loader.
+/// object. Every category takes the letter rules of the catalogue's language. No level file is
+/// read: each path entry keeps the loader, which reads it when its level is first needed; an entry
+/// that is not a path stays in the list without text (a missing entry), as does every entry when
+/// there is no loader.
 std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
                                                const LevelFileLoader& loader,
                                                std::string* error = nullptr);

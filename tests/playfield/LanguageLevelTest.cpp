@@ -177,4 +177,13 @@ TEST_F(LanguageLevelTest, InSpanishNAndEnyeAreTwoLetters) {
     EXPECT_EQ(Record()->foundWords, (Strings{"A\xC3\x91OS"}));
 }
 
+// A language the game has no rules for is said once; its levels are read as English.
+TEST_F(LanguageLevelTest, ALanguageWithoutRulesIsReportedAndReadAsEnglish) {
+    Start("xx", kStrasse);
+    EXPECT_TRUE(scene.engine->GetLog().Contains(
+        "[GameController] The catalogue's language \"xx\" has no letter rules"));
+    EXPECT_EQ(WheelLetters(), (Strings{"A", "E", "R", "S", "T", "\xC3\x9F"}));
+    EXPECT_EQ(controller->Rules().Language(), "en");
+}
+
 }  // namespace
