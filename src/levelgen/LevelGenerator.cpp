@@ -40,6 +40,7 @@ LevelGenerator::LevelGenerator(const WordList& list, GeneratorOptions opts)
     options.maxWords = std::clamp(options.maxWords, 1, CrosswordBuilder::kMaxWords);
     options.minWordLength = std::max(options.minWordLength, 1);
     options.spareCandidates = std::max(options.spareCandidates, 0);
+    options.maxRank = std::max(options.maxRank, 0);
 }
 
 std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) const {
@@ -47,21 +48,20 @@ std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) c
     auto letters = LetterCounts::OfKnown(words.Rules().Letters(seed), words.Letters());
     if (!letters || seed.empty()) return {};
     std::vector<int> ranks = words.SpellableFrom(*letters, options.minWordLength);
-    std::stable_sort(ranks.begin(), ranks.end(),
-                     [this](int a, int b) { return words.Length(a) > words.Length(b); });
     std::vector<std::string> result{seed};
     const LetterRules& rules = words.Rules();
-    if (rules.KeepsSpelling()) {
-        for (int rank : ranks)
-            if (words.Word(rank) != seed) result.push_back(words.Word(rank));
-        return result;
-    }
     // Words the wheel spells alike (ESTA and ESTÁ in Spanish) would fill the same cells:
-    // only the first, the seed or the more familiar, is offered.
-    std::set<std::u32string> spelled{rules.Letters(seed)};
-    for (int rank : ranks)
-        if (spelled.insert(rules.Letters(words.Word(rank))).second)
-            result.push_back(words.Word(rank));
+    // only the first, the seed or the more familiar, is offered. Where the rules keep the
+    // spelling, only the seed itself can repeat.
+    std::set<std::u32string> spelled;
+    if (!rules.KeepsSpelling()) spelled.insert(rules.Letters(seed));
+    for (int rank : ranks) {
+        if (options.maxRank > 0 && rank >= options.maxRank) break;  // ranks come in order
+        const std::string& word = words.Word(rank);
+        const bool fresh =
+            rules.KeepsSpelling() ? word != seed : spelled.insert(rules.Letters(word)).second;
+        if (fresh) result.push_back(word);
+    }
     return result;
 }
 

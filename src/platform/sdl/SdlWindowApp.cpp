@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Preferences.h"
 #include "platform/sdl/RendererChoice.h"
@@ -46,6 +47,37 @@ SdlWindowApp::~SdlWindowApp() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool SdlWindowApp::DisplayAvailable(std::string* why) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const bool asked = set("SDL_VIDEODRIVER");
+    if (!asked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        *why =
+            "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+            "(use --headless to run without one)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *why = std::string("no display to open the window on: ") + SDL_GetError() +
+               " (use --headless to run without one)";
+        return false;
+    }
+    // SDL falls back to drivers that draw nowhere when the display cannot be reached; only
+    // someone who asks for them wants them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!asked && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        *why =
+            "no display to open the window on: the display named in DISPLAY or "
+            "WAYLAND_DISPLAY cannot be reached (use --headless to run without one)";
+        return false;
+    }
+    return true;
+}
+
 bool SdlWindowApp::Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
@@ -87,6 +119,7 @@ bool SdlWindowApp::Open(std::string* error) {
     KeepFrameOnScreen();
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     engine_->SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    engine_->SetWindowRaiser([this] { RaiseWindow(); });
     InstallFonts(*engine_);
     InstallAudio(*engine_, options_.audio);
     input_ = std::make_unique<SdlInput>(*engine_);
@@ -105,7 +138,8 @@ void SdlWindowApp::UpdateScreenSize() {
 
 void SdlWindowApp::RaiseWindow() {
     if (!window_) return;
-    SDL_RestoreWindow(window_);
+    // Restoring a maximised window would shrink it: only a minimised one is restored.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
     SDL_RaiseWindow(window_);
 }
 
@@ -121,9 +155,17 @@ void SdlWindowApp::Run() {
         RunFrame(delta);
         ++frames_;
         if (options_.maxFrames && frames_ >= options_.maxFrames) break;
-        pacer_.WaitForNextFrame(engine_->Time().TargetFrameRate(),
-                                static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
+        pacer_.WaitForNextFrame(
+            FramePacer::FrameRate(engine_->Time().TargetFrameRate(), DisplayRefreshRate()),
+            [this] { PumpEvents(); }, [this] { return quit_; });
     }
+}
+
+int SdlWindowApp::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void SdlWindowApp::PumpEvents() {
@@ -157,13 +199,15 @@ void SdlWindowApp::RunFrame(double realDelta) {
     bool drew = false;
     engine_->Tick(realDelta, [this, &drew] { drew = DrawFrameIfChanged(); });
     stats_.BeforePresent();
-    if (drew) SDL_RenderPresent(sdlRenderer_);
+    if (drew) renderer_->Present();
     stats_.EndFrame(drew, renderer_->LastDrawStats());
 }
 
 bool SdlWindowApp::DrawFrameIfChanged() {
     if (pacer_.Hidden()) return false;
     BuildDrawList(*engine_, drawList_);
+    // A forced frame (an exposed, resized or restored window) shows the whole output again.
+    if (pacer_.Forced()) renderer_->ForgetOutput();
     if (!pacer_.NeedsDraw(drawList_)) return false;
     renderer_->Draw(drawList_);
     return true;

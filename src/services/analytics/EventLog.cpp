@@ -1,10 +1,12 @@
 #include "services/analytics/EventLog.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <future>
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 
 namespace Lexora {
@@ -26,6 +28,7 @@ void EventLog::Append(std::string line) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({std::move(line), {}});
+        ++queued_;
     }
     wake_.notify_one();
 }
@@ -34,15 +37,17 @@ void EventLog::RunOnWriter(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({{}, std::move(job)});
+        ++queued_;
     }
     wake_.notify_one();
 }
 
 void EventLog::Flush() {
-    std::promise<void> done;
-    auto written = done.get_future();
-    RunOnWriter([&done] { done.set_value(); });
-    written.wait();
+    // Nothing queued since the writer last went idle is the common case (a frame that
+    // recorded no event): no hand-off to the writer thread and back.
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = queued_;
+    idle_.wait(lock, [&] { return finished_ >= target; });
 }
 
 void EventLog::SetLineListener(std::function<void(const std::string&)> listener) {
@@ -73,14 +78,23 @@ void EventLog::Run() {
         }
         if (wrote && file_ && std::fflush(file_) != 0) Fail("write");
         lock.lock();
+        finished_ += items.size();
+        idle_.notify_all();
     }
 }
 
 bool EventLog::Open() {
     if (file_) return true;
-    file_ = std::fopen(path_.c_str(), "ab");
+    // Never waits: a pipe in place of the log would hold this thread, and the game waits
+    // for it every frame.
+    std::string problem;
+    const int fd = Platform::FileSystem::OpenForAppend(path_, &problem);
+    if (fd >= 0 && !(file_ = ::fdopen(fd, "ab"))) {
+        problem = std::strerror(errno);
+        ::close(fd);
+    }
     if (!file_) {
-        Fail("open");
+        Fail("open", problem);
         return false;
     }
     std::fseek(file_, 0, SEEK_END);
@@ -114,11 +128,11 @@ void EventLog::Write(const std::string& line) {
     failing_ = false;
 }
 
-void EventLog::Fail(const char* what) {
+void EventLog::Fail(const char* what, const std::string& reason) {
     if (failing_) return;
     failing_ = true;
     log_.Error(std::string("[Analytics] Cannot ") + what + " the event log " + path_ + ": " +
-               std::strerror(errno));
+               (reason.empty() ? std::string(std::strerror(errno)) : reason));
 }
 
 std::string EventLog::RotatedPath(const std::string& path) {

@@ -66,7 +66,7 @@ private:
     void Write(const std::string& line);
     bool Open();
     void Rotate();
-    void Fail(const char* what);
+    void Fail(const char* what, const std::string& reason = {});
 
     const std::string path_;
     const long rotateBytes_;
@@ -75,6 +75,9 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Item> queue_;
+    // Items queued and items done since the start: Flush waits for the one to reach the other.
+    std::uint64_t queued_ = 0, finished_ = 0;
+    std::condition_variable idle_;
     std::function<void(const std::string&)> listener_;
     bool stopping_ = false;
 
