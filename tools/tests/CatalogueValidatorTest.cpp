@@ -250,6 +250,9 @@ TEST_F(BadCatalogue, EachBreakIsNamed) {
              Write("levels/b/001.json", ListLevel("b-1", "TACÄÖÜDEFGH", {"CAT", "ACT"}));
          },
          "11 wheel letters (at most 10)"},
+        {"a level of one word",
+         [this] { Write("levels/b/001.json", ListLevel("b-1", "TAC", {"CAT"})); },
+         "only 1 word: a level needs at least 2"},
         {"more words than the boards show",
          [&] { Write("levels/b/001.json", ListLevel("b-1", "ABCDEFGHIJ", manyWords)); },
          "22 words (at most 21)"},
