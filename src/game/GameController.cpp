@@ -18,6 +18,12 @@ void GameController::Configure(CatalogueFile catalogue) {
 
 void GameController::OnAwake() {
     if (!configured) ReadCatalogueFromAssets();
+    rules = LetterRules::ForLanguage(settings.language);
+    if (!rules) {
+        LogError("[GameController] The catalogue's language \"" + settings.language +
+                 "\" has no letter rules; its letters are read as English ones");
+        rules = &LetterRules::English();
+    }
     if (auto* engine = Eng()) engine->Time().SetTargetFrameRate(settings.targetFrameRate);
     if (auto* saves = Quillfeather::SaveManager::Instance()) {
         saves->Register(this);
@@ -101,6 +107,7 @@ void GameController::LoadWordFile() {
     }
     auto job = std::make_unique<LoadExtraWordsWorker>();
     job->wordFileContents = std::move(*text);
+    job->rules = rules;
     loadExtraWordsWorker = std::make_unique<WorkerThread>(std::move(job));
 }
 
@@ -122,8 +129,8 @@ void GameController::TakeOverExtraWords() {
 }
 
 void GameController::CreateCategoryLevelDatas() {
-    Lexora::CreateCategoryLevelDatas(packInfos,
-                                     [this](const std::string& line) { LogError(line); });
+    Lexora::CreateCategoryLevelDatas(
+        packInfos, [this](const std::string& line) { LogError(line); }, *rules);
 }
 
 void GameController::StartLevel(int gameLevelNumber) {

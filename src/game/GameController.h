@@ -44,6 +44,9 @@ public:
     void Configure(CatalogueFile catalogue);
     GameNeighbours& Neighbours() { return neighbours; }
     const GameSettings& Settings() const { return settings; }
+    /// The letter rules of the catalogue's language (GameSettings::language); English when
+    /// the language has none.
+    const LetterRules& Rules() const { return *rules; }
 
     // ---- read-only properties ----
     std::vector<PackInfo>& PackInfos() { return packInfos; }
@@ -249,6 +252,7 @@ private:
 
     GameNeighbours neighbours;
     GameSettings settings;
+    const LetterRules* rules = &LetterRules::English();
     bool configured = false;
     std::vector<PackInfo> packInfos;
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LetterRules.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/SingletonComponent.h"
 #include "game/GameNeighbours.h"
@@ -104,6 +105,8 @@ public:
     // ---- state, for the scene and tests ----
     std::vector<LetterUI*> LetterUIs() const;
     std::vector<LetterUI*> SelectedLetterUIs() const;
+    /// The letter rules of the level on the wheel (English before the first level).
+    const LetterRules& Rules() const { return *rules; }
     State GetState() const { return state; }
     bool IsAnimatingLetters() const { return isAnimatingLetters; }
     ObjectPool* LetterUIPool() const { return letterUIPool.get(); }
@@ -121,7 +124,10 @@ protected:
 
 private:
     void ResetLetterWheel();
-    void CreateLetters(const std::string& letters, Platform::Color packColor,
+    /// Selects the free wheel letters a typed character stands for; false, selecting
+    /// nothing, when the wheel has not all of them free.
+    bool SelectTypedLetters(char32_t character);
+    void CreateLetters(const std::u32string& letters, Platform::Color packColor,
                        const ScaleInfo* entry);
     void Scramble(bool animate);
     std::vector<Platform::Vec2> PickRandomPositionsForLetters();
@@ -154,6 +160,7 @@ private:
     // The level set up: its words and its record, to tell when it is over.
     std::vector<std::string> levelWords;
     std::shared_ptr<LevelSaveData> levelRecord;
+    const LetterRules* rules = &LetterRules::English();
     Platform::RoutineId shuffleRoutine = 0;
     std::vector<Platform::Vec2> shuffleTargets;
     Platform::Event<const std::string&> onWordSelected;
