@@ -6,18 +6,24 @@
 
 The words are every level word of the catalogue (assets/catalogue.json and the level files
 it lists), every word of the extra-words list and every common word. Each is traced to its
-WordNet base form with WordNet's own morphology: the exception lists (ran -> run, mice ->
+WordNet base forms with WordNet's own morphology: the exception lists (ran -> run, mice ->
 mouse) and, for words not in them, the standard suffix rules (hearts -> heart, cries ->
 cry, boxes -> box, hoped -> hope) plus one more, undoubling the last consonant before -ed,
 -ing, -er and -est (planned -> plan), for the few such forms the exception lists miss.
-When a word leads to several base forms ("hearts" is also the card game), the one most used
-in WordNet's sense-tagged corpus (cntlist.rev) wins. Words WordNet does not know are left
-out; the game says so when one is tapped.
+Of several base forms the one most used in WordNet's sense-tagged corpus (cntlist.rev)
+wins. A word that is a lemma itself keeps its own senses, shown before the base form's
+("saw" the tool, then "see"), unless the corpus never met them while it met the base's
+("hearts" the card game). Words WordNet does not know are left out, unless
+curated_senses.txt gives them senses; the game says so when one is tapped.
 
-Per base form the file keeps each part of speech with up to three senses, most used first:
-the gloss without its example sentences, cut to MAX_GLOSS characters. The game picks three
-senses for a word from the parts of speech the word reaches ("running" reaches only the
-verb "run", "run" also the noun).
+Per base form the file keeps each part of speech with up to three senses, most used first
+(by tagged occurrences; senses never tagged with the synsets the word heads first), or in
+the order first_senses.txt sets where WordNet's misleads: the gloss without its example
+sentences, whole clauses up to MAX_GLOSS characters. Senses naming one person, place or
+body (WordNet's instances, capitalised lemmas) are kept only when nothing else is, and
+offensive senses never (WordNet's usage domains and offensive_glosses.txt, SensePolicy).
+Curated senses come first. The game picks three senses for a word from the parts of speech
+the word reaches ("running" reaches only the verb "run", "run" also the noun).
 
 The file is text, one entry a line, sorted byte-wise:
 
@@ -27,14 +33,19 @@ The file is text, one entry a line, sorted byte-wise:
   GLOSS                                                (K lines: the glosses that two or
                                                         more senses share; synonyms do)
   lemmas N
-  BASE<TAB>P<k><TAB>SENSE...[<TAB>P<k><TAB>SENSE...]   (N lines; P one of n v a r, k = 1..3
-                                                        senses follow, each a gloss or
-                                                        "@i", the i-th shared gloss)
+  BASE<TAB>P<k><TAB>SENSE...[<TAB>P<k><TAB>SENSE...]   (N lines; P one of n v a r, or of
+                                                        p d e c i for curated pronouns,
+                                                        determiners, prepositions,
+                                                        conjunctions and interjections;
+                                                        k = 1..3 senses follow, each a
+                                                        gloss or "@i", the i-th shared
+                                                        gloss)
   words M
   WORD<TAB>BASE<TAB>PARTS                              (M lines; WORD's base differs
                                                         from it; PARTS a subset of n v a r)
 
-A word that is its own base form has no "words" line: its lemma line is its entry.
+A word that is its own base form has no "words" line: its lemma line is its entry. A word
+with both is its own base form and a form of another: its own senses first.
 
 Source: Debian's wordnet-base, /usr/share/wordnet (apt-get install wordnet-base). The
 output is committed; run this again only when the words or the rules change:
@@ -531,12 +542,11 @@ class Builder:
         return own or word in self.words
 
     def _own_never_used(self, word, base, parts):
-        """Whether the word is a regular form of its base ("hearts", "jumping") whose own
+        """Whether the word is a form of its base ("hearts", "jumping", "sent") whose own
         senses the corpus never met while the base's it did (the card game "hearts", the
-        sport "jumping"). Irregular forms ("saw", "rose") keep their own senses."""
+        sport "jumping", the Estonian coin "sent")."""
         wn = self.wordnet
-        irregular = any(base in wn.exceptions[part].get(word, []) for part in parts)
-        return (not irregular and word not in self.curated
+        return (word not in self.curated
                 and not any(wn.count(word, part) for part in PARTS)
                 and any(wn.count(base, part) for part in parts))
 
