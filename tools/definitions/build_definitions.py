@@ -446,6 +446,11 @@ class Builder:
         self.wordnet = wordnet
         self.policy = policy
         self.curated = curated or {}
+        for word, senses in self.curated.items():
+            for part, gloss in senses:
+                if policy.offensive(part, None, gloss):
+                    fail(f"the curated sense of {word!r} is one the content policy refuses: "
+                         f"{gloss!r}")
         # lemma -> [(part, [gloss, ...])], in the order shown
         self.lemmas = {}
         # lemma -> whether all its senses name a person, place or body
