@@ -142,12 +142,12 @@ TEST(Definitions, CuratedSensesCarryThePartsWordNetLacks) {
     }
     std::string error;
     EXPECT_TRUE(Definitions::Parse(
-        "lexora-definitions 1\nglosses 0\nlemmas 1\nx\te1\tin\tc1\tand\ti1\toh\nwords 0\n",
-        &error))
+        "lexora-definitions 1\nglosses 0\nlemmas 1\nx\te1\tin\tc1\tand\ti1\toh\nwords 0\n", &error))
         << error;
-    EXPECT_FALSE(Definitions::Parse("lexora-definitions 1\nglosses 0\nlemmas 1\nx\tq1\tno\n"
-                                    "words 0\n",
-                                    &error));
+    EXPECT_FALSE(
+        Definitions::Parse("lexora-definitions 1\nglosses 0\nlemmas 1\nx\tq1\tno\n"
+                           "words 0\n",
+                           &error));
     EXPECT_NE(error.find("not a part of speech"), std::string::npos) << error;
 }
 
