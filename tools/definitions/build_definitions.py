@@ -388,22 +388,29 @@ def balanced(text):
 
 
 def read_first_senses(path, wordnet):
-    """The editor's choice of first senses where WordNet's order misleads: lines of
+    """The editor's choice of first senses where WordNet's order misleads, as
+    ({(word, part): [sense numbers]}, {words shown as their base form's}). Lines are
     WORD<TAB>PART<TAB>N[,N...], WordNet's sense numbers of the word in that part to show
-    first, that part before the word's others."""
-    chosen = {}
+    first, that part before the word's others; or WORD<TAB>base, for a form whose own senses
+    mislead more than its base form's ("years" a late time of life, "eyes" an opinion)."""
+    chosen, base_only = {}, set()
     for number, line in enumerate(read_text(path).splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         fields = line.split("\t")
+        if len(fields) == 2 and fields[1] == "base" and plain_word(fields[0]) == fields[0]:
+            base_only.add(fields[0])
+            continue
         if len(fields) != 3 or fields[1] not in PARTS or not re.fullmatch(r"\d+(,\d+)*", fields[2]):
-            fail(f"{path}:{number}: expected WORD<TAB>PART<TAB>SENSE[,SENSE...]")
+            fail(f"{path}:{number}: expected WORD<TAB>PART<TAB>SENSE[,SENSE...] or WORD<TAB>base")
         word, part, senses = fields
         numbers = [int(n) for n in senses.split(",")]
         if word not in wordnet.index[part] or max(numbers) > len(wordnet.index[part][word]):
             fail(f"{path}:{number}: WordNet has no such sense of {word!r}")
+        if (word, part) in chosen:
+            fail(f"{path}:{number}: {word!r} as a {PART_FILES[part]} is listed twice")
         chosen[(word, part)] = numbers
-    return chosen
+    return chosen, base_only
 
 
 def merge_groups(first, then):
@@ -442,10 +449,11 @@ def read_curated(path):
 
 
 class Builder:
-    def __init__(self, wordnet, policy, curated=None):
+    def __init__(self, wordnet, policy, curated=None, base_only=()):
         self.wordnet = wordnet
         self.policy = policy
         self.curated = curated or {}
+        self.base_only = set(base_only)
         for word, senses in self.curated.items():
             for part, gloss in senses:
                 if policy.offensive(part, None, gloss):
@@ -538,6 +546,7 @@ class Builder:
             # does a regular form whose own senses the corpus never met.
             own = own and not (self.proper_only[word] and not proper_base)
             own = own and not self._own_never_used(word, base, parts)
+            own = own and word not in self.base_only
             # Beside senses of its own, a base form the corpus never met is noise ("pass"
             # read as the plural of "pas").
             if not own or score < 0:
@@ -560,10 +569,11 @@ class Builder:
             if not self.add_word(word):
                 self.unknown.append(word)
         # A base form whose own entry gave way to another base ("fed" -> "feed" over the
-        # Federal Reserve) cannot also be an entry for its inflections ("feds"): its line
-        # would put the names back first for the word itself.
+        # Federal Reserve, "going" -> "go") cannot also be an entry for its inflections
+        # ("feds", "goings"): its line would put its own senses back first.
         displaced = {word for word in self.words
-                     if self.lemmas.get(word) and word not in self.own and self.proper_only[word]}
+                     if self.lemmas.get(word) and word not in self.own
+                     and (self.proper_only[word] or word in self.base_only)}
         for word, (base, _) in list(self.words.items()):
             if base in displaced and word not in displaced:
                 del self.words[word]
@@ -642,10 +652,10 @@ def build(wordnet_folder, assets, curated_path=None, lexicon_path=None, first_se
     """The definitions text, the licence text and the coverage summary lines."""
     words, level_words = collect_words(assets)
     wordnet = WordNet(wordnet_folder)
-    wordnet.first_senses = read_first_senses(first_senses_path or HERE / FIRST_SENSES_FILE,
-                                             wordnet)
+    wordnet.first_senses, base_only = read_first_senses(
+        first_senses_path or HERE / FIRST_SENSES_FILE, wordnet)
     builder = Builder(wordnet, SensePolicy(wordnet, lexicon_path),
-                      read_curated(curated_path or HERE / CURATED_FILE))
+                      read_curated(curated_path or HERE / CURATED_FILE), base_only)
     used = builder.build(words)
     note = ["Definitions from WordNet 3.0, Princeton University; see LICENSE-WordNet.txt.",
             f"Senses of function words and others WordNet lacks: tools/definitions/{CURATED_FILE}.",
