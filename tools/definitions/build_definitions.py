@@ -147,6 +147,9 @@ class WordNet:
                                   for offset, synset in self.synsets[part].items()}
             self.exceptions[part] = self._read_exceptions(folder / f"{name}.exc")
         self._read_counts(folder / "cntlist.rev")
+        # verbs with irregular forms in the exception list ("sing" for "sang")
+        self.irregular_verbs = {base for bases in self.exceptions["v"].values()
+                                for base in bases}
 
     @staticmethod
     def _read_index(path):
@@ -242,11 +245,23 @@ class WordNet:
                 stem = word[: -len(suffix)]
                 if (suffix, replacement) == ("es", "") and not stem.endswith(BARE_ES_STEMS):
                     continue  # "boxes" and "goes", but "suites" is no form of "suit"
+                if (part == "v" and suffix in ("ed", "ing") and not replacement
+                        and stem + "e" in index and self._takes_no_bare_suffix(stem)):
+                    continue  # "taped" and "singed" are forms of "tape" and "singe"
                 add(stem + replacement)
                 if (suffix in UNDOUBLE_SUFFIXES and len(stem) >= 3 and stem[-1] == stem[-2]
                         and stem[-1] not in VOWELS):
                     add(stem[:-1])
         return found
+
+    def _takes_no_bare_suffix(self, verb):
+        """Whether -ed and -ing never follow the verb as it is: a short verb ending in one
+        vowel and one consonant doubles it ("tapped", "moping" is no form of "mop"), and an
+        irregular verb has forms of its own ("sang", not "singed")."""
+        if verb in self.irregular_verbs:
+            return True
+        return (len(verb) <= 4 and len(verb) >= 3 and verb[-1] not in VOWELS | set("wxy")
+                and verb[-2] in VOWELS and verb[-3] not in VOWELS)
 
     def count(self, lemma, part):
         return self.counts.get((lemma, part), 0)
