@@ -104,6 +104,10 @@ VOWELS = set("aeiou")
 # An example sentence: a quotation after a semicolon (or, in some glosses, a colon, a comma
 # or "e.g."), or a gloss that opens with one.
 EXAMPLE = re.compile(r'(^|[;:,])\s*(e\.g\.,?\s*)?"')
+# Where a restrictive clause or an aside begins: a long gloss can end before it.
+CLAUSE_OPENER = re.compile(
+    r",? (?:(?:in|on|at|by|for|from|with|to|of|and|or) )?(?:which|that|who|whom|whose|where|"
+    r"when|representing|consisting|including|especially|usually|often|typically) ")
 ASCII_LOWER = str.maketrans("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz")
 
 
@@ -367,8 +371,9 @@ def read_lexicon(path):
 def clean_gloss(gloss):
     """The gloss without example sentences, shortened for the popup: whole clauses up to
     MAX_GLOSS characters; a single clause whole up to LONGEST_GLOSS, since the popup wraps
-    and a complete sentence reads better than a cut one; past that, cut after a comma or a
-    word and marked "...". Empty when nothing but examples is left."""
+    and a complete sentence reads better than a cut one; past that, ended before a clause
+    that only narrows it ("that", "which", "especially"), or as a last resort cut after a
+    comma or a word and marked "...". Empty when nothing but examples is left."""
     match = EXAMPLE.search(gloss)
     if match:
         gloss = gloss[: match.start()]
@@ -385,6 +390,12 @@ def clean_gloss(gloss):
     gloss = "; ".join(clauses)
     if len(gloss) <= LONGEST_GLOSS:
         return balanced(gloss)
+    # Before a clause that only narrows what comes first ("a system of electronic
+    # communication | in which a user..."), the gloss ends where a reader expects it to.
+    openers = [m.start() for m in CLAUSE_OPENER.finditer(gloss, 0, LONGEST_GLOSS)
+               if m.start() >= MIN_CUT]
+    if openers:
+        return balanced(gloss[:openers[-1]].rstrip(" ;:,("))
     limit = LONGEST_GLOSS - 3
     cut = max(gloss.rfind(", ", 0, limit), gloss.rfind(" (", 0, limit))
     if cut < MIN_CUT:
@@ -503,7 +514,9 @@ class Builder:
                 cleaned = clean_gloss(gloss)
                 if not cleaned or policy.offensive(part, offset, cleaned):
                     continue
-                senses = kept[policy.proper(lemma, part, offset)]
+                # An editor's choice stands even for a name ("Earth" the planet).
+                chosen = offset in self._chosen_offsets(lemma, part)
+                senses = kept[policy.proper(lemma, part, offset) and not chosen]
                 if cleaned not in senses:
                     senses.append(cleaned)
             if kept[False]:
@@ -511,6 +524,10 @@ class Builder:
             if kept[True]:
                 proper.append((part, kept[True]))
         return common, proper
+
+    def _chosen_offsets(self, lemma, part):
+        offsets = self.wordnet.index[part].get(lemma, [])
+        return {offsets[n - 1] for n in self.wordnet.first_senses.get((lemma, part), [])}
 
     def _part_weight(self, lemma, part):
         # A tag or two in the corpus says little; below that the parts keep WordNet's order.

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Shows what the definitions popup says about level words, for a person to judge.
 
-  python3 tools/definitions/sample_definitions.py             # 200 level words, seed 18
+  python3 tools/definitions/sample_definitions.py             # 200 level words, seed 42
   python3 tools/definitions/sample_definitions.py --figures   # figures over all level words
   python3 tools/definitions/sample_definitions.py --words saw rose left
 
@@ -147,7 +147,7 @@ def main():
     parser.add_argument("--definitions", type=Path,
                         help="default: ASSETS/words/definitions.txt")
     parser.add_argument("--wordnet", type=Path, default=bd.WORDNET)
-    parser.add_argument("--seed", type=int, default=18)
+    parser.add_argument("--seed", type=int, default=42)
     parser.add_argument("--count", type=int, default=200)
     parser.add_argument("--figures", action="store_true", help="figures over all level words")
     parser.add_argument("--all", action="store_true", help="every sense shown, not the first")

@@ -6,6 +6,7 @@ fixture; the game's loader tests read the same files, which ties the two ends to
 import difflib
 import subprocess
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -54,6 +55,8 @@ class FixtureBuild(unittest.TestCase):
             "mice": ("mouse", "n"),
             "axes": ("axis", "n"),        # two exceptions: the more used base wins
             "saw": ("see", "v"),          # a form of "see" too, after its own senses
+            "taped": ("tape", "v"),       # "tap" would double its p
+            "tapped": ("tap", "v"),
         }
         for word, expected in cases.items():
             with self.subTest(word=word):
@@ -133,12 +136,60 @@ class Glosses(unittest.TestCase):
             (long_words, ("word " * 39).strip() + "..."),
             (long_list, ("one, " * 39).rstrip(", ") + "..."),  # cut after a comma
             ("a" * 50 + " (" + "b " * 80 + ")", "a" * 50 + "..."),
+            # A long clause ends before what only narrows it, with no "..."
+            ("a system of " + "very " * 10 + "wide communication in which " + "x " * 70,
+             "a system of " + "very " * 10 + "wide communication"),
         ]
         for gloss, expected in cases:
             with self.subTest(gloss=gloss[:40]):
                 cleaned = bd.clean_gloss(gloss)
                 self.assertEqual(cleaned, expected)
                 self.assertLessEqual(len(cleaned), bd.LONGEST_GLOSS)
+
+
+class EditorsLists(unittest.TestCase):
+    def write(self, text):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        path = Path(folder.name) / "list.txt"
+        path.write_text(text, encoding="utf-8")
+        return path
+
+    def test_first_senses_reorder_and_base_only(self):
+        wordnet = bd.WordNet(FIXTURES / "wordnet")
+        chosen, base_only = bd.read_first_senses(
+            self.write("# comment\nheart\tn\t2\nhearts\tbase\n"), wordnet)
+        self.assertEqual(chosen, {("heart", "n"): [2]})
+        self.assertEqual(base_only, {"hearts"})
+        wordnet.first_senses = chosen
+        builder = fixture_builder(wordnet)
+        builder.build({"heart"})
+        # WordNet's second sense, the organ, now comes before the locus of feelings.
+        self.assertEqual(builder.lemmas["heart"][0][1][0],
+                         "the hollow muscular organ that pumps the blood")
+
+    def test_bad_lines_name_the_file_and_line(self):
+        wordnet = bd.WordNet(FIXTURES / "wordnet")
+        cases = {
+            "first": ["heart\tn\t9\n", "heart\tq\t1\n", "heart\tn\n",
+                      "heart\tn\t1\nheart\tn\t2\n"],
+            "curated": ["you\tx\tsomeone\n", "You\tp\tsomeone\n", "you\tp\n"],
+        }
+        for kind, texts in cases.items():
+            for text in texts:
+                with self.subTest(kind=kind, text=text):
+                    path = self.write(text)
+                    read = (lambda: bd.read_first_senses(path, wordnet)) if kind == "first" \
+                        else (lambda: bd.read_curated(path))
+                    with self.assertRaises(SystemExit) as raised:
+                        read()
+                    self.assertIn(f"{path}:", str(raised.exception))
+
+    def test_a_curated_sense_must_pass_the_content_policy(self):
+        wordnet = bd.WordNet(FIXTURES / "wordnet")
+        policy = bd.SensePolicy(wordnet, FIXTURE_LISTS["lexicon_path"])
+        with self.assertRaises(SystemExit):
+            bd.Builder(wordnet, policy, {"zzz": [("n", "an obscene word")]})
 
 
 class Errors(unittest.TestCase):
