@@ -489,6 +489,8 @@ class Builder:
         self.lemmas = {}
         # lemma -> whether all its senses name a person, place or body
         self.proper_only = {}
+        # lemma -> its senses that name one, shown only where nothing else is
+        self.proper_groups = {}
         # word -> (base, parts) for words whose base differs from them
         self.words = {}
         # words shown with senses of their own (a lemma line under their own key)
@@ -547,6 +549,7 @@ class Builder:
             curated[-1][1].append(gloss)
         groups = merge_groups(curated, common)
         self.proper_only[lemma] = not groups and bool(proper)
+        self.proper_groups[lemma] = merge_groups(proper, [])
         if not groups:
             groups = merge_groups(proper, [])
         self.lemmas[lemma] = groups
@@ -572,6 +575,8 @@ class Builder:
                 senses = sum(len(wn.index[part][base]) for part in parts)
                 candidates.append((self.proper_only[base], -score, -senses, base, parts))
         own = bool(self.lemma_entry(word))
+        if not candidates and not own:
+            return self._add_names_only(word, reached)
         if candidates:
             proper_base, score, _, base, parts = min(candidates)
             # A word whose own senses are all names shows its base form's instead, and so
@@ -586,6 +591,20 @@ class Builder:
         if own:
             self.own.add(word)
         return own or word in self.words
+
+    def _add_names_only(self, word, reached):
+        """A word its base forms know only as names ("protestants": "protestant" the
+        adjective keeps no names, but the noun is only a name) shows those names."""
+        names = []
+        for base, parts in reached.items():
+            groups = [g for g in self.proper_groups.get(base, []) if g[0] in parts]
+            if groups:
+                names.append((-sum(self.wordnet.count(base, p) for p in parts), base, groups))
+        if not names:
+            return False
+        self.lemmas[word] = min(names)[2]
+        self.own.add(word)
+        return True
 
     def _own_never_used(self, word, base, parts):
         """Whether the word is a form of its base ("hearts", "jumping", "sent") whose own
@@ -606,11 +625,13 @@ class Builder:
         displaced = {word for word in self.words
                      if self.lemmas.get(word) and word not in self.own
                      and (self.proper_only[word] or word in self.base_only)}
-        for word, (base, _) in list(self.words.items()):
+        for word, (base, parts) in list(self.words.items()):
             if base in displaced and word not in displaced:
+                # The inflection keeps its base form's senses, under its own key.
                 del self.words[word]
                 if word not in self.own:
-                    self.unknown.append(word)
+                    self.lemmas[word] = [g for g in self.lemmas[base] if g[0] in parts]
+                    self.own.add(word)
         self.unknown.sort()
         return self.own | {base for base, _ in self.words.values()}
 
