@@ -144,6 +144,7 @@ class WordNet:
         self.sense_counts = {}
         # (lemma, part) -> the sense numbers an editor put first (first_senses.txt)
         self.first_senses = {}
+        self._ranked, self._rank = None, {}
         for part, name in PART_FILES.items():
             self.index[part] = self._read_index(folder / f"index.{name}")
             self.synsets[part] = self._read_synsets(folder / f"data.{name}")
@@ -257,6 +258,14 @@ class WordNet:
                         and stem[-1] not in VOWELS):
                     add(stem[:-1])
         return found
+
+    def chosen_parts(self, lemma):
+        """The parts of speech of the lemma that first_senses.txt lists, in its order."""
+        if self._ranked is not self.first_senses:
+            self._rank = {key: i for i, key in enumerate(self.first_senses)}
+            self._ranked = self.first_senses
+        return sorted((p for p in PARTS if (lemma, p) in self._rank),
+                      key=lambda p: self._rank[(lemma, p)])
 
     def _takes_no_bare_suffix(self, verb):
         """Whether -ed and -ing never follow the verb as it is: a short verb ending in one
@@ -502,9 +511,12 @@ class Builder:
         lists of (part, [gloss...]) in the order the parts are shown."""
         wn, policy = self.wordnet, self.policy
         common, proper = [], []
+        # Parts an editor chose come first, in the order of the file.
+        listed = wn.chosen_parts(lemma)
+
         def part_order(part):
-            chosen = (lemma, part) in wn.first_senses
-            return (not chosen, -self._part_weight(lemma, part), PARTS.index(part))
+            chosen = listed.index(part) if part in listed else len(listed)
+            return (chosen, -self._part_weight(lemma, part), PARTS.index(part))
 
         for part in sorted(PARTS, key=part_order):
             kept = {True: [], False: []}
