@@ -19,7 +19,8 @@ curated_senses.txt gives them senses; the game says so when one is tapped.
 Per base form the file keeps each part of speech with up to three senses, most used first
 (by tagged occurrences; senses never tagged with the synsets the word heads first), or in
 the order first_senses.txt sets where WordNet's misleads: the gloss without its example
-sentences, whole clauses up to MAX_GLOSS characters. Senses naming one person, place or
+sentences, whole clauses up to MAX_GLOSS characters (a long single clause ends before a
+clause that only narrows it). Senses naming one person, place or
 body (WordNet's instances, capitalised lemmas) are kept only when nothing else is, and
 offensive senses never (WordNet's usage domains and offensive_glosses.txt, SensePolicy).
 Curated senses come first. The game picks three senses for a word from the parts of speech
@@ -726,7 +727,8 @@ def build(wordnet_folder, assets, curated_path=None, lexicon_path=None, first_se
             f"Senses of function words and others WordNet lacks: tools/definitions/{CURATED_FILE}.",
             "Built by tools/definitions/build_definitions.py; do not edit by hand."]
     licence = ("The word definitions in definitions.txt are taken from WordNet 3.0 (as packaged\n"
-               "by Debian in wordnet-base), shortened to their first senses without examples.\n"
+               "by Debian in wordnet-base), shortened to their first senses without examples;\n"
+               f"the senses of tools/definitions/{CURATED_FILE} are this project's own.\n"
                "WordNet's licence:\n\n" + wordnet.licence())
     unknown = set(builder.unknown)
     levels_unknown = sorted(level_words & unknown)
