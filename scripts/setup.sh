@@ -7,7 +7,7 @@ packages=(
   # the build
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev libglib2.0-dev
+  nlohmann-json3-dev libutf8proc-dev libcurl4-openssl-dev libnotify-dev libglib2.0-dev
   # the game's fonts (the game uses the system's) and the tests
   fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 xvfb xdotool openbox x11-utils dbus-daemon

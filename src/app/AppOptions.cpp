@@ -39,7 +39,7 @@ struct Row {
 };
 
 // The screens --screen opens.
-const std::string kScreenIds[] = {"main", "pack", "level", "game"};
+const std::string kScreenIds[] = {"main", "pack", "level", "game", "settings"};
 
 std::string NotA(const std::string& value, const char* what) {
     return "'" + value + "' is not " + what;
@@ -102,7 +102,7 @@ const std::vector<Row>& Rows() {
          kNotConsole,
          [](const std::string& v, AppOptions& o) {
              if (std::find(std::begin(kScreenIds), std::end(kScreenIds), v) == std::end(kScreenIds))
-                 return NotA(v, "main, pack, level or game");
+                 return NotA(v, "main, pack, level, game or settings");
              o.screen = v;
              return std::string();
          }},
@@ -249,7 +249,8 @@ std::string AppUsage(const std::string& program) {
            "                      headless, the frames' size in pixels (default: 1080x1920)\n"
            "  --scene NAME        open Main_Grid (the game, default) or Showcase (the engine's "
            "showcase)\n"
-           "  --screen ID         open the game on main (default), pack, level or game\n"
+           "  --screen ID         open the game on main (default), pack, level, game or\n"
+           "                      settings\n"
            "  --popup ID          show a popup over the screen: level_complete, "
            "not_enough_coins,\n"
            "                      extra_words, daily_gift, reward_success, reward_fail or\n"

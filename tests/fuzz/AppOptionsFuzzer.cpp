@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(fitsScreen || (o.windowWidth >= 64 && o.windowWidth <= 16384));
     Check(fitsScreen || (o.windowHeight >= 64 && o.windowHeight <= 16384));
     Check(o.screen.empty() || o.screen == "main" || o.screen == "pack" || o.screen == "level" ||
-          o.screen == "game");
+          o.screen == "game" || o.screen == "settings");
     Check(o.link.empty() || o.link.rfind("lexora:", 0) == 0);
     Check(o.scene == "Main_Grid" || o.scene == "Showcase");
     const Lexora::ParsedOptions again = Lexora::ParseAppOptions(WrittenOut(o));
