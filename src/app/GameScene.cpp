@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "app/GameAdapters.h"
 #include "app/GameScreen.h"
 #include "app/GameTemplates.h"
+#include "app/KeyHelp.h"
 #include "app/StartScreen.h"
 #include "app/Theme.h"
 #include "app/TopBarBuilder.h"
@@ -34,6 +36,7 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/ModalScope.h"
 #include "platform/RecyclingList.h"
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
@@ -43,6 +46,7 @@
 #include "playfield/WordBoardList.h"
 #include "services/DesktopServices.h"
 #include "ui/CoinController.h"
+#include "ui/FocusRing.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
 #include "ui/popups/DefinitionTaps.h"
@@ -75,9 +79,11 @@ public:
 
     GameScreen& Compose() {
         const MenuSettings& menus = options_.menus;
+        // Sound and music on elements of their own: each owns an audio source, so one
+        // switch (or volume) never reaches the other.
         Element* audio = canvas_.CreateChild("Audio");
-        audio->AddComponent<SoundManager>();
-        audio->AddComponent<MusicPlayer>();
+        audio->CreateChild("Sound")->AddComponent<SoundManager>();
+        audio->CreateChild("Music")->AddComponent<MusicPlayer>();
         sounds_ = canvas_.CreateChild("SoundCues")->AddComponent<SoundCues>();
         saves_ = canvas_.CreateChild("SaveManager")->AddComponent<Quillfeather::SaveManager>();
 
@@ -350,10 +356,35 @@ private:
             if (screen) screen->OnWordResolved();
         });
         WirePopups();
+        WireKeys();
         view.ApplyTheme(gameTheme_);
         // A new player's switches were turned on as the controller woke.
         if (SoundManager* sound = SoundManager::instance.Get()) sound->UpdateButtons();
         if (MusicPlayer* music = MusicPlayer::instance.Get()) music->UpdateButtons();
+    }
+
+    /// The keyboard: the popups own the keys while one shows, the game screen's buttons
+    /// that are not letters have keys, a focus ring moves over the buttons, F1 shows help.
+    void WireKeys() {
+        GameScreen& view = *game_.view;
+        for (int i = 0; i < 3; ++i) view.hintButtons[i] = game_.hintButtons[i];
+        if (Element* shuffle = game_.screen->RectT()->FindInSubtree(Names::kShuffleButton))
+            view.shuffleButton = shuffle->GetComponent<Platform::Button>();
+
+        auto* scope = popups_->root.AddComponent<Platform::ModalScope>();
+        Platform::Ref<PopupController> popups(&popups_->controller);
+        scope->holding = [popups] {
+            const PopupController* p = popups.Get();
+            return p && p->TopPopupId().has_value();
+        };
+        Platform::Ref<GameScreen> screen(&view);
+        scope->onKey = [screen](const Platform::KeyEvent& event) {
+            GameScreen* s = screen.Get();
+            return s && s->OnPopupKey(event);
+        };
+
+        auto* ring = canvas_.CreateChild("Keyboard")->AddComponent<FocusRing>();
+        ring->toggleHelp = [help = std::make_shared<KeyHelp>(canvas_)] { help->Toggle(); };
     }
 
     void WirePopups() {

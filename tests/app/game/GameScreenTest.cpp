@@ -327,7 +327,8 @@ TEST(GameSceneLoadTest, TheSceneLoadsByNameAndPlaysWithoutComplaint) {
     ASSERT_TRUE(game->CurrentActiveLevel());
     EXPECT_EQ(game->CurrentActiveLevel()->levelData->GameLevelNumber, 1);
     // The sound and music players outlive the scene.
-    EXPECT_NE(engine.PersistentRoot().FindChild("Audio"), nullptr);
+    EXPECT_NE(engine.PersistentRoot().FindChild("Sound"), nullptr);
+    EXPECT_NE(engine.PersistentRoot().FindChild("Music"), nullptr);
     for (const auto& word : game->CurrentActiveLevel()->levelData->Words())
         game->OnWordSelected(word.Word);
     app.Step(150);
