@@ -272,8 +272,8 @@ class Bot:
             self.play_level(number, self.levels[number - 1])
         self.console.do("tick 1")
         self.settle()
-        # Starting the next level counts the advert down without saving.
-        self.check_totals(self.console.last, countdown=False)
+        # Starting the next level counts the advert down, and saves the count.
+        self.check_totals(self.console.last)
         self.check_log("the end")
 
 

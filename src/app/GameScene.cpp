@@ -203,7 +203,17 @@ private:
         Element* element = canvas_.CreateChild(Names::kController);
         element->SetActive(false);
         controller_ = element->AddComponent<GameController>();
-        if (options_.catalogue) controller_->Configure(std::move(*options_.catalogue));
+        if (options_.catalogue) {
+            // The level spacing of interstitials is the services' pacing, like their timing.
+            if (const DesktopServices* services = options_.run.services) {
+                const auto& pacing = services->Settings().ads.pacing;
+                GameSettings& game = options_.catalogue->settings;
+                game.numLevelsTillFirstAd = pacing.levelsBeforeFirstInterstitial;
+                game.numLevelsTillAd = pacing.levelsBetweenInterstitials;
+                game.numLevelsTillAdHigher = pacing.levelsBetweenInterstitials;
+            }
+            controller_->Configure(std::move(*options_.catalogue));
+        }
         sceneUI_ = element->AddComponent<SceneUI>();
         GameNeighbours& n = controller_->Neighbours();
         n.wordBoardGrid = game_.grid;

@@ -160,6 +160,8 @@ void GameController::ShowStartedLevel(const ActiveLevel& active) {
         if (auto* ads = Need(neighbours.adController, "AdController")) ads->ShowInterstitialAd();
     }
     --numLevelsTillAdShows;
+    // Kept at once: a game closed before the level's first save would show the advert again.
+    SaveGame();
 
     currentActiveLevel = active;
     statistics.SetPlaying(true);

@@ -123,6 +123,10 @@ void AddServices(const SceneServicesInput& in) {
     if (AdController* ads = AdController::Instance.Get()) {
         if (in.popups) ads->popupController = &in.popups->controller;
         if (in.game) in.game->Neighbours().adController = ads;
+        ads->playSeconds = [game] {
+            const GameController* g = game.Get();
+            return g ? static_cast<double>(g->GetStatistics().Figures().secondsPlayed) : 0.0;
+        };
     }
     if (engine && services.ads) {
         HouseAdSources sources;
