@@ -14,6 +14,7 @@
 #include "app/StartScreen.h"
 #include "app/Theme.h"
 #include "app/TopBarBuilder.h"
+#include "app/Tutorial.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/PopupLayer.h"
 #include "app/scenes/GameScenePreload.h"
@@ -392,6 +393,12 @@ private:
             GameScreen* s = screen.Get();
             return s && s->OnPopupKey(event);
         };
+
+        auto* tutorial = canvas_.CreateChild("Tutorial")->AddComponent<Tutorial>();
+        tutorial->game = controller_;
+        tutorial->wheel = game_.wheel;
+        tutorial->screens = screens_;
+        tutorial->layer = game_.screen->RectT();
 
         auto* ring = canvas_.CreateChild("Keyboard")->AddComponent<FocusRing>();
         ring->toggleHelp = [help = std::make_shared<KeyHelp>(canvas_)] { help->Toggle(); };

@@ -383,7 +383,9 @@ struct HouseAdsConsole : Console {
         std::ofstream(data.Path() + "/settings.json")
             << R"({"ads":{"house":{"appOpen":{"fillRate":0.0},)"
                R"("interstitial":{"fillRate":1.0,"loadDelaySeconds":0.1},)"
-               R"("interstitialCloseAfterSeconds":3}}})";
+               R"("interstitialCloseAfterSeconds":3},)"
+               R"("pacing":{"levelsBeforeFirstInterstitial":1,"levelsBetweenInterstitials":3,)"
+               R"("playMinutesBeforeFirstInterstitial":0,"playMinutesBetweenInterstitials":0}}})";
         SessionOptions o = Options();
         o.adsOff = false;
         session = std::make_unique<ConsoleSession>(o);

@@ -136,6 +136,12 @@ TEST(ServicesScene, MinimisedTheRemindersShowRestoredTheAppOpenAdvertIsTriedAgai
     EXPECT_TRUE(notifications.ShownCount() == 1 ||
                 scene.Logged("[Reminders] No desktop notification service is reachable"));
 
+    // Back after a minute: restoring a window is not opening the game.
+    AppPause::Set(false);
+    EXPECT_FALSE(scene.Logged("Paush Status False So Showing App Open"));
+    EXPECT_TRUE(scene.Logged("no app-open advert"));
+    AppPause::Set(true);
+    scene.Eng().Clock().Advance(31LL * 60'000);
     AppPause::Set(false);
     EXPECT_TRUE(scene.Logged("Paush Status False So Showing App Open"));
     EXPECT_FALSE(ads->m_game_started);
