@@ -380,7 +380,7 @@ private:
         GameScreen& view = *game_.view;
         for (int i = 0; i < 3; ++i) view.hintButtons[i] = game_.hintButtons[i];
         if (Element* shuffle = game_.screen->RectT()->FindInSubtree(Names::kShuffleButton))
-            view.shuffleButton = shuffle->GetComponent<Platform::Button>();
+            view.shuffleButton = shuffle->GetComponentInChildren<Platform::Button>(true);
 
         auto* scope = popups_->root.AddComponent<Platform::ModalScope>();
         Platform::Ref<PopupController> popups(&popups_->controller);

@@ -39,9 +39,13 @@ WorldBox BoxOf(const Element& element) {
 }  // namespace
 
 void FocusRing::Awake() {
-    // The ring lies over everything, in the tree that survives scene loads.
-    Platform::Engine* engine = GetEngine();
-    Element* ring = engine->PersistentRoot().CreateChild("FocusRing");
+    Ring();
+}
+
+Element* FocusRing::Ring() {
+    if (Element* ring = ring_.Get(); ring && !ring->IsDestroyRequested()) return ring;
+    // Made again when the overlay it was drawn in has gone with it.
+    Element* ring = GetEngine()->PersistentRoot().CreateChild("FocusRing");
     ring->SetAnchors({0, 0}, {0, 0});
     for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
         Element* bar = ring->CreateChild(side);
@@ -51,6 +55,7 @@ void FocusRing::Awake() {
     }
     ring->SetActive(false);
     ring_ = ring;
+    return ring;
 }
 
 void FocusRing::OnEnable() {
@@ -199,14 +204,21 @@ void FocusRing::LateUpdate() {
 }
 
 void FocusRing::Place() {
-    Element* ring = ring_.Get();
-    if (!ring) return;
     Button* button = Focused();
-    ring->SetActive(button != nullptr);
-    if (!button) return;
+    if (!button) {
+        if (Element* ring = ring_.Get()) ring->SetActive(false);
+        return;
+    }
+    Element* ring = Ring();
+    // Drawn inside the overlay that owns the input, in front of all of it (an overlay may
+    // keep itself in front of its siblings); over the whole tree without one.
+    Platform::Engine& engine = *GetEngine();
+    Element* parent = engine.InputRoot();
+    if (!parent) parent = &engine.PersistentRoot();
+    if (ring->Parent() != parent) ring->SetParent(parent, /*keepWorldPlacement=*/false);
+    ring->SetActive(true);
     ring->SetAsLastSibling();
     const WorldBox box = BoxOf(*button->GetElement());
-    Element* parent = ring->Parent();
     const Vec2 min = parent->WorldToLocal(box.min) - Vec2{ringMargin, ringMargin};
     const Vec2 max = parent->WorldToLocal(box.max) + Vec2{ringMargin, ringMargin};
     const Vec2 size = max - min;

@@ -51,6 +51,7 @@ private:
     void MoveTowards(Platform::Vec2 direction);
     bool PressFocused();
     void Place();
+    Platform::Element* Ring();
     bool Usable(Platform::Button& button) const;
 
     Platform::Ref<Platform::Button> focused_;
