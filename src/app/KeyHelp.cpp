@@ -18,9 +18,12 @@ namespace {
 constexpr Color kBackdrop{0.02f, 0.03f, 0.08f, 0.86f};
 constexpr Color kPanel = Color::Hex(0x1E1B3A);
 constexpr Color kKeyInk = Color::Hex(0xFFD34D);
-constexpr float kLineHeight = 62;
-constexpr float kPanelWidth = 940;
+constexpr float kLineHeight = 76;
+constexpr float kPanelWidth = 1000;
+constexpr float kKeyWidth = 330;
 constexpr int kTextSize = 38;
+/// Descriptions may take two lines, never a size too small to read.
+constexpr int kMinWhatSize = 28;
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& KeyHelpLines() {
@@ -64,12 +67,18 @@ void KeyHelp::Toggle() {
     Label(*Child(*panel, "Title", {0, height / 2 - kLineHeight}, {kPanelWidth, kLineHeight}),
           "Keys", kTextSize + 8, Color::White());
     float y = height / 2 - 2 * kLineHeight;
+    const float whatWidth = kPanelWidth - kKeyWidth - 90;
     for (const auto& [key, what] : lines) {
-        Label(*Child(*panel, "Key", {-kPanelWidth / 4 - 40, y}, {kPanelWidth / 2 - 60, kLineHeight}),
+        Label(*Child(*panel, "Key", {-kPanelWidth / 2 + 30 + kKeyWidth / 2, y},
+                     {kKeyWidth, kLineHeight}),
               key, kTextSize, kKeyInk, Platform::TextAnchor::MiddleRight);
-        Label(*Child(*panel, "What", {kPanelWidth / 4 - 10, y}, {kPanelWidth / 2 + 20, kLineHeight}),
-              what, kTextSize - 6, Color::White(), Platform::TextAnchor::MiddleLeft)
-            ->SetBestFit(true);
+        Platform::Text* text =
+            Label(*Child(*panel, "What", {kPanelWidth / 2 - 30 - whatWidth / 2, y},
+                         {whatWidth, kLineHeight}),
+                  what, kTextSize - 4, Color::White(), Platform::TextAnchor::MiddleLeft);
+        text->SetWrapLines(true);
+        text->SetBestFit(true);
+        text->SetBestFitRange(kMinWhatSize, kTextSize - 4);
         y -= kLineHeight;
     }
     panel_ = root;

@@ -33,8 +33,8 @@ constexpr float kHandSize = 96;
 constexpr Vec2 kTipSize{900, 86};
 constexpr Vec2 kSkipSize{150, 70};
 constexpr int kTipFontSize = 36;
-/// The tip's place: this far above the wheel's top edge.
-constexpr float kTipAboveWheel = 70;
+/// The tip's place: this far below the top of the game screen.
+constexpr float kTipBelowTop = 280;
 
 Vec2 WorldCentre(const Element& element) {
     const Platform::Rect r = element.GetRect();
@@ -79,14 +79,13 @@ void Tutorial::Update() {
     const Step wanted = Wanted();
     if (wanted != showing_) Show(wanted);
     if (showing_ == Step::Drag) MoveHand();
-    const LetterWheel* letters = wheel.Get();
+    // The tip sits under the top bar, above the board: clear of the wheel and of the
+    // buttons around it, which it must never cover.
     Element* tip = tip_.Get();
-    Element* wheelElement = letters ? letters->GetElement() : nullptr;
-    if (tip && wheelElement) {
-        const Element& w = *wheelElement;
-        const Vec2 centre = WorldCentre(w);
-        const Vec2 top = w.LocalToWorld({0, w.GetRect().y + w.GetRect().height});
-        tip->SetPosition({centre.x, top.y + kTipAboveWheel, 0});
+    if (const Element* screen = layer.Get(); tip && screen) {
+        const Platform::Rect r = screen->GetRect();
+        tip->SetPosition(
+            Platform::Vec3(screen->LocalToWorld({r.x + r.width / 2, r.y + r.height - kTipBelowTop})));
     }
 }
 
