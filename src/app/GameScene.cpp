@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/Backgrounds.h"
+#include "app/CoinTotal.h"
 #include "app/ElementHelpers.h"
 #include "app/GameAdapters.h"
 #include "app/GameScreen.h"
@@ -393,6 +394,8 @@ private:
             GameScreen* s = screen.Get();
             return s && s->OnPopupKey(event);
         };
+
+        BuildCoinTotal(*main_.screen->RectT(), menuTheme_, controller_);
 
         auto* tutorial = canvas_.CreateChild("Tutorial")->AddComponent<Tutorial>();
         tutorial->game = controller_;

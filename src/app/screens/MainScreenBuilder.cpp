@@ -117,8 +117,9 @@ MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuS
 
     Element* points = FromTop(screen, Names::kGamePoints, {0, layout.pointsY}, {600, 70});
     Picture(*Child(*points, "star", {-150, 0}, {60, 60}), Sprites::Get("star"), theme.coinGold);
-    parts.gamePointsText = Label(*Child(*points, "amount", {-20, 0}, {180, 70}), "0", 48,
-                                 Color::White(), Platform::TextAnchor::MiddleCenter);
+    // The number ends a space before the caption, however many digits it has.
+    parts.gamePointsText = Label(*Child(*points, "amount", {-72, 0}, {180, 70}), "0", 48,
+                                 Color::White(), Platform::TextAnchor::MiddleRight);
     Label(*Child(*points, "caption", {140, 0}, {220, 70}), "points", 40, theme.subtitle,
           Platform::TextAnchor::MiddleLeft);
     return parts;

@@ -226,8 +226,9 @@ void LevelCompletePopup::OnBackClicked() {
 }
 
 std::string LevelCompletePopup::BonusWordsLine(int words, int coins) {
-    if (words <= 0) return "No bonus words: extra words pay coins";
-    return Counted(words, "bonus word", "bonus words") + ": +" + Counted(coins, "coin", "coins");
+    // Short enough to stay clear of the coin drawn at the line's left, which says "coins".
+    if (words <= 0) return "No bonus words";
+    return Counted(words, "bonus word", "bonus words") + ": +" + std::to_string(coins);
 }
 
 }  // namespace Lexora

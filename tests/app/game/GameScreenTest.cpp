@@ -145,7 +145,7 @@ TEST_F(GameScreenTest, FindingEveryWordCompletesTheLevelAndNextStartsLevelTwo) {
     EXPECT_EQ(Complete(Popups::kNextButton), "Play Level 2");
     // No bonus words: the line says so, and the panel keeps no empty band.
     EXPECT_TRUE(game.PopupPart(Popups::kLevelComplete, "BonusWords")->ActiveSelf());
-    EXPECT_EQ(Complete("BonusWords"), "No bonus words: extra words pay coins");
+    EXPECT_EQ(Complete("BonusWords"), "No bonus words");
     game.Seconds(1.0);
     EXPECT_EQ(Complete("Points"), "2");
 

@@ -130,7 +130,7 @@ TEST_F(NavigationTest, APlayerGoesFromTheMainScreenThroughTheListsIntoTheGameAnd
     game.Seconds(0.6);
     ASSERT_TRUE(game.PanelUp());
     EXPECT_EQ(Complete("LevelText"), "Level 1 Completed");
-    EXPECT_EQ(Complete("BonusWords"), "1 bonus word: +1 coin");
+    EXPECT_EQ(Complete("BonusWords"), "1 bonus word: +1");
     // The points count up from the total before the level, one step at a time, to the
     // new total; the bar fills; then the bonus-word coin lands on the counter.
     std::vector<std::string> counted{Complete("Points")};

@@ -109,10 +109,10 @@ TEST(LevelCompletePanel, TheBonusLineCountsTheWordsAndTheCoinsWithTheirPlurals) 
     const struct {
         int words, coins;
         const char* line;
-    } cases[] = {{0, 0, "No bonus words: extra words pay coins"},
-                 {1, 1, "1 bonus word: +1 coin"},
-                 {2, 2, "2 bonus words: +2 coins"},
-                 {3, 6, "3 bonus words: +6 coins"}};
+    } cases[] = {{0, 0, "No bonus words"},
+                 {1, 1, "1 bonus word: +1"},
+                 {2, 2, "2 bonus words: +2"},
+                 {3, 6, "3 bonus words: +6"}};
     for (const auto& c : cases)
         EXPECT_EQ(LevelCompletePopup::BonusWordsLine(c.words, c.coins), c.line) << c.words;
 }
@@ -133,7 +133,7 @@ TEST(LevelCompletePanel, TheControllersRecordOfARealCompletion) {
     auto& p = *scene.popup;
     EXPECT_EQ(scene.Text(p.levelText), "Level 1 Completed");
     EXPECT_EQ(scene.Text(p.meterText), "1 / 3");
-    EXPECT_EQ(scene.Text(p.extraWordsText), "2 bonus words: +2 coins");
+    EXPECT_EQ(scene.Text(p.extraWordsText), "2 bonus words: +2");
     EXPECT_EQ(scene.Text(p.nextLevelButtonText), "Play Level 2");
     scene.Seconds(3);
     EXPECT_EQ(scene.Text(p.gamePointsText), "5");
