@@ -1,6 +1,4 @@
 #include "app/GameScreen.h"
-#include "platform/Engine.h"
-#include "platform/Button.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +9,9 @@
 #include "content/LevelData.h"
 #include "game/GameController.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"

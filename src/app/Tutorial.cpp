@@ -84,8 +84,8 @@ void Tutorial::Update() {
     Element* tip = tip_.Get();
     if (const Element* screen = layer.Get(); tip && screen) {
         const Platform::Rect r = screen->GetRect();
-        tip->SetPosition(
-            Platform::Vec3(screen->LocalToWorld({r.x + r.width / 2, r.y + r.height - kTipBelowTop})));
+        tip->SetPosition(Platform::Vec3(
+            screen->LocalToWorld({r.x + r.width / 2, r.y + r.height - kTipBelowTop})));
     }
 }
 
@@ -108,7 +108,9 @@ void Tutorial::Skip() {
 }
 
 void Tutorial::Done(Step step) {
-    const char* key = step == Step::Drag ? kDragKey : step == Step::Typing ? kTypingKey : kMeaningKey;
+    const char* key = step == Step::Drag     ? kDragKey
+                      : step == Step::Typing ? kTypingKey
+                                             : kMeaningKey;
     GetEngine()->Prefs().SetInt(key, 1);
     if (showing_ == step) Show(Step::None);
 }
@@ -128,8 +130,9 @@ void Tutorial::Show(Step step) {
     const char* text = step == Step::Drag     ? kDragTip
                        : step == Step::Typing ? kTypingTip
                                               : kMeaningTip;
-    tipText_ = Label(*Child(*tip, "text", {-kSkipSize.x / 2, 0}, kTipSize - Vec2{kSkipSize.x + 40, 10}),
-                     text, kTipFontSize, Color::White());
+    tipText_ =
+        Label(*Child(*tip, "text", {-kSkipSize.x / 2, 0}, kTipSize - Vec2{kSkipSize.x + 40, 10}),
+              text, kTipFontSize, Color::White());
     tipText_->SetBestFit(true);
     Element* skip = Child(*tip, kSkip, {kTipSize.x / 2 - kSkipSize.x / 2 - 10, 0}, kSkipSize);
     Platform::Image* face =
@@ -175,8 +178,8 @@ void Tutorial::MoveHand() {
     hand->SetActive(true);
     // Along the path in the first three quarters of the loop, resting on the last letter after.
     const double loop = std::fmod(GetEngine()->Time().Time() - shownAt_, kHandLoopSeconds);
-    const double along = std::min(1.0, loop / (kHandLoopSeconds * 0.75)) *
-                         static_cast<double>(path.size() - 1);
+    const double along =
+        std::min(1.0, loop / (kHandLoopSeconds * 0.75)) * static_cast<double>(path.size() - 1);
     const std::size_t from = std::min(path.size() - 1, static_cast<std::size_t>(along));
     const std::size_t to = std::min(path.size() - 1, from + 1);
     const float f = static_cast<float>(along - static_cast<double>(from));

@@ -47,7 +47,8 @@ public:
     static constexpr const char* kHand = "TutorialHand";
     static constexpr const char* kTip = "TutorialTip";
     static constexpr const char* kSkip = "TutorialSkip";
-    static constexpr const char* kTypingTip = "Tip: you can also type the letters, then press Enter";
+    static constexpr const char* kTypingTip =
+        "Tip: you can also type the letters, then press Enter";
     static constexpr const char* kMeaningTip = "Tap a found word to see what it means";
     static constexpr const char* kDragTip = "Drag across the letters to make a word";
     static constexpr double kMeaningSeconds = 6;

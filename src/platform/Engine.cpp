@@ -4,13 +4,13 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/ModalScope.h"
 #include "platform/AlphaGroup.h"
 #include "platform/AudioDevice.h"
 #include "platform/Component.h"
 #include "platform/DataDirectory.h"
 #include "platform/FontEngine.h"
 #include "platform/Graphic.h"
+#include "platform/ModalScope.h"
 #include "platform/Preferences.h"
 #include "platform/TextAssets.h"
 
@@ -527,8 +527,7 @@ void Engine::KeyPress(const KeyEvent& event) {
 }
 
 void Engine::Internal_AddModal(ModalScope* scope) {
-    if (std::find(modals_.begin(), modals_.end(), scope) == modals_.end())
-        modals_.push_back(scope);
+    if (std::find(modals_.begin(), modals_.end(), scope) == modals_.end()) modals_.push_back(scope);
 }
 
 void Engine::Internal_RemoveModal(ModalScope* scope) {

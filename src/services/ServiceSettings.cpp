@@ -77,7 +77,8 @@ Check Address(bool allowEmpty) {
 }
 
 Check Boolean() {
-    return [](const json& v) -> std::string { return v.is_boolean() ? "" : "must be true or false"; };
+    return
+        [](const json& v) -> std::string { return v.is_boolean() ? "" : "must be true or false"; };
 }
 
 template <typename V>

@@ -42,9 +42,9 @@ struct ServiceSettings {
             int levelsBetweenInterstitials = 4;      // at most one per this many level starts
             double playMinutesBeforeFirstInterstitial = 10;  // of a new player's play
             double playMinutesBetweenInterstitials = 4;
-            bool appOpenOnFirstStart = false;        // an app-open card at a new player's first start
-            double appOpenMinHoursApart = 24;        // between two app-open cards
-            double appOpenMinMinutesAway = 30;       // a window restored sooner shows none
+            bool appOpenOnFirstStart = false;   // an app-open card at a new player's first start
+            double appOpenMinHoursApart = 24;   // between two app-open cards
+            double appOpenMinMinutesAway = 30;  // a window restored sooner shows none
         } pacing;
     } ads;
     struct Attribution {

@@ -161,7 +161,8 @@ void FocusRing::Step(int direction) {
     const auto it = std::find(buttons.begin(), buttons.end(), Focused());
     const int count = static_cast<int>(buttons.size());
     int index = direction > 0 ? 0 : count - 1;
-    if (it != buttons.end()) index = (static_cast<int>(it - buttons.begin()) + direction + count) % count;
+    if (it != buttons.end())
+        index = (static_cast<int>(it - buttons.begin()) + direction + count) % count;
     focused_ = buttons[static_cast<std::size_t>(index)];
     shown_ = true;
     Place();

@@ -2,16 +2,16 @@
 
 #include <thread>
 
-#include "platform/Preferences.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
-#include "services/ads/RewardedAdButton.h"
 #include "platform/DataDirectory.h"
 #include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Preferences.h"
 #include "services/DesktopServices.h"
 #include "services/LoopbackHttpServer.h"
 #include "services/ads/AdController.h"
 #include "services/ads/HouseAdNetwork.h"
+#include "services/ads/RewardedAdButton.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsUploader.h"
 #include "services/analytics/EventLog.h"

@@ -13,8 +13,9 @@
 // Time is real time (the network's own clock), so a paused game does not stop a card.
 //
 // The card owns the input while it shows (keys included). onClosed is called exactly once
-// per card: by the close button (or Enter or Escape once closing is allowed), or with "not completed" when the card is destroyed some other way, so the
-// network never waits for a card that is gone.
+// per card: by the close button (or Enter or Escape once closing is allowed), or with "not
+// completed" when the card is destroyed some other way, so the network never waits for a card that
+// is gone.
 
 #include <functional>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "app/popups/NotEnoughCoinsPanel.h"
 
-#include "app/popups/PopupShapes.h"
-
 #include <string>
+
+#include "app/popups/PopupShapes.h"
 #include "platform/Button.h"
-#include "ui/popups/Popup.h"
 #include "platform/Element.h"
-#include "platform/Text.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "ui/popups/Popup.h"
 
 namespace Lexora {
 
@@ -19,10 +19,9 @@ using Platform::Vec2;
 MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& theme,
                                       const PopupSettings& settings,
                                       const PopupServices& services) {
-    MessagePanel panel =
-        BuildMessagePanel(layer, PopupNames::kNotEnoughCoins,
-                          {"Not Enough Coins", VideoOffer::kNoAdverts, "OK"},
-                          settings.notEnoughCoins, theme, settings, services);
+    MessagePanel panel = BuildMessagePanel(layer, PopupNames::kNotEnoughCoins,
+                                           {"Not Enough Coins", VideoOffer::kNoAdverts, "OK"},
+                                           settings.notEnoughCoins, theme, settings, services);
     auto* offer = panel.popup.GetElement()->AddComponent<VideoOffer>();
     offer->message = &panel.message;
     offer->buttonLabel = panel.okButton.GetElement()->GetComponentInChildren<Platform::Text>(true);
@@ -51,11 +50,12 @@ MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& the
 
 void VideoOffer::Refresh() {
     offering_ = ready && ready();
-    const std::string note =
-        offering_ ? "You need more coins for that. Watch a short video to earn " +
-                        std::to_string(rewardCoins) + " coins, or find extra words and finish levels."
-        : ready ? kNoVideo
-                : kNoAdverts;
+    const std::string note = offering_
+                                 ? "You need more coins for that. Watch a short video to earn " +
+                                       std::to_string(rewardCoins) +
+                                       " coins, or find extra words and finish levels."
+                             : ready ? kNoVideo
+                                     : kNoAdverts;
     if (Platform::Text* t = message.Get()) t->SetText(note);
     if (Platform::Text* t = buttonLabel.Get())
         t->SetText(offering_ ? "Watch video +" + std::to_string(rewardCoins) : "OK");

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "platform/Button.h"
-#include "platform/ModalScope.h"
 #include "platform/Component.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
+#include "platform/ModalScope.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 

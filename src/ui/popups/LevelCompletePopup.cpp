@@ -126,9 +126,9 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
                                   : category.displayName + " Progress:");
         SetText(meterText, std::to_string(n) + " / " + std::to_string(count));
     }
-    SetText(extraWordsText, BonusWordsLine(record->extraWordsCoinsAwarded,
-                                           record->extraWordsCoinsAmountTo -
-                                               record->extraWordsCoinsAmountFrom));
+    SetText(extraWordsText,
+            BonusWordsLine(record->extraWordsCoinsAwarded,
+                           record->extraWordsCoinsAmountTo - record->extraWordsCoinsAmountFrom));
 
     Sequence sequence;
     sequence.countUp = !daily;

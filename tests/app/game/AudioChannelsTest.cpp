@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "app/SceneNames.h"
+#include "app/game/GameSceneHarness.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/SoundManager.h"
-#include "app/game/GameSceneHarness.h"
 #include "platform/Preferences.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/audio/WavFixture.h"

@@ -32,8 +32,7 @@ struct Keyboard {
     /// Whether the focused button is the named part (or lies in it).
     bool FocusOn(const Platform::Element* part) {
         const Platform::Button* b = Ring().Focused();
-        return b && part &&
-               (b->GetElement() == part || b->GetElement()->IsDescendantOf(part));
+        return b && part && (b->GetElement() == part || b->GetElement()->IsDescendantOf(part));
     }
     /// Tabs until the named button has the focus; false when a whole round never reaches it.
     bool TabTo(const Platform::Element* part) {

@@ -94,9 +94,10 @@ TEST(Tutorial, TheFirstWordOfALaterLevelTellsOnceThatWordsHaveMeanings) {
     game.Spell(words[0].Word);
     game.Frames(2);
     ASSERT_EQ(TutorialOf(game).Showing(), Tutorial::Step::Meaning);
-    EXPECT_EQ(Live(Live(game.Find(Tutorial::kTip)).FindInSubtree("text")->GetComponent<Platform::Text>())
-                  .GetText(),
-              Tutorial::kMeaningTip);
+    EXPECT_EQ(
+        Live(Live(game.Find(Tutorial::kTip)).FindInSubtree("text")->GetComponent<Platform::Text>())
+            .GetText(),
+        Tutorial::kMeaningTip);
     game.Seconds(Tutorial::kMeaningSeconds + 0.5);
     EXPECT_EQ(TutorialOf(game).Showing(), Tutorial::Step::None);
     game.Spell(words[1].Word);

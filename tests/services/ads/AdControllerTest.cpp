@@ -392,7 +392,7 @@ TEST_F(AdPacing, InterstitialsWaitForTenMinutesOfPlayThenKeepFourMinutesApart) {
     const struct {
         double played;
         bool shows;
-    } asks[] = {{0, false},   {300, false}, {599, false}, {600, true},  {601, false},
+    } asks[] = {{0, false},   {300, false}, {599, false}, {600, true}, {601, false},
                 {839, false}, {840, true},  {900, false}, {1080, true}};
     for (const auto& ask : asks) {
         SCOPED_TRACE(ask.played);
