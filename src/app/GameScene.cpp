@@ -40,6 +40,7 @@
 #include "platform/Image.h"
 #include "platform/ModalScope.h"
 #include "platform/RecyclingList.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
 #include "playfield/LetterWheel.h"
@@ -379,7 +380,10 @@ private:
     /// that are not letters have keys, a focus ring moves over the buttons, F1 shows help.
     void WireKeys() {
         GameScreen& view = *game_.view;
-        for (int i = 0; i < 3; ++i) view.hintButtons[i] = game_.hintButtons[i];
+        for (int i = 0; i < 3; ++i) {
+            view.hintButtons[i] = game_.hintButtons[i];
+            AddKeyBadge(*game_.hintButtons[i]->GetElement(), std::to_string(i + 1));
+        }
         if (Element* shuffle = game_.screen->RectT()->FindInSubtree(Names::kShuffleButton))
             view.shuffleButton = shuffle->GetComponentInChildren<Platform::Button>(true);
 
@@ -405,6 +409,16 @@ private:
 
         auto* ring = canvas_.CreateChild("Keyboard")->AddComponent<FocusRing>();
         ring->toggleHelp = [help = std::make_shared<KeyHelp>(canvas_)] { help->Toggle(); };
+    }
+
+    /// The key that presses a button, in a small badge on its top-left edge.
+    static void AddKeyBadge(Element& button, const std::string& key) {
+        constexpr float kBadge = 46;
+        Element* badge = Child(button, "KeyBadge", {0, 0}, {kBadge, kBadge});
+        badge->SetAnchors({0, 1}, {0, 1});
+        badge->SetAnchoredPosition({kBadge * 0.3f, -kBadge * 0.3f});
+        Picture(*badge, Platform::Sprites::Get("disc"), Color::Black().WithAlpha(0.6f));
+        Label(*badge, key, 30, Color::White());
     }
 
     void WirePopups() {

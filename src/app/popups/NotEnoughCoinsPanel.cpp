@@ -24,7 +24,8 @@ MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& the
                                            settings.notEnoughCoins, theme, settings, services);
     auto* offer = panel.popup.GetElement()->AddComponent<VideoOffer>();
     offer->message = &panel.message;
-    offer->buttonLabel = panel.okButton.GetElement()->GetComponentInChildren<Platform::Text>(true);
+    if (Platform::Element* ok = panel.card.FindInSubtree(PopupNames::kOkButton))
+        offer->buttonLabel = ok->GetComponentInChildren<Platform::Text>(true);
     Platform::Ref<VideoOffer> offerRef(offer);
     // After the popup's own answer (added first): the popup is closed when the video shows.
     panel.okButton.OnClick().Add([offerRef] {
