@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
+#include "platform/Slider.h"
 
 namespace Lexora {
 
@@ -76,10 +77,18 @@ void FocusRing::OnDestroy() {
     if (Element* ring = ring_.Get()) ring->Destroy();
 }
 
-bool FocusRing::Usable(Button& button) const {
+namespace {
+bool Interactable(Platform::Component& control) {
+    if (auto* button = dynamic_cast<Button*>(&control)) return button->IsInteractable();
+    if (auto* slider = dynamic_cast<Platform::Slider*>(&control)) return slider->Interactable();
+    return false;
+}
+}  // namespace
+
+bool FocusRing::Usable(Platform::Component& control) const {
     Platform::Engine& engine = *GetEngine();
-    Element* element = button.GetElement();
-    if (!button.IsActiveAndEnabled() || !button.IsInteractable() ||
+    Element* element = control.GetElement();
+    if (!control.IsActiveAndEnabled() || !Interactable(control) ||
         !Platform::Engine::IsInteractable(element) || element->IsDestroyRequested() ||
         Platform::Engine::GroupAlpha(element) < 0.05f)
         return false;
@@ -94,17 +103,20 @@ bool FocusRing::Usable(Button& button) const {
     return top == element || top->IsDescendantOf(element);
 }
 
-std::vector<Button*> FocusRing::Candidates() const {
+std::vector<Platform::Component*> FocusRing::Candidates() const {
     Platform::Engine& engine = *GetEngine();
-    std::vector<Button*> all;
-    if (Element* root = engine.InputRoot()) {
-        root->GetComponentsInChildren(all, false);
-    } else {
-        engine.Canvas().GetComponentsInChildren(all, false);
-        engine.PersistentRoot().GetComponentsInChildren(all, false);
+    std::vector<Button*> buttons;
+    std::vector<Platform::Slider*> sliders;
+    for (Element* root : engine.InputRoot()
+                             ? std::vector<Element*>{engine.InputRoot()}
+                             : std::vector<Element*>{&engine.Canvas(), &engine.PersistentRoot()}) {
+        root->GetComponentsInChildren(buttons, false);
+        root->GetComponentsInChildren(sliders, false);
     }
-    std::erase_if(all, [this](Button* b) { return !Usable(*b); });
-    std::stable_sort(all.begin(), all.end(), [](Button* a, Button* b) {
+    std::vector<Platform::Component*> all(buttons.begin(), buttons.end());
+    all.insert(all.end(), sliders.begin(), sliders.end());
+    std::erase_if(all, [this](Platform::Component* c) { return !Usable(*c); });
+    std::stable_sort(all.begin(), all.end(), [](Platform::Component* a, Platform::Component* b) {
         const Vec2 ca = BoxOf(*a->GetElement()).Centre(), cb = BoxOf(*b->GetElement()).Centre();
         if (std::abs(ca.y - cb.y) > kRowTolerance) return ca.y > cb.y;  // y grows upwards
         return ca.x < cb.x;
@@ -112,9 +124,9 @@ std::vector<Button*> FocusRing::Candidates() const {
     return all;
 }
 
-Button* FocusRing::Focused() const {
-    Button* button = focused_.Get();
-    return button && shown_ && Usable(*button) ? button : nullptr;
+Platform::Component* FocusRing::Focused() const {
+    Platform::Component* control = focused_.Get();
+    return control && shown_ && Usable(*control) ? control : nullptr;
 }
 
 bool FocusRing::Navigate(const Platform::KeyEvent& event) {
@@ -123,10 +135,10 @@ bool FocusRing::Navigate(const Platform::KeyEvent& event) {
             Step(event.shift ? -1 : 1);
             return true;
         case Key::Left:
-            MoveTowards({-1, 0});
+            if (!MoveSlider(-1)) MoveTowards({-1, 0});
             return true;
         case Key::Right:
-            MoveTowards({1, 0});
+            if (!MoveSlider(1)) MoveTowards({1, 0});
             return true;
         case Key::Up:
             MoveTowards({0, 1});
@@ -152,8 +164,17 @@ bool FocusRing::Navigate(const Platform::KeyEvent& event) {
     }
 }
 
+bool FocusRing::MoveSlider(float direction) {
+    auto* slider = dynamic_cast<Platform::Slider*>(Focused());
+    if (!slider) return false;
+    const float step = (slider->MaxValue() - slider->MinValue()) / 20;
+    slider->SetValue(
+        std::clamp(slider->Value() + direction * step, slider->MinValue(), slider->MaxValue()));
+    return true;
+}
+
 void FocusRing::Step(int direction) {
-    const std::vector<Button*> buttons = Candidates();
+    const std::vector<Platform::Component*> buttons = Candidates();
     if (buttons.empty()) {
         shown_ = false;
         return;
@@ -169,12 +190,12 @@ void FocusRing::Step(int direction) {
 }
 
 void FocusRing::MoveTowards(Vec2 direction) {
-    Button* from = Focused();
+    Platform::Component* from = Focused();
     if (!from) return Step(1);
     const Vec2 origin = BoxOf(*from->GetElement()).Centre();
-    Button* best = nullptr;
+    Platform::Component* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (Button* b : Candidates()) {
+    for (Platform::Component* b : Candidates()) {
         if (b == from) continue;
         const Vec2 d = BoxOf(*b->GetElement()).Centre() - origin;
         const float along = d.x * direction.x + d.y * direction.y;
@@ -192,7 +213,7 @@ void FocusRing::MoveTowards(Vec2 direction) {
 }
 
 bool FocusRing::PressFocused() {
-    Button* button = Focused();
+    auto* button = dynamic_cast<Button*>(Focused());
     if (!button) return false;
     button->OnClick().Invoke();
     return true;
@@ -205,7 +226,7 @@ void FocusRing::LateUpdate() {
 }
 
 void FocusRing::Place() {
-    Button* button = Focused();
+    Platform::Component* button = Focused();
     if (!button) {
         if (Element* ring = ring_.Get()) ring->SetActive(false);
         return;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Keyboard focus over the buttons a player can press now: those of the overlay that owns
-// the input (an advert card, a popup, a prompt), else those of the screens. A button counts
-// when it is active, interactable, visibly drawn and on top at its own centre, so buttons of
-// screens swiped away, behind a popup or faded out are skipped without any list to keep.
+// Keyboard focus over the controls a player can use now (buttons and sliders): those of the
+// overlay that owns the input (an advert card, a popup, a prompt), else those of the screens.
+// A control counts when it is active, interactable, visibly drawn and on top at its own
+// centre, so controls of screens swiped away, behind a popup or faded out are skipped
+// without any list to keep.
 //
 // Tab and Shift+Tab step through them in reading order, the arrows move to the nearest one
-// in their direction, and Enter or Space presses the focused one; a ring is drawn around it.
+// in their direction (Left and Right move a focused slider instead, a twentieth of its range
+// a step), and Enter or Space presses a focused button; a ring is drawn around the focus.
 // Typing a letter or pressing the pointer hides the ring, so Enter goes back to the word
 // being typed. F1 or '?' asks for the keys' help. The ring sees every key first and takes
 // only those it answers.
@@ -22,6 +24,7 @@
 namespace Lexora::Platform {
 class Button;
 class Element;
+class Slider;
 }  // namespace Lexora::Platform
 
 namespace Lexora {
@@ -33,9 +36,10 @@ public:
     float ringThickness = 6;
     float ringMargin = 8;
 
-    /// The buttons that can take the focus now, in reading order (top row first).
-    std::vector<Platform::Button*> Candidates() const;
-    Platform::Button* Focused() const;
+    /// The controls that can take the focus now, in reading order (top row first).
+    std::vector<Platform::Component*> Candidates() const;
+    /// The focused button or slider, while the ring shows.
+    Platform::Component* Focused() const;
     /// Answers the key when it is one of the ring's; false lets it go on.
     bool Navigate(const Platform::KeyEvent& event);
 
@@ -52,9 +56,10 @@ private:
     bool PressFocused();
     void Place();
     Platform::Element* Ring();
-    bool Usable(Platform::Button& button) const;
+    bool Usable(Platform::Component& control) const;
+    bool MoveSlider(float direction);
 
-    Platform::Ref<Platform::Button> focused_;
+    Platform::Ref<Platform::Component> focused_;
     Platform::Ref<Platform::Element> ring_;
     bool shown_ = false;
     std::uint64_t pressesSeen_ = 0;

@@ -31,7 +31,7 @@ struct Keyboard {
     FocusRing& Ring() { return game.Component<FocusRing>("Keyboard"); }
     /// Whether the focused button is the named part (or lies in it).
     bool FocusOn(const Platform::Element* part) {
-        const Platform::Button* b = Ring().Focused();
+        const Platform::Component* b = Ring().Focused();
         return b && part && (b->GetElement() == part || b->GetElement()->IsDescendantOf(part));
     }
     /// Tabs until the named button has the focus; false when a whole round never reaches it.
