@@ -29,7 +29,9 @@ using Platform::Vec2;
 
 namespace {
 
-constexpr float kHandSize = 96;
+constexpr Vec2 kHandBox{130, 190};
+/// The index finger's tip, from the hand's centre: the point that follows the path.
+constexpr Vec2 kFingertip{-14, 86};
 constexpr Vec2 kTipSize{900, 86};
 constexpr Vec2 kSkipSize{150, 70};
 constexpr int kTipFontSize = 36;
@@ -147,12 +149,24 @@ void Tutorial::Show(Step step) {
     tip_ = tip;
 
     if (step != Step::Drag) return;
-    // The hand: a fingertip with a soft ring, over the letters but taking no presses.
-    Element* hand = Child(*parent, kHand, {0, 0}, {kHandSize, kHandSize});
-    Picture(*Stretched(*hand, "glow", kHandSize * 0.35f), Platform::Sprites::Get("radial_glow"),
-            Color::White().WithAlpha(0.6f));
-    Picture(*hand, Platform::Sprites::Get("disc"), Color::White().WithAlpha(0.92f));
-    Picture(*Stretched(*hand, "ring", 10), Platform::Sprites::Ring(6), Color::Hex(0x7B61FF));
+    // The hand: a pointing hand drawn from rounded shapes (outlines first, so the parts read
+    // as one), its fingertip on the path, over the letters but taking no presses.
+    Element* hand = Child(*parent, kHand, {0, 0}, kHandBox);
+    Picture(*Child(*hand, "touch", kFingertip, {70, 70}), Platform::Sprites::Get("radial_glow"),
+            Color::White().WithAlpha(0.7f));
+    const struct {
+        const char* name;
+        Vec2 at, size;
+        float radius;
+    } parts[] = {{"finger", {-14, 40}, {34, 94}, 17},
+                 {"thumb", {-50, -14}, {30, 60}, 15},
+                 {"palm", {8, -30}, {100, 84}, 30}};
+    for (const Color ink : {Color::Hex(0x2B2250), Color::White()}) {
+        const float outline = ink == Color::White() ? 0.f : 6.f;
+        for (const auto& part : parts)
+            Picture(*Child(*hand, part.name, part.at, part.size + Vec2{outline, outline}),
+                    Platform::Sprites::RoundedRect(part.radius + outline / 2), ink);
+    }
     hand_ = hand;
     MoveHand();
 }
@@ -184,8 +198,9 @@ void Tutorial::MoveHand() {
     const std::size_t to = std::min(path.size() - 1, from + 1);
     const float f = static_cast<float>(along - static_cast<double>(from));
     const Vec2 at = path[from] + (path[to] - path[from]) * f;
-    // The fingertip sits a little below the point it draws through, as a real hand would.
-    hand->SetPosition({at.x + kHandSize * 0.2f, at.y - kHandSize * 0.35f, 0});
+    const Vec2 centre =
+        at - kFingertip * (hand->LocalToWorld({1, 0}) - hand->LocalToWorld({0, 0})).x;
+    hand->SetPosition({centre.x, centre.y, 0});
 }
 
 }  // namespace Lexora
