@@ -366,6 +366,29 @@ class EconomyBot(Bot):
             longest = max(longest, poor)
         return bought, longest
 
+    # The targets the shipped economy is tuned to: a letter hint about every 3 levels of
+    # income (at most 3.5) from the first levels on, and no more than 10 levels in a row
+    # without the coins for one.
+    MAX_LEVELS_PER_HINT = 3.5
+    MAX_POOR_RUN = 10
+
+    def check(self):
+        """What misses the targets ("" when none does)."""
+        misses = []
+        for upto in (10, 50, 100, 300):
+            if upto > len(self.earned_after):
+                break
+            earned = self.earned_after[upto - 1]
+            per_hint = self.hint_price * upto / earned if earned else float("inf")
+            if per_hint > self.MAX_LEVELS_PER_HINT:
+                misses.append("over levels 1-%d a letter hint costs %.1f levels of income "
+                              "(at most %g)" % (upto, per_hint, self.MAX_LEVELS_PER_HINT))
+        _, longest = self.from_income_alone()
+        if longest > self.MAX_POOR_RUN:
+            misses.append("%d levels in a row without the coins for a hint (at most %d)"
+                          % (longest, self.MAX_POOR_RUN))
+        return "; ".join(misses)
+
     def report(self):
         poor = longest = 0
         for coins in self.coins_after:
@@ -421,6 +444,8 @@ def main():
     parser.add_argument("--data-dir", help="keep the data here (default: a temporary folder)")
     parser.add_argument("--economy", action="store_true",
                         help="play as a typical player and report the coins over time")
+    parser.add_argument("--economy-check", action="store_true",
+                        help="with --economy: fail when the coins miss the tuned targets")
     parser.add_argument("--think", type=float, default=0.0,
                         help="seconds of play before each word (default 0)")
     parser.add_argument("--timeline", action="store_true",
@@ -458,6 +483,11 @@ def main():
     print("console bot: %d levels, %d words, %d hints, %d popups, %d commands in %.1f s"
           % (bot.levels_played, bot.words, bot.hints, bot.popups, console.commands, elapsed))
     print_measures(args, bot)
+    if args.economy and args.economy_check:
+        missed = bot.check()
+        if missed:
+            print("console bot: the economy misses its targets: " + missed, file=sys.stderr)
+            return 1
     if code != 0:
         print("console bot: the console exited with %d" % code, file=sys.stderr)
         return 1
