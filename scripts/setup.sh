@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcurl4-openssl-dev libnotify-dev
+  libcurl4-openssl-dev libnotify-dev libglib2.0-dev dbus-daemon
   xvfb xdotool sox wamerican wamerican-large desktop-file-utils appstream dpkg-dev file openbox x11-utils
 )
 

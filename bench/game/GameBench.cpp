@@ -259,6 +259,8 @@ struct QuietRest : ISelectedLetters,
     void UpdateUI() override {}
     void UpdatePlayerSelectingHint() override {}
     void SetCoinsText(int) override {}
+    void AddArrivingCoins(int, int) override {}
+    void SettleCoins(int) override {}
     void PlaySound(const std::string&) override {}
     void ShowInterstitialAd() override {}
     bool IsInState(int, const std::string&) const override { return false; }

@@ -27,6 +27,7 @@
 #include "services/analytics/EventLog.h"
 #include "services/attribution/TrackingConsent.h"
 #include "services/links/DesktopDeepLinks.h"
+#include "services/links/GameLink.h"
 #include "services/links/LinkHandover.h"
 
 namespace Lexora {
@@ -160,6 +161,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
     }
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
     RunServices services(app.GetEngine(), options, folders.data);
+    // A click on a reminder brings the game back.
+    services.Services().SetOnReminderClicked([&app] { app.RaiseWindow(); });
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), options.scene == kGameScene);
     // Minimised is the desktop's "in the background"; the loop keeps ticking (slowly) while
@@ -253,7 +256,13 @@ int RunGame(const AppOptions& options, std::ostream& err) {
         err << "lexora: " << lock.Explanation() << "\n";
         return kDataFolderInUse;
     }
-    if (!options.link.empty()) folders.startLogLines.push_back("Opened with link: " + options.link);
+    if (!options.link.empty()) {
+        // Outside input: only a link that passes the check is written out as it is.
+        const std::string wrong = GameLink::Validate(options.link);
+        folders.startLogLines.push_back(wrong.empty()
+                                            ? "Opened with link: " + options.link
+                                            : "Opened with a link that is refused: " + wrong);
+    }
     return options.headless ? RunHeadless(options, folders, err) : RunWindow(options, folders, err);
 }
 

@@ -235,9 +235,9 @@ private:
         Platform::Engine* engine = canvas_.GetEngine();
         const bool newPlayer = engine && !engine->Data().Exists(kSaveFile);
         element->SetActive(true);
-        // A new player's first-run values (500 coins, the sound switches turned on) are kept at
-        // once: the game now opens on the menus, where nothing saves, and the next start would
-        // otherwise set up a new player again and flip the switches back off.
+        // A new player's first-run values (the starting coins, the advert countdown, the daily
+        // gift's first day) are kept at once: the game opens on the menus, where nothing
+        // saves, and until a save exists every start sets up a new player again.
         if (newPlayer) saves_->Save();
         RegisterPackBackgrounds(controller_->PackInfos());
         RegisterPackBackgrounds({controller_->GetDailyPuzzle().Pack()});

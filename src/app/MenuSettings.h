@@ -77,7 +77,8 @@ struct TopBarLayout {
     float navButtonSize = 92;
     float navGap = 18;
     float textX = 250;
-    float textWidth = 360;
+    /// Between the texts' right end and the sound switch.
+    float textGap = 20;
     int packFontSize = 46;
     int categoryFontSize = 34;
     int levelFontSize = 58;

@@ -29,6 +29,10 @@ namespace Names = GameSceneNames;
 
 namespace {
 
+// Between the coin counter and the music switch, and between the two switches.
+constexpr float kSwitchesAfterCoins = 24;
+constexpr float kSwitchGap = 18;
+
 /// A round translucent button with a white icon, anchored at the bar's left edge.
 Button* NavButton(Element& bar, const char* name, float x, float size,
                   const Platform::Sprite* icon) {
@@ -43,11 +47,13 @@ Button* NavButton(Element& bar, const char* name, float x, float size,
 }
 
 /// A text in the bar that fades on its own: it carries its own alpha group, so a fade that
-/// ends does not take a group away and show it again at full opacity.
-Platform::Text* FadingText(Element& bar, const char* name, Vec2 position, Vec2 size, int fontSize,
-                           Color color) {
-    Element* e = Child(bar, name, position, size);
-    e->SetAnchors({0, 0.5f}, {0, 0.5f});
+/// ends does not take a group away and show it again at full opacity. It runs from `left`
+/// to `rightReserve` short of the bar's right edge, whatever the bar's width, so a long
+/// title shrinks (best fit) instead of running under the switches.
+Platform::Text* FadingText(Element& bar, const char* name, float left, float rightReserve, float y,
+                           float height, int fontSize, Color color) {
+    Element* e = Child(bar, name, {left, y}, {-(left + rightReserve), height});
+    e->SetAnchors({0, 0.5f}, {1, 0.5f});
     e->SetPivot({0, 0.5f});
     auto* group = e->AddComponent<Platform::AlphaGroup>();
     group->SetAlpha(0);
@@ -117,12 +123,17 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
             SoundManager::PlaySound("button-low");
         });
 
-    parts.packText = FadingText(*bar, Names::kTopBarPack, {nav.textX, 12}, {nav.textWidth, 60},
-                                nav.packFontSize, theme.title);
-    parts.categoryText = FadingText(*bar, Names::kTopBarCategory, {nav.textX, -40},
-                                    {nav.textWidth, 44}, nav.categoryFontSize, theme.subtitle);
-    parts.levelText = FadingText(*bar, Names::kTopBarLevel, {nav.textX, -12}, {nav.textWidth, 80},
-                                 nav.levelFontSize, theme.title);
+    // The coin counter and the switches sit at the right edge: the texts end a gap before
+    // the leftmost switch.
+    const float rightReserve = layout.sideMargin + layout.coinPillWidth + kSwitchesAfterCoins +
+                               2 * layout.switchSize + kSwitchGap + nav.textGap;
+    const auto text = [&](const char* name, float y, float height, int fontSize, Color color) {
+        return FadingText(*bar, name, nav.textX, rightReserve, y, height, fontSize, color);
+    };
+    parts.packText = text(Names::kTopBarPack, 12, 60, nav.packFontSize, theme.title);
+    parts.categoryText =
+        text(Names::kTopBarCategory, -40, 44, nav.categoryFontSize, theme.subtitle);
+    parts.levelText = text(Names::kTopBarLevel, -12, 80, nav.levelFontSize, theme.title);
 
     Element* pill =
         Child(*bar, Names::kCoinCounter, {-(layout.sideMargin + layout.coinPillWidth / 2), -12},
@@ -145,10 +156,11 @@ TopBarParts BuildTopBar(Element& parent, const Theme& theme, const GameScreenLay
     parts.meter = pill->AddComponent<CoinMeter>();
     parts.meter->coinsAnimator = coinsAnimator;
 
-    const float switchX = -(layout.sideMargin + layout.coinPillWidth + 24 + layout.switchSize / 2);
+    const float switchX =
+        -(layout.sideMargin + layout.coinPillWidth + kSwitchesAfterCoins + layout.switchSize / 2);
     AddSwitch(*bar, Names::kMusicSwitch, {switchX, -12}, layout.switchSize, /*music=*/true);
-    AddSwitch(*bar, Names::kSoundSwitch, {switchX - layout.switchSize - 18, -12}, layout.switchSize,
-              /*music=*/false);
+    AddSwitch(*bar, Names::kSoundSwitch, {switchX - layout.switchSize - kSwitchGap, -12},
+              layout.switchSize, /*music=*/false);
     return parts;
 }
 

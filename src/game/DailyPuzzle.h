@@ -91,6 +91,8 @@ public:
     /// Forgets the progress record (the puzzle was solved).
     void DropProgress();
     bool HasProgress() const { return progress != nullptr; }
+    /// The day the progress record belongs to; none without one.
+    std::optional<long> ProgressDay() const { return progressDay; }
 
     // ---- streak ----
     /// Records that the puzzle of `day` was solved; true when the solve counts (see above).

@@ -131,6 +131,27 @@ void GameController::StartLevel(int gameLevelNumber) {
     if (place.level) StartLevel(*place.pack, *place.category, *place.level);
 }
 
+bool GameController::PlayLevel(int gameLevelNumber) {
+    const auto place = Lexora::FindLevelByNumber(packInfos, gameLevelNumber);
+    return place.level && PlayLevel(*place.pack, *place.category, *place.level);
+}
+
+bool GameController::PlayLevel(PackInfo& pack, CategoryInfo& category, int levelIndex) {
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= category.LevelDatas.size())
+        return false;
+    return PlayLevel(pack, category, category.LevelDatas[static_cast<std::size_t>(levelIndex)]);
+}
+
+bool GameController::PlayLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level) {
+    if (IsLevelLocked(level) && !DebugDisableLocking()) {
+        LogWarning("[GameController] Level " + std::to_string(level.GameLevelNumber) +
+                   " is locked; it is not started");
+        return false;
+    }
+    StartLevel(pack, category, level);
+    return currentActiveLevel && currentActiveLevel->levelData == &level;
+}
+
 void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, int levelIndex) {
     if (levelIndex >= 0 && static_cast<std::size_t>(levelIndex) < category.LevelDatas.size())
         StartLevel(pack, category, category.LevelDatas[static_cast<std::size_t>(levelIndex)]);

@@ -79,8 +79,13 @@ public:
     /// Starts the category's level at the index; nothing for an index past its levels.
     void StartLevel(PackInfo& pack, CategoryInfo& category, int levelIndex);
     /// Starts the level. A level that cannot be played (missing file, broken content) is
-    /// reported once in the log and not started.
+    /// reported once in the log and not started. The lock is the caller's business: this is
+    /// also the developer's and the console's way to any level.
     void StartLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level);
+    /// The player's ways in (menus, links, the level-complete popup's next button): as
+    /// StartLevel, but a locked level is logged and not started. True when it started.
+    bool PlayLevel(int gameLevelNumber);
+    bool PlayLevel(PackInfo& pack, CategoryInfo& category, int levelIndex);
     const LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const;
     /// Searches by id in catalogue order; false with all three null when none matches.
     bool FindInfos(const std::string& levelId, PackInfo*& pack, CategoryInfo*& category,
@@ -135,7 +140,8 @@ public:
     /// Checks the coins again (they may have been spent since the choice began): without
     /// enough it opens "not_enough_coins", ends the choice and takes nothing.
     void ShowLetterForTargetHint(const WordData& word, int letterIndex);
-    /// Adds amount × coinsMultiplier and saves; the caller animates the counter.
+    /// Adds amount × coinsMultiplier, holds them back on the counter and saves; the caller
+    /// shows them arriving.
     void GiveCoins(int amount);
     /// The daily gift and rewarded adverts: adds, shows, plays "iap", saves, animates.
     void GiveBonusCoins(int amount);
@@ -143,6 +149,7 @@ public:
     // ---- completion, locking and progression ----
     void CompleteLevel(const ActiveLevel& level);
     int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
+    /// The popup's answer for the level being played.
     void OnLevelCompletePopupClosed(bool cancelled, const std::optional<PopupData>& outData);
     void PlayNextLevel(const ActiveLevel& level);
     bool IsLevelLocked(const LevelData& level) const;
@@ -214,6 +221,13 @@ private:
     bool LegacyFileIsRegistryFile() const;
     void KeepUnusableFileAside(const std::string& name, const std::string& reason);
     bool CanStart(const LevelData& level);
+    bool PlayLevel(PackInfo& pack, CategoryInfo& category, const LevelData& level);
+    /// Completes a full board saved for a day before `today`; true when there was one.
+    bool CompleteEarlierFullBoard(long today);
+    /// The popup's answer for the completed level: "play_next" leads on from it, whatever
+    /// level a link started while the popup showed.
+    void OnLevelCompletePopupClosed(const ActiveLevel* completed, bool cancelled,
+                                    const std::optional<PopupData>& outData);
     IWordBoard* BoardFor(const ActiveLevel& level);
     bool Pay(int price);
     void SaveGame();

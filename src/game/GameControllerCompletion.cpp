@@ -56,9 +56,10 @@ Platform::Routine GameController::ShowLevelCompletePopup(LevelCompleteRecord rec
     if (auto* popups = Need(neighbours.popupController, "PopupController")) {
         Platform::Ref<GameController> self(this);
         popups->Show("level_complete", record.ToPopupData(),
-                     [self](bool cancelled, const std::optional<PopupData>& outData) {
+                     [self, completed = record.level](bool cancelled,
+                                                      const std::optional<PopupData>& outData) {
                          if (auto* controller = self.Get())
-                             controller->OnLevelCompletePopupClosed(cancelled, outData);
+                             controller->OnLevelCompletePopupClosed(&completed, cancelled, outData);
                      });
     }
     SaveGame();
@@ -70,7 +71,13 @@ int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level)
 
 void GameController::OnLevelCompletePopupClosed(bool cancelled,
                                                 const std::optional<PopupData>& outData) {
-    if (currentActiveLevel && IsDailyPuzzle(*currentActiveLevel)) {
+    OnLevelCompletePopupClosed(currentActiveLevel ? &*currentActiveLevel : nullptr, cancelled,
+                               outData);
+}
+
+void GameController::OnLevelCompletePopupClosed(const ActiveLevel* completed, bool cancelled,
+                                                const std::optional<PopupData>& outData) {
+    if (completed && IsDailyPuzzle(*completed)) {
         if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Home();
         if (auto* ui = Need(neighbours.uiController, "UIController")) ui->UpdateUI();
         return;
@@ -80,7 +87,8 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled,
         return;
     }
     const auto* answer = std::get_if<std::string>(&outData->front());
-    if (answer && *answer == "play_next" && currentActiveLevel) PlayNextLevel(*currentActiveLevel);
+    // A copy: starting the next level replaces the current one the pointer may name.
+    if (answer && *answer == "play_next" && completed) PlayNextLevel(ActiveLevel(*completed));
 }
 
 void GameController::PlayNextLevel(const ActiveLevel& level) {
@@ -88,7 +96,7 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
     CategoryInfo* category = nullptr;
     int index = 0;
     if (GetNextLevel(level, pack, category, index)) {
-        StartLevel(*pack, *category, index);
+        PlayLevel(*pack, *category, index);
         return;
     }
     if (auto* screens = Need(neighbours.screenController, "ScreenController")) screens->Home();

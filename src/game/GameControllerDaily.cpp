@@ -65,6 +65,7 @@ bool GameController::StartDailyPuzzle() {
         dailyPuzzle.SetCommonWords(*text);
     }
     const long today = Today();
+    if (CompleteEarlierFullBoard(today)) return true;
     std::string error;
     const LevelData* level = dailyPuzzle.LevelFor(today, &error);
     if (!level) {
@@ -81,6 +82,23 @@ bool GameController::StartDailyPuzzle() {
             "level; " +
             refit);
     ShowStartedLevel(active);
+    return true;
+}
+
+bool GameController::CompleteEarlierFullBoard(long today) {
+    // A game killed between the last word's save and the completion's leaves a full board
+    // of its day on disk. It counts for that day: today's fresh record must not replace it.
+    const auto day = dailyPuzzle.ProgressDay();
+    if (!day || *day >= today) return false;
+    const LevelData* level = dailyPuzzle.LevelFor(*day);
+    if (!level || !CanStart(*level)) return false;
+    const ActiveLevel earlier{&dailyPuzzle.Pack(), &dailyPuzzle.Category(), level,
+                              dailyPuzzle.ProgressFor(*day, *level)};
+    if (!IsBoardComplete(earlier)) return false;
+    if (auto* log = LogOrNull())
+        log->Info("[GameController] The saved daily puzzle " + DayStamp(*day) +
+                  " is solved; it completes for its own day");
+    ShowStartedLevel(earlier);
     return true;
 }
 

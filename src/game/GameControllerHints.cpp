@@ -218,6 +218,9 @@ void GameController::GiveCoins(int amount) {
     coins =
         SaturatingAdd(coins, static_cast<int>(std::clamp<long long>(granted, INT_MIN, INT_MAX)));
     statistics.CoinsEarned(coins - before);
+    // Shown arriving by the board's or the popup's reward sequence.
+    if (auto* counter = Need(neighbours.coinController, "CoinController"))
+        counter->AddArrivingCoins(coins, coins - before);
     SaveGame();
 }
 

@@ -92,10 +92,18 @@ public:
     virtual void UpdatePlayerSelectingHint() = 0;
 };
 
+/// The coin counter. It is told every change of the player's total; coins granted to be
+/// shown arriving (the board's coins, the level's prizes) are held back from the number
+/// until a reward sequence shows them landing.
 class ICoinController {
 public:
     virtual ~ICoinController() = default;
+    /// The total is now `coins`; coins still on their way stay held back.
     virtual void SetCoinsText(int coins) = 0;
+    /// The total is now `coins`, of which the last `arriving` are shown landing later.
+    virtual void AddArrivingCoins(int coins, int arriving) = 0;
+    /// The total is now `coins`, shown at once: nothing more is on its way.
+    virtual void SettleCoins(int coins) = 0;
 };
 
 /// The coin meter's animator, played when bonus coins arrive.

@@ -129,7 +129,7 @@ void WordBoard::AwardCoins(const std::vector<Element*>& coinMarks) {
     game->GiveCoins(static_cast<int>(coinMarks.size()));
     const int to = game->Coins();
     if (CoinController* counter = CoinController::Instance())
-        counter->AnimateCoinsBoardCoins(from, to, coinMarks);
+        counter->AnimateCoinsBoardCoins(to - from, coinMarks);
 }
 
 bool WordBoard::IsLevelCompleted(const ActiveLevel& level) {

@@ -64,6 +64,15 @@ DesktopServices::DesktopServices(Platform::Engine& engine, ServiceSettings setti
     deepLinks = std::make_shared<DesktopDeepLinks>(mainThread, log);
     notifications = std::make_shared<DesktopNotifications>(std::make_unique<LibnotifyNotifier>(),
                                                            engine.Clock(), log);
+    // A click arrives on the notifier's thread; what it does runs on the main thread.
+    notifications->SetActivationHandler(
+        [queue = std::weak_ptr<MainThreadQueue>(mainThread),
+         clicked = std::weak_ptr<std::function<void()>>(reminderClicked_)] {
+            if (auto q = queue.lock())
+                q->Post([clicked] {
+                    if (auto handler = clicked.lock(); handler && *handler) (*handler)();
+                });
+        });
     std::weak_ptr<DesktopNotifications> weakNotifications = notifications;
     mainThread->AddTicker([weakNotifications] {
         if (auto n = weakNotifications.lock()) n->Tick();

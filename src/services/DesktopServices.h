@@ -10,6 +10,7 @@
 // main-thread queue, drained by the pump that BuildServiceComponents adds under the
 // persistent root.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,11 +63,17 @@ public:
     std::shared_ptr<DesktopPushMessaging> push;
     std::shared_ptr<DesktopDeepLinks> deepLinks;
     std::shared_ptr<DesktopNotifications> notifications;
+    /// Main thread: the player clicked a reminder (the window should come to the front).
+    void SetOnReminderClicked(std::function<void()> handler) {
+        *reminderClicked_ = std::move(handler);
+    }
     /// The house-ad network; its cards are drawn by the presenter the scene sets on it.
     std::shared_ptr<HouseAdNetwork> ads;
 
 private:
     ServiceSettings settings_;
+    std::shared_ptr<std::function<void()>> reminderClicked_ =
+        std::make_shared<std::function<void()>>();
 };
 
 /// What BuildServiceComponents made.

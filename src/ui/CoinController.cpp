@@ -1,5 +1,7 @@
 #include "ui/CoinController.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "platform/Element.h"
@@ -21,6 +23,16 @@ struct CoinController::Flight {
 namespace {
 // Position x and y, scale x and y, width and height.
 constexpr int kAnimationsPerFlight = 6;
+
+int Steps(const std::vector<Element*>& fromRects) {
+    return std::min(static_cast<int>(fromRects.size()), CoinController::kMaxSteps);
+}
+
+/// The coins step `index` of `count` releases.
+int StepShare(int amount, int index, int count) {
+    return CoinController::CounterStep(0, amount, index, count) -
+           CoinController::CounterStep(0, amount, index - 1, count);
+}
 }  // namespace
 
 void CoinController::Start() {
@@ -33,7 +45,29 @@ void CoinController::EnsurePool() {
 }
 
 void CoinController::SetCoinsText(int coins) {
-    if (auto* text = coinsText.Get()) text->SetText(std::to_string(coins));
+    balance = coins;
+    // Coins spent cannot still be on their way.
+    held = std::clamp(held, 0, std::max(balance, 0));
+    ShowNumber();
+}
+
+void CoinController::AddArrivingCoins(int coins, int arriving) {
+    balance = coins;
+    held = std::clamp(static_cast<int>(std::min<long long>(
+                          static_cast<long long>(held) + std::max(arriving, 0), INT_MAX)),
+                      0, std::max(balance, 0));
+    ShowNumber();
+}
+
+void CoinController::SettleCoins(int coins) {
+    ++generation;
+    balance = coins;
+    held = 0;
+    ShowNumber();
+}
+
+void CoinController::ShowNumber() {
+    if (auto* text = coinsText.Get()) text->SetText(std::to_string(balance - held));
 }
 
 int CoinController::CounterStep(int fromCoinAmount, int toCoinAmount, int index, int count) {
@@ -42,37 +76,33 @@ int CoinController::CounterStep(int fromCoinAmount, int toCoinAmount, int index,
     return static_cast<int>(fromCoinAmount + gained * (index + 1) / count);
 }
 
-void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
-                                  const std::vector<Element*>& fromRects) {
-    const int count = static_cast<int>(fromRects.size());
-    for (int i = 0; i < count; ++i)
+void CoinController::AnimateCoins(int amount, const std::vector<Element*>& fromRects) {
+    const int steps = Steps(fromRects);
+    for (int i = 0; i < steps; ++i)
         StartRoutine(
-            WaitThenSetCoinsText(CounterStep(fromCoinAmount, toCoinAmount, i, count),
-                                 animationDuration + delayBetweenCoins * static_cast<float>(i)));
+            WaitThenRelease(StepShare(amount, i, steps),
+                            animationDuration + delayBetweenCoins * static_cast<float>(i)));
 }
 
-void CoinController::AnimateCoinsExtraCoins(int fromCoinAmount, int toCoinAmount,
-                                            const std::vector<Element*>& fromRects) {
-    FlySequence(fromCoinAmount, toCoinAmount, fromRects, animationDurationExtraCoins,
-                delayBetweenCoinsExtraCoins);
+void CoinController::AnimateCoinsExtraCoins(int amount, const std::vector<Element*>& fromRects) {
+    FlySequence(amount, fromRects, animationDurationExtraCoins, delayBetweenCoinsExtraCoins);
 }
 
-void CoinController::AnimateCoinsBoardCoins(int fromCoinAmount, int toCoinAmount,
-                                            const std::vector<Element*>& fromRects) {
-    FlySequence(fromCoinAmount, toCoinAmount, fromRects, animationDurationBoardCoins,
-                delayBetweenCoinsBoardCoins);
+void CoinController::AnimateCoinsBoardCoins(int amount, const std::vector<Element*>& fromRects) {
+    FlySequence(amount, fromRects, animationDurationBoardCoins, delayBetweenCoinsBoardCoins);
 }
 
-void CoinController::FlySequence(int fromCoinAmount, int toCoinAmount,
-                                 const std::vector<Element*>& fromRects, float duration,
+void CoinController::FlySequence(int amount, const std::vector<Element*>& fromRects, float duration,
                                  float delayBetween) {
-    const int count = static_cast<int>(fromRects.size());
-    for (int i = 0; i < count; ++i)
-        FlyCoin(fromRects[static_cast<std::size_t>(i)], delayBetween * static_cast<float>(i),
-                duration, CounterStep(fromCoinAmount, toCoinAmount, i, count));
+    const int steps = Steps(fromRects);
+    const std::size_t count = fromRects.size();
+    // With more coins than steps, the coins that fly are spread over the sources.
+    for (int i = 0; i < steps; ++i)
+        FlyCoin(fromRects[static_cast<std::size_t>(i) * count / static_cast<std::size_t>(steps)],
+                delayBetween * static_cast<float>(i), duration, StepShare(amount, i, steps));
 }
 
-void CoinController::FlyCoin(Element* source, float startDelay, float duration, int coinAmount) {
+void CoinController::FlyCoin(Element* source, float startDelay, float duration, int release) {
     EnsurePool();
     Element* container = animationContainer.Get();
     Element* target = animateTo.Get();
@@ -108,7 +138,7 @@ void CoinController::FlyCoin(Element* source, float startDelay, float duration, 
         PlayAnimation(UIAnimation::Width(coin, target->Width(), duration), startDelay, flight);
         PlayAnimation(UIAnimation::Height(coin, target->Height(), duration), startDelay, flight);
     }
-    StartRoutine(WaitThenSetCoinsText(coinAmount, duration + startDelay));
+    StartRoutine(WaitThenRelease(release, duration + startDelay));
 }
 
 void CoinController::PlayAnimation(UIAnimation* animation, float startDelay,
@@ -131,9 +161,12 @@ void CoinController::Land(Flight& flight) {
     if (ISoundManager* sound = soundManager.Get()) sound->PlaySound("coin");
 }
 
-Platform::Routine CoinController::WaitThenSetCoinsText(int coinAmount, float waitTime) {
+Platform::Routine CoinController::WaitThenRelease(int coins, float waitTime) {
+    const int startedIn = generation;
     co_await Platform::WaitSeconds(waitTime);
-    SetCoinsText(coinAmount);
+    if (startedIn != generation) co_return;
+    held -= std::clamp(coins, 0, held);
+    ShowNumber();
     if (ICoinsAnimator* meter = coinsAnimator.Get()) meter->CoinMeterAnimation();
 }
 

@@ -1,19 +1,22 @@
 #pragma once
-// The coin counter on screen. Every change of the player's coin total ends up here: at
-// once (SetCoinsText) or as a reward sequence, in which the counter steps up coin by coin
-// and, for two of the three sequences, each coin flies from where it was earned to the
-// counter's icon. The total itself belongs to the game controller; this only shows it.
+// The coin counter on screen, the one owner of the number it shows. It is told the player's
+// real total on every change, and shows that total less the coins still on their way:
+// coins granted to be seen arriving (AddArrivingCoins) are held back until a reward sequence
+// shows them landing, coin by coin, and for two of the three sequences each coin flies from
+// where it was earned to the counter's icon. The total itself belongs to the game
+// controller.
 //
 //   AnimateCoins            the category prize: only the counter steps
 //   AnimateCoinsExtraCoins  the bonus-word coins: coins fly
 //   AnimateCoinsBoardCoins  coin cells revealed on the board: coins fly
 //
 // In all three, `fromRects` holds one element per coin in arrival order (the same element
-// may appear many times), `fromCoinAmount` is the total shown before the reward and
-// `toCoinAmount` the total after it. Coin i shows the integer part of
-// from + (to − from) × (i + 1) / n; the last one shows exactly `to`. A step that fires after
-// a later SetCoinsText overwrites it, and the last step always shows the real total. An
-// empty `fromRects` does nothing at all.
+// may appear many times) and `amount` is how many held coins the sequence releases. Step i
+// of n releases up to the integer part of amount × (i + 1) / n, the last the rest. Large
+// rewards take at most kMaxSteps steps, so a big prize counts up in a couple of seconds.
+// Because every step only releases held coins, sequences that overlap, coins spent
+// meanwhile and a settled counter (SettleCoins: leaving the popup) all leave the number on
+// the real total once nothing is on its way. An empty `fromRects` does nothing at all.
 //
 // All pending work lives in timed routines on this component and in the coins' own
 // animations, so coins in flight at the same time move independently.
@@ -63,15 +66,19 @@ public:
     /// The flying coins; made on the first frame (or by the first flight, if earlier).
     std::unique_ptr<ObjectPool> coinPool;
 
-    /// The counter shows the number at once.
     void SetCoinsText(int coins) override;
-    void AnimateCoins(int fromCoinAmount, int toCoinAmount,
-                      const std::vector<Platform::Element*>& fromRects);
-    void AnimateCoinsExtraCoins(int fromCoinAmount, int toCoinAmount,
-                                const std::vector<Platform::Element*>& fromRects);
-    void AnimateCoinsBoardCoins(int fromCoinAmount, int toCoinAmount,
-                                const std::vector<Platform::Element*>& fromRects);
+    void AddArrivingCoins(int coins, int arriving) override;
+    void SettleCoins(int coins) override;
+    void AnimateCoins(int amount, const std::vector<Platform::Element*>& fromRects);
+    void AnimateCoinsExtraCoins(int amount, const std::vector<Platform::Element*>& fromRects);
+    void AnimateCoinsBoardCoins(int amount, const std::vector<Platform::Element*>& fromRects);
 
+    /// The real total as last told, and the coins of it still on their way.
+    int Balance() const { return balance; }
+    int Held() const { return held; }
+
+    /// The most steps one sequence takes.
+    static constexpr int kMaxSteps = 20;
     /// The amount shown when coin `index` of `count` arrives.
     static int CounterStep(int fromCoinAmount, int toCoinAmount, int index, int count);
     /// The final size of a flying coin's scale.
@@ -83,14 +90,19 @@ protected:
 private:
     struct Flight;
     void EnsurePool();
-    void FlySequence(int fromCoinAmount, int toCoinAmount,
-                     const std::vector<Platform::Element*>& fromRects, float duration,
+    void FlySequence(int amount, const std::vector<Platform::Element*>& fromRects, float duration,
                      float delayBetween);
-    void FlyCoin(Platform::Element* source, float startDelay, float duration, int coinAmount);
+    void FlyCoin(Platform::Element* source, float startDelay, float duration, int release);
     void PlayAnimation(UIAnimation* animation, float startDelay,
                        const std::shared_ptr<Flight>& flight);
     void Land(Flight& flight);
-    Platform::Routine WaitThenSetCoinsText(int coinAmount, float waitTime);
+    void ShowNumber();
+    Platform::Routine WaitThenRelease(int coins, float waitTime);
+
+    int balance = 0;
+    int held = 0;
+    /// Moves on with each settling: steps of earlier sequences then release nothing.
+    int generation = 0;
 };
 
 }  // namespace Lexora

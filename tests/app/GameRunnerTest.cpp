@@ -72,6 +72,38 @@ TEST(GameRunner, ADamagedPreferencesFileIsReportedOnStandardError) {
         << echoed;
 }
 
+// A command-line link is outside input: it is checked before it reaches the log, and one
+// that fails the check is named only by what is wrong with it.
+TEST(GameRunner, ACommandLineLinkIsLoggedOnlyOnceChecked) {
+    struct Case {
+        const char* what;
+        std::string link;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"a good link", "lexora://level/1", "Opened with link: lexora://level/1"},
+        {"right-to-left override", "lexora://level/1\xE2\x80\xAEtxt.exe",
+         "Opened with a link that is refused: the link holds a space or a character that is "
+         "not printable ASCII"},
+        {"far too long", "lexora://level/" + std::string(5000, '1'),
+         "Opened with a link that is refused: the link is longer than 512 characters"},
+    };
+    for (const Case& c : cases) {
+        RunFolder run;
+        AppOptions options = run.Options();
+        options.link = c.link;
+        std::ostringstream err;
+        ::testing::internal::CaptureStderr();
+        const int code = RunGame(options, err);
+        const std::string echoed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0) << c.what << err.str();
+        EXPECT_NE(echoed.find(c.logged), std::string::npos) << c.what << echoed;
+        if (c.logged.find("refused") != std::string::npos) {
+            EXPECT_EQ(echoed.find(c.link), std::string::npos) << c.what;
+        }
+    }
+}
+
 TEST(GameRunner, AHeadlessPictureTakesTheSizeAskedFor) {
     RunFolder run;
     AppOptions options = run.Options();

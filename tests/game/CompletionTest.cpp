@@ -207,6 +207,35 @@ TEST(Locking, TheMarkerUnlocksOnlyTheNextLevel) {
     EXPECT_FALSE(game.DebugDisableLocking());
 }
 
+TEST(Locking, NoPathStartsALockedLevel) {
+    // Straight from the marker: a new player may play level 1 only.
+    {
+        GameScene scene;
+        auto& game = scene.Start();
+        EXPECT_FALSE(game.PlayLevel(3));
+        EXPECT_FALSE(game.CurrentActiveLevel());
+        EXPECT_TRUE(scene.LogHas("[GameController] Level 3 is locked"));
+        auto& packs = game.PackInfos();
+        EXPECT_FALSE(game.PlayLevel(packs[0], packs[0].categoryInfos[0], 1));
+        EXPECT_FALSE(game.CurrentActiveLevel());
+        EXPECT_TRUE(game.PlayLevel(1));
+    }
+    // A link starts the next level while the level-complete popup shows; its "play next"
+    // then leads on from the completed level, not from the one the link started.
+    {
+        GameScene scene;
+        auto& game = scene.Start();
+        Solve(scene, 1, kArts);
+        scene.PassHalfASecond();
+        ASSERT_TRUE(scene.popups.lastClosed);
+        ASSERT_TRUE(game.PlayLevel(2));
+        scene.popups.lastClosed(false, PopupData{std::string("play_next")});
+        ASSERT_TRUE(game.CurrentActiveLevel());
+        EXPECT_EQ(game.CurrentActiveLevel()->levelData->GameLevelNumber, 2);
+        EXPECT_EQ(game.LastCompletedLevelNumber(), 1);
+    }
+}
+
 TEST(Locking, EmptyPacksAndCategoriesAreNeitherLockedNorCompleted) {
     CatalogueBuilder b;
     b.Pack("empty");

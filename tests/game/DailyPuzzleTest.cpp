@@ -321,6 +321,54 @@ TEST(DailyPuzzle, ADamagedSectionIsRepairedAndTheRestOfTheSaveIsKept) {
     }
 }
 
+// Killed between the last word's save and the completion's: the file holds a full board for
+// its day. That solve counts for its own day, whenever the game is next started.
+TEST(DailyPuzzle, AFullBoardLeftByAKillCompletesForItsOwnDay) {
+    struct Case {
+        const char* what;
+        std::int64_t restart;
+        int streakAfterRestart;
+    };
+    const Case cases[] = {
+        {"restarted the same day", UtcMillis(2026, 3, 15, 20, 0), 2},
+        {"restarted the next day", UtcMillis(2026, 3, 16, 8, 0), 2},
+        {"restarted after a missed day", UtcMillis(2026, 3, 18, 8, 0), 0},
+    };
+    std::string killed;
+    {
+        std::string streakOfOne;
+        {
+            DailyScene first(UtcMillis(2026, 3, 14, 8, 0));
+            first.Solve();
+            streakOfOne = first.Saved();
+        }
+        DailyScene day(UtcMillis(2026, 3, 15, 8, 0), streakOfOne);
+        ASSERT_TRUE(day.Game().StartDailyPuzzle());
+        auto words = day.Words();
+        const std::string last = words.back();
+        words.pop_back();
+        for (const auto& word : words) day.scene->Select(word);
+        // The last word's own save, without the completion that followed it.
+        auto doc = nlohmann::json::parse(day.Saved());
+        doc[DailyPuzzle::kSaveId]["progress"]["data"]["found_words"].push_back(last);
+        killed = doc.dump();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DailyScene later(c.restart, killed);
+        const int before = later.Game().Coins();
+        ASSERT_TRUE(later.Game().StartDailyPuzzle());
+        EXPECT_EQ(later.Game().Coins(), before + 50);
+        EXPECT_EQ(later.Section()["last_solved"], "20260315");
+        EXPECT_EQ(later.Daily().BestStreak(), 2);
+        EXPECT_EQ(later.Daily().CurrentStreak(later.Today()), c.streakAfterRestart);
+        EXPECT_FALSE(later.Section().contains("progress"));
+        later.scene->PassHalfASecond();
+        ASSERT_TRUE(later.LastPopupRecord());
+        EXPECT_FALSE(later.LastPopupRecord()->replay);
+    }
+}
+
 TEST(DailyPuzzle, WithoutTheWordListThereIsNoPuzzleAndNothingStarts) {
     SceneOptions options;  // the test assets hold no common-word list
     GameScene scene(options);

@@ -219,7 +219,9 @@ TEST(Coins, GrantsApplyTheMultiplierAndSave) {
     game.GiveCoins(3);
     EXPECT_EQ(game.Coins(), 506);
     EXPECT_EQ(scene.SavedGame()["coins"], 506);
+    // Held back on the counter until a reward sequence shows them arriving.
     EXPECT_FALSE(scene.calls.Has("coins.SetCoinsText(506)"));
+    EXPECT_TRUE(scene.calls.Has("coins.AddArrivingCoins(506, 6)"));
 }
 
 TEST(Coins, BonusCoinsAreShownPlayedSavedAndAnimated) {

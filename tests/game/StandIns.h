@@ -122,6 +122,13 @@ public:
     void SetCoinsText(int coins) override {
         calls_.Add("coins.SetCoinsText(" + std::to_string(coins) + ")");
     }
+    void AddArrivingCoins(int coins, int arriving) override {
+        calls_.Add("coins.AddArrivingCoins(" + std::to_string(coins) + ", " +
+                   std::to_string(arriving) + ")");
+    }
+    void SettleCoins(int coins) override {
+        calls_.Add("coins.SettleCoins(" + std::to_string(coins) + ")");
+    }
     void CoinMeterAnimation() override { calls_.Add("coins.CoinMeterAnimation"); }
 
 private:

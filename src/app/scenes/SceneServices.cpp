@@ -116,7 +116,7 @@ void AddServices(const SceneServicesInput& in) {
                    level <= g->LastCompletedLevelNumber() + 1;
         };
         links->startLevel = [game, screens](int level) {
-            if (GameController* g = game.Get()) g->StartLevel(level);
+            if (GameController* g = game.Get()) g->PlayLevel(level);
             if (ScreenController* s = screens.Get()) s->Show(ScreenController::GameScreenId);
         };
     }

@@ -103,6 +103,12 @@ void SdlWindowApp::UpdateScreenSize() {
     engine_->SetSafeArea(SafeAreaWithNotch(output, options_.notchTop));
 }
 
+void SdlWindowApp::RaiseWindow() {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void SdlWindowApp::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

@@ -59,6 +59,8 @@ public:
     /// Runs frames until the window closes, Quit is called or the frame limit is reached.
     void Run();
     void Quit() { quit_ = true; }
+    /// Main thread: restores the window if minimised and asks for it to be in front.
+    void RaiseWindow();
     std::uint64_t FramesRun() const { return frames_; }
 
     /// Draws the current state again and reads it back (for a screenshot at the end).

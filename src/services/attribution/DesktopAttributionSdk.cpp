@@ -90,8 +90,10 @@ void DesktopAttributionSdk::RequestTrackingAuthorization(std::function<void(int 
         const int status = allowed ? TrackingStatus::kAuthorized : TrackingStatus::kDenied;
         self->prompting_ = false;
         TrackingConsent::Store(self->prefs_, status);
-        self->Record("attribution_consent", {{"status", status}});
+        // The uploader first: the line below reaches it from the log's writer thread, and a
+        // line that arrives before the consent is dropped.
         if (self->onConsentChanged) self->onConsentChanged(allowed);
+        self->Record("attribution_consent", {{"status", status}});
         auto waiting = std::move(self->waiting_);
         self->waiting_.clear();
         for (auto& w : waiting)

@@ -124,17 +124,22 @@ DailyGiftManager::GiftInfo* DailyGiftManager::PickGift() {
     GiftInfo& entry =
         giftInfos[static_cast<std::size_t>(random.Range(0, static_cast<int>(giftInfos.size())))];
     entry.giftAmount = random.Range(entry.coinGiftMin, entry.coinGiftMax);
-    StartRoutine(GiveTheGifts(entry.giftAmount));
-    SetTimestamp();
+    // The day is marked with the grant, not now: a save in between would otherwise keep the
+    // mark without the coins, and a game closed then would have lost the gift.
+    StartRoutine(GiveTheGifts(entry.giftAmount, FormatStamp(GetEngine()->Clock().NowUtcMillis())));
     return &entry;
 }
 
-Platform::Routine DailyGiftManager::GiveTheGifts(int giftAmount) {
+Platform::Routine DailyGiftManager::GiveTheGifts(int giftAmount, std::string pickedOn) {
     co_await Platform::WaitSeconds(kGrantDelaySeconds);
-    if (bonusCoins)
-        bonusCoins->GiveBonusCoins(giftAmount);
-    else
+    if (!bonusCoins) {
         GetEngine()->GetLog().Error("[DailyGiftManager] No game to give the gift to");
+        co_return;
+    }
+    // The grant saves the game: the mark and the coins reach the file in that one save. The
+    // mark is the day of the pick, even when the coins arrive after midnight.
+    lastGiftTimestampNew = std::move(pickedOn);
+    bonusCoins->GiveBonusCoins(giftAmount);
 }
 
 }  // namespace Lexora

@@ -2,7 +2,8 @@
 // The once-a-day coin gift. The manager keeps the UTC date of the last gift in its own
 // section of the save file ("daily_gift_manager_new": {"timestamp": "yyyyMMdd"}), opens the
 // popup "daily_gift" on its first frame when a gift is due, picks the gift for the popup and
-// grants the coins 5 s (game time) after the pick.
+// grants the coins 5 s (game time) after the pick, marking the day of the pick as given in
+// the same step (the grant saves both together).
 //
 // A gift is due from 00:00 UTC of the day after the stored date; the local time zone plays
 // no part. A first run stores today, so the first gift comes the next UTC day. A stamp that
@@ -58,8 +59,8 @@ public:
     /// Whether a gift is due; false (with an error logged) for a stamp that is not a date.
     bool CheckTimestamp();
     bool Debug_ShowPopup() const { return developmentBuild && debugShowPopup; }
-    /// Chooses the gift, schedules its grant and stamps today. Null (with an error) when no
-    /// gifts are configured.
+    /// Chooses the gift and schedules its grant, which stamps the day of the pick. Null (with
+    /// an error) when no gifts are configured.
     GiftInfo* PickGift();
 
     /// "yyyyMMdd" → days since 1970-01-01, or none when it is not exactly a valid date.
@@ -75,7 +76,7 @@ protected:
     void Start() override;
 
 private:
-    Platform::Routine GiveTheGifts(int giftAmount);
+    Platform::Routine GiveTheGifts(int giftAmount, std::string pickedOn);
 };
 
 }  // namespace Lexora

@@ -31,10 +31,32 @@ void DesktopDeepLinks::ReceiveNow(const std::string& link) {
 }
 
 void DesktopDeepLinks::Receive(std::string link) {
+    {
+        std::lock_guard lock(handedMutex_);
+        const bool posted = handed_.has_value();
+        handed_ = std::move(link);
+        ++handedCount_;
+        if (posted) return;
+    }
     std::weak_ptr<DesktopDeepLinks> weak = weak_from_this();
-    mainThread_->Post([weak, link = std::move(link)] {
-        if (auto self = weak.lock()) self->ReceiveNow(link);
+    mainThread_->Post([weak] {
+        if (auto self = weak.lock()) self->DeliverHanded();
     });
+}
+
+void DesktopDeepLinks::DeliverHanded() {
+    std::optional<std::string> link;
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(handedMutex_);
+        link.swap(handed_);
+        std::swap(count, handedCount_);
+    }
+    if (!link) return;
+    if (count > 1)
+        log_.Info("[DeepLinks] " + std::to_string(count) +
+                  " links were handed over at once; only the last is opened");
+    ReceiveNow(*link);
 }
 
 }  // namespace Lexora

@@ -3,9 +3,13 @@
 // process through the link handover while the game runs. Links are checked (GameLink) and a
 // bad one is logged and dropped. Links that arrive before any handler is listening (the
 // handler is added once the analytics service is ready) wait and are delivered, in order,
-// to the first handler added; each link is delivered once.
+// to the first handler added; each link is delivered once. Links handed over faster than
+// frames pass are coalesced: of those that arrive before the main thread takes them, only
+// the last is delivered (each link would replace the level the one before it opened).
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +39,12 @@ public:
     std::size_t PendingCount() const { return pending_.size(); }
 
 private:
+    void DeliverHanded();
+
     std::shared_ptr<MainThreadQueue> mainThread_;
+    std::mutex handedMutex_;
+    std::optional<std::string> handed_;  // the last link handed in, not yet taken
+    std::size_t handedCount_ = 0;        // links handed in since the main thread last took one
     Platform::Log& log_;
     Platform::Event<const std::string&> received_;
     std::vector<std::string> pending_;  // main thread only

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +21,6 @@ namespace Lexora {
 
 namespace {
 
-constexpr int kReadTimeoutMillis = 1000;
 constexpr const char* kAccepted = "ok\n";
 constexpr const char* kRefused = "refused\n";
 
@@ -140,51 +140,107 @@ LinkHandover::~LinkHandover() {
 }
 
 void LinkHandover::Serve() {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Connection> connections;
+    const auto closeAll = [&connections] {
+        for (Connection& c : connections) ::close(c.fd);
+    };
     while (true) {
-        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        std::vector<pollfd> fds = {{listenFd_, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
+        auto first = Clock::time_point::max();
+        for (const Connection& c : connections) {
+            fds.push_back({c.fd, POLLIN, 0});
+            first = std::min(first, c.deadline);
+        }
+        int timeout = -1;
+        if (!connections.empty())
+            timeout = static_cast<int>(std::clamp<long long>(
+                std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now()).count(), 0,
+                kConnectionDeadlineMillis));
+        if (::poll(fds.data(), fds.size(), timeout) < 0) {
             if (errno == EINTR) continue;
             log_.Error("[LinkHandover] " + Errno("poll"));
+            closeAll();
             return;
         }
-        if (fds[1].revents) return;
-        if (!(fds[0].revents & POLLIN)) continue;
-        const int client = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) continue;
-        Handle(client);
-        ::close(client);
+        if (fds[1].revents) {
+            closeAll();
+            return;
+        }
+        const auto now = Clock::now();
+        std::vector<Connection> open;
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            Connection& c = connections[i];
+            const bool done = fds[i + 2].revents != 0 && ReadSome(c);
+            if (done || now >= c.deadline)
+                Finish(c, !done);
+            else
+                open.push_back(std::move(c));
+        }
+        connections = std::move(open);
+        if (fds[0].revents & POLLIN) Accept(connections);
     }
 }
 
-void LinkHandover::Handle(int client) {
+void LinkHandover::Accept(std::vector<Connection>& connections) {
+    const int client = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client < 0) return;
     const long uid = PeerUid(client);
     if (uid != static_cast<long>(::geteuid())) {
         log_.Warning("[LinkHandover] Refused a link from another user (uid " + std::to_string(uid) +
                      ")");
+        ::close(client);
         return;
     }
-    std::string data;
-    char buffer[256];
-    while (data.find('\n') == std::string::npos && data.size() <= GameLink::kMaxLength) {
-        if (!WaitFor(client, POLLIN, kReadTimeoutMillis)) break;
-        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        data.append(buffer, static_cast<std::size_t>(n));
-    }
-    const std::size_t newline = data.find('\n');
-    std::string link = data.substr(0, newline);
-    std::string wrong = newline == std::string::npos
-                            ? "the link did not arrive whole or is too long"
-                            : GameLink::Validate(link);
-    if (!wrong.empty()) {
+    if (connections.size() >= kMaxConnections) {
         ::send(client, kRefused, std::strlen(kRefused), MSG_NOSIGNAL);
+        ::close(client);
+        log_.Warning("[LinkHandover] Refused a connection: " + std::to_string(kMaxConnections) +
+                     " are open already");
+        return;
+    }
+    connections.push_back(
+        {client,
+         {},
+         std::chrono::steady_clock::now() + std::chrono::milliseconds(kConnectionDeadlineMillis)});
+}
+
+bool LinkHandover::ReadSome(Connection& connection) {
+    char buffer[256];
+    while (true) {
+        const ssize_t n = ::recv(connection.fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+        if (n == 0) return true;
+        connection.data.append(buffer, static_cast<std::size_t>(n));
+        if (connection.data.find('\n') != std::string::npos ||
+            connection.data.size() > GameLink::kMaxLength)
+            return true;
+    }
+}
+
+void LinkHandover::Finish(Connection& connection, bool timedOut) {
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{connection.fd};
+    const std::size_t newline = connection.data.find('\n');
+    std::string link = connection.data.substr(0, newline);
+    std::string wrong;
+    if (newline == std::string::npos)
+        wrong = timedOut ? "the link did not arrive whole within a second"
+                         : "the link did not arrive whole or is too long";
+    else
+        wrong = GameLink::Validate(link);
+    if (!wrong.empty()) {
+        ::send(connection.fd, kRefused, std::strlen(kRefused), MSG_NOSIGNAL);
         log_.Warning("[LinkHandover] A handed link was refused: " + wrong);
         return;
     }
     log_.Info("[LinkHandover] A link was handed over by another start of the game");
     // Passed on before the answer, so "ok" means the game has it.
     if (onLink_) onLink_(std::move(link));
-    ::send(client, kAccepted, std::strlen(kAccepted), MSG_NOSIGNAL);
+    ::send(connection.fd, kAccepted, std::strlen(kAccepted), MSG_NOSIGNAL);
 }
 
 LinkHandover::Sent LinkHandover::Send(const std::string& socketPath, const std::string& link,

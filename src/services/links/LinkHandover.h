@@ -7,16 +7,20 @@
 // Only the same user may hand links: the socket file is private (0600) and, on each
 // connection, the listener checks the peer's user id (SO_PEERCRED) before reading; the
 // sender checks the listener's the same way before writing. Links are checked (GameLink)
-// on arrival; at most GameLink::kMaxLength bytes are read from one connection, and a
-// connection that stays silent is dropped after a second.
+// on arrival; at most GameLink::kMaxLength bytes are read from one connection, which must
+// deliver its line within a second in all (a client sending a byte now and then is cut off
+// like a silent one). Up to kMaxConnections are served side by side, so no client holds up
+// another.
 //
 // The single-instance lock on the data folder decides which process listens: only its
 // holder starts a LinkHandover, so a socket file found at start is a stale one.
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Lexora::Platform {
 class Log;
@@ -26,6 +30,9 @@ namespace Lexora {
 
 class LinkHandover {
 public:
+    static constexpr int kConnectionDeadlineMillis = 1000;
+    static constexpr std::size_t kMaxConnections = 16;
+
     /// The socket for a data folder: "$XDG_RUNTIME_DIR/lexora-<hash of the folder>.sock",
     /// or "<data folder>/link-handover.sock".
     static std::string SocketPathFor(const std::string& dataDir);
@@ -53,8 +60,16 @@ public:
                      int timeoutMillis = 2000);
 
 private:
+    struct Connection {
+        int fd = -1;
+        std::string data;
+        std::chrono::steady_clock::time_point deadline;
+    };
     void Serve();
-    void Handle(int client);
+    void Accept(std::vector<Connection>& connections);
+    /// Reads what has arrived; true when the connection has said all it will.
+    static bool ReadSome(Connection& connection);
+    void Finish(Connection& connection, bool timedOut);
 
     std::string path_;
     Platform::Log& log_;

@@ -1,5 +1,7 @@
 #include "services/reminders/DesktopNotifications.h"
 
+#include <chrono>
+
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "services/reminders/IDesktopNotifier.h"
@@ -9,7 +11,20 @@ namespace Lexora {
 DesktopNotifications::DesktopNotifications(std::unique_ptr<IDesktopNotifier> notifier,
                                            const Platform::WallClock& clock, Platform::Log& log)
     : clock_(clock), log_(log), notifier_(std::move(notifier)) {
+    notifier_->SetOnActivated([this] {
+        std::function<void()> handler;
+        {
+            std::lock_guard lock(mutex_);
+            handler = onActivated_;
+        }
+        if (handler) handler();
+    });
     thread_ = std::thread([this] { Run(); });
+}
+
+void DesktopNotifications::SetActivationHandler(std::function<void()> handler) {
+    std::lock_guard lock(mutex_);
+    onActivated_ = std::move(handler);
 }
 
 DesktopNotifications::~DesktopNotifications() {
@@ -36,6 +51,13 @@ void DesktopNotifications::SendNotification(const LocalNotification& notificatio
     if (!known)
         log_.Warning("[Reminders] The channel " + notification.channelId +
                      " is not registered; the reminder is kept all the same");
+    for (Schedule& s : schedules_)
+        if (s.notification.channelId == notification.channelId &&
+            s.notification.title == notification.title &&
+            s.notification.text == notification.text) {
+            s = {notification, notification.firstFireUtcMillis};
+            return;
+        }
     schedules_.push_back({notification, notification.firstFireUtcMillis});
 }
 
@@ -78,10 +100,26 @@ int DesktopNotifications::ShownCount() const {
 }
 
 void DesktopNotifications::Run() {
+    // How often a shown reminder's click is looked for.
+    constexpr auto kPumpInterval = std::chrono::milliseconds(100);
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !toShow_.empty(); });
-        if (stopping_) return;
+        const auto ready = [this] { return stopping_ || !toShow_.empty(); };
+        if (shown_ > 0 && !unavailable_) {
+            if (!wake_.wait_for(lock, kPumpInterval, ready)) {
+                lock.unlock();
+                notifier_->Pump();
+                lock.lock();
+                continue;
+            }
+        } else {
+            wake_.wait(lock, ready);
+        }
+        if (stopping_) {
+            lock.unlock();
+            notifier_->Stop();
+            return;
+        }
         const LocalNotification n = toShow_.front();
         toShow_.pop_front();
         busy_ = true;

@@ -7,10 +7,15 @@
 //
 // The desktop calls go to a thread of the scheduler's own. When no notification service is
 // reachable, one log line says so and reminders are not tried again in this run.
+//
+// A reminder is known by its channel, title and text: scheduling the same one again (each
+// load of the game scene does) replaces its schedule, so a process keeps one. A click on a
+// shown reminder reaches the activation handler, on the scheduler's thread.
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -36,6 +41,8 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     void SendNotification(const LocalNotification& notification) override;
     void SetInBackground(bool inBackground) override { inBackground_ = inBackground; }
+    /// Called on the scheduler's thread when the player clicks a shown reminder.
+    void SetActivationHandler(std::function<void()> handler);
 
     /// Main thread, once per frame: fires what is due.
     void Tick();
@@ -67,6 +74,7 @@ private:
     bool unavailable_ = false;
     bool checked_ = false;
     int shown_ = 0;
+    std::function<void()> onActivated_;
     std::thread thread_;
 };
 

@@ -23,7 +23,35 @@ bool SessionBusKnown() {
 }  // namespace
 
 LibnotifyNotifier::~LibnotifyNotifier() {
+    Stop();
     if (initialised_) library_->uninit();
+}
+
+void LibnotifyNotifier::Stop() {
+    if (current_) library_->objectUnref(current_);
+    current_ = nullptr;
+    if (!context_) return;
+    // The bus proxy is let go of here, on the thread whose context it answers in, and the
+    // context is run once more: what the proxy leaves to be freed there is freed.
+    if (initialised_) library_->uninit();
+    initialised_ = false;
+    while (library_->contextIteration(context_, FALSE)) {
+    }
+    library_->contextPop(context_);
+    library_->contextUnref(context_);
+    context_ = nullptr;
+}
+
+void LibnotifyNotifier::Pump() {
+    // A few events at most: the thread has reminders to show too.
+    for (int i = 0; context_ && i < 16 && library_->contextIteration(context_, FALSE); ++i) {
+    }
+}
+
+void LibnotifyNotifier::OnAction(NotifyNotification*, char* action, void* self) {
+    auto* notifier = static_cast<LibnotifyNotifier*>(self);
+    if (action && std::string(action) == kDefaultAction && notifier->onActivated_)
+        notifier->onActivated_();
 }
 
 bool LibnotifyNotifier::Available(std::string& why) {
@@ -33,6 +61,12 @@ bool LibnotifyNotifier::Available(std::string& why) {
     }
     if (!library_) library_ = LibnotifyLibrary::Get(why);
     if (!library_) return false;
+    // The library's bus proxy answers in the main context that is this thread's when it is
+    // made: one of our own, which Pump runs, so no other part of the process must.
+    if (!context_) {
+        context_ = library_->contextNew();
+        library_->contextPush(context_);
+    }
     if (!initialised_) initialised_ = library_->init("Lexora");
     if (!initialised_) {
         why = "the notification library could not start";
@@ -54,16 +88,22 @@ bool LibnotifyNotifier::Show(const std::string& title, const std::string& text,
         error = "the notification library is not loaded";
         return false;
     }
-    NotifyNotification* n = library_->notificationNew(title.c_str(), text.c_str(), nullptr);
+    NotifyNotification* n = library_->notificationNew(title.c_str(), text.c_str(), kIconName);
     library_->setAppName(n, "Lexora");
+    library_->setHintString(n, "desktop-entry", kDesktopEntry);
+    library_->addAction(n, kDefaultAction, kDefaultActionLabel, &LibnotifyNotifier::OnAction, this,
+                        nullptr);
     GError* gerror = nullptr;
     const bool shown = library_->show(n, &gerror);
     if (!shown) {
         error = gerror && gerror->message ? gerror->message : "the notification was not shown";
         if (gerror) library_->errorFree(gerror);
+        library_->objectUnref(n);
+        return false;
     }
-    library_->objectUnref(n);
-    return shown;
+    if (current_) library_->objectUnref(current_);
+    current_ = n;
+    return true;
 }
 
 }  // namespace Lexora

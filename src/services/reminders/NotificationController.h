@@ -1,7 +1,7 @@
 #pragma once
-// Registers the reminder channel and schedules the repeating reminder on its first frame
-// (each start schedules one more; earlier ones are not cancelled). The window's minimise
-// and restore reach the service through OnApplicationPause.
+// Registers the reminder channel and schedules the repeating reminder on its first frame;
+// a later load of the scene schedules it again, which replaces the earlier schedule. The
+// window's minimise and restore reach the service through OnApplicationPause.
 
 #include <memory>
 

@@ -200,7 +200,7 @@ void UIController::UpdatePlayerSelectingHint() {
 
 void UIController::OnMainScreenPlayClicked() {
     if (GameController* controller = Game())
-        controller->StartLevel(controller->LastCompletedLevelNumber() + 1);
+        controller->PlayLevel(controller->LastCompletedLevelNumber() + 1);
     if (ScreenController* screens = ScreenController::Instance())
         screens->Show(ScreenController::GameScreenId);
     MainMenuParticles::StopParticlesMainMenu();
@@ -222,7 +222,7 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
 void UIController::OnLevelSelected(int index, const std::any&) {
     GameController* controller = Game();
     if (controller && selectedPackInfo && selectedCategoryInfo)
-        controller->StartLevel(*selectedPackInfo, *selectedCategoryInfo, index);
+        controller->PlayLevel(*selectedPackInfo, *selectedCategoryInfo, index);
     if (ScreenController* screens = ScreenController::Instance())
         screens->Show(ScreenController::GameScreenId);
 }

@@ -181,7 +181,7 @@ Platform::Routine LevelCompletePopup::Animate(Sequence s) {
         Element* icon = categoryCoinPrizeIcon.Get();
         if (CoinController* coins = coinController.Get(); coins && icon)
             coins->AnimateCoins(
-                s.categoryCoinsAmountFrom, s.categoryCoinsAmountTo,
+                s.categoryCoinsAmountTo - s.categoryCoinsAmountFrom,
                 std::vector<Element*>(static_cast<std::size_t>(s.categoryCoinsAwarded), icon));
         SetActive(categoryCoinPrizeIcon, false);
         if (Platform::Animator* animator = categoryCoinPrizeIconAnim.Get())
@@ -193,7 +193,7 @@ Platform::Routine LevelCompletePopup::Animate(Sequence s) {
         Element* marker = extraWordsCoinMarker.Get();
         if (CoinController* coins = coinController.Get(); coins && marker)
             coins->AnimateCoinsExtraCoins(
-                s.extraWordsCoinsAmountFrom, s.extraWordsCoinsAmountTo,
+                s.extraWordsCoinsAmountTo - s.extraWordsCoinsAmountFrom,
                 std::vector<Element*>(static_cast<std::size_t>(s.extraWordsCoinsAwarded), marker));
         SetActive(extraWordsCoinMarker, false);
     }
@@ -205,8 +205,10 @@ void LevelCompletePopup::Leave(const char* action) {
         StopRoutine(animationEnumerator);
         animationEnumerator = 0;
     }
-    if (CoinController* coins = coinController.Get(); coins && GameController::Exists())
-        coins->SetCoinsText(GameController::Instance()->Coins());
+    // Coins still due to land would otherwise be shown arriving over the next screen.
+    if (CoinController* coins = coinController.Get())
+        coins->SettleCoins(GameController::Exists() ? GameController::Instance()->Coins()
+                                                    : coins->Balance());
     Hide(false, PopupData{std::string(action)});
     if (ISoundManager* sound = soundManager.Get()) sound->PlaySound("button-low");
 }

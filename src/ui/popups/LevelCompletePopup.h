@@ -16,10 +16,10 @@
 // a category of one: its panel shows the day streak where the points go (no count-up) and
 // the daily prize where the category progress goes, with the bar filling to its end.
 //
-// Both buttons stop the sequence (coins already in the air still land), show the real coin
-// total at once, answer "play_next" or "back" before the fade-out starts, and play
-// "button-low". The panel never grants coins: the controller has already added them, the
-// sequence only shows them arriving.
+// Both buttons stop the sequence (coins already in the air still land), settle the counter
+// on the real coin total at once, answer "play_next" or "back" before the fade-out starts, and play
+// "button-low". The panel never grants coins: the controller has already added them (held
+// back on the counter), the sequence only shows them arriving.
 
 #include <functional>
 #include <optional>

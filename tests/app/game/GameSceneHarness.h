@@ -77,11 +77,12 @@ struct GameSceneHarness {
 
     explicit GameSceneHarness(const std::string& dataDir,
                               const std::string& assetsDir = kGameFixture, bool fonts = false,
-                              bool openGame = true) {
+                              bool openGame = true, Platform::Vec2 screenSize = {1080, 1920}) {
         Platform::Headless::HeadlessOptions options;
         options.assetsDir = assetsDir;
         options.dataDir = dataDir;
         options.fonts = fonts;
+        options.screenSize = screenSize;
         app = std::make_unique<Platform::Headless::HeadlessApp>(options);
         automation = std::make_unique<GameAutomation>(*app);
         automation->SetWallClock(kClockStart);

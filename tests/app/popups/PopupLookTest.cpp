@@ -73,6 +73,7 @@ TEST(PopupLook, LevelCompleteInSmallerWindows) {
 
 TEST(PopupLook, LevelCompleteAfterTheRewards) {
     PopupScene scene(/*fonts=*/true);
+    scene.coins->AddArrivingCoins(510, 30);  // the prizes, as the controller grants them
     scene.Controller().Show("level_complete", scene.Completion(10, 1200, 35, 25, 5).ToPopupData(),
                             {});
     scene.Seconds(3.4);

@@ -164,6 +164,7 @@ struct BoardScene {
         coins->soundManager = &sound;
         coins->coinsAnimator = &meter;
         coins->SetCoinsText(game->Coins());
+        game->Neighbours().coinController = coins;
     }
 
     /// Makes the level current (number 1, a fresh record unless one is given).

@@ -109,6 +109,23 @@ TEST_F(AttributionTest, ThePromptAsksOnceAndLaterRunsAnswerAtOnce) {
     EXPECT_EQ(Prompt(), nullptr);
 }
 
+// The uploader only takes lines while consent is granted: it must hear of the answer before
+// the line that records it can reach it, or that line is dropped.
+TEST_F(AttributionTest, TheConsentIsPassedOnBeforeTheLineThatRecordsIt) {
+    for (const char* answer : {ConsentPromptNames::kAllow, ConsentPromptNames::kDeny}) {
+        SCOPED_TRACE(answer);
+        t->Prefs().DeleteKey(TrackingConsent::kPreferenceKey);
+        auto fresh = Make();
+        std::string writtenAtConsent = "<not called>";
+        fresh->onConsentChanged = [&](bool) { writtenAtConsent = EventFile(); };
+        const std::size_t before = EventFile().size();
+        fresh->RequestTrackingAuthorization({});
+        Tap(answer);
+        EXPECT_EQ(writtenAtConsent.size(), before);
+        EXPECT_NE(EventFile().find(R"("name":"attribution_consent")", before), std::string::npos);
+    }
+}
+
 TEST_F(AttributionTest, ThePromptStaysInFrontOfWhatShowsAfterIt) {
     AddHandlerAndMeasure();
     ASSERT_NE(Prompt(), nullptr);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "foundation/SaveManager.h"
 #include "platform/DataDirectory.h"
@@ -27,7 +29,12 @@ struct RecordingPopups : IPopupController {
 struct RecordingCoins : IBonusCoins {
     std::vector<std::pair<int, double>> grants;  // amount, game time
     Platform::Engine* engine = nullptr;
-    void GiveBonusCoins(int coins) override { grants.push_back({coins, engine->Time().Time()}); }
+    /// Run with each grant, as the game's grant saves.
+    std::function<void()> onGrant;
+    void GiveBonusCoins(int coins) override {
+        grants.push_back({coins, engine->Time().Time()});
+        if (onGrant) onGrant();
+    }
 };
 
 // The local time zone must play no part: every test runs in a zone far from UTC.
@@ -164,7 +171,6 @@ TEST_P(DailyGiftTest, APickStampsTodayAndTheCoinsArriveFiveSecondsLater) {
     const double pickedAt = t->Time().Time();
     const DailyGiftManager::GiftInfo* picked = gift->PickGift();
     ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(gift->lastGiftTimestampNew, "20260105");
     EXPECT_GE(picked->giftAmount, 20);
     EXPECT_LT(picked->giftAmount, 200);
     t.Frames(4 * 60);
@@ -173,10 +179,43 @@ TEST_P(DailyGiftTest, APickStampsTodayAndTheCoinsArriveFiveSecondsLater) {
     ASSERT_EQ(coins->grants.size(), 1u);
     EXPECT_EQ(coins->grants[0].first, picked->giftAmount);
     EXPECT_NEAR(coins->grants[0].second - pickedAt, 5.0, 1.0 / 60 + 1e-9);
+    EXPECT_EQ(gift->lastGiftTimestampNew, "20260105");
     saves->Save();  // as the game's bonus-coin grant does
     EndScene();
     StartScene(kJan5 + 23 * 60 * kMinute);  // later the same day: nothing
     EXPECT_TRUE(popups.shown.empty());
+}
+
+// The day is marked given in the same save as the coins: a game closed between the pick and
+// the grant, after any other save, still has its gift due; a pick just before midnight is
+// that day's gift.
+TEST_P(DailyGiftTest, TheDayMarkReachesTheFileWithTheCoins) {
+    const auto savedStamp = [this] {
+        const auto text = t->Data().Read("save.json").value_or("");
+        const auto doc = nlohmann::json::parse(text, nullptr, false);
+        return doc.is_object() ? doc["daily_gift_manager_new"].value("timestamp", "")
+                               : std::string();
+    };
+    WriteStamp(R"({"timestamp":"20260101"})");
+    auto* gift = StartScene(kJan5 + 10 * 60 * kMinute);
+    ASSERT_NE(gift->PickGift(), nullptr);
+    t.Frames(2 * 60);
+    saves->Save();  // any event's save while the coins are on their way
+    EXPECT_EQ(savedStamp(), "20260101");
+    EndScene();  // killed before the grant
+
+    gift = StartScene(kJan5 + kDay - 2000);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"daily_gift"});
+    std::vector<std::string> stampsAtGrant;
+    coins->onGrant = [&] {
+        saves->Save();
+        stampsAtGrant.push_back(savedStamp());
+    };
+    ASSERT_NE(gift->PickGift(), nullptr);
+    t->Clock().SetFixed(kJan5 + kDay + 3000);  // the coins arrive after midnight
+    t.Frames(6 * 60);
+    ASSERT_EQ(coins->grants.size(), 1u);
+    EXPECT_EQ(stampsAtGrant, std::vector<std::string>{"20260105"});
 }
 
 TEST_P(DailyGiftTest, AmountsStayWithinTheirBounds) {

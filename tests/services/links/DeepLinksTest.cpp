@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -104,6 +106,25 @@ TEST_F(DynamicLinksTest, LockedLevelsAndOtherLinksAreLoggedAndBadLinksRefused) {
     EXPECT_TRUE(started.empty());
 }
 
+// A flood of handed links in one frame opens only the last: every link starts a level, and
+// each would replace the one before it anyway.
+TEST_F(DynamicLinksTest, AFloodOfHandedLinksOpensOnlyTheLastOfTheFrame) {
+    AddAnalytics(0);
+    t.Frames(3);
+    for (int i = 0; i < 4000; ++i) links->Receive("lexora://level/" + std::to_string(1 + i % 20));
+    links->Receive("lexora://level/7");
+    t.Frames(1);
+    EXPECT_EQ(started, std::vector<int>{7});
+    EXPECT_EQ(t->GetLog().Count("Received dynamic link"), 1u);
+    EXPECT_TRUE(
+        t->GetLog().Contains("[DeepLinks] 4001 links were handed over at once; only the "
+                             "last is opened"));
+    // The next frame's link is opened in its turn.
+    links->Receive("lexora://level/3");
+    t.Frames(2);
+    EXPECT_EQ(started, (std::vector<int>{7, 3}));
+}
+
 struct HandoverTest : ::testing::Test {
     std::string dir = Testing::MakeTempDir("handover");
     std::string socket = dir + "/link-handover.sock";
@@ -193,6 +214,41 @@ TEST_F(HandoverTest, OversizedSilentAndForeignConnectionsAreRefused) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(log.Contains(refusal));
     EXPECT_EQ(Received(), std::vector<std::string>{"lexora://level/4"});
+}
+
+// Clients of the same user that send a byte now and then hold neither the listener nor
+// their own connection for long: each connection has a total deadline, and connections are
+// served side by side, so a real second start is answered at once.
+TEST_F(HandoverTest, TricklingClientsHoldNeitherTheListenerNorTheirConnection) {
+    auto handover = Listen();
+    ASSERT_TRUE(handover->Listening());
+    std::atomic<int> cutOff = 0;
+    std::vector<std::thread> tricklers;
+    for (int i = 0; i < 3; ++i)
+        tricklers.emplace_back([&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::strcpy(addr.sun_path, socket.c_str());
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
+            const std::string slow = "lexora://level/1111111111111111111111";
+            for (char c : slow) {
+                if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) break;
+                pollfd p{fd, POLLIN, 0};
+                // Closed (or refused) by the game: the connection is over.
+                if (::poll(&p, 1, 400) > 0) {
+                    ++cutOff;
+                    break;
+                }
+            }
+            ::close(fd);
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto sent = LinkHandover::Send(socket, "lexora://level/5", 2000);
+    EXPECT_EQ(sent.result, LinkHandover::SendResult::Delivered) << sent.message;
+    for (auto& trickler : tricklers) trickler.join();
+    EXPECT_EQ(cutOff.load(), 3);
+    EXPECT_EQ(Received(), std::vector<std::string>{"lexora://level/5"});
 }
 
 TEST_F(HandoverTest, HandedLinksReachTheHandlerOnTheMainThread) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/Element.h"
 #include "services/reminders/DesktopNotifications.h"
+#include "services/reminders/FakeNotificationService.h"
 #include "services/reminders/IDesktopNotifier.h"
 #include "services/reminders/LibnotifyLibrary.h"
 #include "services/reminders/LibnotifyNotifier.h"
@@ -88,12 +92,21 @@ TEST_F(RemindersTest, TheRepeatingReminderShowsOnlyWhileTheGameIsMinimised) {
     EXPECT_EQ(desktop->shown.size(), 4u);
 }
 
-TEST_F(RemindersTest, EachStartSchedulesOneMoreReminder) {
-    for (int i = 0; i < 3; ++i) AddController(30);
-    EXPECT_EQ(notifications->ScheduledCount(), 3u);
+// Each load of the game scene schedules the reminder: the process keeps one schedule, the
+// last, so a minimised game shows one reminder, not one per load.
+TEST_F(RemindersTest, SceneLoadsKeepOneReminder) {
+    for (int i = 0; i < 3; ++i) {
+        t->Clock().SetFixed(kStart + i * kMinute);
+        AddController(30);
+    }
+    EXPECT_EQ(notifications->ScheduledCount(), 1u);
     controller->OnApplicationPause(true);
-    At(30);
-    EXPECT_EQ(desktop->shown.size(), 3u);
+    At(31);
+    EXPECT_TRUE(desktop->shown.empty());
+    At(32);
+    EXPECT_EQ(desktop->shown.size(), 1u);
+    At(62);
+    EXPECT_EQ(desktop->shown.size(), 2u);
 }
 
 TEST_F(RemindersTest, NoNotificationServiceIsOneLogLineAndNoMoreTries) {
@@ -126,6 +139,45 @@ TEST(LibnotifyNotifier, WithoutASessionBusItSaysSoAndStartsNoBus) {
     std::filesystem::remove_all(runtime);
 }
 
+// On a desktop's notification service, a reminder is the game's: its icon and desktop entry
+// name it, and a click on it (the default action) reaches the activation handler.
+TEST(LibnotifyNotifier, AReminderCarriesTheGamesIconAndEntryAndAClickComesBack) {
+    if (!Testing::FakeNotificationService::CanRun()) GTEST_SKIP() << "dbus-daemon is not installed";
+    Testing::FakeNotificationService service;
+    ASSERT_TRUE(service.Ready());
+    Testing::TestEngine t;
+    t->Clock().SetFixed(kStart);
+    std::atomic<int> clicks = 0;
+    {
+        DesktopNotifications notifications(std::make_unique<LibnotifyNotifier>(), t->Clock(),
+                                           t->GetLog());
+        notifications.SetActivationHandler([&clicks] { ++clicks; });
+        notifications.RegisterChannel({"reminders", "Reminders", "", 3});
+        notifications.SendNotification(
+            {"Come back", "A puzzle waits", kStart + kMinute, 30, "reminders"});
+        notifications.SetInBackground(true);
+        t->Clock().SetFixed(kStart + kMinute);
+        notifications.Tick();
+        notifications.WaitIdle();
+        ASSERT_EQ(notifications.ShownCount(), 1)
+            << (t->GetLog().Lines().empty() ? "" : t->GetLog().Lines().back());
+        auto sent = service.Notifications();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].appName, "Lexora");
+        EXPECT_EQ(sent[0].summary, "Come back");
+        EXPECT_EQ(sent[0].body, "A puzzle waits");
+        EXPECT_EQ(sent[0].icon, "org.lexora.Lexora");
+        EXPECT_EQ(sent[0].stringHints["desktop-entry"], "org.lexora.Lexora");
+        EXPECT_EQ(sent[0].actions, (std::vector<std::string>{"default", "Play"}));
+
+        service.Invoke(sent[0].id, "default");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (clicks == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(clicks.load(), 1);
+}
+
 // The library is opened by name when the first reminder is due: every function the notifier
 // calls must be found in the installed one.
 TEST(LibnotifyNotifier, TheLibraryOpensWithEveryFunctionTheNotifierCalls) {
@@ -133,8 +185,11 @@ TEST(LibnotifyNotifier, TheLibraryOpensWithEveryFunctionTheNotifierCalls) {
     const LibnotifyLibrary* library = LibnotifyLibrary::Get(error);
     ASSERT_NE(library, nullptr) << error;
     EXPECT_TRUE(library->init && library->uninit && library->getServerInfo &&
-                library->notificationNew && library->setAppName && library->show && library->free &&
-                library->errorFree && library->objectUnref);
+                library->notificationNew && library->setAppName && library->show &&
+                library->setHintString && library->addAction && library->free &&
+                library->errorFree && library->objectUnref && library->contextNew &&
+                library->contextUnref && library->contextPush && library->contextPop &&
+                library->contextIteration);
 }
 
 }  // namespace

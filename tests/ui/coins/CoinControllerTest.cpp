@@ -62,11 +62,12 @@ TEST(CoinController, BonusCoinsLeaveOneAfterAnotherAndStepTheCounterAsTheyLand) 
     CoinScene scene;
     scene.coins->animationDurationExtraCoins = 0.3f;
     scene.coins->delayBetweenCoinsExtraCoins = 0.1f;
-    scene.coins->SetCoinsText(100);
+    scene.coins->AddArrivingCoins(105, 5);
+    EXPECT_EQ(scene.Shown(), "100");
     Element* mark = TuckedAwayMark(scene);
     const double start = scene.Now();
 
-    scene.coins->AnimateCoinsExtraCoins(100, 105, std::vector<Element*>(5, mark));
+    scene.coins->AnimateCoinsExtraCoins(5, std::vector<Element*>(5, mark));
     ASSERT_EQ(scene.Coins().size(), 5u);
     EXPECT_EQ(scene.CoinsInFlight(), 5);
 
@@ -104,7 +105,7 @@ TEST(CoinController, ACoinFromAStretchedSourceStartsAtTheSourcesSize) {
     mark->SetSizeDelta({-20, -10});  // 80 x 50
     mark->SetAnchoredPosition({5, 0});
 
-    scene.coins->AnimateCoinsBoardCoins(0, 1, {mark});
+    scene.coins->AnimateCoinsBoardCoins(1, {mark});
     ASSERT_EQ(scene.Coins().size(), 1u);
     const Element* coin = scene.Coins()[0];
     EXPECT_NEAR(WorldSize(coin).x, 80, kNear);
@@ -122,7 +123,8 @@ TEST(CoinController, CoinStartsOverItsSourceAndLandsOnTheIconAtNineTenths) {
     other->SetAnchoredPosition({100, 100});
     other->SetSizeDelta({60, 60});
 
-    scene.coins->AnimateCoinsBoardCoins(0, 2, {mark, other});
+    scene.coins->AddArrivingCoins(2, 2);
+    scene.coins->AnimateCoinsBoardCoins(2, {mark, other});
     const auto coins = scene.Coins();
     ASSERT_EQ(coins.size(), 2u);
     Element* first = coins[0];
@@ -161,7 +163,9 @@ TEST(CoinController, CategoryPrizeStepsTheCounterWithoutFlyingCoins) {
     Element* prize = TuckedAwayMark(scene);
     const double start = scene.Now();
 
-    scene.coins->AnimateCoins(10, 20, {prize, prize, prize});
+    scene.coins->AddArrivingCoins(20, 10);
+    EXPECT_EQ(scene.Shown(), "10");
+    scene.coins->AnimateCoins(10, {prize, prize, prize});
     EXPECT_EQ(scene.CoinsInFlight(), 0);
     const auto changes = scene.RecordCounter(0.5);
 
@@ -179,9 +183,9 @@ TEST(CoinController, CategoryPrizeStepsTheCounterWithoutFlyingCoins) {
 TEST(CoinController, NoCoinsDoNothingAtAll) {
     CoinScene scene;
     scene.coins->SetCoinsText(42);
-    scene.coins->AnimateCoins(42, 50, {});
-    scene.coins->AnimateCoinsExtraCoins(42, 50, {});
-    scene.coins->AnimateCoinsBoardCoins(42, 50, {});
+    scene.coins->AnimateCoins(8, {});
+    scene.coins->AnimateCoinsExtraCoins(8, {});
+    scene.coins->AnimateCoinsBoardCoins(8, {});
     scene.Frames(100);
     EXPECT_EQ(scene.Shown(), "42");
     EXPECT_EQ(scene.meter.bounces, 0);
@@ -189,32 +193,102 @@ TEST(CoinController, NoCoinsDoNothingAtAll) {
     EXPECT_EQ(scene.CoinsInFlight(), 0);
 }
 
-TEST(CoinController, SequencesStartedCloseTogetherInterleaveByTime) {
+// Every step only releases coins held back, so sequences that overlap add up, whatever
+// order their steps come in, and the counter ends on the real total.
+TEST(CoinController, OverlappingSequencesAddUpToTheRealTotal) {
     CoinScene scene;
     scene.coins->animationDurationBoardCoins = 0.3f;
     scene.coins->delayBetweenCoinsBoardCoins = 0.1f;
     scene.coins->animationDuration = 0.35f;
     scene.coins->delayBetweenCoins = 0.1f;
+    scene.coins->SetCoinsText(10);
     Element* mark = TuckedAwayMark(scene);
 
-    scene.coins->AnimateCoinsBoardCoins(0, 3, {mark, mark, mark});  // steps at 0.3, 0.4, 0.5
-    scene.coins->AnimateCoins(10, 12, {mark, mark});                // steps at 0.35, 0.45
+    scene.coins->AddArrivingCoins(13, 3);
+    scene.coins->AddArrivingCoins(15, 2);
+    scene.coins->AnimateCoinsBoardCoins(3, {mark, mark, mark});  // steps at 0.3, 0.4, 0.5
+    scene.coins->AnimateCoins(2, {mark, mark});                  // steps at 0.35, 0.45
     std::vector<std::string> shown;
     for (const auto& change : scene.RecordCounter(0.8)) shown.push_back(change.second);
 
-    EXPECT_EQ(shown, (std::vector<std::string>{"1", "11", "2", "12", "3"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"11", "12", "13", "14", "15"}));
+    EXPECT_EQ(scene.coins->Held(), 0);
 }
 
-TEST(CoinController, ALaterStepOverwritesTheTotalShownEarly) {
+// Whatever happens while coins are on their way, the counter comes to rest on the total it
+// was last told.
+TEST(CoinController, TheCounterComesToRestOnTheRealTotal) {
+    enum class Meanwhile { Spend, SpendMoreThanIsOnItsWay, Settle, SettleThenNewCoins };
+    struct Case {
+        const char* name;
+        Meanwhile meanwhile;
+        std::vector<std::string> shown;  // the counter's changes after the event
+        const char* rest;
+    };
+    // 100 coins, 10 granted and released in two steps of 5 at 0.2 and 0.3 s; at 0.25 s:
+    const Case cases[] = {
+        {"25 coins spent", Meanwhile::Spend, {"80", "85"}, "85"},
+        {"all but 2 coins spent", Meanwhile::SpendMoreThanIsOnItsWay, {"0", "2"}, "2"},
+        {"settled by leaving the popup", Meanwhile::Settle, {"110"}, "110"},
+        {"settled, then board coins of the next level",
+         Meanwhile::SettleThenNewCoins,
+         {"110", "111"},
+         "111"},
+    };
+    for (const Case& c : cases) {
+        CoinScene scene;
+        scene.coins->animationDuration = 0.2f;
+        scene.coins->delayBetweenCoins = 0.1f;
+        scene.coins->animationDurationBoardCoins = 0.3f;
+        scene.coins->SetCoinsText(100);
+        Element* mark = TuckedAwayMark(scene);
+        scene.coins->AddArrivingCoins(110, 10);
+        scene.coins->AnimateCoins(10, {mark, mark});
+        scene.Frames(25);
+        ASSERT_EQ(scene.Shown(), "105") << c.name;
+        std::vector<std::string> shown;
+        const auto note = [&] {
+            if (shown.empty() || shown.back() != scene.Shown()) shown.push_back(scene.Shown());
+        };
+        switch (c.meanwhile) {
+            case Meanwhile::Spend:
+                scene.coins->SetCoinsText(85);
+                break;
+            case Meanwhile::SpendMoreThanIsOnItsWay:
+                scene.coins->SetCoinsText(2);
+                break;
+            case Meanwhile::Settle:
+                scene.coins->SettleCoins(110);
+                break;
+            case Meanwhile::SettleThenNewCoins:
+                scene.coins->SettleCoins(110);
+                note();
+                scene.coins->AddArrivingCoins(111, 1);
+                scene.coins->AnimateCoinsBoardCoins(1, {mark});
+                break;
+        }
+        note();
+        for (const auto& change : scene.RecordCounter(1.0)) {
+            (void)change;
+            note();
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(scene.Shown(), c.rest) << c.name;
+    }
+}
+
+// A large prize counts up in at most kMaxSteps steps and still ends on the total.
+TEST(CoinController, ALargePrizeCountsUpInAFewSteps) {
     CoinScene scene;
-    scene.coins->animationDurationBoardCoins = 0.2f;
-    Element* mark = TuckedAwayMark(scene);
-    scene.coins->AnimateCoinsBoardCoins(7, 8, {mark});
-    scene.coins->SetCoinsText(8);
-    scene.Frames(5);
-    scene.coins->SetCoinsText(99);
-    scene.Frames(30);
-    EXPECT_EQ(scene.Shown(), "8");
+    scene.coins->animationDuration = 0.2f;
+    scene.coins->delayBetweenCoins = 0.05f;
+    Element* prize = TuckedAwayMark(scene);
+    scene.coins->AddArrivingCoins(150, 150);
+    scene.coins->AnimateCoins(150, std::vector<Element*>(150, prize));
+    const auto changes = scene.RecordCounter(2.0);
+    ASSERT_EQ(changes.size(), static_cast<std::size_t>(CoinController::kMaxSteps));
+    EXPECT_EQ(changes.back().second, "150");
+    EXPECT_EQ(scene.meter.bounces, CoinController::kMaxSteps);
 }
 
 TEST(CoinController, ACoinTakenAgainAfterLandingFliesWithFreshAnimations) {
@@ -222,9 +296,11 @@ TEST(CoinController, ACoinTakenAgainAfterLandingFliesWithFreshAnimations) {
     scene.coins->animationDurationBoardCoins = 0.1f;
     Element* mark = TuckedAwayMark(scene);
 
-    scene.coins->AnimateCoinsBoardCoins(0, 1, {mark});
+    scene.coins->AddArrivingCoins(1, 1);
+    scene.coins->AnimateCoinsBoardCoins(1, {mark});
     scene.Frames(20);
-    scene.coins->AnimateCoinsBoardCoins(1, 2, {mark});
+    scene.coins->AddArrivingCoins(2, 1);
+    scene.coins->AnimateCoinsBoardCoins(1, {mark});
     ASSERT_EQ(scene.Coins().size(), 1u);
     Element* coin = scene.Coins().front();
     EXPECT_NEAR(coin->Position().x, mark->Position().x, kNear);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CatalogueFile.h"
 #include "ui/popups/CompletionRecords.h"
 #include "ui/popups/LevelCompleteScene.h"
 
@@ -184,7 +185,7 @@ double FirstTime(const std::vector<Sample>& samples, F holds) {
 // prize is paid, and 0.5 s later the bonus coins fly.
 TEST(LevelCompleteSequence, CountUpBarFillPrizeThenBonusCoins) {
     LevelCompleteScene scene;
-    scene.coins->SetCoinsText(500);
+    scene.coins->AddArrivingCoins(505, 5);  // as the controller's grants leave it
     scene.Show(FirstCompletion(scene.Level(0, 0, 2), 100, 40, 3, 2));
     const auto samples = Record(scene, 3.5);
     constexpr double kFrame = LevelCompleteScene::kFrame;
@@ -253,7 +254,7 @@ TEST(LevelCompleteSequence, NoPointsAwardedShowsOneAboveThenSettles) {
 TEST(LevelCompleteSequence, NextDuringTheCountUpStopsTheSequence) {
     LevelCompleteScene scene;
     const int total = scene.Game().Coins();
-    scene.coins->SetCoinsText(total - 7);
+    scene.coins->AddArrivingCoins(total, 7);
     ClosedCalls closed;
     scene.Show(FirstCompletion(scene.Level(0, 0, 2), 10, 40, 5, 2, total - 7),
                closed.For(*scene.popup));
@@ -298,7 +299,7 @@ TEST(LevelCompleteSequence, BackAnswersBackAndLeavesTheFireworks) {
 TEST(LevelCompleteSequence, CoinsArePaidOnce) {
     LevelCompleteScene scene;
     const int total = scene.Game().Coins();
-    scene.coins->SetCoinsText(total - 6);
+    scene.coins->AddArrivingCoins(total, 6);
     const auto record = FirstCompletion(scene.Level(0, 0, 2), 10, 3, 2, 4, total - 6);
     scene.Show(record);
     scene.Seconds(1);
@@ -317,6 +318,64 @@ TEST(LevelCompleteSequence, CoinsArePaidOnce) {
     scene.Seconds(3);
     EXPECT_EQ(scene.cues.Count("coin"), 4);
     EXPECT_EQ(closed.calls.size(), 1u);
+}
+
+/// A one-level category paying `prize`, then a second category to play next.
+Lexora::CatalogueFile PrizeCatalogue(int prize) {
+    using Lexora::Testing::ListLevel;
+    Lexora::CatalogueFile file;
+    file.settings.wordFile = "words.txt";
+    Lexora::CategoryInfo solo;
+    solo.displayName = "solo";
+    solo.coinsAwarded = prize;
+    solo.levelFiles.push_back(
+        {"arts", ListLevel("arts", "ARTS", {"ART", "RAT", "TAR", "ARTS", "STAR"})});
+    Lexora::CategoryInfo more;
+    more.displayName = "more";
+    more.levelFiles.push_back({"cat", ListLevel("cat", "CAT", {"CAT", "ACT"})});
+    file.packInfos.push_back(
+        {"meadow", Lexora::Platform::Color{0.2f, 0.6f, 0.3f, 1}, "bg", {solo, more}});
+    return file;
+}
+
+// The real controller pays a category prize and three bonus-word coins; whatever the player
+// does while they are shown arriving, the counter comes to rest on the real total.
+TEST(LevelCompleteCoins, TheCounterComesToRestOnTheRealTotal) {
+    enum class During { Nothing, Next, Back, NextThenHint };
+    struct Case {
+        const char* name;
+        int prize;
+        During during;
+    };
+    const Case cases[] = {
+        // The prize's 25 steps outlast the bonus coins' flights.
+        {"waited out", 25, During::Nothing},
+        {"next while the prize steps", 25, During::Next},
+        {"back while the prize steps", 25, During::Back},
+        {"a hint bought while steps are still due", 25, During::NextThenHint},
+        // A large prize counts up in a few seconds, not one step per coin.
+        {"a large prize", 150, During::Nothing},
+    };
+    for (const Case& c : cases) {
+        LevelCompleteScene scene(PrizeCatalogue(c.prize));
+        const int before = scene.Game().Coins();
+        scene.Solve(1, {"TSAR", "RATS", "TAS", "ART", "RAT", "TAR", "ARTS", "STAR"});
+        ASSERT_EQ(scene.Game().Coins(), before + c.prize + 3) << c.name;
+        // Completion, the popup's delay and fade, the count-up and the bar: the prize is paid
+        // two seconds in; half a second later its steps are still running.
+        scene.Seconds(2.5);
+        ASSERT_TRUE(scene.popup->IsShowing()) << c.name;
+        if (c.during == During::Next || c.during == During::NextThenHint)
+            scene.popup->OnPlayNextClicked();
+        if (c.during == During::Back) scene.popup->OnBackClicked();
+        if (c.during == During::NextThenHint) {
+            scene.Seconds(0.1);
+            scene.Game().ShowHint();
+            ASSERT_LT(scene.Game().Coins(), before + c.prize + 3) << c.name;
+        }
+        scene.Seconds(2.5);
+        EXPECT_EQ(scene.counter->GetText(), std::to_string(scene.Game().Coins())) << c.name;
+    }
 }
 
 TEST(LevelCompleteSequence, ANewShowingDoesNotReplayAStoppedSequence) {

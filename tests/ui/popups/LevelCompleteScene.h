@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "content/CatalogueFile.h"
@@ -98,13 +99,13 @@ struct LevelCompleteScene {
     Platform::Image* bar = nullptr;
     Platform::Animator* prizeAnimator = nullptr;
 
-    LevelCompleteScene() {
+    explicit LevelCompleteScene(CatalogueFile catalogue = SmallCatalogue()) {
         Platform::Element& canvas = Eng().Canvas();
         canvas.CreateChild("save_manager")->AddComponent<Quillfeather::SaveManager>();
         Platform::Element* controllerElement = canvas.CreateChild("game_controller");
         controllerElement->SetActive(false);
         game = controllerElement->AddComponent<GameController>();
-        game->Configure(SmallCatalogue());
+        game->Configure(std::move(catalogue));
         controllerElement->SetActive(true);
         WaitForWords();
         Eng().Clock().SetFixed(1'750'000'000'000);
@@ -179,6 +180,7 @@ struct LevelCompleteScene {
         coins->SetCoinsText(Game().Coins());
         popup->coinController = coins;
         game->Neighbours().popupController = controller;
+        game->Neighbours().coinController = coins;
         Frames(1);
     }
 
