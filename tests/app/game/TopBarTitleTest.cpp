@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The top bar's title beside the back and home buttons: however long it is ("LEVEL 1000" and
+// The top bar's title beside the back and home buttons: however long it is ("Level 1000" and
 // on, a long pack name), its letters end before the sound switch, upright and sideways.
 
 #include <gtest/gtest.h>
@@ -48,9 +48,9 @@ TEST(TopBarTitle, LongTitlesEndBeforeTheSoundSwitch) {
         game.Tap(Names::kPlayButton);
         game.Seconds(GameSceneHarness::kSwipe);
         auto& level = game.Component<Text>(Names::kTopBarLevel);
-        ASSERT_EQ(level.GetText(), "LEVEL 2000");
+        ASSERT_EQ(level.GetText(), "Level 2000");
         const float sound = LeftEdge(game.Find(Names::kSoundSwitch));
-        for (const char* title : {"LEVEL 2000", "LEVEL 100000"}) {
+        for (const char* title : {"Level 2000", "LEVEL 100000"}) {  // the widest too
             level.SetText(title);
             game.Frames(1);
             EXPECT_LT(InkRight(level), sound) << title;
