@@ -206,9 +206,17 @@ private:
         Element* element = canvas_.CreateChild(Names::kController);
         element->SetActive(false);
         controller_ = element->AddComponent<GameController>();
+        const DesktopServices* services = options_.run.services;
+        if (!options_.catalogue && services && canvas_.GetEngine()) {
+            // Not read ahead (a scene loaded at once, as the console does): read here, so the
+            // pacing below applies to it too.
+            GameScenePreload read(canvas_.GetEngine()->Assets());
+            read.Prepare();
+            options_.catalogue = read.Take();
+        }
         if (options_.catalogue) {
             // The level spacing of interstitials is the services' pacing, like their timing.
-            if (const DesktopServices* services = options_.run.services) {
+            if (services) {
                 const auto& pacing = services->Settings().ads.pacing;
                 GameSettings& game = options_.catalogue->settings;
                 game.numLevelsTillFirstAd = pacing.levelsBeforeFirstInterstitial;
