@@ -60,6 +60,7 @@ Element* FocusRing::Ring() {
 }
 
 void FocusRing::OnEnable() {
+    active_ = this;
     Platform::Ref<FocusRing> self(this);
     GetEngine()->SetKeyNavigator([self](const Platform::KeyEvent& event) {
         FocusRing* ring = self.Get();
@@ -68,7 +69,11 @@ void FocusRing::OnEnable() {
 }
 
 void FocusRing::OnDisable() {
-    if (Platform::Engine* engine = GetEngine()) engine->SetKeyNavigator({});
+    // A scene loaded meanwhile may have brought the ring that answers the keys now.
+    if (active_.Get() == this) {
+        active_ = nullptr;
+        if (Platform::Engine* engine = GetEngine()) engine->SetKeyNavigator({});
+    }
     if (Element* ring = ring_.Get()) ring->SetActive(false);
     shown_ = false;
 }

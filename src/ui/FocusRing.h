@@ -63,6 +63,7 @@ private:
     Platform::Ref<Platform::Element> ring_;
     bool shown_ = false;
     std::uint64_t pressesSeen_ = 0;
+    inline static Platform::Ref<FocusRing> active_;
 };
 
 }  // namespace Lexora

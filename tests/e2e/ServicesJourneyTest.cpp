@@ -29,6 +29,7 @@
 #include "platform/headless/HeadlessApp.h"
 #include "services/attribution/ConsentPrompt.h"
 #include "services/gift/DailyGiftManager.h"
+#include "ui/FocusRing.h"
 #include "ui/popups/PopupController.h"
 
 namespace Lexora {
@@ -161,6 +162,13 @@ TEST_F(Journey, ColdStartGiftRewardedAdvertDimmerAndInterstitial) {
     ASSERT_TRUE(
         StepUntil([&] { return TopPopup() == std::optional<std::string>("daily_gift"); }, 2));
     Seconds(0.5);
+    // The rebuilt scene's focus ring answers the keys, over the gift popup's controls.
+    Eng().KeyPress({Platform::Key::Tab, 0});
+    Step();
+    const FocusRing* ring = Eng().FindComponent<FocusRing>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(ring->Focused(), nullptr);
+    EXPECT_TRUE(ring->Focused()->GetElement()->IsDescendantOf(Find(PopupNames::kDailyGift)));
     const int coinsBefore = Game()->Coins();
     Element* box = Find((std::string(PopupNames::kGiftBox) + "1").c_str());
     ASSERT_NE(box, nullptr);
