@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcurl4-openssl-dev libnotify-dev libglib2.0-dev dbus-daemon
-  xvfb xdotool sox wamerican wamerican-large desktop-file-utils appstream dpkg-dev file openbox x11-utils
+  xvfb xdotool sox wamerican wamerican-large wbritish-large wordnet-base desktop-file-utils appstream dpkg-dev file openbox x11-utils
 )
 
 missing=()

@@ -12,6 +12,9 @@
 #include "catalogue/CatalogueFigures.h"
 #include "catalogue/CatalogueValidator.h"
 #include "catalogue/ContentBuilder.h"
+#include "catalogue/ContentFigures.h"
+#include "catalogue/ContentPolicy.h"
+#include "catalogue/DailySchedule.h"
 #include "catalogue/QualityFigures.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/WordList.h"
@@ -55,7 +58,8 @@ const char* kGenerateHelp =
     "error), 2 bad arguments or unreadable files.\n";
 
 const char* kValidateHelp =
-    "usage: lexora-levels validate [--json] [--blocklist FILE] ASSETS_DIR\n"
+    "usage: lexora-levels validate [--json] [--blocklist FILE] [--policy FILE | --no-policy]\n"
+    "                              ASSETS_DIR\n"
     "\n"
     "Reads ASSETS_DIR/catalogue.json and every file it names with the game's own parser\n"
     "and path rule (relative, inside ASSETS_DIR, no \"..\"; nothing else is read), numbers\n"
@@ -66,7 +70,10 @@ const char* kValidateHelp =
     "and can be spelled from the letters, and for grids: cells inside a grid of at most\n"
     "10 x 10, agreeing crossings, no overlapping words, no accidental or touching words,\n"
     "every word crossing another, one connected piece. Across the catalogue: no two levels\n"
-    "of one pack with the same letters (in any order), no word of the blocklist. A category\n"
+    "of one pack with the same letters (in any order), no word of the blocklist. The content\n"
+    "policy: no level word and no common word (the daily puzzle's) that it keeps out of\n"
+    "levels (sensitive, British, archaic, not a word ...), no paying extra word that is a\n"
+    "slur or strong profanity. A category\n"
     "without levels is legal and only warned about, as is a share of list levels away from\n"
     "one in five (in catalogues of 100 levels or more).\n"
     "\n"
@@ -74,7 +81,10 @@ const char* kValidateHelp =
     "                    (\"file\": \"catalogue.json\"), then every level with its numbers\n"
     "                    and errors\n"
     "  --blocklist FILE  words no level may ask for, one per line (# starts a comment); each\n"
-    "                    also blocks its plural with -s (tools/wordlists/blocklist.txt)\n"
+    "                    also blocks its plural with -s\n"
+    "  --policy FILE     the content policy (default tools/wordlists/en/policy.txt of this\n"
+    "                    source tree, made by tools/wordlists/build_wordlists.py)\n"
+    "  --no-policy       leave the content policy out\n"
     "\n"
     "Exit status: 0 all valid (warnings allowed), 1 anything invalid, 2 the catalogue\n"
     "itself unreadable.\n";
@@ -101,7 +111,13 @@ const char* kStatsHelp =
     "row per pack, then one for all: categories, levels (grid and list), wheel letters and\n"
     "words per level (range and mean), letters per word, grid rows x columns (mean and\n"
     "largest), fill (letter cells over grid cells, mean of grid levels) and the bytes of\n"
-    "the level files. Exit status 2 when the catalogue cannot be read.\n"
+    "the level files. Then the content, one row per pack and one for all: the familiarity\n"
+    "ranks of level words (percentiles of every word, and of each level's rarest), words the\n"
+    "content policy keeps out of levels, British spellings, the longest run of levels of one\n"
+    "(letters, words) shape, the share of level words with a definition and the cell size\n"
+    "the board gives the grids; and the daily puzzles of ten years from 2027-01-01: wheels\n"
+    "that repeat and catalogue wheels they reuse. Exit status 2 when the catalogue cannot be\n"
+    "read.\n"
     "\n"
     "With --words and --seeds: makes the levels `generate` would make, reads each back with\n"
     "the game's parser, checks it, and prints: levels refused, invalid and disconnected,\n"
@@ -261,6 +277,10 @@ int Stats(int argc, char** argv) {
         CatalogueFigures figures = MeasureCatalogue(args.positional.front());
         if (!figures.readable) return std::cerr << "lexora-levels: " << figures.error << "\n", 2;
         std::cout << FormatCatalogueFigures(figures);
+        const auto policy = ContentPolicy::Load(ContentPolicy::DefaultPath());
+        if (policy)
+            std::cout << "\n"
+                      << FormatContentFigures(MeasureContent(args.positional.front(), *policy));
         return 0;
     }
     int status = 0;
@@ -274,7 +294,7 @@ int Stats(int argc, char** argv) {
 }
 
 int Validate(int argc, char** argv) {
-    Arguments args = Parse(argc, argv, {"--blocklist"}, {"--json"});
+    Arguments args = Parse(argc, argv, {"--blocklist", "--policy"}, {"--json", "--no-policy"});
     if (args.flags.count("--help")) return std::cout << kValidateHelp, 0;
     if (!args.problem.empty()) return UsageError(args.problem, kValidateHelp);
     if (args.positional.size() != 1) return UsageError("one ASSETS_DIR is needed", kValidateHelp);
@@ -283,6 +303,14 @@ int Validate(int argc, char** argv) {
         auto words = ReadBlocklist(*path);
         if (!words) return std::cerr << "lexora-levels: cannot read " << *path << "\n", kUsageError;
         rules.blockedWords = std::move(*words);
+    }
+    std::optional<ContentPolicy> policy;
+    if (!args.flags.count("--no-policy")) {
+        std::string error;
+        policy = ContentPolicy::Load(
+            args.Get("--policy").value_or(ContentPolicy::DefaultPath().string()), &error);
+        if (!policy) return std::cerr << "lexora-levels: " << error << "\n", kUsageError;
+        rules.policy = &*policy;
     }
     CatalogueReport report = ValidateCatalogue(args.positional.front(), rules);
     std::cout << (args.flags.count("--json") ? FormatJsonLines(report) : FormatText(report));
@@ -315,6 +343,7 @@ int main(int argc, char** argv) {
     if (command == "validate") return Validate(argc, argv);
     if (command == "build") return Build(argc, argv);
     if (command == "stats") return Stats(argc, argv);
+    if (command == "daily") return RunDailyCommand(argc, argv);
     std::cerr << "lexora-levels: unknown command " << command << "\n\n" << kMainHelp;
     return kUsageError;
 }

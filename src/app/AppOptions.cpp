@@ -158,8 +158,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
 std::string AppUsage(const std::string& program) {
     return "Usage: " + program +
            " [options] [lexora:LINK]\n"
-           "  --data-dir DIR      keep the save and preferences in DIR (default: the per-user "
-           "folder)\n"
+           "  --data-dir DIR      keep the save, preferences and log in DIR (default: the "
+           "per-user folders)\n"
            "  --assets DIR        read the game's assets from DIR (default: beside the program, "
            "else\n"
            "                      the installed ones in share/lexora)\n"

@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,12 +18,18 @@
 #include "app/scenes/AppPause.h"
 #include "app/scenes/GameScenePreload.h"
 #include "app/scenes/StartupScene.h"
+#include "audio_fx/MusicPlayer.h"
+#include "audio_fx/SoundManager.h"
+#include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/UserFolders.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "services/DesktopServices.h"
+#include "services/MainThreadQueue.h"
 #include "services/ServiceSettings.h"
 #include "services/analytics/EventLog.h"
 #include "services/attribution/TrackingConsent.h"
@@ -36,9 +43,20 @@ namespace {
 using Platform::Sdl::FrameImage;
 
 struct Folders {
-    std::string assets, data;
+    std::string assets;
+    Platform::UserFolders user;
+    std::string legacy;                      // the single folder of earlier versions
     std::vector<std::string> startLogLines;  // said once the engine's log exists
 };
+
+bool CreateFolder(const std::string& path, std::ostream& err) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (std::filesystem::is_directory(path, ec)) return true;
+    err << "lexora: cannot create the data folder " << path
+        << (ec ? ": " + ec.message() : std::string()) << "\n";
+    return false;
+}
 
 bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) {
     const AssetLocation assets = LocateAssets(options.assetsDir);
@@ -48,18 +66,49 @@ bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) 
     }
     out.assets = assets.path;
     out.startLogLines.push_back(assets.LogLine());
+    // A folder named on the command line holds everything, as one portable profile.
+    if (!options.dataDir.empty()) {
+        out.user = {options.dataDir, options.dataDir, options.dataDir};
+        return CreateFolder(options.dataDir, err);
+    }
+    const Platform::UserFolderChoice choice =
+        Platform::ChooseUserFolders(Platform::ProcessEnvironment());
+    for (const std::string& note : choice.notes) out.startLogLines.push_back(note);
+    std::string error = choice.error;
+    if (error.empty() && Platform::CreateUserFolders(choice.folders, &error)) {
+        out.user = choice.folders;
+        out.legacy = choice.legacy;
+        return true;
+    }
+    err << "lexora: " << error << "\n";
+    return false;
+}
+
+// Earlier versions kept every file in one folder: moved into the new folders once, while
+// this process holds the new folder and the old one (an earlier version may still run).
+bool MoveLegacyFiles(Folders& folders, std::ostream& err) {
     std::error_code ec;
-    out.data = options.dataDir.empty() ? Platform::Sdl::DefaultDataDirectory() : options.dataDir;
-    if (out.data.empty()) {
-        err << "lexora: no per-user data folder on this system (use --data-dir DIR)\n";
+    if (folders.legacy.empty() || !std::filesystem::is_directory(folders.legacy, ec) ||
+        std::filesystem::exists(folders.legacy + "/" + Platform::LegacyMove::kNoteFile, ec))
+        return true;
+    const auto old = Platform::DataDirectoryLock::TryAcquire(folders.legacy);
+    if (old.GetStatus() == Platform::DataDirectoryLock::Status::HeldByAnother) {
+        err << "lexora: " << old.Explanation() << "\n";
         return false;
     }
-    std::filesystem::create_directories(out.data, ec);
-    if (!std::filesystem::is_directory(out.data, ec)) {
-        err << "lexora: cannot create the data folder " << out.data << "\n";
-        return false;
-    }
+    const Platform::LegacyMove move = Platform::MoveLegacyFolder(folders.legacy, folders.user);
+    for (const std::string& line : move.moved) folders.startLogLines.push_back(line);
+    for (const std::string& kept : move.kept)
+        folders.startLogLines.push_back("Left " + kept + " in place: the new folder has its own");
+    if (!move.error.empty())
+        folders.startLogLines.push_back("Warning: " + move.error + "; tried again next start");
     return true;
+}
+
+// Before each save: a game that no longer holds its folder must not overwrite the save of
+// the one that does.
+void GuardSaves(Platform::Engine& engine, Platform::DataDirectoryLock& lock) {
+    engine.Data().SetWriteGuard([&lock](std::string* why) { return lock.StillHeld(why); });
 }
 
 std::uint64_t SeedFor(const AppOptions& options) {
@@ -74,10 +123,13 @@ bool WriteScreenshot(const FrameImage& image, const std::string& path, std::ostr
     return false;
 }
 
-int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream& err) {
+int RunHeadless(const AppOptions& options, const Folders& folders,
+                Platform::DataDirectoryLock& lock, std::ostream& err) {
     Platform::Headless::HeadlessOptions headless;
     headless.assetsDir = folders.assets;
-    headless.dataDir = folders.data;
+    headless.dataDir = folders.user.data;
+    headless.configDir = folders.user.config;
+    headless.stateDir = folders.user.state;
     headless.seed = SeedFor(options);
     headless.notchTop = options.notchTop;
     if (options.windowWidth > 0 && options.windowHeight > 0)
@@ -86,12 +138,13 @@ int RunHeadless(const AppOptions& options, const Folders& folders, std::ostream&
     headless.echoLog = true;
     Platform::Headless::HeadlessApp app(headless);
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
+    GuardSaves(app.GetEngine(), lock);
     // The wall clock keeps pace with the fixed frames, so what it times (the level-complete
     // popup's count-up) reaches the same point after the same frames on any machine.
     Platform::WallClock& clock = app.GetEngine().Clock();
     const std::int64_t start = clock.NowUtcMillis();
     clock.SetFixed(start);
-    RunServices services(app.GetEngine(), options, folders.data);
+    RunServices services(app.GetEngine(), options, folders.user.data);
     const bool throughStartup = options.scene == kGameScene;
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), throughStartup);
@@ -139,10 +192,13 @@ int SDLCALL WatchMinimise(void*, SDL_Event* event) {
     return 1;
 }
 
-int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& err) {
+int RunWindow(const AppOptions& options, const Folders& folders, Platform::DataDirectoryLock& lock,
+              std::ostream& err) {
     Platform::EngineConfig config;
     config.assetsDir = folders.assets;
-    config.dataDir = folders.data;
+    config.dataDir = folders.user.data;
+    config.configDir = folders.user.config;
+    config.stateDir = folders.user.state;
     config.seed = SeedFor(options);
     Platform::Sdl::WindowOptions window;
     window.windowSize = {static_cast<float>(options.windowWidth),
@@ -160,7 +216,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
         return 1;
     }
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
-    RunServices services(app.GetEngine(), options, folders.data);
+    GuardSaves(app.GetEngine(), lock);
+    RunServices services(app.GetEngine(), options, folders.user.data);
     // A click on a reminder brings the game back.
     services.Services().SetOnReminderClicked([&app] { app.RaiseWindow(); });
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
@@ -178,11 +235,13 @@ int RunWindow(const AppOptions& options, const Folders& folders, std::ostream& e
 }
 }  // namespace
 
-int RunConsole(const AppOptions& options, const std::string& assets, const std::string& data,
-               std::ostream& err) {
+int RunConsole(const AppOptions& options, const std::string& assets,
+               const Platform::UserFolders& folders, std::ostream& err) {
     Console::SessionOptions session;
     session.assetsDir = assets;
-    session.dataDir = data;
+    session.dataDir = folders.data;
+    session.configDir = folders.config;
+    session.stateDir = folders.state;
     session.seed = options.seed.value_or(1);
     session.nowUtcMillis = options.nowUtcMillis;
     // No advert covers the screen unless asked for: scripts should not wait for one.
@@ -196,7 +255,8 @@ int RunConsole(const AppOptions& options, const std::string& assets, const std::
 RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
                          const std::string& dataDir) {
     Platform::Log& log = engine.GetLog();
-    const ServiceSettingsLoad load = ServiceSettingsLoader::Load(engine.Assets(), engine.Data());
+    const ServiceSettingsLoad load =
+        ServiceSettingsLoader::Load(engine.Assets(), engine.ConfigFolder());
     ServiceSettingsLoader::Report(load, log);
     // Checked by the option parser already; stored like a real answer.
     if (const auto preset = TrackingConsent::ParsePreset(options.consent))
@@ -204,12 +264,23 @@ RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
     services = std::make_unique<DesktopServices>(engine, load.settings,
                                                  DesktopServices::Options{options.adsOff});
     // This process holds the data folder: it listens for links from later starts.
+    // Every hand-over, with a link or without, is a player asking for the game: its window
+    // comes to the front (on the main thread, where the window lives), once for however many
+    // arrive before the main thread gets to it.
     std::weak_ptr<DesktopDeepLinks> links = services->deepLinks;
-    handover = std::make_unique<LinkHandover>(LinkHandover::SocketPathFor(dataDir), log,
-                                              [links](std::string link) {
-                                                  if (auto l = links.lock())
-                                                      l->Receive(std::move(link));
-                                              });
+    std::weak_ptr<MainThreadQueue> mainThread = services->mainThread;
+    Platform::Engine* shown = &engine;
+    auto raisePending = std::make_shared<std::atomic<bool>>(false);
+    handover = std::make_unique<LinkHandover>(
+        LinkHandover::SocketPathFor(dataDir), log,
+        [links, mainThread, shown, raisePending](std::string link) {
+            if (auto queue = mainThread.lock(); queue && !raisePending->exchange(true))
+                queue->Post([shown, raisePending] {
+                    raisePending->store(false);
+                    shown->RaiseWindow();
+                });
+            if (auto l = links.lock(); l && !link.empty()) l->Receive(std::move(link));
+        });
     if (!handover->Listening())
         log.Warning("Links from other starts of the game cannot arrive: " + handover->Error());
     if (!options.link.empty()) services->deepLinks->ReceiveNow(options.link);
@@ -231,6 +302,9 @@ GameSceneRun RunServices::SceneRun(const AppOptions& options, Platform::Engine& 
 
 void StartGame(Platform::Engine& engine, const std::string& scene, const GameSceneStart& start,
                GameSceneRun run, bool throughStartup) {
+    // Switches hold 0 or 1: a hand-edited 2 would never turn off, and 1 - v overflows.
+    for (const char* key : {SoundManager::kPreferenceKey, MusicPlayer::kPreferenceKey})
+        engine.Prefs().Restrict(key, 0, 1);
     RegisterShowcaseScene(engine);
     std::shared_ptr<GameScenePreload> preload = run.preload;
     RegisterGameScene(engine, start, std::move(run));
@@ -239,23 +313,41 @@ void StartGame(Platform::Engine& engine, const std::string& scene, const GameSce
 }
 
 int RunGame(const AppOptions& options, std::ostream& err) {
+    // Before any folder is made or locked: a window that cannot open would otherwise hold
+    // the folder while it runs unseen.
+    std::string noDisplay;
+    if (!options.headless && !options.console &&
+        !Platform::Sdl::SdlWindowApp::DisplayAvailable(&noDisplay)) {
+        err << "lexora: " << noDisplay << "\n";
+        return 1;
+    }
     Folders folders;
     if (!ResolveFolders(options, folders, err)) return 1;
     // The console takes the folder's hold itself: a restart lets it go and takes it again.
-    if (options.console) return RunConsole(options, folders.assets, folders.data, err);
+    if (options.console) return RunConsole(options, folders.assets, folders.user, err);
     // Before anything reads or writes the folder: a second game on it would tear the save.
-    const auto lock = Platform::DataDirectoryLock::TryAcquire(folders.data);
+    auto lock = Platform::DataDirectoryLock::TryAcquire(folders.user.data);
     if (!lock.Held()) {
-        // A link meant for the game already running on the folder goes to it.
-        if (!options.link.empty()) {
+        // A link meant for the game already running on the folder goes to it; a start
+        // without one asks that game to show itself, and stops as before.
+        const bool running = lock.GetStatus() == Platform::DataDirectoryLock::Status::HeldByAnother;
+        if (!options.link.empty() || running) {
             const LinkHandover::Sent sent =
-                LinkHandover::Send(LinkHandover::SocketPathFor(folders.data), options.link);
-            err << "lexora: " << sent.message << "\n";
-            if (sent.result == LinkHandover::SendResult::Delivered) return 0;
+                LinkHandover::Send(LinkHandover::SocketPathFor(folders.user.data), options.link);
+            const bool delivered = sent.result == LinkHandover::SendResult::Delivered;
+            if (!options.link.empty()) {
+                err << "lexora: " << sent.message << "\n";
+                if (delivered) return 0;
+            } else if (delivered) {
+                err << "lexora: Lexora is already running on the data folder " << folders.user.data
+                    << "; " << sent.message << "\n";
+                return kDataFolderInUse;
+            }
         }
         err << "lexora: " << lock.Explanation() << "\n";
         return kDataFolderInUse;
     }
+    if (!MoveLegacyFiles(folders, err)) return kDataFolderInUse;
     if (!options.link.empty()) {
         // Outside input: only a link that passes the check is written out as it is.
         const std::string wrong = GameLink::Validate(options.link);
@@ -263,7 +355,8 @@ int RunGame(const AppOptions& options, std::ostream& err) {
                                             ? "Opened with link: " + options.link
                                             : "Opened with a link that is refused: " + wrong);
     }
-    return options.headless ? RunHeadless(options, folders, err) : RunWindow(options, folders, err);
+    return options.headless ? RunHeadless(options, folders, lock, err)
+                            : RunWindow(options, folders, lock, err);
 }
 
 }  // namespace Lexora

@@ -11,7 +11,8 @@
 
 namespace Lexora::Platform {
 class Engine;
-}
+struct UserFolders;
+}  // namespace Lexora::Platform
 
 namespace Lexora {
 
@@ -73,7 +74,7 @@ inline constexpr int kDataFolderInUse = 3;
 int RunGame(const AppOptions& options, std::ostream& err);
 
 /// The console on standard input and output (docs/console-protocol.md), on resolved folders.
-int RunConsole(const AppOptions& options, const std::string& assets, const std::string& data,
-               std::ostream& err);
+int RunConsole(const AppOptions& options, const std::string& assets,
+               const Platform::UserFolders& folders, std::ostream& err);
 
 }  // namespace Lexora

@@ -121,7 +121,8 @@ void SaveManager::Save() {
         document[id] = entry.saveable->Save();
     }
     std::string problem;
-    if (FileSystem::WriteAllAtomic(path, SaveText(document), &problem)) {
+    if (Eng()->Data().MayWrite(&problem) &&
+        FileSystem::WriteAllAtomic(path, SaveText(document), &problem)) {
         lastWriteError.clear();
         return;
     }

@@ -128,7 +128,10 @@ int Score(int crossings, int area, int preferenceCost) {
 class Search {
 public:
     Search(const std::vector<std::string>& words, const CrosswordOptions& options)
-        : maxRows(options.maxRows), maxCols(options.maxCols) {
+        : maxRows(options.maxRows),
+          maxCols(options.maxCols),
+          boardWidth(options.boardWidth),
+          boardHeight(options.boardHeight) {
         int n = std::min<int>(static_cast<int>(words.size()), CrosswordBuilder::kMaxCandidates);
         std::vector<char32_t> numbered;
         const int maxLength = std::max(maxRows, maxCols);
@@ -143,6 +146,15 @@ public:
     }
 
     bool Ready() const { return !candidates.empty(); }
+
+    // The area of the smallest box of the board's shape holding rows x cols cells.
+    int BoardArea(int rows, int cols) const {
+        if (boardWidth <= 0 || boardHeight <= 0) return rows * cols;
+        const std::int64_t side = std::max<std::int64_t>(std::int64_t{cols} * boardHeight,
+                                                         std::int64_t{rows} * boardWidth);
+        const std::int64_t board = std::int64_t{boardWidth} * boardHeight;
+        return static_cast<int>((side * side + board - 1) / board);
+    }
 
     std::optional<CrosswordLayout> Run(int maxWords, int beamWidth) {
         std::vector<Board> beam(1);
@@ -248,7 +260,7 @@ private:
                 return;
             }
         }
-        int area = (bottom - top + 1) * (right - left + 1);
+        int area = BoardArea(bottom - top + 1, right - left + 1);
         int cost = board.preferenceCost + k;
         moves.push_back({Score(board.crossings + crossings, area, cost), parent, k, row, col,
                          vertical, crossings});
@@ -292,6 +304,8 @@ private:
 
     int maxRows;
     int maxCols;
+    int boardWidth;
+    int boardHeight;
     std::vector<Candidate> candidates;
     std::vector<int> wordIndex;  // candidate -> index in the caller's list
     mutable std::vector<OpenCell> openCells;

@@ -9,9 +9,9 @@
 //
 // Search: a beam over partial layouts, one word added per step. Every way of adding any
 // unplaced word across an existing letter is scored (crossings first, then a small
-// bounding box, then the words' preference order) and the best distinct layouts go on to
-// the next step, so words that can cross two others and dense shapes win over a long
-// chain. Words are dropped only when no layout in the beam can take them.
+// box on the board's shape, then the words' preference order) and the best distinct layouts go on
+// to the next step, so words that can cross two others and dense shapes win over a long chain.
+// Words are dropped only when no layout in the beam can take them.
 
 #include <optional>
 #include <string>
@@ -40,6 +40,12 @@ struct CrosswordOptions {
     int maxCols = 10;
     /// Partial layouts kept per step: wider finds denser layouts, linearly slower.
     int beamWidth = 8;
+    /// The shape of the board the grid is shown on (the game's board area is about 1000 x
+    /// 790 units): a layout is scored by the area of the smallest box of that shape around
+    /// it, which is what sets its cell size, so a wide layout beats a tall one of the same
+    /// area. 0 for either scores the layout's own area.
+    int boardWidth = 1000;
+    int boardHeight = 790;
 };
 
 class CrosswordBuilder {

@@ -1,10 +1,14 @@
 #include "levelgen/DailyLevel.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/Utf8.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/SplitMix64.h"
 
@@ -15,14 +19,32 @@ namespace {
 // Keeps the daily stream apart from the catalogue builder's, which also starts from small
 // numbers.
 constexpr std::uint64_t kDailySalt = 0x6461696C796C7678ull;
+// The weeks' step through a pool: a prime, so it visits every entry of a pool of any size
+// it does not divide before coming back.
+constexpr std::uint64_t kWeekStep = 331;
 
-std::vector<int> FamiliarWordsOfLength(const WordList& common, int length) {
-    std::vector<int> ranks;
-    for (int rank = 0; rank < common.Size() && static_cast<int>(ranks.size()) < kDailySeedPool;
-         ++rank) {
-        if (common.Length(rank) == length) ranks.push_back(rank);
-    }
-    return ranks;
+GeneratorOptions TierOptions(const DailyTier& tier) {
+    GeneratorOptions options;
+    options.maxWords = tier.maxWords;
+    options.maxRank = tier.maxRank;
+    return options;
+}
+
+// The words under the cap the word at `rank` spells, itself included: what the generator's
+// Candidates would offer, counted without making them.
+int SpelledUnder(const WordList& common, int rank, int maxRank) {
+    const auto letters = LetterCounts::OfKnown(Utf8::Decode(common.Word(rank)), common.Letters());
+    if (!letters) return 0;
+    const std::vector<int> spelled =
+        common.SpellableFrom(*letters, GeneratorOptions{}.minWordLength);
+    return static_cast<int>(std::lower_bound(spelled.begin(), spelled.end(), maxRank) -
+                            spelled.begin());
+}
+
+std::u32string SortedLetters(const std::string& word) {
+    std::u32string letters = Utf8::Decode(word);
+    std::sort(letters.begin(), letters.end());
+    return letters;
 }
 
 }  // namespace
@@ -37,35 +59,103 @@ std::uint64_t DailySeedForDate(int year, int month, int day) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468);
 }
 
-std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, std::uint64_t seed) {
-    SplitMix64 random(seed ^ kDailySalt);
-    const int span = kDailyMaxLetters - kDailyMinLetters + 1;
-    const int preferred = kDailyMinLetters + static_cast<int>(random.Below(span));
-    const std::uint64_t levelSeed = random.Next();
-    const std::string id = "daily-" + std::to_string(seed);
+DailyDate DailyDateOfSeed(std::uint64_t seed) {
+    // The inverse of the count above, with the same March-based years.
+    const long long days = static_cast<long long>(seed) + 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long shifted = (5 * dayOfYear + 2) / 153;
+    DailyDate date;
+    date.day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    date.month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    date.year = static_cast<int>(yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0));
+    return date;
+}
 
-    GeneratorOptions options;
-    options.maxWords = kDailyMaxWords;
-    const LevelGenerator generator(common, options);
+int DailyWeekday(std::uint64_t seed) {
+    return static_cast<int>((seed + 3) % 7);  // 1970-01-01 was a Thursday
+}
 
-    std::optional<GeneratedLevel> best;
-    // The other wheel size only for a list that has no word of the preferred one.
-    for (int step = 0; step < span && !best; ++step) {
-        const int length = kDailyMinLetters + (preferred - kDailyMinLetters + step) % span;
-        std::vector<int> pool = FamiliarWordsOfLength(common, length);
-        // A partial Fisher-Yates shuffle: the seeds tried, in a random order, none twice.
-        const int tries = std::min<int>(kDailyAttempts, static_cast<int>(pool.size()));
-        for (int i = 0; i < tries; ++i) {
-            const auto pick = i + static_cast<int>(random.Below(pool.size() - i));
-            std::swap(pool[i], pool[pick]);
-            auto level = generator.Generate(common.Word(pool[i]), id, LevelKind::Grid, levelSeed);
-            if (!level) continue;
-            const bool fuller = !best || level->words.size() > best->words.size();
-            if (fuller) best = std::move(level);
-            if (best->words.size() >= static_cast<std::size_t>(kDailyMinWords)) break;
+// Tiers of one wheel size deal the eligible seeds of that size in turn, so their pools never
+// share a wheel; a seed is eligible when it is the first word of its letters in familiarity
+// order, under the tier's cap and beyond its minSeedRank, and spells the tier's words.
+DailyPool::DailyPool(const WordList& common) {
+    std::map<int, std::vector<int>> tiersOfSize;
+    for (int t = 0; t < 7; ++t) tiersOfSize[kDailyTiers[t].letters].push_back(t);
+    for (const auto& [letters, tiers] : tiersOfSize) {
+        std::set<std::u32string> wheels;
+        size_t turn = 0;
+        for (int rank = 0; rank < common.Size(); ++rank) {
+            if (common.Length(rank) != letters) continue;
+            if (!wheels.insert(SortedLetters(common.Word(rank))).second) continue;
+            bool full = true;
+            for (int t : tiers) full = full && seeds[t].size() >= kDailyCycleWeeks;
+            if (full) break;
+            const int t = tiers[turn % tiers.size()];
+            const DailyTier& tier = kDailyTiers[t];
+            if (rank < tier.minSeedRank || rank >= tier.maxRank) continue;
+            if (SpelledUnder(common, rank, tier.maxRank) < tier.maxWords) continue;
+            if (seeds[t].size() < kDailyCycleWeeks) seeds[t].push_back(rank);
+            ++turn;
         }
     }
-    return best;
+}
+
+int DailyPool::SeedRankFor(std::uint64_t seed, int* tier) const {
+    const int weekday = DailyWeekday(seed);
+    const std::uint64_t week = (seed + 3) / 7;
+    // The weekday's own pool, else the nearest one that has seeds.
+    for (int distance = 0; distance < 7; ++distance) {
+        for (int t : {weekday - distance, weekday + distance}) {
+            if (t < 0 || t > 6 || seeds[t].empty()) continue;
+            const std::uint64_t size = seeds[t].size();
+            const std::uint64_t step = size % kWeekStep == 0 ? kWeekStep + 6 : kWeekStep;
+            SplitMix64 offset(kDailySalt ^ static_cast<std::uint64_t>(t));
+            if (tier) *tier = t;
+            return seeds[t][(week * step + offset.Next()) % size];
+        }
+    }
+    return -1;
+}
+
+std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, const DailyPool& pool,
+                                                 std::uint64_t seed) {
+    int tier = 0;
+    const int rank = pool.SeedRankFor(seed, &tier);
+    if (rank < 0) return std::nullopt;
+    SplitMix64 random(seed ^ kDailySalt);
+    const LevelGenerator generator(common, TierOptions(kDailyTiers[tier]));
+    return generator.Generate(common.Word(rank), "daily-" + std::to_string(seed), LevelKind::Grid,
+                              random.Next());
+}
+
+std::shared_ptr<const DailyPool> DailyPoolOf(const WordList& common) {
+    // One pool per list, told apart by the list's address, size and a sample of its words:
+    // a list freed and another made at the same address gets a pool of its own. The sample
+    // keeps the check to a few microseconds a day.
+    struct Cached {
+        const WordList* list = nullptr;
+        std::uint64_t words = 0;
+        std::shared_ptr<const DailyPool> pool;
+    };
+    static std::mutex mutex;
+    static Cached cached;
+    std::uint64_t words = HashText(std::to_string(common.Size()));
+    constexpr int kSampleStep = 97;
+    for (int rank = 0; rank < common.Size(); rank += kSampleStep)
+        words = (words ^ HashText(common.Word(rank))) * 0x100000001B3ull;
+    if (common.Size() > 0) words ^= HashText(common.Word(common.Size() - 1));
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!cached.pool || cached.list != &common || cached.words != words)
+        cached = {&common, words, std::make_shared<const DailyPool>(common)};
+    return cached.pool;
+}
+
+std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, std::uint64_t seed) {
+    return GenerateDailyLevel(common, *DailyPoolOf(common), seed);
 }
 
 }  // namespace Lexora::LevelGen

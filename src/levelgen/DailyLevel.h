@@ -1,37 +1,79 @@
 #pragma once
-// The daily puzzle's level: one medium-sized crossword (a six- or seven-letter wheel) made
-// from a seed number, the same on every machine for the same seed and word list. The game
-// derives the seed from the UTC date; everything after that is the generator's fixed
-// arithmetic (SplitMix64), so no standard distribution or hash order can change the level.
+// The daily puzzle's level: one crossword per UTC day, the same on every machine for the same
+// day and word list. The game derives the seed from the UTC date (days since 1970-01-01);
+// everything after that is the generator's fixed arithmetic (SplitMix64), so no standard
+// distribution or hash order can change the level.
+//
+// Difficulty follows the week: each weekday has its tier (wheel size, words, familiarity
+// cap), from five letters on Monday to eight on Sunday. Each tier draws its seed words from
+// a pool of its own (familiar words of its size that spell enough words under its cap,
+// every pool wheel a different set of letters), and the weeks walk through the pool in a
+// fixed permutation, so a wheel comes back only after kDailyCycleWeeks weeks: more than ten
+// years. The catalogue builder leaves every pool wheel out of the catalogue.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "levelgen/GeneratedLevel.h"
 #include "levelgen/WordList.h"
 
 namespace Lexora::LevelGen {
 
-/// Wheel sizes of the daily level.
-constexpr int kDailyMinLetters = 6;
-constexpr int kDailyMaxLetters = 7;
-/// Words a daily level holds at most, and at least when any of the seeds tried allows it.
-constexpr int kDailyMaxWords = 8;
-constexpr int kDailyMinWords = 6;
-/// Seeds are drawn among this many of the most familiar words of the chosen length, so the
-/// longest word of the day is one every player knows.
-constexpr int kDailySeedPool = 1000;
-/// Seeds tried before the fullest level seen so far is taken.
-constexpr int kDailyAttempts = 24;
+struct DailyTier {
+    int letters;      ///< wheel size
+    int maxWords;     ///< words of the level at most, and at least spelled by every seed
+    int maxRank;      ///< familiarity cap of every word, the seed's too
+    int minSeedRank;  ///< seeds more familiar than this are left to the catalogue's first packs
+};
+
+/// Monday first.
+inline constexpr DailyTier kDailyTiers[7] = {
+    {5, 5, 9000, 2500},  {6, 6, 11000, 3500},  {6, 7, 12000, 3500},   {7, 7, 13000, 7000},
+    {7, 8, 14000, 7000}, {8, 9, 16000, 10000}, {8, 10, 18000, 10000},
+};
+/// Weeks before a weekday's wheel can come back: ten years hold at most 522 of each weekday.
+constexpr int kDailyCycleWeeks = 530;
 
 /// The seed of a UTC calendar day: the days since 1970-01-01 (proleptic Gregorian), so
 /// consecutive days have consecutive seeds and every player's day gives the same number.
 std::uint64_t DailySeedForDate(int year, int month, int day);
 
+struct DailyDate {
+    int year = 1970;
+    int month = 1;  ///< 1..12
+    int day = 1;    ///< 1..31
+};
+
+/// The calendar day of a seed: the inverse of DailySeedForDate.
+DailyDate DailyDateOfSeed(std::uint64_t seed);
+/// 0 for Monday ... 6 for Sunday.
+int DailyWeekday(std::uint64_t seed);
+
+/// Every weekday's seed words (ranks into the list it was built from), in pool order.
+class DailyPool {
+public:
+    explicit DailyPool(const WordList& common);
+    const std::vector<int>& Seeds(int weekday) const { return seeds[weekday]; }
+    /// The seed word the day's puzzle is made from, or -1 when no tier has a seed. A tier
+    /// without seeds (a small list) borrows from the nearest tier that has some.
+    int SeedRankFor(std::uint64_t seed, int* tier = nullptr) const;
+
+private:
+    std::vector<int> seeds[7];
+};
+
 /// The grid level for `seed` from the common-words list `common` (familiarity order), with
-/// the id "daily-<seed>". The seed number picks the wheel size and a seed word among the
-/// familiar words of that size; the first seed word whose grid holds kDailyMinWords words
-/// or more wins. None when the list has no word of six or seven letters that makes a grid.
+/// the id "daily-<seed>". None when the list makes no grid from any pool seed.
+std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, const DailyPool& pool,
+                                                 std::uint64_t seed);
+/// As above with the pool of `common`, built on the first call for a list and kept for the
+/// calls with the same list.
 std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, std::uint64_t seed);
+/// The pool GenerateDailyLevel(common, seed) uses: building it takes a scan of the list, so
+/// a loader thread can call this ahead of the first puzzle.
+std::shared_ptr<const DailyPool> DailyPoolOf(const WordList& common);
 
 }  // namespace Lexora::LevelGen

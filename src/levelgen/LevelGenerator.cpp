@@ -36,6 +36,7 @@ LevelGenerator::LevelGenerator(const WordList& list, GeneratorOptions opts)
     options.maxWords = std::clamp(options.maxWords, 1, CrosswordBuilder::kMaxWords);
     options.minWordLength = std::max(options.minWordLength, 1);
     options.spareCandidates = std::max(options.spareCandidates, 0);
+    options.maxRank = std::max(options.maxRank, 0);
 }
 
 std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) const {
@@ -43,10 +44,9 @@ std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) c
     auto letters = LetterCounts::OfKnown(Utf8::Decode(seed), words.Letters());
     if (!letters || seed.empty()) return {};
     std::vector<int> ranks = words.SpellableFrom(*letters, options.minWordLength);
-    std::stable_sort(ranks.begin(), ranks.end(),
-                     [this](int a, int b) { return words.Length(a) > words.Length(b); });
     std::vector<std::string> result{seed};
     for (int rank : ranks) {
+        if (options.maxRank > 0 && rank >= options.maxRank) break;  // ranks come in order
         if (words.Word(rank) != seed) result.push_back(words.Word(rank));
     }
     return result;

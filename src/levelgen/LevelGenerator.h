@@ -18,6 +18,9 @@ namespace Lexora::LevelGen {
 struct GeneratorOptions {
     int maxWords = 8;
     int minWordLength = 3;
+    /// The familiarity cap: only words of a rank below it (the list's first maxRank words)
+    /// join the seed; 0 for no cap.
+    int maxRank = 0;
     /// Candidates offered to the grid layout beyond maxWords: more choice of words that
     /// cross well, at the cost of words a little further down the preference order.
     int spareCandidates = 8;
@@ -39,8 +42,9 @@ public:
                                            LevelKind kind, uint64_t seed,
                                            std::string* error = nullptr) const;
 
-    /// The seed (upper-case), then the other common words of at least minWordLength letters
-    /// it spells: longest first, the most familiar first at equal length.
+    /// The seed (upper-case), then the other common words under the familiarity cap, of at
+    /// least minWordLength letters, that it spells: the most familiar first, so a level asks
+    /// for the words players know before longer rarer ones.
     std::vector<std::string> Candidates(std::string_view seedWord) const;
 
 private:

@@ -22,7 +22,15 @@ std::optional<std::string> DataDirectory::Read(const std::string& name) const {
 
 bool DataDirectory::Write(const std::string& name, const std::string& contents) const {
     const auto path = PathOf(name);
-    return !path.empty() && FileSystem::WriteAllAtomic(path, contents);
+    std::string why;
+    return !path.empty() && MayWrite(&why) && FileSystem::WriteAllAtomic(path, contents);
+}
+
+bool DataDirectory::MayWrite(std::string* why) const {
+    std::string reason;
+    if (!guard_ || guard_(&reason)) return true;
+    if (why) *why = std::move(reason);
+    return false;
 }
 
 bool DataDirectory::Exists(const std::string& name) const {

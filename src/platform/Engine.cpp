@@ -52,7 +52,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     previous_ = g_current;
     g_current = this;
     data_ = std::make_unique<DataDirectory>(config_.dataDir);
-    prefs_ = std::make_unique<Preferences>(*data_, log_);
+    configFolder_ = std::make_unique<DataDirectory>(config_.configDir.empty() ? config_.dataDir
+                                                                              : config_.configDir);
+    stateFolder_ = std::make_unique<DataDirectory>(config_.stateDir.empty() ? config_.dataDir
+                                                                            : config_.stateDir);
+    prefs_ = std::make_unique<Preferences>(*configFolder_, log_);
     assets_ = std::make_unique<TextAssets>(config_.assetsDir);
     canvas_ = std::make_unique<Element>("Canvas");
     canvas_->Internal_SetEngine(this);
@@ -89,6 +93,12 @@ bool Engine::OpenUrl(const std::string& url) {
         return false;
     }
     return urlOpener_(url);
+}
+
+void Engine::RaiseWindow() {
+    log_.Info(windowRaiser_ ? "Window: brought to the front for another start of the game"
+                            : "Another start of the game asked for the window; there is none");
+    if (windowRaiser_) windowRaiser_();
 }
 
 // ---- canvas ----

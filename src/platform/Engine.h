@@ -32,6 +32,10 @@ class ModalScope;
 struct EngineConfig {
     std::string assetsDir = "assets";
     std::string dataDir = "data";
+    /// The preferences and the settings override; empty: the data folder.
+    std::string configDir;
+    /// The analytics log; empty: the data folder.
+    std::string stateDir;
     Vec2 screenSize{1080, 1920};  // pixels
     Vec2 referenceResolution{1080, 1920};
     std::uint64_t seed = 0x5eed;
@@ -66,6 +70,10 @@ public:
     WallClock& Clock() { return clock_; }
     Random& Rng() { return random_; }
     DataDirectory& Data() { return *data_; }
+    /// The folders of the preferences and of the analytics log (platform/UserFolders.h); the
+    /// data folder unless the configuration names others.
+    DataDirectory& ConfigFolder() { return *configFolder_; }
+    DataDirectory& StateFolder() { return *stateFolder_; }
     Preferences& Prefs() { return *prefs_; }
     TextAssets& Assets() { return *assets_; }
     const EngineConfig& Config() const { return config_; }
@@ -76,6 +84,10 @@ public:
     void SetAudio(std::unique_ptr<IAudioDevice> audio);
     /// Opens a web address in the system browser; false when it cannot.
     bool OpenUrl(const std::string& url);
+    /// Brings the game's window to the front, restored if minimised (another start of the
+    /// game asked for it). Main thread; nothing without a window.
+    void RaiseWindow();
+    void SetWindowRaiser(std::function<void()> raiser) { windowRaiser_ = std::move(raiser); }
     void SetUrlOpener(std::function<bool(const std::string&)> opener) {
         urlOpener_ = std::move(opener);
     }
@@ -177,12 +189,13 @@ private:
     GameTime time_;
     WallClock clock_;
     Random random_;
-    std::unique_ptr<DataDirectory> data_;
+    std::unique_ptr<DataDirectory> data_, configFolder_, stateFolder_;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<TextAssets> assets_;
     std::unique_ptr<IFontEngine> fonts_;
     std::unique_ptr<IAudioDevice> audio_;
     std::function<bool(const std::string&)> urlOpener_;
+    std::function<void()> windowRaiser_;
 
     std::unique_ptr<Element> canvas_;
     std::unique_ptr<Element> persistent_;

@@ -1,13 +1,19 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <random>
+#include <set>
 
 namespace Lexora::Platform::FileSystem {
 
@@ -22,6 +28,69 @@ std::string SystemReason(int code) {
 }
 
 constexpr const char* kIsADirectory = "it is a directory, not a file";
+constexpr const char* kNotARegularFile = "it is not a regular file";
+
+// Why an opened descriptor is not a file to read or append to ("" when it is one).
+std::string NotAFile(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return SystemReason(errno);
+    if (S_ISREG(info.st_mode)) return {};
+    return S_ISDIR(info.st_mode) ? kIsADirectory : kNotARegularFile;
+}
+
+// Opened without waiting (a pipe's open would wait for its other end), then checked, then
+// made blocking again for the reads or writes that follow. -1 with `error` set otherwise.
+int OpenRegular(const std::string& path, int flags, std::string* error) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int code = errno;
+        struct stat info {};
+        if (code == ELOOP && (flags & O_NOFOLLOW))
+            SetError(error, "it is a symbolic link");
+        else if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            SetError(error, S_ISDIR(info.st_mode) ? kIsADirectory : kNotARegularFile);
+        else
+            SetError(error, SystemReason(code));
+        return -1;
+    }
+    std::string wrong = NotAFile(fd);
+    const int status = wrong.empty() ? ::fcntl(fd, F_GETFL) : -1;
+    if (wrong.empty() && (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0))
+        wrong = SystemReason(errno);
+    if (!wrong.empty()) {
+        ::close(fd);
+        SetError(error, wrong);
+        return -1;
+    }
+    return fd;
+}
+
+// A new, empty file beside the target that no other writer can be using: a name of its
+// own, created exclusively. Permissions follow the umask, as for any file the game makes.
+int CreateTemporary(const std::filesystem::path& target, std::string& temporary,
+                    std::string* error) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    const std::filesystem::path folder = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[40];
+        std::snprintf(suffix, sizeof suffix, ".%ld-%08x-%u.tmp", static_cast<long>(::getpid()),
+                      seed, counter.fetch_add(1));
+        // Appended piece by piece: GCC 12 at -O3 takes "." + string for an overlapping copy.
+        std::string name = ".";
+        name += target.filename().string();
+        name += suffix;
+        temporary = (folder / name).string();
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    SetError(error, "a temporary file cannot be created in " +
+                        (folder.empty() ? std::string(".") : folder.string()) + ": " +
+                        SystemReason(errno));
+    return -1;
+}
 
 bool WriteFully(int fd, const std::string& contents) {
     std::size_t written = 0;
@@ -46,6 +115,37 @@ int SyncFolder(const std::filesystem::path& folder) {
     return result;
 }
 
+// "<pid>" of ".<file>.<pid>-<seed>-<n>.tmp"; 0 for any other name.
+long WriterOf(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return 0;
+    return std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+}
+
+// Temporary files of writers that were killed mid-write, and the one fixed name earlier
+// versions used: removed once per process and target, so they never pile up. A file whose
+// writer still runs is left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        std::lock_guard lock(mutex);
+        if (!done.insert(target.string()).second) return;
+    }
+    const std::string file = target.filename().string();
+    const std::string prefix = "." + file + ".";
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const long writer = WriterOf(name, prefix);
+        const bool gone =
+            writer > 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+        if (gone || name == prefix + "tmp") std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 Kind KindOf(const std::string& path) {
@@ -57,18 +157,10 @@ Kind KindOf(const std::string& path) {
 }
 
 std::optional<std::string> ReadAll(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, SystemReason(errno));
-        return std::nullopt;
-    }
+    const int fd = OpenRegular(path, O_RDONLY, error);
+    if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool directory = S_ISDIR(info.st_mode);
-        ::close(fd);
-        SetError(error, directory ? kIsADirectory : "it is not a regular file");
-        return std::nullopt;
-    }
+    ::fstat(fd, &info);
     std::string contents;
     contents.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
@@ -94,20 +186,12 @@ bool WriteAllAtomic(const std::string& path, const std::string& contents, std::s
         SetError(error, kIsADirectory);
         return false;
     }
-    // One fixed temporary name per target: a write cut short by a crash leaves at most this
-    // one file, which the next write truncates and reuses. Two processes writing one target
-    // would share it; the game holds a lock on its data folder so that never happens.
-    // Appended piece by piece: GCC 12 at -O3 takes "." + string for an overlapping copy.
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".tmp";
-    const std::string temporary = (target.parent_path() / name).string();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        SetError(error,
-                 "the temporary file " + temporary + " cannot be created: " + SystemReason(errno));
-        return false;
-    }
+    // A name of its own for each write: two writers on one target (two games on one folder,
+    // or a game and a tool) each replace the file whole, and the last rename wins.
+    RemoveStaleTemporaries(target);
+    std::string temporary;
+    const int fd = CreateTemporary(target, temporary, error);
+    if (fd < 0) return false;
     std::string failure;
     if (!WriteFully(fd, contents))
         failure = "writing the temporary file failed: " + SystemReason(errno);
@@ -129,6 +213,10 @@ bool WriteAllAtomic(const std::string& path, const std::string& contents, std::s
         return false;
     }
     return true;
+}
+
+int OpenForAppend(const std::string& path, std::string* error) {
+    return OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, error);
 }
 
 bool Exists(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
@@ -43,8 +45,38 @@ void Preferences::Load() const {
         KeepAside("the text is not a JSON object");
         return;
     }
-    for (const auto& [key, value] : doc.items())
-        if (value.is_number_integer()) values_[key] = value.get<int>();
+    for (const auto& [key, value] : doc.items()) {
+        if (!value.is_number_integer()) continue;
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                              : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                    value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (fits)
+            values_[key] = value.get<int>();
+        else
+            Refuse(key, value.dump(), "a 32-bit whole number");
+    }
+}
+
+void Preferences::Refuse(const std::string& key, const std::string& value,
+                         const std::string& range) const {
+    if (!refused_.insert(key).second) return;
+    log_.Warning("Preference " + key + " = " + value + " in " + data_.PathOf(kFileName) +
+                 " is not " + range + "; the default is used");
+}
+
+void Preferences::Restrict(const std::string& key, int min, int max) {
+    ranges_[key] = {min, max};
+}
+
+bool Preferences::InRange(const std::string& key, int value) const {
+    const auto range = ranges_.find(key);
+    if (range == ranges_.end()) return true;
+    const auto [min, max] = range->second;
+    if (value >= min && value <= max) return true;
+    Refuse(key, std::to_string(value),
+           "from " + std::to_string(min) + " to " + std::to_string(max));
+    return false;
 }
 
 void Preferences::KeepAside(const std::string& reason) const {
@@ -63,7 +95,7 @@ void Preferences::KeepAside(const std::string& reason) const {
 int Preferences::GetInt(const std::string& key, int fallback) const {
     EnsureLoaded();
     const auto it = values_.find(key);
-    return it == values_.end() ? fallback : it->second;
+    return it == values_.end() || !InRange(key, it->second) ? fallback : it->second;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
@@ -74,7 +106,8 @@ void Preferences::SetInt(const std::string& key, int value) {
 
 bool Preferences::HasKey(const std::string& key) const {
     EnsureLoaded();
-    return values_.contains(key);
+    const auto it = values_.find(key);
+    return it != values_.end() && InRange(key, it->second);
 }
 
 void Preferences::DeleteKey(const std::string& key) {

@@ -1,6 +1,7 @@
 #pragma once
-// The integer preference store, kept as "prefs.json" in the data folder and rewritten on
-// every change (changes are rare: switches and one-time flags).
+// The integer preference store, kept as "prefs.json" in the configuration folder and
+// rewritten on every change (changes are rare: switches and one-time flags). Values are
+// 32-bit: a larger number in the file is refused, never cut to fit.
 //
 // The file is read at the first use, not when the store is made: the engine makes the store
 // before the app routes the log to standard error, and a warning about the file must reach
@@ -9,6 +10,7 @@
 // warning, and the store starts from defaults; the next change writes a fresh file.
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace Lexora::Platform {
@@ -19,8 +21,12 @@ class Log;
 class Preferences {
 public:
     Preferences(const DataDirectory& data, Log& log);
-    /// The stored value, or the fallback when the key is absent.
+    /// The stored value, or the fallback when the key is absent or its value is out of the
+    /// key's range (said once per key in the log).
     int GetInt(const std::string& key, int fallback = 0) const;
+    /// Declares the values the key may hold (a switch: 0 to 1). A stored value outside them
+    /// reads as absent: hand-edited or damaged files must not reach code that counts on it.
+    void Restrict(const std::string& key, int min, int max);
     void SetInt(const std::string& key, int value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
@@ -32,10 +38,14 @@ private:
     void Load() const;
     void KeepAside(const std::string& reason) const;
     void Store() const;
+    bool InRange(const std::string& key, int value) const;
+    void Refuse(const std::string& key, const std::string& value, const std::string& range) const;
     const DataDirectory& data_;
     Log& log_;
     mutable bool loaded_ = false;
     mutable std::map<std::string, int> values_;
+    std::map<std::string, std::pair<int, int>> ranges_;
+    mutable std::set<std::string> refused_;  // keys already said in the log
     mutable std::string lastWriteError_;
 };
 

@@ -35,7 +35,7 @@ DesktopServices::DesktopServices(Platform::Engine& engine, ServiceSettings setti
     : settings_(std::move(settings)) {
     Platform::Log& log = engine.GetLog();
     mainThread = std::make_shared<MainThreadQueue>();
-    events = std::make_shared<EventLog>(engine.Data().PathOf(EventLog::kFileName),
+    events = std::make_shared<EventLog>(engine.StateFolder().PathOf(EventLog::kFileName),
                                         settings_.analytics.rotateBytes, log);
     if (!settings_.analytics.endpoint.empty()) {
         const auto& a = settings_.analytics;

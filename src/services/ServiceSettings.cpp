@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/DataDirectory.h"
+#include "platform/FileSystem.h"
+#include "platform/JsonDocument.h"
 #include "platform/Log.h"
 #include "platform/TextAssets.h"
 
@@ -186,13 +189,33 @@ const json* Lookup(const json& doc, const std::string& dotted) {
     }
 }
 
-void CollectLeaves(const json& node, const std::string& prefix, std::vector<std::string>& out) {
-    if (!node.is_object() || node.empty()) {
-        out.push_back(prefix);
-        return;
+// The dotted names of the leaves under `node`, walked with a stack of its own: the parser
+// caps the depth already, but a walk must not depend on it to keep the stack in bounds.
+std::vector<std::string> CollectLeaves(const json& node) {
+    std::vector<std::string> out;
+    std::vector<std::pair<const json*, std::string>> pending{{&node, std::string()}};
+    while (!pending.empty()) {
+        auto [at, prefix] = std::move(pending.back());
+        pending.pop_back();
+        if (!at->is_object() || at->empty()) {
+            out.push_back(std::move(prefix));
+            continue;
+        }
+        const std::size_t first = pending.size();
+        for (const auto& [key, value] : at->items())
+            pending.emplace_back(&value, prefix.empty() ? key : prefix + "." + key);
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
     }
-    for (const auto& [key, value] : node.items())
-        CollectLeaves(value, prefix.empty() ? key : prefix + "." + key, out);
+    return out;
+}
+
+// Where the parser stopped ("line 1, column 8"), from its message: the rest of the message
+// quotes the text, which may hold a secret.
+std::string PlaceOfSyntaxError(const std::string& detail) {
+    const std::size_t at = detail.find("line ");
+    if (at == std::string::npos) return "a number out of range";
+    const std::size_t end = detail.find(':', at);
+    return detail.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 // Parses a file; an error names the file and the reader's position.
@@ -202,25 +225,28 @@ std::optional<json> ParseFile(const std::optional<std::string>& text, const std:
         if (required) errors.push_back(name + ": the file is missing or cannot be read");
         return std::nullopt;
     }
-    try {
-        json doc = json::parse(*text);
-        if (!doc.is_object()) {
-            errors.push_back(name + ": the file must hold one JSON object");
-            return std::nullopt;
-        }
-        return doc;
-    } catch (const json::parse_error& e) {
-        errors.push_back(name + ": not valid JSON (byte " + std::to_string(e.byte) + ")");
+    Platform::JsonError problem = Platform::JsonError::None;
+    std::string detail;
+    json doc = Platform::ParseJsonDocument(*text, &problem, &detail);
+    if (problem == Platform::JsonError::Syntax) {
+        errors.push_back(name + ": not valid JSON (" + PlaceOfSyntaxError(detail) + ")");
         return std::nullopt;
     }
+    if (problem == Platform::JsonError::TooDeep) {
+        errors.push_back(name + ": " + detail);
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        errors.push_back(name + ": the file must hold one JSON object");
+        return std::nullopt;
+    }
+    return doc;
 }
 
 void ReportUnknown(const json& doc, const std::string& name, std::vector<std::string>& errors) {
     std::set<std::string> known;
     for (const Field& f : Fields()) known.insert(f.key);
-    std::vector<std::string> leaves;
-    CollectLeaves(doc, "", leaves);
-    for (const std::string& leaf : leaves)
+    for (const std::string& leaf : CollectLeaves(doc))
         if (!leaf.empty() && !known.contains(leaf))
             errors.push_back(name + ": unknown setting " + leaf);
 }
@@ -287,9 +313,22 @@ ServiceSettingsLoad ServiceSettingsLoader::Parse(const std::optional<std::string
 }
 
 ServiceSettingsLoad ServiceSettingsLoader::Load(const Platform::TextAssets& assets,
-                                                const Platform::DataDirectory& data) {
-    return Parse(assets.Load(kFileName), data.Read(kFileName), assets.PathOf(kFileName),
-                 data.PathOf(kFileName));
+                                                const Platform::DataDirectory& config) {
+    std::vector<std::string> unreadable;
+    const std::string overridePath = config.PathOf(kFileName);
+    std::optional<std::string> override;
+    // A missing override is the usual case; anything else that cannot be read is said.
+    std::error_code ec;
+    if (Platform::FileSystem::KindOf(overridePath) != Platform::FileSystem::Kind::Missing ||
+        std::filesystem::is_symlink(overridePath, ec)) {
+        std::string problem;
+        override = Platform::FileSystem::ReadAll(overridePath, &problem);
+        if (!override) unreadable.push_back(overridePath + ": " + problem);
+    }
+    ServiceSettingsLoad load =
+        Parse(assets.Load(kFileName), override, assets.PathOf(kFileName), overridePath);
+    load.errors.insert(load.errors.begin(), unreadable.begin(), unreadable.end());
+    return load;
 }
 
 void ServiceSettingsLoader::Report(const ServiceSettingsLoad& load, Platform::Log& log) {
@@ -297,7 +336,7 @@ void ServiceSettingsLoader::Report(const ServiceSettingsLoad& load, Platform::Lo
     if (load.overridden.empty()) return;
     std::string keys;
     for (const std::string& key : load.overridden) keys += (keys.empty() ? "" : ", ") + key;
-    log.Info("[ServiceSettings] Overridden from the data folder: " + keys);
+    log.Info("[ServiceSettings] Overridden from the configuration folder: " + keys);
 }
 
 }  // namespace Lexora

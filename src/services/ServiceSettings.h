@@ -1,6 +1,6 @@
 #pragma once
 // The settings of the outside services: one file shipped in the assets ("settings.json"),
-// which a "settings.json" in the data folder may override key by key (a partial file
+// which a "settings.json" in the configuration folder may override key by key (a partial file
 // changes only the keys it names).
 //
 // Every value is checked. A bad value in the override is reported and the shipped value
@@ -71,7 +71,7 @@ struct ServiceSettingsLoad {
     ServiceSettings settings;
     /// One line per problem, naming the file and the key (never a secret's value).
     std::vector<std::string> errors;
-    /// Dotted keys whose value came from the data folder's file.
+    /// Dotted keys whose value came from the override (the configuration folder's file).
     std::vector<std::string> overridden;
     bool Ok() const { return errors.empty(); }
 };
@@ -80,9 +80,11 @@ class ServiceSettingsLoader {
 public:
     static constexpr const char* kFileName = "settings.json";
 
-    /// Reads the shipped file from the assets and the override from the data folder.
+    /// Reads the shipped file from the assets and the override from the configuration
+    /// folder (Engine::ConfigFolder). An override that is there but cannot be read (a pipe,
+    /// a folder, no permission) is an error, and the shipped values are used.
     static ServiceSettingsLoad Load(const Platform::TextAssets& assets,
-                                    const Platform::DataDirectory& data);
+                                    const Platform::DataDirectory& config);
     /// The same from texts (an absent override is none); the names are used in errors.
     static ServiceSettingsLoad Parse(const std::optional<std::string>& shipped,
                                      const std::optional<std::string>& override,

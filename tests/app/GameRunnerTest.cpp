@@ -72,6 +72,25 @@ TEST(GameRunner, ADamagedPreferencesFileIsReportedOnStandardError) {
         << echoed;
 }
 
+// The sound and music switches hold 0 or 1: a hand-edited 2 would never switch off and the
+// lowest integer overflows the toggle; each is said once and read as the default.
+TEST(GameRunner, SwitchesOutsideZeroAndOneAreRefused) {
+    RunFolder run;
+    ASSERT_TRUE(Platform::FileSystem::WriteAllAtomic(
+        run.dataDir + "/prefs.json", R"({"sound_enabled":2,"music_enabled":-2147483648})"));
+    std::ostringstream err;
+    ::testing::internal::CaptureStderr();
+    const int code = RunGame(run.Options(), err);
+    const std::string echoed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << err.str();
+    for (const std::string line :
+         {"Preference sound_enabled = 2 in ", "Preference music_enabled = -2147483648 in "}) {
+        const std::size_t at = echoed.find(line);
+        EXPECT_NE(at, std::string::npos) << echoed;
+        EXPECT_EQ(echoed.find(line, at + 1), std::string::npos) << "said once: " << line;
+    }
+}
+
 // A command-line link is outside input: it is checked before it reaches the log, and one
 // that fails the check is named only by what is wrong with it.
 TEST(GameRunner, ACommandLineLinkIsLoggedOnlyOnceChecked) {

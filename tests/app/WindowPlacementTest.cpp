@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/DataDirectory.h"
 #include "platform/Preferences.h"
 #include "platform/sdl/WindowPlacement.h"
 #include "support/TestEngine.h"
@@ -129,6 +132,48 @@ TEST(WindowPrefs, RoundTripsThroughThePreferenceFile) {
     EXPECT_EQ(WindowPrefs::Load(reread), state);
     reread.DeleteKey(WindowPrefs::kHeight);
     EXPECT_FALSE(WindowPrefs::Load(reread).has_value()) << "a partial record is no record";
+}
+
+// A preference file edited by hand (or damaged) may hold any integer: a placement far off
+// every screen is not taken back, and is said once.
+TEST(WindowPrefs, OutOfRangeValuesAreRefusedWithOneLine) {
+    struct Case {
+        const char* file;
+        const char* key;
+    } cases[] = {
+        {R"({"window_x":2147483600,"window_y":10,"window_width":600,"window_height":1000})",
+         "window_x"},
+        {R"({"window_x":0,"window_y":-2147483648,"window_width":600,"window_height":1000})",
+         "window_y"},
+        {R"({"window_x":0,"window_y":0,"window_width":2147483647,"window_height":1000})",
+         "window_width"},
+        {R"({"window_x":0,"window_y":0,"window_width":600,"window_height":-5})", "window_height"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Testing::TestEngine engine;
+        ASSERT_TRUE(engine->Data().Write(Platform::Preferences::kFileName, c.file));
+        Platform::Preferences prefs(engine->Data(), engine->GetLog());
+        EXPECT_FALSE(WindowPrefs::Load(prefs).has_value());
+        EXPECT_FALSE(WindowPrefs::Load(prefs).has_value());
+        EXPECT_EQ(engine->GetLog().Count(std::string("Preference ") + c.key), 1u);
+    }
+}
+
+// The arithmetic stays in range whatever rectangle it is handed.
+TEST(WindowPlacement, ExtremeRectanglesStayInRange) {
+    const WindowPlacement placement({DisplayArea{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    for (const ScreenRect r : {ScreenRect{kMax - 10, kMax - 10, 600, 1000},
+                               ScreenRect{kMin, kMin, 600, 1000}, ScreenRect{0, 0, kMax, kMax}}) {
+        const ScreenRect fitted = placement.FitFrame(r, {30, 2, 2, 2});
+        EXPECT_TRUE(placement.Displays().front().usable.Contains(fitted) || fitted.w > 1920 ||
+                    fitted.h > 1080);
+        if (const auto restored = placement.Restore({r, false})) {
+            EXPECT_TRUE(placement.Displays().front().usable.Contains(restored->rect));
+        }
+        EXPECT_FALSE(ScreenRect({0, 0, 100, 100}).Contains(r));
+    }
 }
 
 }  // namespace

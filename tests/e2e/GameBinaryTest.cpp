@@ -1,6 +1,7 @@
 // Runs the lexora executable headless, as automation does, and looks at what it wrote.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "app/GameRunner.h"
 #include "app/ShowcaseScene.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/headless/TempDirectory.h"
 
@@ -199,6 +201,106 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
     }
+}
+
+// What a player's damaged data folder may hold must not stop the game starting: each is
+// reported and the run goes on (a hang ends at the time limit, exit 124).
+TEST_F(GameBinary, DamagedFilesInTheDataFolderAreReportedAndTheGameStarts) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(100000, '}');
+    const struct {
+        std::string file, text;  // empty text: a named pipe
+        std::string message;
+    } cases[] = {
+        {"settings.json", R"({"x":1e400})",
+         "settings.json: not valid JSON (a number out of range)"},
+        {"settings.json", deep, "settings.json: the document nests deeper than 64 levels"},
+        {"settings.json", "", "settings.json: it is not a regular file"},
+        {"analytics.jsonl", "", "analytics.jsonl: it is not a regular file"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string data = Path("data" + std::to_string(++n));
+        std::filesystem::create_directories(data);
+        const std::string file = data + "/" + c.file;
+        if (c.text.empty())
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            ASSERT_TRUE(Platform::FileSystem::WriteAllAtomic(file, c.text));
+        const RunResult run = RunGame("--headless --frames 3 --data-dir " + data, "timeout 60");
+        EXPECT_EQ(run.exitCode, 0) << c.message << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+// The shipped catalogue is read off the main thread while the start-up scene shows: a pipe
+// in its place must be refused, not leave the load waiting for ever.
+TEST_F(GameBinary, APipeForTheCatalogueIsRefusedAndTheStartEnds) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(LEXORA_GAME_BINARY).parent_path() / "assets";
+    const std::string assets = Path("assets");
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "catalogue.json")
+            fs::create_symlink(fs::absolute(entry.path()), assets / entry.path().filename());
+    ASSERT_EQ(::mkfifo((assets + "/catalogue.json").c_str(), 0600), 0);
+    const RunResult run = RunGame(
+        "--headless --frames 3 --assets " + assets + " --data-dir " + Path("data"), "timeout 60");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("The catalogue file catalogue.json could not be read"),
+              std::string::npos)
+        << run.output;
+}
+
+// Started where there is no display, the game says so and stops at once, without taking
+// the data folder's lock (a hang ends at the time limit, exit 124).
+TEST_F(GameBinary, NoDisplayIsSaidAndTheRunStops) {
+    const std::string data = Path("data");
+    const RunResult run =
+        RunGame("--data-dir " + data, "timeout 30 env -i PATH=/usr/bin:/bin HOME=" + Path("home"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("lexora: no display to open the window on: neither DISPLAY nor "
+                              "WAYLAND_DISPLAY is set (use --headless to run without one)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(data + "/lexora.lock"));
+}
+
+// Without --data-dir the files follow the base-directory variables; the single folder of
+// earlier versions is moved into them on the first start, and the save in it is used.
+TEST_F(GameBinary, PerUserFilesFollowTheBaseDirectoryVariables) {
+    namespace fs = std::filesystem;
+    const std::string home = Path("home");
+    const std::string legacy = home + "/.local/share/Lexora/lexora";
+    fs::create_directories(legacy);
+    ASSERT_TRUE(Platform::FileSystem::WriteAllAtomic(legacy + "/prefs.json", R"({"kept":5})"));
+    const std::string env = "timeout 60 env -i PATH=/usr/bin:/bin HOME=" + home +
+                            " XDG_DATA_HOME=relative XDG_CONFIG_HOME=" + Path("config") +
+                            " XDG_STATE_HOME=" + Path("state");
+    const RunResult run = RunGame("--headless --frames 3", env);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("XDG_DATA_HOME (relative) is not an absolute path"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Moved " + legacy + "/prefs.json to " + Path("config") +
+                              "/lexora/prefs.json"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::is_regular_file(home + "/.local/share/lexora/lexora.lock"));
+    EXPECT_NE(Platform::FileSystem::ReadAll(Path("config") + "/lexora/prefs.json")
+                  .value_or("")
+                  .find(R"("kept":5)"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(Path("state") + "/lexora/analytics.jsonl"));
+    EXPECT_FALSE(fs::exists("relative")) << "a relative variable is never used";
+
+    const RunResult noHome = RunGame("--headless --frames 3", "env -i PATH=/usr/bin:/bin HOME=");
+    EXPECT_EQ(noHome.exitCode, 1);
+    EXPECT_NE(noHome.output.find("lexora: no folder for the save: XDG_DATA_HOME is not set and "
+                                 "HOME is empty (start with --data-dir DIR)"),
+              std::string::npos)
+        << noHome.output;
 }
 
 TEST_F(GameBinary, HelpListsTheOptions) {

@@ -1,5 +1,6 @@
 // Two starts of the game executable on one data folder: the second hands its link to the
-// first, which is running, and exits at once; without a link it stops as before.
+// first, which is running, and exits at once; without a link it asks the first to show
+// itself and stops as before.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -91,9 +92,16 @@ TEST(LinkHandoverBinary, ASecondStartHandsItsLinkToTheRunningGameAndExits) {
     EXPECT_TRUE(first.WaitFor("Received dynamic link lexora://level/1", 10)) << ReadAll(first.log);
     EXPECT_TRUE(first.WaitFor("[DynamicLinksScript] Starting level 1 from a link", 10));
 
-    // Without a link the second start stops as it always did.
+    // Without a link the second start still stops, but the running game is asked to show
+    // itself: a player who starts the game again wants to see it.
     const Result refused = RunLexora("--headless --data-dir " + data);
     EXPECT_EQ(refused.exitCode, kDataFolderInUse) << refused.output;
+    EXPECT_NE(refused.output.find("lexora: Lexora is already running on the data folder " + data +
+                                  "; the running game was brought to the front"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_TRUE(first.WaitFor("Another start of the game asked for the window", 10))
+        << ReadAll(first.log);
 }
 
 }  // namespace

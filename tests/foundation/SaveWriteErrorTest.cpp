@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "foundation/SaveManager.h"
+#include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "support/TestEngine.h"
@@ -61,6 +62,26 @@ TEST(SaveWriteError, AFolderWhereTheFileShouldBeIsToldOnceUntilASaveSucceeds) {
     EXPECT_EQ(registry.Logged(line), 2u);
 }
 
+// The folder's hold is checked before each save: once another game may be writing there,
+// this one stops saving (and says so once) rather than overwrite that game's progress.
+TEST(SaveWriteError, NoSaveOnceTheFolderIsNoLongerHeld) {
+    Registry registry;
+    registry.SaveTimes(1);
+    bool held = false;
+    registry.engine->Data().SetWriteGuard([&held](std::string* why) {
+        if (!held) *why = "the hold was lost";
+        return held;
+    });
+    registry.SaveTimes(3);
+    EXPECT_EQ(FileSystem::ReadAll(registry.Path()), R"({"save":{"n":1}})");
+    EXPECT_EQ(registry.Logged("[SaveManager] Could not write the save file " + registry.Path() +
+                              ": the hold was lost"),
+              1u);
+    held = true;
+    registry.SaveTimes(1);
+    EXPECT_EQ(FileSystem::ReadAll(registry.Path()), R"({"save":{"n":5}})");
+}
+
 bool Check(bool ok, const std::string& what) {
     if (!ok) std::fprintf(stderr, "failed: %s\n", what.c_str());
     return ok;
@@ -72,8 +93,8 @@ bool AReadOnlyFolderIsToldWithTheSystemsReason() {
     ::chmod(registry.engine.dataDir.c_str(), 0500);
     registry.SaveTimes(3);
     const std::string line = "[SaveManager] Could not write the save file " + registry.Path() +
-                             ": the temporary file " + registry.engine.dataDir +
-                             "/.save.json.tmp cannot be created: Permission denied";
+                             ": a temporary file cannot be created in " + registry.engine.dataDir +
+                             ": Permission denied";
     bool ok = Check(registry.Logged(line) == 1, "logged once: " + line);
     ok &= Check(registry.Logged("Could not write") == 1, "nothing else logged");
     ok &= Check(FileSystem::ReadAll(registry.Path()) == R"({"save":{"n":1}})",

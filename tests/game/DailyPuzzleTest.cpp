@@ -85,15 +85,18 @@ TEST(DailyPuzzle, OneLevelPerUtcDayTheSameAllDayAndGolden) {
     // The generator's own form of the level for 2026-03-15 from the shipped word list: the
     // same on every machine and every run.
     const std::string golden =
-        R"({"id":"daily-20527","type":0,"letters":"USMBENR","rowCount":8,"colCount":9,"words":[)"
-        R"({"word":"NUMBERS","awardCoins":false,"vertical":false,"rowIndex":4,"colIndex":1,"coinIndices":[1]},)"
-        R"({"word":"NUMBER","awardCoins":false,"vertical":false,"rowIndex":2,"colIndex":0,"coinIndices":[0]},)"
-        R"({"word":"NURSE","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":5,"coinIndices":[]},)"
-        R"({"word":"BURNS","awardCoins":false,"vertical":true,"rowIndex":1,"colIndex":1,"coinIndices":[]},)"
-        R"({"word":"MENUS","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":7,"coinIndices":[]},)"
-        R"({"word":"SERUM","awardCoins":false,"vertical":false,"rowIndex":6,"colIndex":2,"coinIndices":[]},)"
-        R"({"word":"NUMB","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":5,"coinIndices":[]},)"
-        R"({"word":"BURN","awardCoins":false,"vertical":true,"rowIndex":4,"colIndex":4,"coinIndices":[1]}]})";
+        R"({"id":"daily-20527","type":0,"letters":"TLIVSAOE","rowCount":7,"colCount":8,"words":[)"
+        R"({"word":"VIOLATES","awardCoins":false,"vertical":false,"rowIndex":2,"colIndex":0,"coinIndices":[6]},)"
+        R"({"word":"LOVE","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":0,"coinIndices":[]},)"
+        R"({"word":"LAST","awardCoins":false,"vertical":true,"rowIndex":2,"colIndex":3,"coinIndices":[]},)"
+        R"({"word":"LIVE","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[]},)"
+        R"({"word":"LOST","awardCoins":false,"vertical":false,"rowIndex":5,"colIndex":0,"coinIndices":[0]},)"
+        R"({"word":"LET","awardCoins":false,"vertical":true,"rowIndex":0,"colIndex":5,"coinIndices":[1]},)"
+        R"({"word":"LOT","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":5,"coinIndices":[]},)"
+        R"({"word":"SIT","awardCoins":false,"vertical":true,"rowIndex":2,"colIndex":7,"coinIndices":[]},)"
+        R"({"word":"SET","awardCoins":false,"vertical":false,"rowIndex":4,"colIndex":5,"coinIndices":[]},)"
+        R"({"word":"EAT","awardCoins":false,"vertical":true,"rowIndex":4,"colIndex":6,"coinIndices":[]})"
+        R"(]})";
     {
         DailyScene morning(UtcMillis(2026, 3, 15, 0, 0));
         ASSERT_TRUE(morning.Game().StartDailyPuzzle());
@@ -117,8 +120,7 @@ TEST(DailyPuzzle, OneLevelPerUtcDayTheSameAllDayAndGolden) {
     const LevelData& level = nextDay.Level();
     EXPECT_EQ(level.Id(), "daily-20528");
     EXPECT_EQ(level.LevelType(), LevelData::Grid);
-    EXPECT_GE(level.WheelLetters().size(), 6u);
-    EXPECT_LE(level.WheelLetters().size(), 7u);
+    EXPECT_EQ(level.WheelLetters().size(), 5u);  // a Monday: the week's smallest wheel
     EXPECT_EQ(level.PlayabilityProblem(), "");
 }
 

@@ -88,12 +88,52 @@ TEST(LevelGenerator, SeedsWithFewWordsPlaceAllOfThem) {
     }
 }
 
-TEST(LevelGenerator, CandidatesAreTheSeedThenLongestThenMostFamiliar) {
+// The most familiar words first, whatever their length, so a level never takes a rare long
+// word over a familiar short one; and nothing at or past the familiarity cap joins the seed.
+TEST(LevelGenerator, CandidatesAreTheSeedThenTheMostFamiliarUnderTheCap) {
     WordList words({"eat", "tea", "seat", "east", "ate", "eats", "sat", "teas", "stew"});
-    LevelGenerator generator(words, {});
-    EXPECT_EQ(
-        generator.Candidates("East"),
-        (std::vector<std::string>{"EAST", "SEAT", "EATS", "TEAS", "EAT", "TEA", "ATE", "SAT"}));
+    struct Case {
+        int maxRank;
+        std::vector<std::string> candidates;
+    };
+    const Case cases[] = {
+        {0, {"EAST", "EAT", "TEA", "SEAT", "ATE", "EATS", "SAT", "TEAS"}},
+        {5, {"EAST", "EAT", "TEA", "SEAT", "ATE"}},
+        {1, {"EAST", "EAT"}},
+    };
+    for (const Case& c : cases) {
+        GeneratorOptions options;
+        options.maxRank = c.maxRank;
+        EXPECT_EQ(LevelGenerator(words, options).Candidates("East"), c.candidates) << c.maxRank;
+    }
+}
+
+// The board is wider than tall (about 1000 x 790): scored on the board's shape, grids come
+// out wider and show larger cells than when scored on their own area.
+TEST(LevelGenerator, GridsTakeTheShapeOfTheBoard) {
+    auto measure = [](int boardWidth, int boardHeight) {
+        GeneratorOptions options;
+        options.maxWords = 10;
+        options.crossword.boardWidth = boardWidth;
+        options.crossword.boardHeight = boardHeight;
+        const LevelGenerator generator(CommonWords(), options);
+        int tall = 0;
+        double cells = 0;
+        int levels = 0;
+        for (int rank = 0; levels < 60; ++rank) {
+            if (CommonWords().Length(rank) != 7) continue;
+            auto level = generator.Generate(CommonWords().Word(rank), "t", LevelKind::Grid, 1);
+            if (!level) continue;
+            ++levels;
+            tall += level->rows > level->cols;
+            cells += std::min(790.0 / level->rows, 1000.0 / level->cols);
+        }
+        return std::pair{tall, cells / levels};
+    };
+    const auto [tallOnBoard, cellOnBoard] = measure(1000, 790);
+    const auto [tallByArea, cellByArea] = measure(0, 0);
+    EXPECT_LT(tallOnBoard, tallByArea);
+    EXPECT_GT(cellOnBoard, cellByArea);
 }
 
 // With three rows, RATES can only go across at the bottom, crossing a three-letter word

@@ -50,7 +50,7 @@ TEST(UnicodeWordList, KeepsWordsOfLettersInAnyAlphabetUpperCased) {
 TEST(UnicodeLevels, CandidatesCountLettersNotBytes) {
     LevelGenerator generator(RussianWords(), {});
     const Strings candidates = generator.Candidates("\xD0\xBC\xD0\xB0\xD1\x80\xD0\xBA\xD0\xB0");
-    EXPECT_EQ(candidates, (Strings{"МАРКА", "РАМКА", "КАРМА", "КАРА", "МАК", "РАК"}));
+    EXPECT_EQ(candidates, (Strings{"МАРКА", "РАМКА", "КАРМА", "МАК", "РАК", "КАРА"}));
 }
 
 TEST(UnicodeLevels, GeneratedGridAndListLevelsKeepEveryRule) {

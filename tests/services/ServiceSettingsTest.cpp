@@ -128,6 +128,33 @@ TEST(ServiceSettings, BrokenFilesAndUnknownKeysAreErrors) {
     EXPECT_NE(AllErrors(partialShipped).find("s: ads.sdkKey is missing"), std::string::npos);
 }
 
+// Damaged files of any kind are reported and skipped, never thrown out of the loader: a
+// number beyond double range, a document nested far past any real one, a number where the
+// shipped file has a group.
+TEST(ServiceSettings, DamagedFilesAreReportedNotThrown) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(100000, '}');
+    struct Case {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {R"({"x":1e400})", "o: not valid JSON"},
+        {R"({"ads":{"coinIncentReward":-1e400}})", "o: not valid JSON"},
+        {deep, "o: the document nests deeper than"},
+        {R"({"ads":{"coinIncentReward":99999999999999999999999}})",
+         "o: ads.coinIncentReward must be a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const auto shipped = ServiceSettingsLoader::Parse(c.text, std::nullopt, "o", "x");
+        EXPECT_NE(AllErrors(shipped).find(c.error), std::string::npos) << AllErrors(shipped);
+        const auto over = ServiceSettingsLoader::Parse(Shipped(), c.text, "s", "o");
+        EXPECT_NE(AllErrors(over).find(c.error), std::string::npos) << AllErrors(over);
+        EXPECT_EQ(over.settings.ads.coinIncentReward, 20);
+    }
+}
+
 TEST(ServiceSettings, LoadsFromTheAssetsAndTheDataFolderAndReportsKeysOnly) {
     Testing::TestEngine t;
     ASSERT_TRUE(
@@ -137,7 +164,7 @@ TEST(ServiceSettings, LoadsFromTheAssetsAndTheDataFolderAndReportsKeysOnly) {
     EXPECT_EQ(load.settings.attribution.appToken, "abcdef123456");
     Platform::Log log;
     ServiceSettingsLoader::Report(load, log);
-    EXPECT_TRUE(log.Contains("Overridden from the data folder: attribution.appToken"));
+    EXPECT_TRUE(log.Contains("Overridden from the configuration folder: attribution.appToken"));
     EXPECT_FALSE(log.Contains("abcdef123456"));
 }
 

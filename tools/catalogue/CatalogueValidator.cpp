@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "catalogue/ContentPolicy.h"
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
 #include "content/Utf8.h"
@@ -148,6 +149,31 @@ void CheckListShare(const CatalogueRules& rules, int lists, int levels,
     warnings.push_back(text);
 }
 
+// The words of a word file the policy refuses, as one error naming the first few.
+void CheckWordFilePolicy(const TextAssets& assets, const std::string& file, bool paying,
+                         const ContentPolicy& policy, std::vector<std::string>& errors) {
+    constexpr int kNamed = 12;
+    const auto text = assets.Load(file);
+    if (!text) return;  // CheckWordFile reports the word file; the common list may be absent
+    std::istringstream lines(*text);
+    std::vector<std::string> refused;
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        const std::string word = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        if (paying ? !policy.AllowsExtraWord(word) : !policy.AllowsLevelWord(word))
+            refused.push_back(word + " (" + ContentPolicy::Name(policy.ClassOf(word)) + ")");
+    }
+    if (refused.empty()) return;
+    std::string named;
+    for (size_t i = 0; i < refused.size() && i < kNamed; ++i) named += (i ? ", " : "") + refused[i];
+    if (refused.size() > kNamed) named += ", ...";
+    errors.push_back(Quoted(file) + " holds " + std::to_string(refused.size()) + " word" +
+                     (refused.size() == 1 ? "" : "s") +
+                     (paying ? " that must never pay: " : " the policy keeps out of levels: ") +
+                     named);
+}
+
 }  // namespace
 
 std::optional<std::set<std::string>> ReadBlocklist(const std::filesystem::path& path) {
@@ -174,7 +200,9 @@ int CatalogueReport::InvalidLevelCount() const {
 
 int CatalogueReport::ExitCode() const {
     if (!readable) return 2;
-    return catalogueErrors.empty() && InvalidLevelCount() == 0 ? 0 : 1;
+    const bool filesOk = std::all_of(files.begin(), files.end(),
+                                     [](const FileReport& f) { return f.errors.empty(); });
+    return catalogueErrors.empty() && InvalidLevelCount() == 0 && filesOk ? 0 : 1;
 }
 
 CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
@@ -195,6 +223,12 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
     }
     report.readable = true;
     CheckSettings(assets, catalogue->settings, report.catalogueErrors);
+    if (rules.policy) {
+        CheckWordFilePolicy(assets, catalogue->settings.wordFile, true, *rules.policy,
+                            report.catalogueErrors);
+        CheckWordFilePolicy(assets, catalogue->settings.dailyPuzzleWordFile, false, *rules.policy,
+                            report.catalogueErrors);
+    }
     CheckTree(*catalogue, report.catalogueErrors, report.catalogueWarnings);
     CreateCategoryLevelDatas(catalogue->packInfos, nullptr);
 
@@ -253,6 +287,10 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
                         if (rules.blockedWords.count(Utf8::ToLower(word.Word)))
                             entry.errors.push_back("word " + Quoted(word.Word) +
                                                    " is on the blocklist");
+                        if (rules.policy && !rules.policy->AllowsLevelWord(word.Word))
+                            entry.errors.push_back(
+                                "word " + Quoted(word.Word) + " is kept out of levels (" +
+                                ContentPolicy::Name(rules.policy->ClassOf(word.Word)) + ")");
                     }
                     ++readLevels;
                     if (level.LevelType() == LevelData::List) ++listLevels;
@@ -262,6 +300,7 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
         }
     }
     CheckListShare(rules, listLevels, readLevels, report.catalogueWarnings);
+    report.files = CheckShippedFiles(assets);
     return report;
 }
 
@@ -280,6 +319,8 @@ std::string FormatText(const CatalogueReport& report) {
                 << "): " << error << "\n";
         }
     }
+    for (const FileReport& file : report.files)
+        for (const std::string& error : file.errors) out << file.file << ": " << error << "\n";
     if (report.readable) {
         out << report.levels.size() << " levels checked, " << report.InvalidLevelCount()
             << " invalid, " << report.catalogueErrors.size() << " catalogue errors, "
@@ -303,6 +344,12 @@ std::string FormatJsonLines(const CatalogueReport& report) {
         line["PackLevelNumber"] = level.packLevelNumber;
         line["CategoryLevelNumber"] = level.categoryLevelNumber;
         line["errors"] = level.errors;
+        out << Dump(line) << "\n";
+    }
+    for (const FileReport& file : report.files) {
+        nlohmann::ordered_json line;
+        line["file"] = file.file;
+        line["errors"] = file.errors;
         out << Dump(line) << "\n";
     }
     return out.str();

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ShippedFileChecks.h"
+
 namespace Lexora::Tools {
+
+class ContentPolicy;
 
 /// The fullest wheel the play field lays out: ten letters on its largest circle (450 units
 /// across) leave about 140 units between neighbours, about a fingertip.
@@ -22,8 +26,12 @@ constexpr int kMaxWordsPerLevel = 21;
 
 /// The catalogue's own rules, beyond what makes each level playable.
 struct CatalogueRules {
-    /// Lower-case words no level may ask for (ReadBlocklist reads the word-list builder's).
+    /// Lower-case words no level may ask for (ReadBlocklist reads such a list).
     std::set<std::string> blockedWords;
+    /// The content policy, when checked (it must outlive the validation): every level word
+    /// and every word of the common list (the daily puzzle's) must be one the policy lets
+    /// into levels, and every word of the extra-word list one it lets pay.
+    const ContentPolicy* policy = nullptr;
     /// The share of list levels the catalogue keeps (about one in five), and how far the
     /// share may stray from it before a warning.
     double listShare = 0.2;
@@ -58,6 +66,8 @@ struct CatalogueReport {
     /// share of list levels away from CatalogueRules::listShare.
     std::vector<std::string> catalogueWarnings;
     std::vector<LevelReport> levels;  ///< catalogue order
+    /// The other shipped files the game reads (ShippedFileChecks.h).
+    std::vector<FileReport> files;
 
     int InvalidLevelCount() const;
     /// 0 everything valid (warnings allowed), 1 anything invalid, 2 catalogue.json unreadable.
@@ -70,15 +80,19 @@ struct CatalogueReport {
 /// (LevelRules.h), a level file that is missing, unreadable or outside the assets folder,
 /// more than kMaxWheelLetters letters or kMaxWordsPerLevel words, an id already used by
 /// an earlier level of the catalogue, the same letters (in any order and case) as an earlier
-/// level of the same pack, and a word of `rules.blockedWords`, are errors of that level.
+/// level of the same pack, a word of `rules.blockedWords` and a word the policy keeps out of
+/// levels, are errors of that level; common or extra words the policy refuses are
+/// catalogue errors.
 CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
                                   const CatalogueRules& rules = {});
 
-/// One line per invalid level, per catalogue error and per warning, then a summary line.
+/// One line per invalid level, per catalogue error and per warning, and per problem of the
+/// other shipped files, then a summary line.
 std::string FormatText(const CatalogueReport& report);
 /// One JSON object per line: first {"file": "catalogue.json", "errors": [...],
 /// "warnings": [...]}, then one per level with "file", "id", "GameLevelNumber",
-/// "PackLevelNumber", "CategoryLevelNumber", "errors".
+/// "PackLevelNumber", "CategoryLevelNumber", "errors"; last one per other shipped file
+/// checked, with "file" and "errors".
 std::string FormatJsonLines(const CatalogueReport& report);
 
 }  // namespace Lexora::Tools

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <sstream>
 
+#include "catalogue/ContentPolicy.h"
 #include "content/Utf8.h"
+#include "levelgen/DailyLevel.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/SplitMix64.h"
 #include "levelgen/WordList.h"
@@ -28,19 +31,27 @@ using Json = nlohmann::ordered_json;
 constexpr int kSeedWindow = 60;
 // Acceptable seeds compared per level before the best grid is kept.
 constexpr int kSeedsCompared = 3;
+// Grid heights tried in turn: the board shows 10 x 8 cells at the size 10 x 10 shows 10 x 10
+// less a fifth, so a shorter grid is worth a try before a taller one.
+constexpr int kGridRows[] = {8, 9, 10};
 // Seeds tried per level before the build gives up on it.
 constexpr int kSeedAttempts = 2000;
 
+// Values spread evenly over a category's levels: level i of n lies between two of them and
+// takes the value between them, rounded to the nearest.
 struct Ramp {
-    int first = 0;
-    int last = 0;
+    std::vector<int> values{0};
 
-    // Value for level i of n, evenly from first to last, rounded to the nearest.
     int At(int i, int n) const {
-        if (n <= 1) return first;
-        int span = last - first;
-        int scaled = 2 * span * i + (span >= 0 ? n - 1 : -(n - 1));
-        return first + scaled / (2 * (n - 1));
+        const int knots = static_cast<int>(values.size());
+        if (n <= 1 || knots == 1) return values.front();
+        // Position i * (knots - 1) / (n - 1), as a whole part and a remainder over n - 1.
+        const int scaled = i * (knots - 1);
+        const int at = std::min(scaled / (n - 1), knots - 2);
+        const int rest = scaled - at * (n - 1);
+        const int span = values[at + 1] - values[at];
+        const int step = 2 * span * rest + (span >= 0 ? n - 1 : -(n - 1));
+        return values[at] + step / (2 * (n - 1));
     }
 };
 
@@ -51,7 +62,18 @@ struct CategoryPlan {
     int levels = 0;
     Ramp letters;
     Ramp words;
+    Ramp maxRank;  // 0: no familiarity cap
     int minWordLength = 3;
+};
+
+// Every `every`th game level from `from` on is easier than its neighbours: fewer letters and
+// words, and a lower familiarity cap.
+struct Breather {
+    int every = 0;
+    int from = 1;
+    int letters = 0;
+    int words = 0;
+    int rankPercent = 100;
 };
 
 struct PackPlan {
@@ -66,16 +88,24 @@ struct Plan {
     fs::path wordsPath;
     fs::path assetsDir;
     std::optional<fs::path> blocklistPath;
+    std::optional<fs::path> policyPath;
     uint64_t seed = 1;
+    Breather breather;
     int listEvery = 0;
     Json settings;
     std::vector<PackPlan> packs;
 };
 
 Ramp ReadRamp(const Json& node) {
-    if (node.is_array() && node.size() == 2) return {node[0].get<int>(), node[1].get<int>()};
-    int value = node.get<int>();
-    return {value, value};
+    Ramp ramp;
+    if (!node.is_array()) {
+        ramp.values = {node.get<int>()};
+        return ramp;
+    }
+    if (node.empty()) throw std::runtime_error("a ramp needs at least one value");
+    ramp.values.clear();
+    for (const Json& value : node) ramp.values.push_back(value.get<int>());
+    return ramp;
 }
 
 // Throws nlohmann's exceptions on a plan of the wrong shape; the caller reports them.
@@ -89,6 +119,15 @@ Plan ReadPlan(const fs::path& planPath) {
     plan.assetsDir = base / root.at("assets").get<std::string>();
     if (root.contains("blocklist"))
         plan.blocklistPath = base / root.at("blocklist").get<std::string>();
+    if (root.contains("policy")) plan.policyPath = base / root.at("policy").get<std::string>();
+    if (root.contains("breather")) {
+        const Json& node = root.at("breather");
+        plan.breather.every = node.at("every").get<int>();
+        plan.breather.from = node.value("from", 1);
+        plan.breather.letters = node.value("letters", 0);
+        plan.breather.words = node.value("words", 0);
+        plan.breather.rankPercent = node.value("rankPercent", 100);
+    }
     plan.seed = root.value("seed", uint64_t{1});
     plan.listEvery = root.value("listEvery", 0);
     plan.settings = root.value("settings", Json::object());
@@ -106,6 +145,7 @@ Plan ReadPlan(const fs::path& planPath) {
             category.levels = node.at("levels").get<int>();
             category.letters = ReadRamp(node.at("letters"));
             category.words = ReadRamp(node.at("words"));
+            if (node.contains("maxRank")) category.maxRank = ReadRamp(node.at("maxRank"));
             category.minWordLength = node.value("minWordLength", 3);
             pack.categories.push_back(std::move(category));
         }
@@ -129,19 +169,35 @@ public:
             byLength[words.Length(rank)].push_back(rank);
             letterKeys.push_back(SortedLetters(words.Word(rank)));
         }
+        // The daily puzzle's wheels stay out of the catalogue.
+        const DailyPool daily(words);
+        for (int weekday = 0; weekday < 7; ++weekday)
+            for (int rank : daily.Seeds(weekday))
+                usedLetters.insert(letterKeys[static_cast<size_t>(rank)]);
     }
 
-    // The level `id` with `wordCount` words from a seed of `length` letters, or none.
+    // The level `id` with `wordCount` words from a seed of `length` letters, every word
+    // under the familiarity cap `maxRank` (0: none), or none.
     std::optional<GeneratedLevel> Make(const std::string& id, int length, int wordCount,
-                                       int minWordLength, LevelKind kind, uint64_t seed) {
+                                       int minWordLength, int maxRank, LevelKind kind,
+                                       uint64_t seed) {
         GeneratorOptions levelOptions = options;
         levelOptions.maxWords = wordCount;
         levelOptions.minWordLength = minWordLength;
-        LevelGenerator generator(words, levelOptions);
+        levelOptions.maxRank = maxRank;
+        // One generator per grid height, the shortest first: the board is wider than tall,
+        // so a grid of fewer rows shows larger cells.
+        std::vector<std::unique_ptr<LevelGenerator>> generators;
+        for (int rows : kGridRows) {
+            levelOptions.crossword.maxRows = rows;
+            generators.push_back(std::make_unique<LevelGenerator>(words, levelOptions));
+        }
+        const LevelGenerator& generator = *generators.back();
         SplitMix64 random(seed ^ HashText(id));
 
         std::vector<int> unused;
         for (int rank : byLength[length]) {
+            if (maxRank > 0 && rank >= maxRank) break;
             if (!usedLetters.count(letterKeys[static_cast<size_t>(rank)])) unused.push_back(rank);
         }
         // Windows of familiar seeds, most familiar first, each tried in a random order; a
@@ -160,7 +216,12 @@ public:
                 // Too few words to spell: no layout can give the level, so none is tried.
                 if (static_cast<int>(generator.Candidates(words.Word(rank)).size()) < wordCount)
                     continue;
-                auto level = generator.Generate(words.Word(rank), id, kind, seed);
+                std::optional<GeneratedLevel> level;
+                for (const auto& shaped : generators) {
+                    level = shaped->Generate(words.Word(rank), id, kind, seed);
+                    if (level && static_cast<int>(level->words.size()) == wordCount) break;
+                    if (kind == LevelKind::List) break;
+                }
                 if (!level || static_cast<int>(level->words.size()) != wordCount) continue;
                 if (!best || Better(*level, *best)) best = std::move(level);
                 if (++accepted == kSeedsCompared) break;
@@ -172,6 +233,7 @@ public:
 
 private:
     static bool Better(const GeneratedLevel& a, const GeneratedLevel& b) {
+        if (a.rows != b.rows) return a.rows < b.rows;
         if (a.crossings != b.crossings) return a.crossings > b.crossings;
         return a.letterCells * b.rows * b.cols > b.letterCells * a.rows * a.cols;
     }
@@ -231,6 +293,17 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
         }
         rules.blockedWords = std::move(*blocked);
     }
+    std::optional<ContentPolicy> policy;
+    if (plan.policyPath) {
+        std::string error;
+        policy = ContentPolicy::Load(*plan.policyPath, &error);
+        if (!policy) {
+            errors << "lexora-levels: " << error << "\n";
+            outcome.planError = true;
+            return outcome;
+        }
+        rules.policy = &*policy;
+    }
 
     SeedPicker picker(*words, GeneratorOptions{});
     Json catalogue = plan.settings;
@@ -256,9 +329,17 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
                 const std::string id =
                     pack.folder + "-" + category.folder + "-" + name.substr(0, 3);
                 const bool list = plan.listEvery > 0 && gameLevel % plan.listEvery == 0;
-                const int length = category.letters.At(i, category.levels);
-                const int wordCount = category.words.At(i, category.levels);
-                auto level = picker.Make(id, length, wordCount, category.minWordLength,
+                int length = category.letters.At(i, category.levels);
+                int wordCount = category.words.At(i, category.levels);
+                int maxRank = category.maxRank.At(i, category.levels);
+                const Breather& breather = plan.breather;
+                if (breather.every > 0 && gameLevel >= breather.from &&
+                    (gameLevel - breather.from) % breather.every == breather.every - 1) {
+                    length = std::max(3, length - breather.letters);
+                    wordCount = std::max(2, wordCount - breather.words);
+                    maxRank = maxRank * breather.rankPercent / 100;
+                }
+                auto level = picker.Make(id, length, wordCount, category.minWordLength, maxRank,
                                          list ? LevelKind::List : LevelKind::Grid, plan.seed);
                 if (!level) {
                     errors << "lexora-levels: no seed of " << length << " letters gives level "

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "catalogue/CatalogueValidator.h"
+#include "catalogue/ContentPolicy.h"
 
 namespace Lexora::Tools {
 namespace {
@@ -357,6 +358,43 @@ TEST_F(BadCatalogue, BlocklistedWordsAndTheirPluralsAreErrors) {
               std::vector<std::string>{"word \"ACTS\" is on the blocklist"});
     // Without rules nothing is blocked.
     EXPECT_EQ(ValidateCatalogue(dir).ExitCode(), 0);
+}
+
+// The policy reaches every word a player meets: level words, the common list (the daily
+// puzzle's) and the paying extra words, each held to its own rule.
+TEST_F(BadCatalogue, WordsThePolicyRefusesAreErrorsWhereverThePlayerMeetsThem) {
+    Write("policy.txt", "# test\nsexual tacs\nslur *acx*\nallow !acxa\nbritish cta\n");
+    const auto policy = ContentPolicy::Load(dir / "policy.txt");
+    ASSERT_TRUE(policy);
+    CatalogueRules rules;
+    rules.policy = &*policy;
+    Write("words/common.txt", "cat\ntacs\nact\n");
+    Write("words/extra.txt", "cat\nact\ntacs\nacxe\nacxa\ncta\n");
+    catalogue["dailyPuzzleWordFile"] = "words/common.txt";
+    Write("levels/b/001.json", ListLevel("b-1", "STAC", {"CAT", "TACS", "CTA"}));
+    Write("catalogue.json", catalogue.dump());
+    CatalogueReport report = ValidateCatalogue(dir, rules);
+    EXPECT_EQ(report.ExitCode(), 1);
+    ASSERT_EQ(report.levels.size(), 1u);
+    EXPECT_EQ(report.levels[0].errors,
+              (std::vector<std::string>{"word \"CTA\" is kept out of levels (british)",
+                                        "word \"TACS\" is kept out of levels (sexual)"}));
+    // A sexual or British word may pay; a slur never, whatever its letters around the text.
+    EXPECT_EQ(report.catalogueErrors,
+              (std::vector<std::string>{
+                  "\"words/extra.txt\" holds 1 word that must never pay: acxe (slur)",
+                  "\"words/common.txt\" holds 1 word the policy keeps out of levels: tacs "
+                  "(sexual)"}));
+    EXPECT_EQ(ValidateCatalogue(dir).ExitCode(), 0);  // no policy, no policy errors
+}
+
+TEST_F(BadCatalogue, APolicyFileWithAnUnknownClassIsRefused) {
+    Write("policy.txt", "slur acx\nrude tacs\n");
+    std::string error;
+    EXPECT_FALSE(ContentPolicy::Load(dir / "policy.txt", &error));
+    EXPECT_NE(error.find("policy.txt:2: not a policy line"), std::string::npos) << error;
+    EXPECT_FALSE(ContentPolicy::Load(dir / "none.txt", &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
 // About one list level in five: a share well off it is worth a warning, never an error.

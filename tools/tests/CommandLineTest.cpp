@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -52,7 +53,7 @@ const std::string kSeeds = std::string("'") + LEXORA_SOURCE_DIR + "/tools/conten
 const std::string kFixtures = std::string("'") + LEXORA_TOOLS_FIXTURES;
 
 TEST(CommandLine, EveryCommandHasHelp) {
-    for (const char* command : {"generate", "validate", "build", "stats"}) {
+    for (const char* command : {"generate", "validate", "build", "stats", "daily"}) {
         ToolRun run = Levels(std::string(command) + " --help");
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.out.rfind(std::string("usage: lexora-levels ") + command, 0), 0u) << run.out;
@@ -74,7 +75,15 @@ TEST(CommandLine, BadArgumentsAreExitStatusTwo) {
                           "stats a b",
                           "stats /no/such/assets",
                           "generate --type maze --words a --seeds b",
-                          "build --plan /no/such.json"};
+                          "build --plan /no/such.json",
+                          "validate --policy /no/such/policy.txt assets",
+                          "daily",
+                          "daily --from 2027-01-01",
+                          "daily --from 2027-02-30 --days 3",
+                          "daily --from 01/02/2027 --days 3",
+                          "daily --from 2027-01-01 --days 0",
+                          "daily --from 2027-01-01 --days 3 --words /no/such",
+                          "daily --from 2027-01-01 --days 3 extra"};
     for (const char* arguments : runs) EXPECT_EQ(Levels(arguments).status, 2) << arguments;
 }
 
@@ -128,6 +137,32 @@ TEST(CommandLine, ValidateExitStatusFollowsTheWorstProblem) {
     EXPECT_NE(text.out.find("20 levels checked, 17 invalid"), std::string::npos);
 }
 
+// A week of daily puzzles from a Monday: consecutive dates, a wheel per day that spells its
+// words, five letters on Monday up to eight on Sunday.
+TEST(CommandLine, DailyPrintsOnePuzzleADay) {
+    ToolRun run = Levels("daily --from 2027-01-04 --days 7 --words " + kWords);
+    ASSERT_EQ(run.status, 0);
+    std::istringstream lines(run.out);
+    std::vector<nlohmann::json> days;
+    for (std::string line; std::getline(lines, line);) days.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(days.size(), 7u);
+    const char* dates[] = {"2027-01-04", "2027-01-05", "2027-01-06", "2027-01-07",
+                           "2027-01-08", "2027-01-09", "2027-01-10"};
+    for (size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(days[i]["date"], dates[i]);
+        const std::string letters = days[i]["letters"];
+        std::string sorted = letters;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(days[i]["words"][0].get<std::string>().size(), letters.size());
+        std::string seed = days[i]["words"][0];
+        std::sort(seed.begin(), seed.end());
+        EXPECT_EQ(seed, sorted) << days[i].dump();
+    }
+    EXPECT_EQ(days.front()["letters"].get<std::string>().size(), 5u);
+    EXPECT_EQ(days.back()["letters"].get<std::string>().size(), 8u);
+    EXPECT_LT(days.front()["words"].size(), days.back()["words"].size());
+}
+
 TEST(CommandLine, StatsPrintsTheQualityFigures) {
     ToolRun run = Levels("stats --words " + kWords + " --seeds " + kSeeds);
     ASSERT_EQ(run.status, 0);
@@ -144,7 +179,13 @@ TEST(CommandLine, StatsOfAnAssetsFolderHasARowPerPackAndOneForAll) {
     EXPECT_NE(run.out.find("\nSound "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nBroken "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nall "), std::string::npos) << run.out;
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
+    // The catalogue's table, then the content's (same rows) and the daily lines.
+    const std::string content = run.out.substr(run.out.find("\n\n") + 2);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.find("\n\n") + run.out.begin(), '\n'), 3);
+    EXPECT_EQ(content.rfind("pack ", 0), 0u) << content;
+    EXPECT_NE(content.find("\nSound "), std::string::npos) << content;
+    EXPECT_NE(content.find("\nall "), std::string::npos) << content;
+    EXPECT_NE(content.find("daily from 2027-01-01"), std::string::npos) << content;
 }
 
 TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
@@ -218,6 +259,61 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
     plan["blocklist"] = "no-such-blocklist.txt";
     std::ofstream(dir / "plan.json") << plan.dump();
     EXPECT_EQ(Levels("build --plan '" + (dir / "plan.json").string() + "'").status, 2);
+    fs::remove_all(dir);
+}
+
+// Values spread over a category, the familiarity cap, and a breather every third level: the
+// breathers hold fewer words, and no word of any level lies at or past the cap.
+TEST(CommandLine, BuildKeepsTheFamiliarityCapAndTheBreathers) {
+    fs::path dir = fs::temp_directory_path() / ("lexora-tools-cap-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "assets" / "words");
+    std::ofstream(dir / "assets" / "words" / "extra.txt") << "cat\n";
+    const std::string common = std::string(LEXORA_ASSETS_DIR) + "/words/common_words.txt";
+    nlohmann::ordered_json plan = {
+        {"words", common},
+        {"assets", "assets"},
+        {"policy", std::string(LEXORA_SOURCE_DIR) + "/tools/wordlists/en/policy.txt"},
+        {"seed", 5},
+        {"breather", {{"every", 3}, {"from", 1}, {"words", 2}, {"rankPercent", 50}}},
+        {"settings", {{"wordFile", "words/extra.txt"}}},
+        {"packs",
+         {{{"folder", "p"},
+           {"packName", "Pack"},
+           {"color", {0.1, 0.2, 0.3, 1}},
+           {"background", "bg_meadow"},
+           {"categories",
+            {{{"folder", "a"},
+              {"displayName", "A"},
+              {"coinsAwarded", 5},
+              {"levels", 9},
+              {"letters", {5, 5, 6}},
+              {"words", 6},
+              {"maxRank", {2500, 3500}}}}}}}}};
+    std::ofstream(dir / "plan.json") << plan.dump();
+    ToolRun run = Levels("build --plan '" + (dir / "plan.json").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out;
+
+    std::ifstream wordsFile(common);
+    std::map<std::string, int> rank;
+    int line = 0;
+    for (std::string word; std::getline(wordsFile, word); ++line) {
+        std::transform(word.begin(), word.end(), word.begin(), ::toupper);
+        rank.emplace(word, line);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "levels/p/a/%03d.json", i);
+        std::ifstream in(dir / "assets" / name);
+        const auto level = nlohmann::json::parse(in);
+        const bool breather = i % 3 == 0;
+        SCOPED_TRACE(level.dump());
+        EXPECT_EQ(level["words"].size(), breather ? 4u : 6u);
+        EXPECT_EQ(level["letters"].get<std::string>().size(), i <= 6 ? 5u : 6u);
+        const int cap = 2500 + (1000 * (i - 1) + 4) / 8;
+        for (const auto& word : level["words"])
+            EXPECT_LT(rank.at(word["word"]), breather ? cap / 2 : cap) << word;
+    }
     fs::remove_all(dir);
 }
 

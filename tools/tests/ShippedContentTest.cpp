@@ -1,7 +1,8 @@
 // The shipped catalogue as a player meets it: enough packs, categories and levels, each
 // pack its own colour and background, a prize per category that grows along the
 // catalogue, difficulty that rises from pack to pack (wheel letters, words, word length,
-// grid size) from small wheels to nine letters, and about one list level in five.
+// grid size) from small wheels to nine letters, and about one list level in five; a curve
+// without long plateaus, familiar words, and daily puzzles of their own.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "catalogue/CatalogueFigures.h"
+#include "catalogue/DailySchedule.h"
 #include "content/LevelData.h"
+#include "levelgen/WordList.h"
 
 namespace Lexora::Tools {
 namespace {
@@ -59,11 +62,15 @@ TEST(ShippedContent, CatalogueShape) {
         EXPECT_GE(level.Words().size(), 3u);
         EXPECT_LE(level.Words().size(), 4u);
     }
+    // The last levels: nine letters but for a breather.
+    int nineLetters = 0;
     for (size_t i = files.size() - 5; i < files.size(); ++i) {
         LevelData level = ReadLevel(files[i]);
-        EXPECT_EQ(level.Letters().size(), 9u) << files[i];
+        EXPECT_GE(level.Letters().size(), 8u) << files[i];
+        nineLetters += level.Letters().size() == 9u;
         EXPECT_GE(level.Words().size(), 13u) << files[i];
     }
+    EXPECT_GE(nineLetters, 4);
 }
 
 TEST(ShippedContent, DifficultyRisesFromPackToPack) {
@@ -85,6 +92,66 @@ TEST(ShippedContent, DifficultyRisesFromPackToPack) {
     }
     EXPECT_GT(figures.packs.back().meanWordLength, figures.packs.front().meanWordLength + 1.0);
     EXPECT_NEAR(figures.all.listLevels, figures.all.levels / 5.0, figures.all.levels / 40.0);
+}
+
+std::vector<LevelData> AllLevels() {
+    std::vector<LevelData> levels;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& pack : catalogue["packInfos"])
+        for (const auto& category : pack["categoryInfos"])
+            for (const auto& file : category["levelFiles"]) levels.push_back(ReadLevel(file));
+    return levels;
+}
+
+const LevelGen::WordList& Common() {
+    static const LevelGen::WordList words =
+        *LevelGen::WordList::Load(std::string(LEXORA_ASSETS_DIR) + "/words/common_words.txt");
+    return words;
+}
+
+// Wheels from 3 to 9 letters and word counts up to 15, never a step back over the first 100
+// levels, never more than 60 levels of one (letters, words) shape in a row, and every word
+// familiar: the first 320 levels among the 4,000 most familiar words, all among 15,000.
+TEST(ShippedContent, TheCurveRisesWithBreathersAndFamiliarWords) {
+    const std::vector<LevelData> levels = AllLevels();
+    ASSERT_GE(levels.size(), 2000u);
+    size_t fewestLetters = 99, mostLetters = 0, mostWords = 0;
+    int run = 0, longestRun = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const LevelData& level = levels[i];
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const size_t letters = level.WheelLetters().size(), words = level.Words().size();
+        fewestLetters = std::min(fewestLetters, letters);
+        mostLetters = std::max(mostLetters, letters);
+        mostWords = std::max(mostWords, words);
+        if (i > 0 && i < 100) {
+            EXPECT_GE(letters, levels[i - 1].WheelLetters().size());
+            EXPECT_GE(words, levels[i - 1].Words().size());
+        }
+        const bool sameShape = i > 0 && letters == levels[i - 1].WheelLetters().size() &&
+                               words == levels[i - 1].Words().size();
+        run = sameShape ? run + 1 : 1;
+        longestRun = std::max(longestRun, run);
+        const int cap = i < 320 ? 4000 : 15000;
+        for (const WordData& word : level.Words()) {
+            const int rank = Common().RankOf(word.Word);
+            EXPECT_GE(rank, 0) << word.Word;
+            EXPECT_LT(rank, cap) << word.Word;
+        }
+    }
+    EXPECT_EQ(fewestLetters, 3u);
+    EXPECT_EQ(mostLetters, 9u);
+    EXPECT_GE(mostWords, 15u);
+    EXPECT_LE(longestRun, 60);
+}
+
+// Ten years of daily puzzles from the launch year: no wheel twice, none a catalogue level's.
+TEST(ShippedContent, TheDailyPuzzleNeverRepeatsNorTakesACatalogueWheel) {
+    const auto schedule = MakeDailySchedule(Common(), *ParseIsoDate("2027-01-01"), 3653);
+    const DailyFigures figures = MeasureDaily(schedule, CatalogueWheels(LEXORA_ASSETS_DIR));
+    EXPECT_EQ(figures.missing, 0);
+    EXPECT_EQ(figures.repeats, 0);
+    EXPECT_EQ(figures.catalogueReuse, 0);
 }
 
 }  // namespace

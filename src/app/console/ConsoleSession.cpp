@@ -17,6 +17,7 @@
 #include "content/LevelData.h"
 #include "game/GameController.h"
 #include "platform/Button.h"
+#include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
@@ -89,6 +90,8 @@ bool ConsoleSession::Boot(std::string* error) {
     Platform::Headless::HeadlessOptions headless;
     headless.assetsDir = options_.assetsDir;
     headless.dataDir = options_.dataDir;
+    headless.configDir = options_.configDir;
+    headless.stateDir = options_.stateDir;
     headless.seed = options_.seed;
     headless.fonts = options_.fonts;
     headless.audio = false;  // muted: the silent device
@@ -99,6 +102,9 @@ bool ConsoleSession::Boot(std::string* error) {
         std::lock_guard hold(buffer->mutex);
         buffer->lines.push_back(line);
     });
+    Platform::DataDirectoryLock* held = lock_.get();
+    app_->GetEngine().Data().SetWriteGuard(
+        [held](std::string* why) { return held->StillHeld(why); });
     automation_ = std::make_unique<GameAutomation>(*app_);
     automation_->SetWallClock(wallClock_);
     Platform::Engine& engine = app_->GetEngine();

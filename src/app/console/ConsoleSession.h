@@ -43,6 +43,8 @@ namespace Lexora::Console {
 struct SessionOptions {
     std::string assetsDir;  // resolved folders: the caller has found and created them
     std::string dataDir;
+    /// The preferences' and the analytics log's folders; empty: the data folder.
+    std::string configDir, stateDir;
     std::uint64_t seed = 1;
     /// The wall clock at start, UTC milliseconds; none: the system's clock at start.
     std::optional<std::int64_t> nowUtcMillis;

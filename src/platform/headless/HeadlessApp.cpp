@@ -25,6 +25,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
     } else {
         config_.dataDir = options_.dataDir;
     }
+    config_.configDir = options_.configDir;
+    config_.stateDir = options_.stateDir;
     config_.screenSize = options_.screenSize;
     config_.seed = options_.seed;
     engine_ = std::make_unique<Engine>(config_);

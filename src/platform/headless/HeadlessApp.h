@@ -35,6 +35,8 @@ struct HeadlessOptions {
     std::string assetsDir;
     /// Empty: a fresh temporary folder, removed when the app goes.
     std::string dataDir;
+    /// The preferences' and the analytics log's folders; empty: the data folder.
+    std::string configDir, stateDir;
     Vec2 screenSize{1080, 1920};
     std::uint64_t seed = 0x5eed;
     double frameTime = 1.0 / 60;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Preferences.h"
 #include "platform/sdl/RendererChoice.h"
@@ -46,6 +47,37 @@ SdlWindowApp::~SdlWindowApp() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool SdlWindowApp::DisplayAvailable(std::string* why) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const bool asked = set("SDL_VIDEODRIVER");
+    if (!asked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        *why =
+            "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+            "(use --headless to run without one)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *why = std::string("no display to open the window on: ") + SDL_GetError() +
+               " (use --headless to run without one)";
+        return false;
+    }
+    // SDL falls back to drivers that draw nowhere when the display cannot be reached; only
+    // someone who asks for them wants them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!asked && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        *why =
+            "no display to open the window on: the display named in DISPLAY or "
+            "WAYLAND_DISPLAY cannot be reached (use --headless to run without one)";
+        return false;
+    }
+    return true;
+}
+
 bool SdlWindowApp::Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
@@ -87,6 +119,7 @@ bool SdlWindowApp::Open(std::string* error) {
     KeepFrameOnScreen();
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     engine_->SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    engine_->SetWindowRaiser([this] { RaiseWindow(); });
     InstallFonts(*engine_);
     InstallAudio(*engine_, options_.audio);
     input_ = std::make_unique<SdlInput>(*engine_);
@@ -105,7 +138,8 @@ void SdlWindowApp::UpdateScreenSize() {
 
 void SdlWindowApp::RaiseWindow() {
     if (!window_) return;
-    SDL_RestoreWindow(window_);
+    // Restoring a maximised window would shrink it: only a minimised one is restored.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
     SDL_RaiseWindow(window_);
 }
 

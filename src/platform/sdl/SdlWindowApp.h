@@ -51,6 +51,11 @@ public:
     SdlWindowApp(const SdlWindowApp&) = delete;
     SdlWindowApp& operator=(const SdlWindowApp&) = delete;
 
+    /// Whether there is a display to open a window on: X or Wayland named in the
+    /// environment, or a video driver asked for in SDL_VIDEODRIVER, and SDL able to start
+    /// it. False with one sentence for the player. Leaves SDL's video started when true.
+    static bool DisplayAvailable(std::string* why);
+
     /// Opens the window, the renderer and the engine; false with the reason when it cannot.
     bool Open(std::string* error);
     /// Valid after a successful Open.

@@ -2,17 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/Preferences.h"
 
 namespace Lexora::Platform::Sdl {
 
+namespace {
+// Rectangles may come from a hand-edited preference file or a confused driver: edges are
+// summed in 64 bits so that no sum overflows.
+using Wide = std::int64_t;
+Wide Right(const ScreenRect& r) {
+    return Wide{r.x} + r.w;
+}
+Wide Bottom(const ScreenRect& r) {
+    return Wide{r.y} + r.h;
+}
+int ClampToInt(Wide v) {
+    return static_cast<int>(
+        std::clamp<Wide>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 bool ScreenRect::Contains(const ScreenRect& other) const {
-    return other.x >= x && other.y >= y && other.x + other.w <= x + w && other.y + other.h <= y + h;
+    return other.x >= x && other.y >= y && Right(other) <= Right(*this) &&
+           Bottom(other) <= Bottom(*this);
 }
 
 bool ScreenRect::ContainsPoint(int px, int py) const {
-    return px >= x && py >= y && px < x + w && py < y + h;
+    return px >= x && py >= y && px < Right(*this) && py < Bottom(*this);
 }
 
 WindowPlacement::WindowPlacement(std::vector<DisplayArea> displays)
@@ -60,7 +79,8 @@ ScreenRect WindowPlacement::Requested(ScreenSize size) const {
 }
 
 const DisplayArea& WindowPlacement::DisplayUnder(const ScreenRect& rect) const {
-    const int cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
+    const int cx = ClampToInt(rect.x + Wide{rect.w} / 2),
+              cy = ClampToInt(rect.y + Wide{rect.h} / 2);
     for (const DisplayArea& d : displays_)
         if (d.bounds.ContainsPoint(cx, cy)) return d;
     return displays_.front();
@@ -73,8 +93,8 @@ std::optional<WindowState> WindowPlacement::Restore(const WindowState& saved) co
     const ScreenRect& r = saved.rect;
     if (r.w > u.w || r.h > u.h || r.w < min.w || r.h < min.h) return std::nullopt;
     WindowState restored = saved;
-    restored.rect.x = std::clamp(r.x, u.x, u.x + u.w - r.w);
-    restored.rect.y = std::clamp(r.y, u.y, u.y + u.h - r.h);
+    restored.rect.x = ClampToInt(std::clamp<Wide>(r.x, u.x, Right(u) - r.w));
+    restored.rect.y = ClampToInt(std::clamp<Wide>(r.y, u.y, Bottom(u) - r.h));
     return restored;
 }
 
@@ -92,14 +112,19 @@ ScreenRect WindowPlacement::FitFrame(const ScreenRect& inside, const FrameBorder
         r.w = std::max(min.w, static_cast<int>(std::floor(r.w * scale)));
         r.h = std::max(min.h, static_cast<int>(std::floor(r.h * scale)));
     }
-    r.x = std::clamp(r.x, room.x, std::max(room.x, room.x + room.w - r.w));
-    r.y = std::clamp(r.y, room.y, std::max(room.y, room.y + room.h - r.h));
+    r.x = ClampToInt(std::clamp<Wide>(r.x, room.x, std::max<Wide>(room.x, Right(room) - r.w)));
+    r.y = ClampToInt(std::clamp<Wide>(r.y, room.y, std::max<Wide>(room.y, Bottom(room) - r.h)));
     return r;
 }
 
 namespace WindowPrefs {
 
-std::optional<WindowState> Load(const Preferences& prefs) {
+std::optional<WindowState> Load(Preferences& prefs) {
+    // Far beyond any desktop, yet no sum of two of them overflows.
+    constexpr int kFarthest = 1 << 20;
+    for (const char* key : {kX, kY}) prefs.Restrict(key, -kFarthest, kFarthest);
+    for (const char* key : {kWidth, kHeight}) prefs.Restrict(key, 1, kFarthest);
+    prefs.Restrict(kFullscreen, 0, 1);
     for (const char* key : {kX, kY, kWidth, kHeight})
         if (!prefs.HasKey(key)) return std::nullopt;
     WindowState state;

@@ -96,8 +96,9 @@ inline constexpr const char* kWidth = "window_width";
 inline constexpr const char* kHeight = "window_height";
 inline constexpr const char* kFullscreen = "window_fullscreen";
 
-/// Nothing until a window has been remembered.
-std::optional<WindowState> Load(const Preferences& prefs);
+/// Nothing until a window has been remembered, or when a value is out of range (said once
+/// in the log by the store).
+std::optional<WindowState> Load(Preferences& prefs);
 /// Writes only the keys whose values changed (each write rewrites the preference file).
 void Store(Preferences& prefs, const WindowState& state);
 }  // namespace WindowPrefs

@@ -1,10 +1,13 @@
 #include "services/analytics/EventLog.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <future>
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 
 namespace Lexora {
@@ -78,9 +81,16 @@ void EventLog::Run() {
 
 bool EventLog::Open() {
     if (file_) return true;
-    file_ = std::fopen(path_.c_str(), "ab");
+    // Never waits: a pipe in place of the log would hold this thread, and the game waits
+    // for it every frame.
+    std::string problem;
+    const int fd = Platform::FileSystem::OpenForAppend(path_, &problem);
+    if (fd >= 0 && !(file_ = ::fdopen(fd, "ab"))) {
+        problem = std::strerror(errno);
+        ::close(fd);
+    }
     if (!file_) {
-        Fail("open");
+        Fail("open", problem);
         return false;
     }
     std::fseek(file_, 0, SEEK_END);
@@ -114,11 +124,11 @@ void EventLog::Write(const std::string& line) {
     failing_ = false;
 }
 
-void EventLog::Fail(const char* what) {
+void EventLog::Fail(const char* what, const std::string& reason) {
     if (failing_) return;
     failing_ = true;
     log_.Error(std::string("[Analytics] Cannot ") + what + " the event log " + path_ + ": " +
-               std::strerror(errno));
+               (reason.empty() ? std::string(std::strerror(errno)) : reason));
 }
 
 std::string EventLog::RotatedPath(const std::string& path) {

@@ -66,7 +66,7 @@ private:
     void Write(const std::string& line);
     bool Open();
     void Rotate();
-    void Fail(const char* what);
+    void Fail(const char* what, const std::string& reason = {});
 
     const std::string path_;
     const long rotateBytes_;

@@ -231,7 +231,7 @@ void LinkHandover::Finish(Connection& connection, bool timedOut) {
         wrong = timedOut ? "the link did not arrive whole within a second"
                          : "the link did not arrive whole or is too long";
     else
-        wrong = GameLink::Validate(link);
+        wrong = link.empty() ? std::string() : GameLink::Validate(link);
     if (!wrong.empty()) {
         ::send(connection.fd, kRefused, std::strlen(kRefused), MSG_NOSIGNAL);
         log_.Warning("[LinkHandover] A handed link was refused: " + wrong);
@@ -245,7 +245,7 @@ void LinkHandover::Finish(Connection& connection, bool timedOut) {
 
 LinkHandover::Sent LinkHandover::Send(const std::string& socketPath, const std::string& link,
                                       int timeoutMillis) {
-    if (const std::string wrong = GameLink::Validate(link); !wrong.empty())
+    if (const std::string wrong = link.empty() ? "" : GameLink::Validate(link); !wrong.empty())
         return {SendResult::Refused, wrong};
     sockaddr_un addr{};
     if (!FillAddress(socketPath, addr))
@@ -274,7 +274,8 @@ LinkHandover::Sent LinkHandover::Send(const std::string& socketPath, const std::
         reply.append(buffer, static_cast<std::size_t>(n));
     }
     if (reply == kAccepted)
-        return {SendResult::Delivered, "the link was handed to the running game"};
+        return {SendResult::Delivered, link.empty() ? "the running game was brought to the front"
+                                                    : "the link was handed to the running game"};
     if (reply == kRefused) return {SendResult::Refused, "the running game refused the link"};
     return {SendResult::Failed, "the running game did not answer"};
 }

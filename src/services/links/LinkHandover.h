@@ -2,7 +2,8 @@
 // Hands a link from a second start of the game to the game already running on the same
 // data folder, over a local UNIX socket: in $XDG_RUNTIME_DIR (when it is set, absolute, ours
 // and private), otherwise in the data folder. The running game listens; the second process
-// sends one line and exits.
+// sends one line and exits. An empty line, from a start without a link, asks the running
+// game to show itself (every hand-over brings its window to the front).
 //
 // Only the same user may hand links: the socket file is private (0600) and, on each
 // connection, the listener checks the peer's user id (SO_PEERCRED) before reading; the

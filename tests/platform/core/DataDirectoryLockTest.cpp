@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/DataDirectoryLock.h"
+#include "platform/FileSystem.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -83,6 +84,66 @@ TEST(DataDirectoryLock, AFolderThatCannotHoldTheLockFileFails) {
                                          folder.path +
                                          "/not-there/lexora.lock cannot be opened "
                                          "(No such file or directory)");
+}
+
+// A lock file that is a link would lead the hold to open, truncate and overwrite whatever
+// it points at (the save, with all progress).
+TEST(DataDirectoryLock, ALinkOrAnythingButAFileInPlaceOfTheLockFileIsRefused) {
+    namespace FileSystem = Lexora::Platform::FileSystem;
+    Folder folder;
+    const std::string save = folder.path + "/save.json";
+    const std::string lockFile = folder.path + "/lexora.lock";
+    ASSERT_TRUE(FileSystem::WriteAllAtomic(save, R"({"progress":1})"));
+    fs::create_symlink(save, lockFile);
+    const auto linked = DataDirectoryLock::TryAcquire(folder.path);
+    EXPECT_EQ(linked.GetStatus(), Status::Failed);
+    EXPECT_EQ(linked.Explanation(), "the data folder " + folder.path +
+                                        " cannot be locked: the lock file " + lockFile +
+                                        " cannot be opened (it is a symbolic link; remove it)");
+    EXPECT_EQ(FileSystem::ReadAll(save), R"({"progress":1})");
+
+    fs::remove(lockFile);
+    fs::create_directory(lockFile);
+    const auto folderInTheWay = DataDirectoryLock::TryAcquire(folder.path);
+    EXPECT_EQ(folderInTheWay.GetStatus(), Status::Failed);
+    EXPECT_NE(folderInTheWay.Explanation().find("(it is not a regular file)"), std::string::npos)
+        << folderInTheWay.Explanation();
+}
+
+// Players told that a game is running sometimes delete the lock file: the hold must stay,
+// and the running game keeps its lock file (and so its process id) in place.
+TEST(DataDirectoryLock, DeletingTheLockFileDoesNotLetASecondHoldIn) {
+    Folder folder;
+    auto first = DataDirectoryLock::TryAcquire(folder.path);
+    ASSERT_TRUE(first.Held());
+    fs::remove(first.LockFilePath());
+    EXPECT_EQ(DataDirectoryLock::TryAcquire(folder.path).GetStatus(), Status::HeldByAnother);
+
+    std::string why;
+    EXPECT_TRUE(first.StillHeld(&why)) << why;
+    EXPECT_TRUE(fs::is_regular_file(first.LockFilePath())) << "the lock file is made again";
+    const auto second = DataDirectoryLock::TryAcquire(folder.path);
+    EXPECT_EQ(second.GetStatus(), Status::HeldByAnother);
+    EXPECT_EQ(second.OwnerProcessId(), ::getpid());
+}
+
+// A data folder moved away and replaced under the running game is no longer the folder it
+// holds: saving there could overwrite what another game writes, so the hold reports it lost.
+TEST(DataDirectoryLock, AReplacedFolderIsAHoldLost) {
+    Folder parent;
+    const std::string path = parent.path + "/data";
+    fs::create_directory(path);
+    auto hold = DataDirectoryLock::TryAcquire(path);
+    ASSERT_TRUE(hold.Held());
+    fs::rename(path, parent.path + "/moved");
+    fs::create_directory(path);
+    auto other = DataDirectoryLock::TryAcquire(path);
+    ASSERT_TRUE(other.Held());
+    std::string why;
+    EXPECT_FALSE(hold.StillHeld(&why));
+    EXPECT_EQ(why, "the data folder " + path +
+                       " was moved or replaced while the game ran; progress is no longer saved");
+    EXPECT_FALSE(hold.StillHeld(&why)) << "a lost hold stays lost";
 }
 
 }  // namespace

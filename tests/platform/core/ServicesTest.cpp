@@ -30,6 +30,42 @@ TEST(Preferences, ValuesSurviveARestartAndAbsentKeysReadAsTheFallback) {
     EXPECT_FALSE(second.Prefs().HasKey("music_enabled"));
 }
 
+// A stored value the game cannot use reads as the fallback, with one line per key: an
+// integer beyond 32 bits (never cut to fit), and a switch restricted to 0 or 1 holding
+// anything else.
+TEST(Preferences, ValuesOutOfTheirRangeReadAsTheFallbackWithOneLine) {
+    struct Case {
+        const char* value;
+        bool restricted;
+    } cases[] = {{"4294967297", false},
+                 {"-9223372036854775808", false},
+                 {"18446744073709551615", false},
+                 {"2", true},
+                 {"-1", true},
+                 {"-2147483648", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        TestEngine setup;
+        ASSERT_TRUE(setup->Data().Write(
+            Preferences::kFileName, std::string(R"({"ok":1,"sound_enabled":)") + c.value + "}"));
+        Engine engine({.assetsDir = LEXORA_ASSETS_DIR, .dataDir = setup.dataDir});
+        Preferences& prefs = engine.Prefs();
+        if (c.restricted) prefs.Restrict("sound_enabled", 0, 1);
+        EXPECT_EQ(prefs.GetInt("sound_enabled", 1), 1);
+        EXPECT_FALSE(prefs.HasKey("sound_enabled"));
+        EXPECT_EQ(prefs.GetInt("sound_enabled", 1), 1);
+        EXPECT_EQ(prefs.GetInt("ok"), 1);
+        EXPECT_EQ(engine.GetLog().Count("Preference sound_enabled"), 1u);
+        EXPECT_TRUE(engine.GetLog().Contains(std::string("Preference sound_enabled = ") + c.value));
+    }
+    // Values in range pass, before and after the restriction.
+    TestEngine setup;
+    setup->Prefs().SetInt("sound_enabled", 0);
+    setup->Prefs().Restrict("sound_enabled", 0, 1);
+    EXPECT_EQ(setup->Prefs().GetInt("sound_enabled", 1), 0);
+    EXPECT_EQ(setup->GetLog().Count("Preference "), 0u);
+}
+
 TEST(Preferences, AnUnreadableFileStartsFromDefaults) {
     TestEngine setup;
     ASSERT_TRUE(setup->Data().Write(Preferences::kFileName, "{not json"));

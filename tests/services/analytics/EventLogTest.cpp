@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "services/analytics/EventLog.h"
+#include "support/FifoWatch.h"
 #include "support/TestEngine.h"
 
 namespace Lexora {
@@ -77,6 +78,22 @@ TEST_F(EventLogTest, AnUnwritableFileIsReportedOnceAndListenersSeeWrittenLines) 
     events.Flush();
     EXPECT_EQ(seen, std::vector<std::string>{"{\"a\":1}"});
     EXPECT_EQ(ReadLines(path).size(), 1u);
+}
+
+// A pipe (or anything but a file) where the log should be is refused without waiting for
+// a reader: the game waits for the writer thread every frame.
+TEST_F(EventLogTest, APipeInPlaceOfTheLogIsRefusedWithoutWaiting) {
+    Testing::FifoWatch fifo(path);
+    ASSERT_TRUE(fifo.Made());
+    {
+        EventLog events(path, 1 << 20, log);
+        events.Append("{}");
+        events.Flush();
+        EXPECT_TRUE(fifo.Stop()) << "the writer waited for a reader";
+    }
+    EXPECT_EQ(
+        log.Count("[Analytics] Cannot open the event log " + path + ": it is not a regular file"),
+        1u);
 }
 
 }  // namespace

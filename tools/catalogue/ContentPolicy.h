@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The content policy as the word-list builder compiles it (tools/wordlists/en/policy.txt):
+// which words a player may meet in a level or daily puzzle, and which pay as extra words.
+// Lines are "CLASS WORD" for one word, "CLASS *TEXT*" for every word holding TEXT and
+// "allow !WORD" for an exception to those; '#' starts a comment.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Lexora::Tools {
+
+enum class WordClass { Allowed, Slur, Profanity, Sexual, Drug, Sensitive, British, Excluded };
+
+class ContentPolicy {
+public:
+    /// None, with the reason, when the file cannot be read or holds an unknown class.
+    static std::optional<ContentPolicy> Load(const std::filesystem::path& path,
+                                             std::string* error = nullptr);
+    /// The English policy of this source tree.
+    static std::filesystem::path DefaultPath();
+
+    /// The class of a word (any case).
+    WordClass ClassOf(std::string_view word) const;
+    /// Level and daily words: only words of no class.
+    bool AllowsLevelWord(std::string_view word) const {
+        return ClassOf(word) == WordClass::Allowed;
+    }
+    /// Extra words: everything but slurs and strong profanity.
+    bool AllowsExtraWord(std::string_view word) const;
+
+    static const char* Name(WordClass wordClass);
+
+private:
+    std::map<std::string, WordClass, std::less<>> words;
+    std::vector<std::pair<std::string, WordClass>> patterns;
+    std::set<std::string, std::less<>> exceptions;
+};
+
+}  // namespace Lexora::Tools
