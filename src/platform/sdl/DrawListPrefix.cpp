@@ -59,6 +59,41 @@ ListPosition CommonPrefix(const DrawList& a, const DrawList& b) {
     return a.batches.size() == b.batches.size() ? EndOf(a) : ListPosition{batches, 0};
 }
 
+namespace {
+bool SameTriangle(const Mesh& x, std::size_t i, const Mesh& y, std::size_t j) {
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::uint32_t v = x.indices[i + k], w = y.indices[j + k];
+        if (v >= x.vertices.size() || w >= y.vertices.size() ||
+            !SameVertex(x.vertices[v], y.vertices[w]))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+ListTails CommonSuffix(const DrawList& a, const DrawList& b, ListPosition floor) {
+    ListTails tails{EndOf(a), EndOf(b)};
+    const DrawList::ClipRect none;
+    for (std::size_t na = a.batches.size(), nb = b.batches.size();
+         na > floor.batch && nb > floor.batch; --na, --nb) {
+        const Mesh& x = a.batches[na - 1];
+        const Mesh& y = b.batches[nb - 1];
+        const auto& xClip = na - 1 < a.clips.size() ? a.clips[na - 1] : none;
+        const auto& yClip = nb - 1 < b.clips.size() ? b.clips[nb - 1] : none;
+        if (x.texture != y.texture || !(xClip == yClip)) break;
+        const std::size_t lowA = na - 1 == floor.batch ? floor.index : 0;
+        const std::size_t lowB = nb - 1 == floor.batch ? floor.index : 0;
+        std::size_t ia = x.indices.size() / 3 * 3, ib = y.indices.size() / 3 * 3;
+        while (ia >= lowA + 3 && ib >= lowB + 3 && SameTriangle(x, ia - 3, y, ib - 3)) {
+            ia -= 3;
+            ib -= 3;
+        }
+        tails = {{na - 1, ia}, {nb - 1, ib}};
+        if (ia != 0 || ib != 0) break;  // they differ here, or their common start is reached
+    }
+    return tails;
+}
+
 double CoveredArea(const DrawList& list, ListPosition from, ListPosition to, Vec2 output) {
     double area = 0;
     for (std::size_t b = from.batch; b < list.batches.size() && b <= to.batch; ++b) {

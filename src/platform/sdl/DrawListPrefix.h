@@ -1,6 +1,6 @@
 #pragma once
-// Comparing the start of two frames' draw lists, for a renderer that keeps the still part of
-// a picture (the first triangles, unchanged since earlier frames) in a texture: where two
+// Comparing the start (and the end) of two frames' draw lists, for a renderer that keeps the still
+// part of a picture (the first triangles, unchanged since earlier frames) in a texture: where two
 // lists begin to differ, how much of the output a part of a list covers, and whether the
 // texels a part was drawn from have changed since.
 
@@ -27,6 +27,14 @@ inline ListPosition EndOf(const DrawList& list) {
 /// The first triangle where the two lists differ (in texture, indices or the vertices
 /// they name); the end of both when they are the same.
 ListPosition CommonPrefix(const DrawList& a, const DrawList& b);
+
+/// Places from which two lists end alike: from `a` on the first list has the triangles the
+/// second has from `b` on (texture, clip and vertices alike), and neither is before `floor`
+/// (the end of their common start).
+struct ListTails {
+    ListPosition a, b;
+};
+ListTails CommonSuffix(const DrawList& a, const DrawList& b, ListPosition floor);
 
 /// Pixels of an output of that size covered by the triangles between the two places, counted
 /// roughly (half of each triangle's bounding box on the output).

@@ -80,13 +80,31 @@ void FramePacer::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void FramePacer::WaitForNextFrame(int targetFrameRate, double spent) const {
+int FramePacer::FrameRate(int gameRate, int displayRefreshRate) {
+    const int display = displayRefreshRate > 0 ? displayRefreshRate : kDefaultRefreshRate;
+    return gameRate > 0 ? std::min(gameRate, display) : display;
+}
+
+void FramePacer::WaitForNextFrame(int frameRate, const std::function<void()>& handleEvents,
+                                  const std::function<bool()>& stop) {
     // Vsync is not honoured everywhere (virtual displays), and skipped frames present
     // nothing to wait on: the loop keeps the rate itself.
-    const int fps = hidden_ ? kHiddenFrameRate : targetFrameRate;
+    const int fps = hidden_ ? kHiddenFrameRate : frameRate;
     if (fps <= 0) return;
-    const double wait = 1.0 / fps - spent;
-    if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / static_cast<Uint64>(fps);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (deadline_ == 0 || now >= deadline_ + period) deadline_ = now;
+    deadline_ += period;
+    const Uint64 millisecond = frequency / 1000;
+    while (now + millisecond <= deadline_) {
+        const auto wait = static_cast<int>((deadline_ - now) / millisecond);
+        if (SDL_WaitEventTimeout(nullptr, wait) == 1) {
+            handleEvents();
+            if (stop()) return;
+        }
+        now = SDL_GetPerformanceCounter();
+    }
 }
 
 }  // namespace Lexora::Platform::Sdl

@@ -46,6 +46,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderer::~SdlRenderer() {
     DropStillLayers();
+    for (Prepared& p : prepared_) SDL_DestroyTexture(p.texture);
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
 }
 
@@ -62,20 +63,51 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
     // Runs rely on the rasteriser's own pixel corners, known only without render scaling.
     inRuns_ = software_ && PlainScale();
     for (const Mesh& mesh : list.batches) stats_.triangles += mesh.indices.size() / 3;
+    const bool onlyChanged = FindChangedArea(list, clear);
     ListPosition from;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (const StillLayer* still = PrepareStillLayers(list, clear)) {
-        ++cacheUses_;
-        ++stats_.drawCalls;
-        SDL_RenderCopy(renderer_, still->texture, nullptr, nullptr);
-        from = still->end;
-    } else {
-        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
-                               ToByte(clear.a));
-        SDL_RenderClear(renderer_);
+    const StillLayer* still = PrepareStillLayers(list, clear);
+    if (still) ++cacheUses_;
+    damaged_ = onlyChanged && DrawChanged(list, still, clear);
+    if (!damaged_) {
+        if (still) {
+            ++stats_.drawCalls;
+            SDL_RenderCopy(renderer_, still->texture, nullptr, nullptr);
+            from = still->end;
+        } else {
+            SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                                   ToByte(clear.a));
+            SDL_RenderClear(renderer_);
+        }
+        DrawRange(list, from, EndOf(list));
     }
-    DrawRange(list, from, EndOf(list));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RememberTextures(list);
+    outputKnown_ = true;
+    const Vec2 output = OutputSize();
+    knownWidth_ = static_cast<int>(output.x);
+    knownHeight_ = static_cast<int>(output.y);
+    if (!damaged_) stats_.pixels = static_cast<long long>(knownWidth_) * knownHeight_;
+}
+
+void SdlRenderer::Present() {
+    SDL_Window* window = software_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    if (!damaged_ || !window) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    const std::vector<PixelBox>& boxes = damage_.Boxes();
+    if (boxes.empty()) return;
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(boxes.size());
+    for (const PixelBox& b : boxes) rects.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+}
+
+const std::vector<PixelBox>& SdlRenderer::LastDamage() const {
+    static const std::vector<PixelBox> whole;
+    return damaged_ ? damage_.Boxes() : whole;
 }
 
 void SdlRenderer::DrawRange(const DrawList& list, ListPosition from, ListPosition to) {
@@ -100,7 +132,7 @@ void SdlRenderer::DrawRange(const DrawList& list, ListPosition from, ListPositio
         if (inRuns_ && !texture)
             DrawInRuns(begin, end);
         else if (software_ && texture)
-            DrawTexturedInRuns(texture, begin, end);
+            DrawTexturedInRuns(texture, mesh.texture, begin, end);
         else
             DrawWhole(texture, begin, end);
     }
@@ -198,10 +230,99 @@ bool SdlRenderer::IsTexturedRect(const std::uint32_t* first, const std::uint32_t
     return true;
 }
 
+// ---- prepared copies ----
+
+namespace {
+// Copies of at least this many pixels are prepared; smaller ones (letters) cost little and
+// come and go with every text.
+constexpr long long kPreparedFrom = 4096;
+// Pixels of prepared copies kept, in outputs' worth.
+constexpr long long kPreparedOutputs = 3;
+}  // namespace
+
+bool SdlRenderer::Prepares(const SDL_FRect& snapped) const {
+    return software_ &&
+           static_cast<long long>(snapped.w) * static_cast<long long>(snapped.h) >= kPreparedFrom;
+}
+
+SDL_Texture* SdlRenderer::PreparedCopy(SDL_Texture* texture, TextureId id, const SDL_Rect& texels,
+                                       const SDL_FRect& snapped, int flip, SDL_Color colour) {
+    if (!Prepares(snapped)) return nullptr;
+    const auto cached = textures_.find(id);
+    if (cached == textures_.end()) return nullptr;
+    const PreparedKey key{id,
+                          cached->second.version,
+                          texels.x,
+                          texels.y,
+                          texels.w,
+                          texels.h,
+                          static_cast<int>(snapped.w),
+                          static_cast<int>(snapped.h),
+                          flip,
+                          colour.r,
+                          colour.g,
+                          colour.b};
+    ++preparedClock_;
+    for (Prepared& p : prepared_)
+        if (p.key == key) {
+            p.used = preparedClock_;
+            return p.texture;
+        }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!copy) return nullptr;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+    // Stretched and tinted once, replacing what is there; the target and its clip come back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    const bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const SDL_Rect whole{0, 0, key.width, key.height};
+        SDL_RenderCopyEx(renderer_, texture, &texels, &whole, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    prepared_.push_back({key, copy, preparedClock_});
+    preparedPixels_ += static_cast<long long>(key.width) * key.height;
+    DropPreparedOverBudget();
+    return copy;
+}
+
+void SdlRenderer::DropPreparedOverBudget() {
+    const Vec2 output = OutputSize();
+    const long long budget =
+        kPreparedOutputs * static_cast<long long>(output.x) * static_cast<long long>(output.y);
+    while (preparedPixels_ > budget && prepared_.size() > 1) {
+        auto oldest =
+            std::min_element(prepared_.begin(), prepared_.end() - 1,
+                             [](const Prepared& a, const Prepared& b) { return a.used < b.used; });
+        DropPrepared(oldest);
+    }
+}
+
+void SdlRenderer::DropPrepared(std::vector<Prepared>::iterator it) {
+    preparedPixels_ -= static_cast<long long>(it->key.width) * it->key.height;
+    SDL_DestroyTexture(it->texture);
+    prepared_.erase(it);
+}
+
 // SDL's software renderer draws a textured triangle through a routine whose fixed-point
 // arithmetic breaks down on triangles the size of the screen; rectangles are copied
 // instead, with the quad's colour as the texture's colour and alpha modulation.
-void SdlRenderer::DrawTexturedInRuns(SDL_Texture* texture, const std::uint32_t* begin,
+void SdlRenderer::DrawTexturedInRuns(SDL_Texture* texture, TextureId id, const std::uint32_t* begin,
                                      const std::uint32_t* end) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -231,8 +352,15 @@ void SdlRenderer::DrawTexturedInRuns(SDL_Texture* texture, const std::uint32_t* 
             const float left = std::floor(destination.x), top = std::floor(destination.y);
             const SDL_FRect snapped{left, top, std::floor(destination.x + destination.w) - left,
                                     std::floor(destination.y + destination.h) - top};
-            SDL_RenderCopyExF(renderer_, texture, &texels, &snapped, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            if (SDL_Texture* prepared = PreparedCopy(texture, id, texels, snapped, flip, colour)) {
+                const SDL_Rect at{static_cast<int>(snapped.x), static_cast<int>(snapped.y),
+                                  static_cast<int>(snapped.w), static_cast<int>(snapped.h)};
+                SDL_SetTextureAlphaMod(prepared, colour.a);
+                SDL_RenderCopy(renderer_, prepared, nullptr, &at);
+            } else {
+                SDL_RenderCopyExF(renderer_, texture, &texels, &snapped, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             t += 3;
@@ -520,6 +648,274 @@ SdlRenderer::StillLayer* SdlRenderer::PrepareStillLayers(const DrawList& list, C
     return nullptr;
 }
 
+// ---- drawing only what changed ----
+
+namespace {
+// Share of the output past which drawing the changed rectangles costs about what drawing the
+// frame whole does.
+constexpr double kChangedShare = 0.4;
+}  // namespace
+
+bool SdlRenderer::FindChangedArea(const DrawList& list, Color clear) {
+    damage_.Clear();
+    const Vec2 output = OutputSize();
+    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
+    if (!cacheEnabled_ || !inRuns_ || !outputKnown_ || !hasPrevious_ || !(clear == layerClear_) ||
+        width != knownWidth_ || height != knownHeight_ || !TexturesUnchanged())
+        return false;
+    const ListPosition same = CommonPrefix(list, previous_);
+    const ListTails tails = CommonSuffix(list, previous_, same);
+    if (!AddChangedPairs(list, same, tails)) {
+        AddTriangleBoxes(list, same, tails.a);
+        AddTriangleBoxes(previous_, same, tails.b);
+    }
+    return static_cast<double>(damage_.Area()) <=
+           kChangedShare * static_cast<double>(width) * static_cast<double>(height);
+}
+
+PixelBox SdlRenderer::ClipBox(const DrawList& list, std::size_t batch) const {
+    const PixelBox output{0, 0, knownWidth_, knownHeight_};
+    if (batch >= list.clips.size() || !list.clips[batch].on) return output;
+    const Rect& r = list.clips[batch].rect;
+    // The whole pixels ApplyClip lets through.
+    const PixelBox clip{static_cast<int>(std::floor(r.xMin())),
+                        static_cast<int>(std::floor(outputHeight_ - r.yMax())),
+                        static_cast<int>(std::ceil(r.xMax())),
+                        static_cast<int>(std::ceil(outputHeight_ - r.yMin()))};
+    return clip.Intersection(output);
+}
+
+PixelBox SdlRenderer::BoxOf(const std::uint32_t* begin, const std::uint32_t* end,
+                            const PixelBox& bounds) const {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (const std::uint32_t* v = begin; v != end; ++v) {
+        const SDL_FPoint p = vertices_[*v].position;
+        x0 = first ? p.x : std::min(x0, p.x);
+        y0 = first ? p.y : std::min(y0, p.y);
+        x1 = first ? p.x : std::max(x1, p.x);
+        y1 = first ? p.y : std::max(y1, p.y);
+        first = false;
+    }
+    if (first) return {};
+    // A pixel of margin: the rasteriser truncates, the copies snap to whole pixels.
+    const auto floorOf = [](float c) { return Truncated(std::floor(c)) - 1; };
+    const auto ceilOf = [](float c) { return Truncated(std::ceil(c)) + 1; };
+    return PixelBox{floorOf(x0), floorOf(y0), ceilOf(x1), ceilOf(y1)}.Intersection(bounds);
+}
+
+bool SdlRenderer::AddChangedPairs(const DrawList& list, ListPosition from, const ListTails& tails) {
+    // Two changes far apart (a star low in the list, a marker high in it) leave everything
+    // between them alike: when the lists between are built alike (batch for batch, the same
+    // texture, clip and number of indices), only the triangles that differ count.
+    if (tails.a.batch != tails.b.batch || tails.a.index != tails.b.index) return false;
+    const DrawList::ClipRect none;
+    for (std::size_t b = from.batch; b <= tails.a.batch && b < list.batches.size(); ++b) {
+        if (b >= previous_.batches.size()) return false;
+        const Mesh& x = list.batches[b];
+        const Mesh& y = previous_.batches[b];
+        const auto& xClip = b < list.clips.size() ? list.clips[b] : none;
+        const auto& yClip = b < previous_.clips.size() ? previous_.clips[b] : none;
+        if (x.texture != y.texture || !(xClip == yClip) || x.indices.size() != y.indices.size())
+            return false;
+    }
+    for (std::size_t b = from.batch; b <= tails.a.batch && b < list.batches.size(); ++b) {
+        const Mesh& x = list.batches[b];
+        const Mesh& y = previous_.batches[b];
+        const std::size_t size = x.indices.size() / 3 * 3;
+        const std::size_t first = b == from.batch ? std::min(from.index, size) : 0;
+        const std::size_t last = b == tails.a.batch ? std::min(tails.a.index, size) : size;
+        differing_.clear();
+        for (std::size_t t = first; t < last; t += 3) {
+            bool same = true;
+            for (std::size_t k = 0; k < 3 && same; ++k) {
+                const std::uint32_t v = x.indices[t + k], w = y.indices[t + k];
+                same = v < x.vertices.size() && w < y.vertices.size() &&
+                       std::memcmp(&x.vertices[v], &y.vertices[w], sizeof(Vertex)) == 0;
+            }
+            if (!same) differing_.push_back(t);
+        }
+        if (differing_.empty()) continue;
+        for (const DrawList* frame : {&list, static_cast<const DrawList*>(&previous_)}) {
+            const Mesh& mesh = frame->batches[b];
+            ConvertVertices(mesh, outputHeight_);
+            const PixelBox bounds = ClipBox(*frame, b);
+            for (const std::size_t t : differing_)
+                AddBoxOfTriangle(mesh.indices.data() + t, bounds);
+        }
+    }
+    return true;
+}
+
+void SdlRenderer::AddBoxOfTriangle(const std::uint32_t* triangle, const PixelBox& bounds) {
+    if (triangle[0] < vertices_.size() && triangle[1] < vertices_.size() &&
+        triangle[2] < vertices_.size())
+        damage_.Add(BoxOf(triangle, triangle + 3, bounds));
+}
+
+void SdlRenderer::AddTriangleBoxes(const DrawList& list, ListPosition from, ListPosition to) {
+    for (std::size_t b = from.batch; b < list.batches.size() && b <= to.batch; ++b) {
+        const Mesh& mesh = list.batches[b];
+        const std::size_t size = mesh.indices.size() / 3 * 3;
+        const std::size_t first = b == from.batch ? std::min(from.index, size) : 0;
+        const std::size_t last = b == to.batch ? std::min(to.index, size) : size;
+        if (first >= last) continue;
+        ConvertVertices(mesh, outputHeight_);
+        const PixelBox bounds = ClipBox(list, b);
+        for (std::size_t t = first; t < last; t += 3)
+            AddBoxOfTriangle(mesh.indices.data() + t, bounds);
+    }
+}
+
+void SdlRenderer::CollectSteps(const DrawList& list, ListPosition from) {
+    stepPlaces_.clear();
+    stepBoxes_.clear();
+    stepClippable_.clear();
+    batchVertices_.resize(list.batches.size());
+    batchPixels_.resize(list.batches.size());
+    for (std::size_t b = from.batch; b < list.batches.size(); ++b) {
+        const Mesh& mesh = list.batches[b];
+        const std::size_t size = mesh.indices.size() / 3 * 3;
+        const std::size_t first = b == from.batch ? std::min(from.index, size) : 0;
+        if (first >= size) continue;
+        SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
+        if (mesh.texture && !texture) continue;  // drawn as nothing
+        ConvertVertices(mesh, outputHeight_);
+        const PixelBox bounds = ClipBox(list, b);
+        int w = 0, h = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const std::uint32_t* const indices = mesh.indices.data();
+        // Steps as drawing takes them: a textured rectangle (two triangles) or one triangle;
+        // untextured, a rectangle of one colour (two triangles, with any empty ones between)
+        // or one triangle.
+        for (std::size_t t = first; t < size;) {
+            std::size_t next = t + 3;
+            const std::uint32_t* tri = indices + t;
+            // A clip cuts triangles, filled rectangles and prepared copies exactly: the
+            // rasteriser works out every pixel on its own. A stretched copy is not: clipped,
+            // SDL stretches the part shown afresh, from other texels.
+            bool clippable = true;
+            if (texture) {
+                SDL_FRect destination, source;
+                int flip = 0;
+                if (t + 3 < size && IsTexturedRect(tri, tri + 3, destination, source, flip, w, h)) {
+                    next = t + 6;
+                    const float left = std::floor(destination.x), top = std::floor(destination.y);
+                    const SDL_FRect snapped{left, top,
+                                            std::floor(destination.x + destination.w) - left,
+                                            std::floor(destination.y + destination.h) - top};
+                    const bool stretched = std::lround(source.w) != std::lround(snapped.w) ||
+                                           std::lround(source.h) != std::lround(snapped.h);
+                    clippable = !stretched || Prepares(snapped);
+                }
+            } else if (Cross(pixels_[tri[0]], pixels_[tri[1]], pixels_[tri[2]]) != 0) {
+                std::size_t u = t + 3;
+                while (u < size && Cross(pixels_[indices[u]], pixels_[indices[u + 1]],
+                                         pixels_[indices[u + 2]]) == 0)
+                    u += 3;
+                SDL_Rect rect;
+                if (u < size && IsRect(tri, indices + u, rect)) next = u + 3;
+            } else {
+                stepPlaces_.push_back({b, t, next});
+                stepBoxes_.push_back({});  // draws nothing
+                stepClippable_.push_back(0);
+                t = next;
+                continue;
+            }
+            stepPlaces_.push_back({b, t, next});
+            stepBoxes_.push_back(BoxOf(tri, indices + next, bounds));
+            stepClippable_.push_back(clippable ? 1 : 0);
+            t = next;
+        }
+        // Kept for drawing, in each rectangle the batch reaches.
+        vertices_.swap(batchVertices_[b]);
+        pixels_.swap(batchPixels_[b]);
+    }
+}
+
+bool SdlRenderer::DrawChanged(const DrawList& list, const StillLayer* still, Color clear) {
+    CollectSteps(list, still ? still->end : ListPosition{});
+    if (!damage_.Close(stepBoxes_, stepClippable_, taken_)) return false;
+    const double output = static_cast<double>(knownWidth_) * static_cast<double>(knownHeight_);
+    if (static_cast<double>(damage_.Area()) > kChangedShare * output) return false;
+    // What lies under the steps: the still layer, or the clear colour.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                           ToByte(clear.a));
+    for (const PixelBox& box : damage_.Boxes()) {
+        const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        ++stats_.drawCalls;
+        if (still)
+            SDL_RenderCopy(renderer_, still->texture, &r, &r);
+        else
+            SDL_RenderFillRect(renderer_, &r);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawTakenSteps(list);
+    stats_.pixels = damage_.Area();
+    ++damageDraws_;
+    return true;
+}
+
+void SdlRenderer::DrawTakenSteps(const DrawList& list) {
+    // Rectangle by rectangle (they do not overlap), each step touching it in order, cut to
+    // it; consecutive steps of a batch are drawn together, as drawing the batch whole does.
+    for (const PixelBox& box : damage_.Boxes()) {
+        for (std::size_t s = 0; s < stepPlaces_.size(); ++s) {
+            if (taken_[s] == DamageRegion::kNot || !stepBoxes_[s].Overlaps(box)) continue;
+            const StepPlace& first = stepPlaces_[s];
+            std::size_t last = s;
+            while (last + 1 < stepPlaces_.size() && taken_[last + 1] != DamageRegion::kNot &&
+                   stepPlaces_[last + 1].batch == first.batch &&
+                   stepPlaces_[last + 1].begin == stepPlaces_[last].end &&
+                   stepBoxes_[last + 1].Overlaps(box))
+                ++last;
+            const PixelBox part = box.Intersection(ClipBox(list, first.batch));
+            const SDL_Rect r{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+            SDL_RenderSetClipRect(renderer_, &r);
+            vertices_.swap(batchVertices_[first.batch]);
+            pixels_.swap(batchPixels_[first.batch]);
+            DrawSteps(list.batches[first.batch], s, last);
+            vertices_.swap(batchVertices_[first.batch]);
+            pixels_.swap(batchPixels_[first.batch]);
+            s = last;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawSteps(const Mesh& mesh, std::size_t firstStep, std::size_t lastStep) {
+    SDL_Texture* texture = mesh.texture ? TextureFor(mesh.texture) : nullptr;
+    const std::uint32_t* begin = mesh.indices.data() + stepPlaces_[firstStep].begin;
+    const std::uint32_t* end = mesh.indices.data() + stepPlaces_[lastStep].end;
+    if (texture)
+        DrawTexturedInRuns(texture, mesh.texture, begin, end);
+    else
+        DrawInRuns(begin, end);
+}
+
+void SdlRenderer::RememberTextures(const DrawList& list) {
+    frameTextures_.clear();
+    auto& registry = TextureRegistry::Shared();
+    for (const Mesh& mesh : list.batches) {
+        if (mesh.texture == 0 ||
+            std::any_of(frameTextures_.begin(), frameTextures_.end(),
+                        [&](const auto& seen) { return seen.first == mesh.texture; }))
+            continue;
+        const TexturePixels* pixels = registry.Get(mesh.texture);
+        frameTextures_.emplace_back(mesh.texture, pixels ? pixels->version : 0);
+    }
+}
+
+bool SdlRenderer::TexturesUnchanged() const {
+    auto& registry = TextureRegistry::Shared();
+    return std::all_of(frameTextures_.begin(), frameTextures_.end(), [&](const auto& seen) {
+        const TexturePixels* pixels = registry.Get(seen.first);
+        return (pixels ? pixels->version : 0) == seen.second;
+    });
+}
+
 SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
     auto& registry = TextureRegistry::Shared();
     TexturePixels* pixels = registry.Get(id);
@@ -565,6 +961,16 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
 
 void SdlRenderer::DropReleasedTextures() {
     auto& registry = TextureRegistry::Shared();
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        const TexturePixels* pixels = registry.Get(it->key.texture);
+        if (pixels && pixels->version == it->key.version) {
+            ++it;
+            continue;
+        }
+        const auto at = it - prepared_.begin();
+        DropPrepared(it);
+        it = prepared_.begin() + at;
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (registry.Get(it->first)) {
             ++it;

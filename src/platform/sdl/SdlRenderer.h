@@ -24,16 +24,24 @@
 // are kept, one for what has been still for long and one on top of it for what has been
 // still for a few frames: a letter lit during a drag redraws only what lies above the
 // settled layer.
+//
+// When only a few triangles changed since the last frame (a drifting star, a pulsing tile)
+// and the output still holds that frame, only the rectangles around what changed are drawn
+// again: each grows until every drawing step touching it lies inside it (DamageRegion), the
+// still layer (or the clear colour) is put back there and the steps touching it are drawn in
+// order, and a window shows only those rectangles. The pixels are those of the whole frame.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Math.h"
+#include "platform/sdl/DamageRegion.h"
 #include "platform/sdl/DrawListPrefix.h"
 #include "platform/sdl/FrameImage.h"
 
@@ -43,6 +51,8 @@ namespace Lexora::Platform::Sdl {
 struct DrawStats {
     std::size_t triangles = 0;
     std::size_t drawCalls = 0;
+    /// Pixels of the output drawn again (all of them, or the changed rectangles).
+    long long pixels = 0;
 };
 
 class SdlRenderer {
@@ -55,6 +65,12 @@ public:
 
     /// Clears the output with the colour and draws every batch in order (nothing is presented).
     void Draw(const DrawList& list, Color clear = Color::Black());
+    /// Shows the last frame drawn: only the rectangles it drew again, on a window of the
+    /// software renderer, else the whole output.
+    void Present();
+    /// The output no longer holds the last frame drawn (an exposed or new window surface):
+    /// the next frame is drawn whole.
+    void ForgetOutput() { outputKnown_ = false; }
     /// The current output as RGBA pixels (call before presenting: presenting may discard it).
     FrameImage ReadPixels();
     /// Output size in pixels.
@@ -77,6 +93,10 @@ public:
     /// that started from a still layer (for tests).
     std::uint64_t CacheBuilds() const { return cacheBuilds_; }
     std::uint64_t CacheUses() const { return cacheUses_; }
+    /// Frames drawn only where they changed, and the rectangles (y down) the last of them
+    /// drew; the rectangles are empty after a frame drawn whole.
+    std::uint64_t DamageDraws() const { return damageDraws_; }
+    const std::vector<PixelBox>& LastDamage() const;
 
 private:
     struct CachedTexture {
@@ -95,8 +115,32 @@ private:
     void DrawTriangles(SDL_Texture* texture, const std::uint32_t* indices, std::size_t count);
     void DrawWhole(SDL_Texture* texture, const std::uint32_t* begin, const std::uint32_t* end);
     void DrawInRuns(const std::uint32_t* begin, const std::uint32_t* end);
-    void DrawTexturedInRuns(SDL_Texture* texture, const std::uint32_t* begin,
+    void DrawTexturedInRuns(SDL_Texture* texture, TextureId id, const std::uint32_t* begin,
                             const std::uint32_t* end);
+
+    // ---- prepared copies ----
+    /// A large picture copied stretched and tinted (the common case: backgrounds, panels,
+    /// buttons) is stretched and tinted once into a texture of its size on the output, which
+    /// is then copied one texel to one pixel: SDL's fast blending copy, exact when clipped.
+    struct PreparedKey {
+        TextureId texture;
+        std::uint64_t version;
+        int x, y, w, h;  // texels
+        int width, height;
+        int flip;
+        Uint8 r, g, b;
+        bool operator==(const PreparedKey&) const = default;
+    };
+    struct Prepared {
+        PreparedKey key;
+        SDL_Texture* texture;
+        std::uint64_t used;
+    };
+    bool Prepares(const SDL_FRect& snapped) const;
+    SDL_Texture* PreparedCopy(SDL_Texture* texture, TextureId id, const SDL_Rect& texels,
+                              const SDL_FRect& snapped, int flip, SDL_Color colour);
+    void DropPreparedOverBudget();
+    void DropPrepared(std::vector<Prepared>::iterator it);
     /// The last place at or before `at` in the batch (converted) where a drawing step starts:
     /// drawing up to there and from there on draws what drawing the batch whole does.
     std::size_t StepStart(const Mesh& mesh, SDL_Texture* texture, std::size_t at);
@@ -119,6 +163,29 @@ private:
     bool DrawIntoLayer(StillLayer& layer, const StillLayer* base, const DrawList& list,
                        ListPosition from, ListPosition to);
     void DropStillLayers();
+
+    // ---- drawing only what changed ----
+    /// Whether this frame may be drawn only where it differs from the last; if so the
+    /// region holds the boxes of the triangles that changed. Before the last frame is
+    /// forgotten (PrepareStillLayers).
+    bool FindChangedArea(const DrawList& list, Color clear);
+    void AddTriangleBoxes(const DrawList& list, ListPosition from, ListPosition to);
+    /// Adds the triangles that differ one for one when the changed parts of this frame and
+    /// the last are built alike; false when they are not.
+    bool AddChangedPairs(const DrawList& list, ListPosition from, const ListTails& tails);
+    /// Of a converted batch.
+    void AddBoxOfTriangle(const std::uint32_t* triangle, const PixelBox& bounds);
+    /// Draws the frame over the last one in the region grown over the steps after `still`.
+    bool DrawChanged(const DrawList& list, const StillLayer* still, Color clear);
+    /// The drawing steps of the list from a place on (see StepStart), with their boxes.
+    void CollectSteps(const DrawList& list, ListPosition from);
+    void DrawTakenSteps(const DrawList& list);
+    void DrawSteps(const Mesh& mesh, std::size_t firstStep, std::size_t lastStep);
+    PixelBox BoxOf(const std::uint32_t* begin, const std::uint32_t* end,
+                   const PixelBox& bounds) const;
+    PixelBox ClipBox(const DrawList& list, std::size_t batch) const;
+    void RememberTextures(const DrawList& list);
+    bool TexturesUnchanged() const;
     bool IsTexturedRect(const std::uint32_t* first, const std::uint32_t* second,
                         SDL_FRect& destination, SDL_FRect& source, int& flip, int textureWidth,
                         int textureHeight) const;
@@ -154,6 +221,29 @@ private:
     bool hasPrevious_ = false;
     std::deque<ListPosition> history_;  // where each of the latest frames began to differ
     std::uint64_t cacheBuilds_ = 0, cacheUses_ = 0;
+
+    bool outputKnown_ = false;  // the output holds the last frame drawn
+    int knownWidth_ = 0, knownHeight_ = 0;
+    std::vector<std::pair<TextureId, std::uint64_t>> frameTextures_;  // versions last drawn
+    DamageRegion damage_;
+    bool damaged_ = false;  // the last frame was drawn only in the region
+    struct StepPlace {
+        std::size_t batch, begin, end;
+    };
+    std::vector<StepPlace> stepPlaces_;
+    std::vector<PixelBox> stepBoxes_;
+    std::vector<char> stepClippable_;
+    std::vector<std::size_t> differing_;
+    // Each batch's vertices converted (and their pixels), from CollectSteps.
+    std::vector<std::vector<SDL_Vertex>> batchVertices_;
+    std::vector<std::vector<SDL_Point>>
+        batchPixels_;  // drawn clipped it gives the pixels drawn whole
+    std::vector<DamageRegion::Take> taken_;
+    std::uint64_t damageDraws_ = 0;
+
+    std::vector<Prepared> prepared_;
+    long long preparedPixels_ = 0;
+    std::uint64_t preparedClock_ = 0;
 
     std::uint64_t uploads_ = 0;
     std::uint64_t uploadedTexels_ = 0;

@@ -155,9 +155,17 @@ void SdlWindowApp::Run() {
         RunFrame(delta);
         ++frames_;
         if (options_.maxFrames && frames_ >= options_.maxFrames) break;
-        pacer_.WaitForNextFrame(engine_->Time().TargetFrameRate(),
-                                static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
+        pacer_.WaitForNextFrame(
+            FramePacer::FrameRate(engine_->Time().TargetFrameRate(), DisplayRefreshRate()),
+            [this] { PumpEvents(); }, [this] { return quit_; });
     }
+}
+
+int SdlWindowApp::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void SdlWindowApp::PumpEvents() {
@@ -191,13 +199,15 @@ void SdlWindowApp::RunFrame(double realDelta) {
     bool drew = false;
     engine_->Tick(realDelta, [this, &drew] { drew = DrawFrameIfChanged(); });
     stats_.BeforePresent();
-    if (drew) SDL_RenderPresent(sdlRenderer_);
+    if (drew) renderer_->Present();
     stats_.EndFrame(drew, renderer_->LastDrawStats());
 }
 
 bool SdlWindowApp::DrawFrameIfChanged() {
     if (pacer_.Hidden()) return false;
     BuildDrawList(*engine_, drawList_);
+    // A forced frame (an exposed, resized or restored window) shows the whole output again.
+    if (pacer_.Forced()) renderer_->ForgetOutput();
     if (!pacer_.NeedsDraw(drawList_)) return false;
     renderer_->Draw(drawList_);
     return true;

@@ -73,6 +73,8 @@ public:
 
 private:
     void PumpEvents();
+    /// The refresh rate of the display the window is on; 0 when unknown.
+    int DisplayRefreshRate() const;
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void RunFrame(double realDelta);

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <future>
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -29,6 +28,7 @@ void EventLog::Append(std::string line) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({std::move(line), {}});
+        ++queued_;
     }
     wake_.notify_one();
 }
@@ -37,15 +37,17 @@ void EventLog::RunOnWriter(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({{}, std::move(job)});
+        ++queued_;
     }
     wake_.notify_one();
 }
 
 void EventLog::Flush() {
-    std::promise<void> done;
-    auto written = done.get_future();
-    RunOnWriter([&done] { done.set_value(); });
-    written.wait();
+    // Nothing queued since the writer last went idle is the common case (a frame that
+    // recorded no event): no hand-off to the writer thread and back.
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = queued_;
+    idle_.wait(lock, [&] { return finished_ >= target; });
 }
 
 void EventLog::SetLineListener(std::function<void(const std::string&)> listener) {
@@ -76,6 +78,8 @@ void EventLog::Run() {
         }
         if (wrote && file_ && std::fflush(file_) != 0) Fail("write");
         lock.lock();
+        finished_ += items.size();
+        idle_.notify_all();
     }
 }
 

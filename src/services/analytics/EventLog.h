@@ -75,6 +75,9 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Item> queue_;
+    // Items queued and items done since the start: Flush waits for the one to reach the other.
+    std::uint64_t queued_ = 0, finished_ = 0;
+    std::condition_variable idle_;
     std::function<void(const std::string&)> listener_;
     bool stopping_ = false;
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/DrawList.h"
 #include "platform/TextureRegistry.h"
 #include "platform/sdl/FramePacer.h"
@@ -50,6 +54,64 @@ TEST(FramePacerTest, AHiddenWindowIsKnownUntilItShowsAgain) {
     event.event = SDL_WINDOWEVENT_RESTORED;
     pacer.HandleWindowEvent(event);
     EXPECT_FALSE(pacer.Hidden());
+}
+
+TEST(FramePacerTest, FramesFollowTheDisplaysRefreshNotTheGamesOrTheInputs) {
+    struct Case {
+        int game, display, expected;
+    };
+    for (const Case& c : {Case{60, 0, 60}, Case{0, 0, Sdl::FramePacer::kDefaultRefreshRate},
+                          Case{60, 144, 60}, Case{0, 144, 144}, Case{120, 75, 75}})
+        EXPECT_EQ(Sdl::FramePacer::FrameRate(c.game, c.display), c.expected)
+            << c.game << " on " << c.display;
+}
+
+// Pointer events a thousand times a second: every one is handled, and frames still come at
+// the frame rate, not one per event.
+TEST(FramePacerTest, EveryEventIsHandledAndFramesKeepTheirRate) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    Sdl::FramePacer pacer;
+    std::atomic<bool> sending{true};
+    std::atomic<int> sent{0};
+    std::thread mouse([&] {
+        while (sending) {
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            if (SDL_PushEvent(&motion) == 1) ++sent;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    int handled = 0;
+    const auto drain = [&] {
+        for (SDL_Event e; SDL_PollEvent(&e);) handled += e.type == SDL_MOUSEMOTION;
+    };
+    constexpr int kRate = 50;
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+        pacer.WaitForNextFrame(kRate, drain, [] { return false; });
+        ++frames;
+    }
+    sending = false;
+    mouse.join();
+    drain();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(frames, static_cast<int>(seconds * kRate) + 2) << sent << " events sent";
+    EXPECT_GT(sent.load(), frames);
+    EXPECT_EQ(handled, sent.load());
+
+    // Asked to stop while waiting, the wait ends at the next event, not at the frame.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    const auto before = std::chrono::steady_clock::now();
+    bool stopped = false;
+    pacer.WaitForNextFrame(
+        1, [&] { stopped = SDL_PollEvent(&quit) == 1; }, [&] { return stopped; });
+    EXPECT_TRUE(stopped);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(900));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/TextureRegistry.h"
+#include "platform/sdl/DamageRegion.h"
 #include "platform/sdl/DrawListPrefix.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -90,17 +91,38 @@ struct Scene {
     Color glow{1, 1, 1, 0.8f};
     float cellShift = 0;
     float marker = 0;
+    float star = 0;  // a small picture between the glow and the cells, partly under them
     DrawList::ClipRect cellClip;
     DrawList Build() const {
         DrawList list;
         list.Begin();
         Quad(list, texture, {0, 0, kWidth, kHeight}, Color::White(), {0.1f, 0, 0.3f, 1});
         Quad(list, texture, {-40, 20, 300, 300}, glow, {0.5f, 0, 0.5f, 0.5f});
+        Quad(list, texture, {30 + star, 60, 9, 14}, Color{1, 1, 0.8f, 0.7f},
+             {0.7f, 0.1f, 0.1f, 0.1f});
         list.SetClip(cellClip);
         for (int i = 0; i < 6; ++i)
             Quad(list, 0, {20.f + 35 * i + cellShift, 40, 30, 30}, Color{0.2f, 0.4f, 0.9f, 1});
         list.SetClip({});
         Fan(list, {120, 200}, 50, Color{1, 0.8f, 0.2f, 0.7f});
+        // A large turned picture, a large shaded triangle and a large stretched glow over
+        // the cells and the star.
+        {
+            Mesh& turned = list.BatchFor(texture);
+            const Color c{0.9f, 1, 0.9f, 0.6f};
+            turned.AddQuad(turned.AddVertex({60, -20}, c, {0.1f, 0.6f}),
+                           turned.AddVertex({200, 60}, c, {0.4f, 0.6f}),
+                           turned.AddVertex({120, 170}, c, {0.4f, 0.9f}),
+                           turned.AddVertex({-20, 90}, c, {0.1f, 0.9f}));
+        }
+        {
+            Mesh& shade = list.BatchFor(0);
+            shade.AddTriangle(shade.AddVertex({0, 0}, Color{0.1f, 0.2f, 0.6f, 0.3f}),
+                              shade.AddVertex({kWidth, 10}, Color{0.6f, 0.2f, 0.1f, 0.5f}),
+                              shade.AddVertex({5, 190}, Color{0.2f, 0.7f, 0.2f, 0.2f}));
+        }
+        Quad(list, texture, {-10, -10, 260, 200}, Color{1, 1, 1, 0.35f},
+             {0.55f, 0.05f, 0.4f, 0.4f});
         Quad(list, texture, {10 + marker, 250, 20, 20}, Color{1, 1, 1, 0.9f},
              {0.75f, 0.25f, 0.2f, 0.2f});
         list.End();
@@ -195,6 +217,76 @@ TEST_F(StillLayersTest, EveryFrameLooksAsDrawnWholeWhateverChanges) {
     Frames(3, "and still", [&] { scene.marker += 1; });
 }
 
+TEST_F(StillLayersTest, AChangeUnderOtherPicturesRedrawsOnlyAroundIt) {
+    auto& s = still.renderer;
+    Frames(12, "a marker moving while the background settles", [&] { scene.marker += 1; });
+    Frame("nothing changed");
+    EXPECT_TRUE(s->LastDamage().empty() && s->DamageDraws() > 0) << "nothing drawn again";
+    const auto before = s->DamageDraws();
+    const long long output = static_cast<long long>(kWidth) * kHeight;
+    for (int i = 0; i < 8; ++i) {
+        scene.star += 2.5f;            // under the cells and the disc's edge
+        if (i % 2) scene.marker += 3;  // and now and then a change far from it
+        Frame("a picture moving under the cells");
+        long long area = 0;
+        for (const Sdl::PixelBox& box : s->LastDamage()) area += box.Area();
+        EXPECT_GT(area, 0);
+        EXPECT_LT(area, output / 4);
+        EXPECT_EQ(s->LastDrawStats().pixels, area);
+    }
+    EXPECT_EQ(s->DamageDraws(), before + 8);
+
+    // What the output holds is no longer known: the frame is drawn whole.
+    s->ForgetOutput();
+    scene.star += 1;
+    Frame("after the output was forgotten");
+    EXPECT_TRUE(s->LastDamage().empty());
+    EXPECT_EQ(s->LastDrawStats().pixels, output);
+    // A change the size of the screen is drawn whole too.
+    scene.glow = scene.glow.WithAlpha(0.3f);
+    Frame("the glow faded");
+    EXPECT_TRUE(s->LastDamage().empty());
+    // So is one whose texture's pixels changed (under pictures that stayed).
+    Frame("settled");
+    TextureRegistry::Shared().Touch(scene.texture, {0, 0, 8, 8});
+    scene.star += 1;
+    Frame("texels changed");
+    EXPECT_TRUE(s->LastDamage().empty());
+}
+
+TEST(DamageRegionTest, BoxesMergeWhereTheyOverlapAndGrowOverEveryStepTheyTouch) {
+    using Sdl::PixelBox;
+    Sdl::DamageRegion region;
+    region.Add({10, 10, 20, 20});
+    region.Add({15, 15, 30, 25});  // overlaps: merged
+    region.Add({100, 100, 110, 110});
+    region.Add({});  // empty: ignored
+    ASSERT_EQ(region.Boxes().size(), 2u);
+    EXPECT_EQ(region.Boxes()[0], (PixelBox{10, 10, 30, 25}));
+
+    // Steps that cannot be clipped: step 1 touches the first box, step 0 touches it only once
+    // step 1 is taken (a second round); step 2 bridges to the second box. Step 3 stays
+    // apart; step 4 can be clipped and is, whatever its size.
+    const std::vector<PixelBox> steps{{5, 28, 29, 29},
+                                      {28, 20, 40, 30},
+                                      {38, 28, 105, 102},
+                                      {200, 200, 210, 210},
+                                      {0, 0, 1000, 1000}};
+    std::vector<Sdl::DamageRegion::Take> taken;
+    ASSERT_TRUE(region.Close(steps, {0, 0, 0, 1, 1}, taken));
+    using T = Sdl::DamageRegion::Take;
+    EXPECT_EQ(taken, (std::vector<T>{T::kWhole, T::kWhole, T::kWhole, T::kNot, T::kClipped}));
+    ASSERT_EQ(region.Boxes().size(), 1u);
+    EXPECT_EQ(region.Boxes()[0], (PixelBox{5, 10, 110, 110}));
+
+    // Past the most boxes kept apart they become one.
+    Sdl::DamageRegion many;
+    for (int i = 0; i <= static_cast<int>(Sdl::DamageRegion::kMaxBoxes); ++i)
+        many.Add({i * 10, 0, i * 10 + 5, 5});
+    ASSERT_EQ(many.Boxes().size(), 1u);
+    EXPECT_EQ(many.Boxes()[0].x1, static_cast<int>(Sdl::DamageRegion::kMaxBoxes) * 10 + 5);
+}
+
 TEST_F(StillLayersTest, ANewOutputSizeStartsAfresh) {
     Frames(5, "still", [&] { scene.marker += 2; });
     Target smallStill(true, 200, 300), smallWhole(false, 200, 300);
@@ -221,10 +313,37 @@ TEST(DrawListPrefixTest, TheCommonStartEndsAtTheFirstDifferentTriangle) {
     const DrawList c = scene.Build();
     const Sdl::ListPosition atMarker = Sdl::CommonPrefix(a, c);
     EXPECT_EQ(atMarker.batch, c.batches.size() - 1);
-    EXPECT_EQ(atMarker.index, 0u);
+    EXPECT_EQ(atMarker.index, 6u);  // after the glow, in the same batch
     DrawList shorter = a;
     shorter.batches.pop_back();
     EXPECT_EQ(Sdl::CommonPrefix(a, shorter), Sdl::EndOf(shorter));
+}
+
+TEST(DrawListPrefixTest, TheCommonEndStartsAfterTheLastDifferentTriangle) {
+    Scene scene;
+    scene.texture = 7;
+    const DrawList a = scene.Build();
+    // The star is the third quad of the first batch: only its two triangles differ.
+    scene.star = 4;
+    const DrawList b = scene.Build();
+    const Sdl::ListPosition same = Sdl::CommonPrefix(a, b);
+    EXPECT_EQ(same, (Sdl::ListPosition{0, 12}));
+    const Sdl::ListTails tails = Sdl::CommonSuffix(a, b, same);
+    EXPECT_EQ(tails.a, (Sdl::ListPosition{0, 18}));
+    EXPECT_EQ(tails.b, (Sdl::ListPosition{0, 18}));
+    // Alike to the end: both tails are at the common start.
+    const Sdl::ListTails alike = Sdl::CommonSuffix(a, a, Sdl::EndOf(a));
+    EXPECT_EQ(alike.a, Sdl::EndOf(a));
+    // One more cell in the middle batch: that batch's first triangles differ in number.
+    DrawList more = a;
+    Mesh& cells = more.batches[1];
+    cells.vertices.insert(cells.vertices.begin(), cells.vertices.begin(),
+                          cells.vertices.begin() + 4);
+    for (auto& index : cells.indices) index += 4;
+    cells.indices.insert(cells.indices.begin(), {0, 1, 2, 2, 3, 0});
+    const Sdl::ListTails grown = Sdl::CommonSuffix(more, a, Sdl::CommonPrefix(more, a));
+    EXPECT_EQ(grown.a, (Sdl::ListPosition{1, 6}));
+    EXPECT_EQ(grown.b, (Sdl::ListPosition{1, 0}));
 }
 
 }  // namespace

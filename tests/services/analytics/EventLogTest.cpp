@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/Log.h"
 #include "services/analytics/EventLog.h"
@@ -78,6 +81,23 @@ TEST_F(EventLogTest, AnUnwritableFileIsReportedOnceAndListenersSeeWrittenLines) 
     events.Flush();
     EXPECT_EQ(seen, std::vector<std::string>{"{\"a\":1}"});
     EXPECT_EQ(ReadLines(path).size(), 1u);
+}
+
+TEST_F(EventLogTest, FlushWaitsForWorkTheWriterHasTakenButNotFinished) {
+    EventLog events(path, 1 << 20, log);
+    events.Flush();  // nothing queued yet: returns at once
+    std::atomic<int> done{0};
+    // The writer takes both items together and is still in the first when Flush is called.
+    events.RunOnWriter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ++done;
+    });
+    events.Append("{}");
+    events.RunOnWriter([&] { ++done; });
+    events.Flush();
+    EXPECT_EQ(done.load(), 2);
+    EXPECT_EQ(ReadLines(path).size(), 1u);
+    events.Flush();  // and again with nothing new
 }
 
 // A pipe (or anything but a file) where the log should be is refused without waiting for
