@@ -39,6 +39,7 @@ GameSettings ReadSettings(const nlohmann::json& root) {
     ReadBool(root, "debugDisableLocking", s.debugDisableLocking);
     ReadInt(root, "dailyPuzzleCoins", s.dailyPuzzleCoins);
     ReadText(root, "dailyPuzzleWordFile", s.dailyPuzzleWordFile);
+    ReadText(root, "language", s.language);
     return s;
 }
 
@@ -121,8 +122,10 @@ private:
     std::vector<std::vector<TextAsset>> lists_;
 };
 
-CategoryInfo ReadCategory(const nlohmann::json& node, LevelFileLists& lists) {
+CategoryInfo ReadCategory(const nlohmann::json& node, LevelFileLists& lists,
+                          const LetterRules& rules) {
     CategoryInfo category;
+    category.letterRules = &rules;
     category.displayName = J::Text(node, "displayName");
     category.coinsAwarded = J::Int(node, "coinsAwarded");
     category.levelFiles = lists.Take(node);
@@ -142,6 +145,9 @@ std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
     }
     CatalogueFile catalogue;
     catalogue.settings = ReadSettings(root);
+    // A language without rules reads as English; the game says so when it starts.
+    const LetterRules* rules = LetterRules::ForLanguage(catalogue.settings.language);
+    if (!rules) rules = &LetterRules::English();
     const auto& packNodes = J::Array(root, "packInfos");
     catalogue.packInfos.reserve(packNodes.size());
     for (const auto& packNode : packNodes) {
@@ -152,7 +158,7 @@ std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
         const auto& categoryNodes = J::Array(packNode, "categoryInfos");
         pack.categoryInfos.reserve(categoryNodes.size());
         for (const auto& categoryNode : categoryNodes)
-            pack.categoryInfos.push_back(ReadCategory(categoryNode, lists));
+            pack.categoryInfos.push_back(ReadCategory(categoryNode, lists, *rules));
         catalogue.packInfos.push_back(std::move(pack));
     }
     return catalogue;

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "app/SceneNames.h"
 #include "app/game/GameSceneHarness.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/SoundManager.h"
@@ -16,7 +15,6 @@
 
 using namespace Lexora;
 using namespace Lexora::Testing;
-namespace Names = GameSceneNames;
 
 namespace {
 
@@ -61,13 +59,16 @@ TEST(AudioChannels, MusicOffLeavesTheCuesAndSoundOffLeavesTheMusic) {
     ASSERT_FLOAT_EQ(scene.MusicVolume(), 1.f) << "a new player hears the music";
     ASSERT_FLOAT_EQ(scene.CueVolume(), 1.f);
 
-    scene.game.Tap(Names::kMusicSwitch);
+    // What the top bar's switches and the settings screen's both call.
+    MusicPlayer& music = Live(MusicPlayer::instance.Get());
+    SoundManager& sound = Live(SoundManager::instance.Get());
+    music.ToggleMusic();
     EXPECT_EQ(scene.Prefs().GetInt(MusicPlayer::kPreferenceKey), 0);
     EXPECT_FLOAT_EQ(scene.MusicVolume(), 0.f);
     EXPECT_FLOAT_EQ(scene.CueVolume(), 1.f) << "a cue with the music off is heard";
 
-    scene.game.Tap(Names::kMusicSwitch);
-    scene.game.Tap(Names::kSoundSwitch);
+    music.ToggleMusic();
+    sound.ToggleSFX();
     EXPECT_EQ(scene.Prefs().GetInt(SoundManager::kPreferenceKey), 0);
     EXPECT_FLOAT_EQ(scene.CueVolume(), 0.f);
     EXPECT_FLOAT_EQ(scene.MusicVolume(), 1.f) << "the music with the sound off is heard";

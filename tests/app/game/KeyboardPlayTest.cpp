@@ -9,8 +9,14 @@
 
 #include "app/SceneNames.h"
 #include "app/game/GameSceneHarness.h"
+#include "app/popups/PopupIds.h"
+#include "app/screens/SettingsScreenBuilder.h"
+#include "audio_fx/MusicPlayer.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "services/ads/AdController.h"
 #include "ui/FocusRing.h"
 
 using namespace Lexora;
@@ -96,6 +102,45 @@ TEST(KeyboardPlay, TabAndEnterOpenTheLevelAndKeysPlayItToTheNextOne) {
     k.Press(Key::Escape);
     game.Seconds(GameSceneHarness::kSwipe);
     EXPECT_NE(game.Auto().CurrentScreenId(), ScreenController::GameScreenId) << "Escape goes back";
+}
+
+// The settings screen and a popup, with keys only: the music volume turned down on its
+// slider (the music follows at once), the adverts switched off, back with Escape, then the
+// statistics popup opened and dismissed.
+TEST(KeyboardPlay, SettingsChangeAndAPopupCloseWithKeysAlone) {
+    Keyboard k;
+    GameSceneHarness& game = k.game;
+    Platform::Element& main = Live(game.Find(Names::kMainScreen));
+    ASSERT_TRUE(k.TabTo(main.FindInSubtree(Names::kSettingsButton)));
+    k.Press(Key::Enter);
+    game.Seconds(GameSceneHarness::kSwipe);
+    ASSERT_EQ(game.Auto().CurrentScreenId(), kSettingsScreenId);
+
+    ASSERT_TRUE(k.TabTo(Live(game.Find(SettingsNames::kMusicVolumeRow)).FindInSubtree("Slider")));
+    k.Press(Key::Left);
+    k.Press(Key::Left);
+    Platform::Preferences& prefs = game.Eng().Prefs();
+    EXPECT_EQ(prefs.GetInt(MusicPlayer::kVolumeKey, 100), 90);
+    game.Frames(1);
+    const Platform::AudioSource* music = MusicPlayer::instance.Get()->audioSource.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.9f) << "the music follows the slider at once";
+
+    Platform::Element& adverts = Live(game.Find(SettingsNames::kAdvertsRow));
+    ASSERT_TRUE(k.TabTo(adverts.GetComponentInChildren<Platform::Button>()->GetElement()));
+    k.Press(Key::Enter);
+    EXPECT_EQ(prefs.GetInt(AdController::kAdsEnabledKey, 1), 0);
+
+    k.Press(Key::Escape);
+    game.Seconds(GameSceneHarness::kSwipe);
+    ASSERT_EQ(game.Auto().CurrentScreenId(), ScreenController::MainScreenId);
+    ASSERT_TRUE(k.TabTo(main.FindInSubtree(Names::kStatisticsButton)));
+    k.Press(Key::Enter);
+    game.Seconds(0.5);
+    ASSERT_TRUE(game.Showing(PopupIds::kStatistics));
+    k.Press(Key::Escape);
+    game.Seconds(0.5);
+    EXPECT_FALSE(game.Showing(PopupIds::kStatistics));
 }
 
 }  // namespace
