@@ -97,11 +97,15 @@ wait_until 20 logged "[Popup] Hide LevelCompletePopup, isShowing: true" ||
 sleep 1.0  # the popup fades out and level 2 sets up
 shot level-2
 
-# A hint in level 2 (the top button right of the wheel) is paid for and saved with the level.
+# A hint in level 2 (the top button right of the wheel) is paid for at the catalogue's price
+# and saved.
+coins=$(grep -o '"coins":[0-9]*' "$save" | head -n1 | cut -d: -f2)
+price=$(grep -o '"coinCostPerHint": *[0-9]*' "$root/assets/catalogue.json" | grep -o '[0-9]*$')
 xdotool mousemove --window "$window" 490 640; sleep 0.1
 xdotool mousedown 1; sleep 0.1
 xdotool mouseup 1
-wait_until 20 saved '"coins":491' || fail "the hint in level 2 was not paid: $(cat "$save")"
+wait_until 20 saved "\"coins\":$((coins - price))" ||
+    fail "the hint in level 2 was not paid ($coins - $price): $(cat "$save")"
 shot level-2-hint
 grep -q '"levels":\[{' "$save" || fail "level 2 did not begin: $(cat "$save")"
 kill -0 "$game_pid" 2>/dev/null || fail "the game exited"

@@ -13,6 +13,16 @@ logged. It stops at the first disagreement with a message saying what differed.
     tools/console_bot.py --game build/src/app/lexora --assets assets [--levels 50]
 
 Prints one summary line: levels, words, hints, popups and the time taken.
+
+Two more modes measure what a player meets rather than checking the game:
+
+    --economy     plays as a typical player would: a few extra words a level (from the
+                  game's own word list) and, on the levels where the player is stuck, a
+                  letter hint when the coins allow. It prints the coins over time, the hints
+                  bought against those wanted and the longest run of levels without the
+                  coins for a hint. Daily gifts and videos are left out: ordinary play only.
+    --timeline    with --ads house and --think, prints the level at whose start each advert
+                  showed, from the game's own answers.
 """
 
 import argparse
@@ -94,12 +104,16 @@ class Console:
 
 
 class Bot:
-    def __init__(self, console, data_dir, levels, seed):
+    def __init__(self, console, data_dir, levels, seed, think=0.0):
         self.console = console
         self.data_dir = data_dir
         self.levels = levels
         self.random = random.Random(seed)
         self.words = self.hints = self.popups = self.levels_played = 0
+        # Seconds of play before each word, as a player takes to find it.
+        self.think = think
+        # (level about to be played, advert kind) for every advert that showed.
+        self.adverts = []
 
     # ---- popups, adverts and prompts ----
 
@@ -110,6 +124,8 @@ class Bot:
             if state["Prompt"] == "consent":
                 self.console.do("answer deny")
             elif state["Ad"] is not None:
+                if not self.adverts or self.adverts[-1] != (self.levels_played + 1, state["Ad"]):
+                    self.adverts.append((self.levels_played + 1, state["Ad"]))
                 # An interstitial can be closed only after its countdown.
                 if not self.console.do("answer close", must=False)["ok"]:
                     self.console.do("tick 1")
@@ -236,6 +252,9 @@ class Bot:
             # A found grid word is saved at once; a list word waits for the next save.
             if level.get("type", 0) == 0:
                 self.check_record(self.console.last)
+            if self.think > 0:
+                self.console.do("tick %g" % self.think)
+                self.settle(keep="level_complete")
             self.console.do("spell " + word)
             self.words += 1
             self.settle(keep="level_complete")
@@ -272,9 +291,147 @@ class Bot:
             self.play_level(number, self.levels[number - 1])
         self.console.do("tick 1")
         self.settle()
-        # Starting the next level counts the advert down without saving.
-        self.check_totals(self.console.last, countdown=False)
+        # Starting the next level counts the advert down, and saves the count.
+        self.check_totals(self.console.last)
         self.check_log("the end")
+
+
+def formable(word, letters):
+    pool = list(letters)
+    for ch in word:
+        if ch not in pool:
+            return False
+        pool.remove(ch)
+    return True
+
+
+class EconomyBot(Bot):
+    """A typical player: a few extra words a level, a letter hint when stuck."""
+
+    STUCK_SHARE = 0.5   # levels on which the player wants a hint
+    EXTRA_WORDS = (0, 2)  # extra words found on a level, at random in this range
+
+    def __init__(self, console, data_dir, levels, seed, dictionary, hint_price):
+        super().__init__(console, data_dir, levels, seed)
+        self.dictionary = dictionary
+        self.hint_price = hint_price
+        self.wanted = self.bought = 0
+        self.coins_after = []  # coins at the end of each level
+        self.earned_after = []  # coins earned so far (spending left out), likewise
+        self.wants = []  # whether the player wanted a hint, per level
+        self.start = None
+
+    def maybe_hint(self, level, state):
+        pass  # the hint is decided once per level, in play_level
+
+    def extra_words(self, level):
+        letters = level["letters"].upper()
+        words = {w["word"].upper() for w in level["words"]}
+        found = [w for w in self.dictionary if 3 <= len(w) <= len(letters) and
+                 w not in words and formable(w, letters)]
+        return self.random.sample(found, min(len(found), self.random.randint(*self.EXTRA_WORDS)))
+
+    def play_level(self, number, level):
+        if self.start is None:
+            self.start = self.console.last["Coins"]
+        for word in self.extra_words(level):
+            self.console.do("spell " + word)
+            self.settle()
+        self.wants.append(self.random.random() < self.STUCK_SHARE)
+        if self.wants[-1]:
+            self.wanted += 1
+            if self.console.last["Coins"] >= self.hint_price:
+                self.console.do("hint")
+                self.settle()
+                self.bought += 1
+                self.hints += 1
+        super().play_level(number, level)
+        self.console.do("tick 5")  # the prize and bonus coins land
+        self.coins_after.append(self.console.last["Coins"])
+        self.earned_after.append(self.console.last["Coins"] - self.start +
+                                 self.bought * self.hint_price)
+
+    def from_income_alone(self):
+        """The same levels replayed with no starting coins: the hints bought and the longest
+        run of levels ending without the coins for one, on what play pays."""
+        balance = bought = poor = longest = 0
+        earned_before = 0
+        for earned, wants in zip(self.earned_after, self.wants):
+            balance += earned - earned_before
+            earned_before = earned
+            if wants and balance >= self.hint_price:
+                balance -= self.hint_price
+                bought += 1
+            poor = poor + 1 if balance < self.hint_price else 0
+            longest = max(longest, poor)
+        return bought, longest
+
+    # The targets the shipped economy is tuned to: a letter hint about every 3 levels of
+    # income (at most 3.5) from the first levels on, and no more than 10 levels in a row
+    # without the coins for one.
+    MAX_LEVELS_PER_HINT = 3.5
+    MAX_POOR_RUN = 10
+
+    def check(self):
+        """What misses the targets ("" when none does)."""
+        misses = []
+        for upto in (10, 50, 100, 300):
+            if upto > len(self.earned_after):
+                break
+            earned = self.earned_after[upto - 1]
+            per_hint = self.hint_price * upto / earned if earned else float("inf")
+            if per_hint > self.MAX_LEVELS_PER_HINT:
+                misses.append("over levels 1-%d a letter hint costs %.1f levels of income "
+                              "(at most %g)" % (upto, per_hint, self.MAX_LEVELS_PER_HINT))
+        _, longest = self.from_income_alone()
+        if longest > self.MAX_POOR_RUN:
+            misses.append("%d levels in a row without the coins for a hint (at most %d)"
+                          % (longest, self.MAX_POOR_RUN))
+        return "; ".join(misses)
+
+    def report(self):
+        poor = longest = 0
+        for coins in self.coins_after:
+            poor = poor + 1 if coins < self.hint_price else 0
+            longest = max(longest, poor)
+        marks = [m for m in (10, 50, 100, 300) if m <= len(self.coins_after)]
+        print("economy: levels %d, letter hint %d coins" % (len(self.coins_after),
+                                                             self.hint_price))
+        print("economy: coins after level " + ", ".join(
+            "%d: %d" % (m, self.coins_after[m - 1]) for m in marks))
+        print("economy: hints wanted %d, bought %d (one per %.1f levels)"
+              % (self.wanted, self.bought,
+                 len(self.coins_after) / self.bought if self.bought else float("inf")))
+        # What play itself pays, the starting coins left out: the levels of income a hint
+        # costs, over the first levels and over the whole run.
+        for upto in marks:
+            earned = self.earned_after[upto - 1]
+            print("economy: levels 1-%d earned %d coins, %.1f a level: a letter hint every "
+                  "%.1f levels of income (%d hints affordable)"
+                  % (upto, earned, earned / upto,
+                     self.hint_price * upto / earned if earned else float("inf"),
+                     earned // self.hint_price))
+        print("economy: longest run of levels ending without the coins for a hint: %d" % longest)
+        bought, longest = self.from_income_alone()
+        print("economy: from income alone (no starting coins): %d of %d wanted hints bought, "
+              "longest run without the coins for one: %d levels" % (bought, self.wanted, longest))
+
+
+def read_dictionary(assets):
+    with open(os.path.join(assets, "catalogue.json"), encoding="utf-8") as f:
+        catalogue = json.load(f)
+    with open(os.path.join(assets, catalogue.get("wordFile", "words/extra_words.txt")),
+              encoding="utf-8") as f:
+        return sorted({line.strip().upper() for line in f if line.strip().isalpha()})
+
+
+def print_measures(args, bot):
+    if args.economy:
+        bot.report()
+    if args.timeline:
+        for level, kind in bot.adverts:
+            print("advert: %s at the start of level %d" % (kind, level))
+        print("adverts: %d in %d levels" % (len(bot.adverts), bot.levels_played))
 
 
 def main():
@@ -285,6 +442,14 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--ads", choices=["none", "house"], default=None)
     parser.add_argument("--data-dir", help="keep the data here (default: a temporary folder)")
+    parser.add_argument("--economy", action="store_true",
+                        help="play as a typical player and report the coins over time")
+    parser.add_argument("--economy-check", action="store_true",
+                        help="with --economy: fail when the coins miss the tuned targets")
+    parser.add_argument("--think", type=float, default=0.0,
+                        help="seconds of play before each word (default 0)")
+    parser.add_argument("--timeline", action="store_true",
+                        help="print the level at whose start each advert showed")
     args = parser.parse_args()
 
     levels = catalogue_levels(args.assets)
@@ -299,18 +464,30 @@ def main():
 
     started = time.monotonic()
     console = Console(args.game, args.assets, data_dir, extra, stderr_path)
-    bot = Bot(console, data_dir, levels, args.seed)
+    if args.economy:
+        with open(os.path.join(args.assets, "catalogue.json"), encoding="utf-8") as f:
+            price = json.load(f).get("coinCostPerHint", 10)
+        bot = EconomyBot(console, data_dir, levels, args.seed, read_dictionary(args.assets), price)
+    else:
+        bot = Bot(console, data_dir, levels, args.seed, args.think)
     try:
         bot.run(count)
     except BotError as e:
         print("console bot: level %d: %s" % (bot.levels_played + 1, e), file=sys.stderr)
         print("console bot: the console's log is in %s" % stderr_path, file=sys.stderr)
         console.close()
+        print_measures(args, bot)
         return 1
     code = console.close()
     elapsed = time.monotonic() - started
     print("console bot: %d levels, %d words, %d hints, %d popups, %d commands in %.1f s"
           % (bot.levels_played, bot.words, bot.hints, bot.popups, console.commands, elapsed))
+    print_measures(args, bot)
+    if args.economy and args.economy_check:
+        missed = bot.check()
+        if missed:
+            print("console bot: the economy misses its targets: " + missed, file=sys.stderr)
+            return 1
     if code != 0:
         print("console bot: the console exited with %d" % code, file=sys.stderr)
         return 1

@@ -7,14 +7,17 @@
 #include <utility>
 
 #include "app/Backgrounds.h"
+#include "app/CoinTotal.h"
 #include "app/ElementHelpers.h"
 #include "app/GameAdapters.h"
 #include "app/GameScreen.h"
 #include "app/GameTemplates.h"
+#include "app/KeyHelp.h"
 #include "app/ShapeLayout.h"
 #include "app/StartScreen.h"
 #include "app/Theme.h"
 #include "app/TopBarBuilder.h"
+#include "app/Tutorial.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/PopupLayer.h"
 #include "app/scenes/GameScenePreload.h"
@@ -38,8 +41,10 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/ModalScope.h"
 #include "platform/Preferences.h"
 #include "platform/RecyclingList.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
 #include "playfield/LetterWheel.h"
@@ -51,6 +56,7 @@
 #include "services/attribution/IAttributionSdk.h"
 #include "services/attribution/TrackingConsent.h"
 #include "ui/CoinController.h"
+#include "ui/FocusRing.h"
 #include "ui/PackShade.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
@@ -94,9 +100,11 @@ public:
 
     GameScreen& Compose() {
         const MenuSettings& menus = options_.menus;
+        // Sound and music on elements of their own: each owns an audio source, so one
+        // switch (or volume) never reaches the other.
         Element* audio = canvas_.CreateChild("Audio");
-        audio->AddComponent<SoundManager>();
-        audio->AddComponent<MusicPlayer>();
+        audio->CreateChild("Sound")->AddComponent<SoundManager>();
+        audio->CreateChild("Music")->AddComponent<MusicPlayer>();
         sounds_ = canvas_.CreateChild("SoundCues")->AddComponent<SoundCues>();
         saves_ = canvas_.CreateChild("SaveManager")->AddComponent<Quillfeather::SaveManager>();
 
@@ -218,7 +226,25 @@ private:
         Element* element = canvas_.CreateChild(Names::kController);
         element->SetActive(false);
         controller_ = element->AddComponent<GameController>();
-        if (options_.catalogue) controller_->Configure(std::move(*options_.catalogue));
+        const DesktopServices* services = options_.run.services;
+        if (!options_.catalogue && services && canvas_.GetEngine()) {
+            // Not read ahead (a scene loaded at once, as the console does): read here, so the
+            // pacing below applies to it too.
+            GameScenePreload read(canvas_.GetEngine()->Assets());
+            read.Prepare();
+            options_.catalogue = read.Take();
+        }
+        if (options_.catalogue) {
+            // The level spacing of interstitials is the services' pacing, like their timing.
+            if (services) {
+                const auto& pacing = services->Settings().ads.pacing;
+                GameSettings& game = options_.catalogue->settings;
+                game.numLevelsTillFirstAd = pacing.levelsBeforeFirstInterstitial;
+                game.numLevelsTillAd = pacing.levelsBetweenInterstitials;
+                game.numLevelsTillAdHigher = pacing.levelsBetweenInterstitials;
+            }
+            controller_->Configure(std::move(*options_.catalogue));
+        }
         sceneUI_ = element->AddComponent<SceneUI>();
         GameNeighbours& n = controller_->Neighbours();
         n.wordBoardGrid = game_.grid;
@@ -405,10 +431,56 @@ private:
             if (screen) screen->OnWordResolved();
         });
         WirePopups();
+        WireKeys();
         view.ApplyTheme(gameTheme_);
         // A new player's switches were turned on as the controller woke.
         if (SoundManager* sound = SoundManager::instance.Get()) sound->UpdateButtons();
         if (MusicPlayer* music = MusicPlayer::instance.Get()) music->UpdateButtons();
+    }
+
+    /// The keyboard: the popups own the keys while one shows, the game screen's buttons
+    /// that are not letters have keys, a focus ring moves over the buttons, F1 shows help.
+    void WireKeys() {
+        GameScreen& view = *game_.view;
+        for (int i = 0; i < 3; ++i) {
+            view.hintButtons[i] = game_.hintButtons[i];
+            AddKeyBadge(*game_.hintButtons[i]->GetElement(), std::to_string(i + 1));
+        }
+        if (Element* shuffle = game_.screen->RectT()->FindInSubtree(Names::kShuffleButton))
+            view.shuffleButton = shuffle->GetComponentInChildren<Platform::Button>(true);
+
+        auto* scope = popups_->root.AddComponent<Platform::ModalScope>();
+        Platform::Ref<PopupController> popups(&popups_->controller);
+        scope->holding = [popups] {
+            const PopupController* p = popups.Get();
+            return p && p->TopPopupId().has_value();
+        };
+        Platform::Ref<GameScreen> screen(&view);
+        scope->onKey = [screen](const Platform::KeyEvent& event) {
+            GameScreen* s = screen.Get();
+            return s && s->OnPopupKey(event);
+        };
+
+        BuildCoinTotal(*main_.screen->RectT(), menuTheme_, controller_);
+
+        auto* tutorial = canvas_.CreateChild("Tutorial")->AddComponent<Tutorial>();
+        tutorial->game = controller_;
+        tutorial->wheel = game_.wheel;
+        tutorial->screens = screens_;
+        tutorial->layer = game_.screen->RectT();
+
+        auto* ring = canvas_.CreateChild("Keyboard")->AddComponent<FocusRing>();
+        ring->toggleHelp = [help = std::make_shared<KeyHelp>(canvas_)] { help->Toggle(); };
+    }
+
+    /// The key that presses a button, in a small badge on its top-left edge.
+    static void AddKeyBadge(Element& button, const std::string& key) {
+        constexpr float kBadge = 46;
+        Element* badge = Child(button, "KeyBadge", {0, 0}, {kBadge, kBadge});
+        badge->SetAnchors({0, 1}, {0, 1});
+        badge->SetAnchoredPosition({kBadge * 0.3f, -kBadge * 0.3f});
+        Picture(*badge, Platform::Sprites::Get("disc"), Color::Black().WithAlpha(0.6f));
+        Label(*badge, key, 30, Color::White());
     }
 
     void WirePopups() {

@@ -9,7 +9,9 @@
 #include "content/LevelData.h"
 #include "game/GameController.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -79,10 +81,27 @@ void GameScreen::OnWordResolved() {
 }
 
 bool GameScreen::OnKey(const Platform::KeyEvent& event) {
+    if (event.key != Platform::Key::Character) return false;
+    const char32_t c = event.character;
+    Platform::Button* button = nullptr;
+    if (c == U' ')
+        button = shuffleButton.Get();
+    else if (c >= U'1' && c <= U'3')
+        button = hintButtons[c - U'1'].Get();
+    if (!button || !button->IsInteractable() ||
+        !Platform::Engine::IsInteractable(button->GetElement()))
+        return false;
+    button->OnClick().Invoke();
+    return true;
+}
+
+bool GameScreen::OnPopupKey(const Platform::KeyEvent& event) {
     PopupController* controller = popups.Get();
     const auto top = controller ? controller->TopPopupId() : std::nullopt;
     if (!top) return false;
-    if (event.key == Platform::Key::Enter) {
+    if (event.key == Platform::Key::Escape) {
+        controller->CloseTopPopup();
+    } else if (event.key == Platform::Key::Enter) {
         Popup* popup = controller->GetPopup(*top);
         if (auto* complete = dynamic_cast<LevelCompletePopup*>(popup))
             complete->OnPlayNextClicked();

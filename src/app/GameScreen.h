@@ -18,6 +18,7 @@
 #include "platform/Object.h"
 
 namespace Lexora::Platform {
+class Button;
 class Animator;
 class Element;
 class Image;
@@ -59,6 +60,9 @@ public:
     std::vector<Platform::Ref<Platform::Image>> packFaces;
     /// Dark pills (coin counter, price badges, overlay bar).
     std::vector<Platform::Ref<Platform::Image>> pills;
+    /// The buttons with keys of their own: Space shuffles, 1, 2 and 3 are the three hints.
+    Platform::Ref<Platform::Button> shuffleButton;
+    Platform::Ref<Platform::Button> hintButtons[3];
 
     /// The palette in use (the first pack's until a level starts).
     const Theme& CurrentTheme() const { return theme; }
@@ -73,7 +77,11 @@ public:
     /// the flair text, once per level.
     void OnWordResolved();
 
+    /// Space and the hint digits press their buttons while the level can be played.
     bool OnKey(const Platform::KeyEvent& event) override;
+    /// The popups' answer to Enter (the level-complete popup plays on, the others close) and
+    /// Escape (the top popup closes when it may); the popup layer owns the keys meanwhile.
+    bool OnPopupKey(const Platform::KeyEvent& event);
 
     /// The level the game opens on: the one after the last completed level (the last level
     /// once every level is completed); 0 without levels.

@@ -46,7 +46,7 @@ bool ShowcaseController::OnKey(const Platform::KeyEvent& event) {
             if (word_.empty()) return false;
             word_.clear();
             break;
-        case Key::Other:
+        default:
             return false;
     }
     ShowWord();

@@ -209,8 +209,8 @@ void AddAudio(Element& canvas) {
     for (const char* key : {SoundManager::kPreferenceKey, MusicPlayer::kPreferenceKey})
         if (!prefs.HasKey(key)) prefs.SetInt(key, 1);
     Element* audio = canvas.CreateChild("Audio");
-    audio->AddComponent<SoundManager>();
-    audio->AddComponent<MusicPlayer>();
+    audio->CreateChild("Sound")->AddComponent<SoundManager>();
+    audio->CreateChild("Music")->AddComponent<MusicPlayer>();
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "audio_fx/MusicPlayer.h"
 
+#include <algorithm>
+
+#include "audio_fx/AudioVolume.h"
 #include "audio_fx/SoundManager.h"
 #include "audio_fx/SwitchPicture.h"
 #include "platform/Element.h"
@@ -45,9 +48,26 @@ void MusicPlayer::Start() {
     audioSource = source;
     source->SetMusic(true);
     source->SetLoop(false);
-    source->SetMute(engine.Prefs().GetInt(kPreferenceKey) == 0);
+    ApplyPreferences();
     source->Play();
     StartRoutine(CheckPeriodically());
+}
+
+void MusicPlayer::Update() {
+    if (!IsCopy()) ApplyPreferences();
+}
+
+void MusicPlayer::ApplyPreferences() {
+    Platform::AudioSource* source = audioSource.Get();
+    if (!source) return;
+    const Platform::Preferences& prefs = GetEngine()->Prefs();
+    source->SetMute(prefs.GetInt(kPreferenceKey) == 0);
+    source->SetVolume(VolumeFromPercent(prefs.GetInt(kVolumeKey, kFullVolume)));
+}
+
+void MusicPlayer::SetVolume(int percent) {
+    GetEngine()->Prefs().SetInt(kVolumeKey, std::clamp(percent, 0, kFullVolume));
+    ApplyPreferences();
 }
 
 Platform::Routine MusicPlayer::CheckPeriodically() {

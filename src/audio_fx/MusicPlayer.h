@@ -3,7 +3,9 @@
 // following itself, and the music switch. One player lives for the whole app (the first one
 // survives scene loads, later copies remove themselves). 2 s after its first frame and then
 // every 5 s it checks whether a track plays and starts another if not. While the switch is
-// off the source is muted but the sequence runs on.
+// off the source is muted but the sequence runs on. The music plays on a source of its own
+// (the cues have another) at the stored volume; switch and volume are followed live from
+// the preferences.
 //
 // With a single track, that track repeats; with none, nothing plays.
 
@@ -34,6 +36,8 @@ public:
     void ToggleMusic();
     /// Shows the switch picture for the stored value.
     void UpdateButtons();
+    /// Stores the music volume (0-100, kept in range) and applies it at once.
+    void SetVolume(int percent);
 
     inline static Platform::Ref<MusicPlayer> instance;
 
@@ -48,6 +52,7 @@ public:
     Platform::Ref<Platform::AudioSource> audioSource;
 
     static constexpr const char* kPreferenceKey = "music_enabled";
+    static constexpr const char* kVolumeKey = "music_volume";
     static constexpr const char* kMusicFolder = "music";
     static constexpr double kFirstCheck = 2.0;     // seconds after the first frame
     static constexpr double kCheckInterval = 5.0;  // seconds between checks
@@ -55,8 +60,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
+    void ApplyPreferences();
     Platform::AudioSource* OwnSource();
     Platform::Routine CheckPeriodically();
     bool IsCopy() const { return instance.Get() != this; }

@@ -1,7 +1,9 @@
 #include "audio_fx/SoundManager.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "audio_fx/AudioVolume.h"
 #include "audio_fx/SwitchPicture.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
@@ -58,8 +60,24 @@ void SoundManager::Start() {
     for (const Cue& cue : kCues)
         *cue.slot = device.LoadClip(std::string(kSoundsFolder) + "/" + cue.asset);
     audioSrc = OwnSource();
-    audioSrc->SetMute(engine.Prefs().GetInt(kPreferenceKey) == 0);
+    ApplyPreferences();
     UpdateButtons();
+}
+
+void SoundManager::Update() {
+    if (!IsCopy()) ApplyPreferences();
+}
+
+void SoundManager::ApplyPreferences() {
+    const Platform::Preferences& prefs = GetEngine()->Prefs();
+    Platform::AudioSource* source = OwnSource();
+    source->SetMute(prefs.GetInt(kPreferenceKey) == 0);
+    source->SetVolume(VolumeFromPercent(prefs.GetInt(kVolumeKey, kFullVolume)));
+}
+
+void SoundManager::SetVolume(int percent) {
+    GetEngine()->Prefs().SetInt(kVolumeKey, std::clamp(percent, 0, kFullVolume));
+    ApplyPreferences();
 }
 
 void SoundManager::PlaySound(const char* clip) {

@@ -3,7 +3,9 @@
 // sound-effects switch. One manager lives for the whole app: the first one survives scene
 // loads, a copy brought by a later scene removes itself. All cues play as overlapping
 // one-shots on the manager's audio source, which is muted while the switch is off (the cues
-// then still play, unheard).
+// then still play, unheard) and plays at the stored volume. The source is the manager's own:
+// the music has another, so neither switch nor volume reaches the other. The switch and the
+// volume are followed live from the preferences, whoever changes them.
 
 #include <string>
 
@@ -29,6 +31,8 @@ public:
     void ToggleSFX();
     /// Shows the switch picture for the stored value.
     void UpdateButtons();
+    /// Stores the cue volume (0-100, kept in range) and applies it at once.
+    void SetVolume(int percent);
 
     // ---- the cue clips, loaded on the manager's first frame ----
     inline static Platform::ClipHandle buttonSound, shakeSound, successSound, shakeAltSound,
@@ -44,14 +48,17 @@ public:
     const Platform::Sprite* sfxOff = nullptr;
 
     static constexpr const char* kPreferenceKey = "sound_enabled";
+    static constexpr const char* kVolumeKey = "sound_volume";
     /// Asset folder of the cue clips.
     static constexpr const char* kSoundsFolder = "sounds";
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
+    void ApplyPreferences();
     Platform::AudioSource* OwnSource();
     bool IsCopy() const { return instance.Get() != this; }
 };

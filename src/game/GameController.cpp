@@ -196,6 +196,9 @@ void GameController::ShowStartedLevel(const ActiveLevel& active) {
                 ads->ShowInterstitialAd();
         }
         --numLevelsTillAdShows;
+        // Kept at once: a game closed before the level's first save would show the advert
+        // again.
+        SaveGame();
     }
 
     currentActiveLevel = active;

@@ -10,6 +10,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/FontEngine.h"
 #include "platform/Graphic.h"
+#include "platform/ModalScope.h"
 #include "platform/Preferences.h"
 #include "platform/TextAssets.h"
 
@@ -434,10 +435,11 @@ Graphic* Engine::HitTest(Vec2 screenPosition) {
 void Engine::PointerDown(int pointerId, Vec2 screenPosition) {
     std::erase_if(pointers_, [pointerId](const auto& p) { return p->id == pointerId; });
     auto pointer = std::make_unique<Pointer>();
+    ++pointerPresses_;
     pointer->id = pointerId;
     pointer->pressPosition = pointer->lastPosition = screenPosition;
     Graphic* hit = HitTest(screenPosition);
-    if (hit && IsInteractable(hit->GetElement())) {
+    if (hit && IsInteractable(hit->GetElement()) && ReachableUnderOverlay(hit->GetElement())) {
         PointerEvent ev{pointerId, screenPosition, screenPosition, {}, nullptr};
         for (Element* e = hit->GetElement(); e && !pointer->handler; e = e->Parent()) {
             ev.pressed = e;
@@ -460,6 +462,12 @@ void Engine::PointerMove(int pointerId, Vec2 screenPosition) {
         p->lastPosition = screenPosition;
         if (!handler || !handler->IsActiveAndEnabled()) continue;
         PointerEvent ev{pointerId, screenPosition, p->pressPosition, delta, handler->GetElement()};
+        // An overlay that came up during the drag takes it from what lies under it.
+        if (!ReachableUnderOverlay(handler->GetElement())) {
+            handler->OnPointerCancel(ev);
+            p->handler = nullptr;
+            continue;
+        }
         if (handler->OnDrag(ev)) continue;
         // A drag the handler does not take goes to the nearest component above that wants it
         // (a scroll view under a button): the press is cancelled, so the release clicks nothing.
@@ -482,7 +490,8 @@ void Engine::PointerMove(int pointerId, Vec2 screenPosition) {
 
 void Engine::Scroll(Vec2 screenPosition, Vec2 delta) {
     Graphic* hit = HitTest(screenPosition);
-    if (!hit || !IsInteractable(hit->GetElement())) return;
+    if (!hit || !IsInteractable(hit->GetElement()) || !ReachableUnderOverlay(hit->GetElement()))
+        return;
     const ScrollEvent ev{screenPosition, delta};
     for (Element* e = hit->GetElement(); e; e = e->Parent())
         for (auto* c : e->GetComponents<Component>())
@@ -500,6 +509,10 @@ void Engine::PointerUp(int pointerId, Vec2 screenPosition) {
     Element* pressed = handler->GetElement();
     const PointerEvent ev{pointerId, screenPosition, pointer->pressPosition,
                           screenPosition - pointer->lastPosition, pressed};
+    if (!ReachableUnderOverlay(pressed)) {
+        handler->OnPointerCancel(ev);
+        return;
+    }
     handler->OnPointerUp(ev);
     Graphic* hit = HitTest(screenPosition);
     if (hit && (hit->GetElement() == pressed || hit->GetElement()->IsDescendantOf(pressed)) &&
@@ -508,11 +521,53 @@ void Engine::PointerUp(int pointerId, Vec2 screenPosition) {
 }
 
 void Engine::KeyPress(const KeyEvent& event) {
+    if (keyNavigator_ && keyNavigator_(event)) return;
     std::vector<Component*> active;
-    CollectActive(*persistent_, active);
-    CollectActive(*canvas_, active);
+    ModalScope* owner = InputOwner();
+    if (owner) {
+        CollectActive(*owner->GetElement(), active);
+    } else {
+        CollectActive(*persistent_, active);
+        CollectActive(*canvas_, active);
+    }
     for (Component* c : active)
         if (c->IsActiveAndEnabled() && c->OnKey(event)) return;
+    // An overlay keeps every key it did not take from what lies under it.
+    if (owner && owner->onKey) owner->onKey(event);
+}
+
+void Engine::Internal_AddModal(ModalScope* scope) {
+    if (std::find(modals_.begin(), modals_.end(), scope) == modals_.end()) modals_.push_back(scope);
+}
+
+void Engine::Internal_RemoveModal(ModalScope* scope) {
+    std::erase(modals_, scope);
+}
+
+ModalScope* Engine::InputOwner() const {
+    ModalScope* top = nullptr;
+    bool topPersistent = false;
+    for (ModalScope* scope : modals_) {
+        Element* element = scope->GetElement();
+        if (!scope->Holding() || element->IsDestroyRequested()) continue;
+        const bool persistent = element->Root() == persistent_.get();
+        if (!top || (persistent && !topPersistent) ||
+            (persistent == topPersistent && scope->EnabledOrder() > top->EnabledOrder())) {
+            top = scope;
+            topPersistent = persistent;
+        }
+    }
+    return top;
+}
+
+Element* Engine::InputRoot() const {
+    ModalScope* owner = InputOwner();
+    return owner ? owner->GetElement() : nullptr;
+}
+
+bool Engine::ReachableUnderOverlay(const Element* element) const {
+    const Element* root = InputRoot();
+    return !root || element == root || element->IsDescendantOf(root);
 }
 
 }  // namespace Lexora::Platform

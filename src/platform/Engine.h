@@ -27,6 +27,7 @@ class TextAssets;
 class IFontEngine;
 class IAudioDevice;
 class Graphic;
+class ModalScope;
 
 struct EngineConfig {
     std::string assetsDir = "assets";
@@ -144,6 +145,18 @@ public:
     void Scroll(Vec2 screenPosition, Vec2 delta);
     /// The topmost graphic under a screen point that takes presses, or null.
     Graphic* HitTest(Vec2 screenPosition);
+    /// The modal overlay that owns the input now (ModalScope), or null when none holds.
+    ModalScope* InputOwner() const;
+    /// The element input may reach now: the owning overlay's, or null for everything.
+    Element* InputRoot() const;
+    /// Offered every key before anything else (the keyboard focus); true when it took it.
+    void SetKeyNavigator(std::function<bool(const KeyEvent&)> navigator) {
+        keyNavigator_ = std::move(navigator);
+    }
+    /// Counts the pointer presses so far (a press ends keyboard focus).
+    std::uint64_t PointerPresses() const { return pointerPresses_; }
+    void Internal_AddModal(ModalScope* scope);
+    void Internal_RemoveModal(ModalScope* scope);
     /// Whether input may reach this element (no non-interactable alpha group above it).
     static bool IsInteractable(const Element* element);
     /// Combined opacity of the alpha groups above and on this element.
@@ -168,6 +181,8 @@ private:
     void FinishAsyncLoads();
     void LayoutCanvas();
     void DeliverPointer(int phase, int pointerId, Vec2 position);
+    /// Whether input may reach this element under the overlay that owns the input.
+    bool ReachableUnderOverlay(const Element* element) const;
 
     EngineConfig config_;
     Log log_;
@@ -196,6 +211,9 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<std::unique_ptr<Pointer>> pointers_;
+    std::vector<ModalScope*> modals_;
+    std::function<bool(const KeyEvent&)> keyNavigator_;
+    std::uint64_t pointerPresses_ = 0;
     std::vector<Ref<Element>> pendingElements_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<Component*> frameComponents_;

@@ -23,11 +23,13 @@ struct ScrollEvent {
     Vec2 delta;     // wheel steps; y > 0 away from the user, x > 0 to the right
 };
 
-enum class Key { Character, Enter, Escape, Backspace, Other };
+/// Space, digits and '?' come as characters, as typed; Help is F1.
+enum class Key { Character, Enter, Escape, Backspace, Tab, Left, Right, Up, Down, Help, Other };
 
 struct KeyEvent {
     Key key = Key::Other;
     char32_t character = 0;  // for Key::Character: the typed character (as typed)
+    bool shift = false;      // Shift held (Shift+Tab moves focus backwards)
 };
 
 }  // namespace Lexora::Platform

@@ -346,9 +346,24 @@ bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
             if (selectedLetterUIs.empty()) return false;
             DropSelection();
             return true;
+        case Platform::Key::Backspace:
+            if (selectedLetterUIs.empty() || pointerHeld) return false;
+            RemoveLastSelectedLetter();
+            return true;
         default:
             return false;
     }
+}
+
+void LetterWheel::RemoveLastSelectedLetter() {
+    if (LetterUI* letter = selectedLetterUIs.back().Get()) {
+        letter->SetTextColor(normalTextColor);
+        letter->ShowIndicator(false);
+    }
+    selectedLetterUIs.pop_back();
+    if (selectedLetterUIs.empty()) state = State::Idle;
+    UpdateLine();
+    if (onSelectedLettersUpdated.HasListeners()) onSelectedLettersUpdated.Invoke(GetSelectedWord());
 }
 
 bool LetterWheel::SelectTypedLetters(char32_t character) {

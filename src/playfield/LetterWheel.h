@@ -144,6 +144,8 @@ private:
     void ClearSelectedLetters();
     // Ends a selection that raises no word; tells the listeners the selection is empty.
     void DropSelection();
+    /// Takes back the last letter typed or dragged (Backspace).
+    void RemoveLastSelectedLetter();
     // Whether the level set up is still being played: not every one of its words is found.
     bool LevelInPlay() const;
     // The release: the selection ends, and a non-empty word is raised.

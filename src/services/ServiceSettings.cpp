@@ -79,6 +79,16 @@ Check Address(bool allowEmpty) {
     };
 }
 
+Check Boolean() {
+    return
+        [](const json& v) -> std::string { return v.is_boolean() ? "" : "must be true or false"; };
+}
+
+template <typename V>
+Assign SetPacing(V ServiceSettings::Ads::Pacing::*member) {
+    return [=](ServiceSettings& s, const json& v) { s.ads.pacing.*member = v.get<V>(); };
+}
+
 template <typename T>
 Assign Set(T ServiceSettings::*group, std::string T::*member) {
     return [=](ServiceSettings& s, const json& v) { (s.*group).*member = v.get<std::string>(); };
@@ -99,6 +109,8 @@ const std::vector<Field>& Fields() {
         const Check adUnit = FixedText(16, IsLowerHex, "lowercase hexadecimal digits");
         const Check delay = Real(0, 3600, "of seconds from 0 to 3600");
         const Check rate = Real(0, 1, "from 0 to 1");
+        const Check minutes = Real(0, 525600, "of minutes from 0 to 525600");
+        using Pacing = Ads::Pacing;
         std::vector<Field> f = {
             {"ads.sdkKey", FixedText(86, IsKeyChar, "letters, digits or hyphens"),
              Set(&S::ads, &Ads::sdkKey)},
@@ -112,6 +124,19 @@ const std::vector<Field>& Fields() {
              SetNumber(&S::ads, &Ads::interstitialCloseAfterSeconds)},
             {"ads.house.rewardedWatchSeconds", delay,
              SetNumber(&S::ads, &Ads::rewardedWatchSeconds)},
+            {"ads.pacing.levelsBeforeFirstInterstitial", Integer(0, 100000),
+             SetPacing(&Pacing::levelsBeforeFirstInterstitial)},
+            {"ads.pacing.levelsBetweenInterstitials", Integer(1, 100000),
+             SetPacing(&Pacing::levelsBetweenInterstitials)},
+            {"ads.pacing.playMinutesBeforeFirstInterstitial", minutes,
+             SetPacing(&Pacing::playMinutesBeforeFirstInterstitial)},
+            {"ads.pacing.playMinutesBetweenInterstitials", minutes,
+             SetPacing(&Pacing::playMinutesBetweenInterstitials)},
+            {"ads.pacing.appOpenOnFirstStart", Boolean(), SetPacing(&Pacing::appOpenOnFirstStart)},
+            {"ads.pacing.appOpenMinHoursApart", Real(0, 8760, "of hours from 0 to 8760"),
+             SetPacing(&Pacing::appOpenMinHoursApart)},
+            {"ads.pacing.appOpenMinMinutesAway", minutes,
+             SetPacing(&Pacing::appOpenMinMinutesAway)},
             {"attribution.appToken", FixedText(12, IsLowerAlnum, "lowercase letters or digits"),
              Set(&S::attribution, &S::Attribution::appToken)},
             {"attribution.eventToken", FixedText(6, IsLowerAlnum, "lowercase letters or digits"),

@@ -36,6 +36,16 @@ struct ServiceSettings {
         HouseAdKindSettings houseAppOpen, houseInterstitial, houseRewarded;
         double interstitialCloseAfterSeconds = 5.0;  // the close button appears after this
         double rewardedWatchSeconds = 15.0;          // a rewarded card must run this long
+        /// When adverts may interrupt the player (the rewarded advert is always their choice).
+        struct Pacing {
+            int levelsBeforeFirstInterstitial = 10;  // level starts with none at all
+            int levelsBetweenInterstitials = 4;      // at most one per this many level starts
+            double playMinutesBeforeFirstInterstitial = 10;  // of a new player's play
+            double playMinutesBetweenInterstitials = 4;
+            bool appOpenOnFirstStart = false;   // an app-open card at a new player's first start
+            double appOpenMinHoursApart = 24;   // between two app-open cards
+            double appOpenMinMinutesAway = 30;  // a window restored sooner shows none
+        } pacing;
     } ads;
     struct Attribution {
         std::string appToken;    // secret: 12 lowercase letters or digits

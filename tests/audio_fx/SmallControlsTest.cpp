@@ -209,6 +209,7 @@ struct NoAds : IAdMediation {
     bool IsRewardedAdReady(const std::string&) override { return false; }
     void ShowRewardedAd(const std::string&) override {}
     RewardedCallbacks& Rewarded() override { return rewarded; }
+    bool IsShowingAd() const override { return false; }
 };
 
 TEST_F(SmallControls, StartingPlayTellsTheAdvertControllerAndWithoutOneSaysSo) {

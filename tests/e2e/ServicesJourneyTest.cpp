@@ -30,6 +30,7 @@
 #include "platform/headless/HeadlessApp.h"
 #include "services/attribution/ConsentPrompt.h"
 #include "services/gift/DailyGiftManager.h"
+#include "ui/FocusRing.h"
 #include "ui/popups/PopupController.h"
 
 namespace Lexora {
@@ -59,10 +60,15 @@ struct Journey : ::testing::Test {
         o.assetsDir = LEXORA_ASSETS_DIR;
         o.frameTime = kFrame;
         app = std::make_unique<HeadlessApp>(o);
-        // Every advert fills: the retries are the unit tests' business.
+        // Every advert fills: the retries are the unit tests' business. The pacing lets
+        // every kind show early (an app-open card at the first start, an interstitial after
+        // a level): its rules are the unit tests' business too.
         std::ofstream(app->DataDir() + "/settings.json")
             << R"({"ads":{"house":{"appOpen":{"fillRate":1.0},"interstitial":{"fillRate":1.0},)"
-               R"("rewarded":{"fillRate":1.0}}}})";
+               R"("rewarded":{"fillRate":1.0}},)"
+               R"("pacing":{"appOpenOnFirstStart":true,"levelsBeforeFirstInterstitial":1,)"
+               R"("levelsBetweenInterstitials":3,"playMinutesBeforeFirstInterstitial":0,)"
+               R"("playMinutesBetweenInterstitials":0}}})";
         Eng().Clock().SetFixed(kJune1 + kDayMillis - 60'000);  // 23:59 UTC on day one
         services = std::make_unique<RunServices>(Eng(), options, app->DataDir());
         StartGame(Eng(), kGameScene, {}, services->SceneRun(options, Eng()),
@@ -137,7 +143,7 @@ TEST_F(Journey, ColdStartGiftRewardedAdvertDimmerAndInterstitial) {
     Step();
     EXPECT_FALSE(Shown(ConsentPromptNames::kRoot));
 
-    // ---- a house app-open card after the cold start; closing it reloads the game ----
+    // ---- a house app-open card after the cold start; closing it keeps the game scene ----
     ASSERT_TRUE(StepUntil([&] { return Shown(HouseAdNames::kRoot); }, 5));
     Snapshot("app-open");
     EXPECT_TRUE(Eng().GetLog().Contains("AppOpen loaded"));
@@ -147,11 +153,23 @@ TEST_F(Journey, ColdStartGiftRewardedAdvertDimmerAndInterstitial) {
     Step(2);
     EXPECT_FALSE(Shown(HouseAdNames::kRoot));
     EXPECT_TRUE(Eng().GetLog().Contains("Open ad dismissed event = "));
+    Seconds(1);
+    EXPECT_NE(TopPopup(), std::optional<std::string>("daily_gift")) << "the scene was not rebuilt";
+    // The game scene built again, as the next start builds it, finds the gift due.
+    Eng().LoadScene(kGameScene);
+    Step(2);
 
     // ---- the daily gift of day two ----
     ASSERT_TRUE(
         StepUntil([&] { return TopPopup() == std::optional<std::string>("daily_gift"); }, 2));
     Seconds(0.5);
+    // The rebuilt scene's focus ring answers the keys, over the gift popup's controls.
+    Eng().KeyPress({Platform::Key::Tab, 0});
+    Step();
+    const FocusRing* ring = Eng().FindComponent<FocusRing>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(ring->Focused(), nullptr);
+    EXPECT_TRUE(ring->Focused()->GetElement()->IsDescendantOf(Find(PopupNames::kDailyGift)));
     const int coinsBefore = Game()->Coins();
     Element* box = Find((std::string(PopupNames::kGiftBox) + "1").c_str());
     ASSERT_NE(box, nullptr);
@@ -184,13 +202,10 @@ TEST_F(Journey, ColdStartGiftRewardedAdvertDimmerAndInterstitial) {
     Tap(HouseAdNames::kClose);
     Step(2);
     EXPECT_EQ(Game()->Coins(), coinsBeforeVideo + 20);
-    EXPECT_EQ(TopPopup(), std::optional<std::string>("reward_success"));
+    // The card said "Reward earned": no popup asks for a second click.
+    EXPECT_EQ(TopPopup(), std::nullopt);
     EXPECT_NE(SaveFile().find("\"coins\":" + std::to_string(coinsBeforeVideo + 20)),
               std::string::npos);
-    Seconds(0.5);
-    Element* success = Find(PopupNames::kRewardSuccess);
-    ASSERT_NE(success, nullptr);
-    Tap(*success->FindInSubtree(PopupNames::kOkButton));
     Seconds(0.5);
 
     // ---- the dark style's switch: the screens are made again in it, on the same level ----

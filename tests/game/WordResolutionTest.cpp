@@ -159,11 +159,12 @@ TEST(WordResolution, AnEmptySelectionIsIgnored) {
     scene.Start();
     ASSERT_TRUE(scene.Game().HasExtraWords());
     scene.Play(1);
+    const std::string started = scene.SaveText();  // the level start keeps the advert count
     scene.Select("");
     EXPECT_TRUE(scene.calls.lines.empty());
     EXPECT_EQ(scene.Record()->extraWords, 0);
     EXPECT_TRUE(scene.Record()->foundWords.empty());
-    EXPECT_EQ(scene.SaveText(), "");
+    EXPECT_EQ(scene.SaveText(), started);
 }
 
 TEST(WordResolution, ASelectionWithoutALevelIsIgnored) {

@@ -2,12 +2,16 @@
 
 #include <thread>
 
+#include "platform/Button.h"
 #include "platform/DataDirectory.h"
 #include "platform/Element.h"
+#include "platform/Image.h"
+#include "platform/Preferences.h"
 #include "services/DesktopServices.h"
 #include "services/LoopbackHttpServer.h"
 #include "services/ads/AdController.h"
 #include "services/ads/HouseAdNetwork.h"
+#include "services/ads/RewardedAdButton.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsUploader.h"
 #include "services/analytics/EventLog.h"
@@ -102,14 +106,16 @@ struct RecordingPresenter : IHouseAdPresenter {
     }
 };
 
-// The shipped network behind the controller: the app-open card shows once it loads at start
-// and closing it reloads the game scene; with adverts off nothing ever fills.
+// The shipped network behind the controller: the app-open card shows once it loads at a
+// returning player's start and closing it brings them to the game scene; with adverts off
+// nothing ever fills.
 TEST(DesktopServices, TheHouseAppOpenCardShowsAtStartAndAdsOffNeverFills) {
     using Presenter = RecordingPresenter;
     for (const bool adsOff : {false, true}) {
         SCOPED_TRACE(adsOff);
         Testing::TestEngine t;
         TrackingConsent::Store(t->Prefs(), TrackingStatus::kDenied);
+        t->Prefs().SetInt(AdController::kStartedKey, 1);
         int sceneLoads = 0;
         t->RegisterScene(AdController::kGameScene, {{}, [&](Platform::Element&) { ++sceneLoads; }});
         const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
@@ -131,10 +137,60 @@ TEST(DesktopServices, TheHouseAppOpenCardShowsAtStartAndAdsOffNeverFills) {
     }
 }
 
-// A first run: the consent question comes first, and the app-open card that loads meanwhile
-// waits for its answer instead of covering it.
+// Minimised and restored while a rewarded card shows: the card is not taken for a closed
+// app-open advert, the level's scene stays, and the "+20" offer comes back once the next
+// rewarded advert is ready.
+TEST(DesktopServices, ARestoreDuringARewardedCardKeepsTheSceneAndTheOffer) {
+    Testing::TestEngine t;
+    TrackingConsent::Store(t->Prefs(), TrackingStatus::kDenied);
+    t->Prefs().SetInt(AdController::kStartedKey, 1);
+    t->Clock().SetFixed(1'750'000'000'000);
+    int sceneLoads = 0;
+    t->RegisterScene(AdController::kGameScene, {{}, [&](Platform::Element&) { ++sceneLoads; }});
+    t->LoadScene(AdController::kGameScene);
+    t.Frames(1);
+    const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
+    DesktopServices services(*t, settings);
+    auto presenter = std::make_shared<RecordingPresenter>();
+    services.ads->SetPresenter(presenter);
+    BuildServiceComponents(t->Canvas(), services);
+    t.Frames(120);
+    ASSERT_EQ(presenter->cards.size(), 1u);  // the app-open card of a returning player
+    presenter->close(false);
+    AdController& ads = *AdController::Instance.Get();
+    const auto untilReady = [&] {
+        for (int i = 0; i < 60 * 120 && !ads.RewardedReady(); ++i) t.Frames(1);
+        return ads.RewardedReady();
+    };
+    ASSERT_TRUE(untilReady());
+    Platform::Element* offer = t->Canvas().CreateChild("Offer");  // built after the load
+    offer->AddComponent<Platform::Image>()->SetRaycastTarget(true);
+    offer->AddComponent<RewardedAdButton>(offer->AddComponent<Platform::Button>());
+    t.Frames(2);
+    EXPECT_EQ(offer->LocalScale().x, 1.f);
+
+    ads._RewardedAdCall();
+    ASSERT_EQ(presenter->cards.size(), 2u);
+    t.Frames(1);
+    EXPECT_EQ(offer->LocalScale().x, 0.f) << "no offer over the card";
+    ads.OnApplicationPause(true);
+    t->Clock().Advance(31LL * 60 * 1000);
+    ads.OnApplicationPause(false);
+    t.Frames(2);
+    EXPECT_EQ(sceneLoads, 1);
+    EXPECT_EQ(presenter->cards.size(), 2u);
+    presenter->close(false);
+    ASSERT_TRUE(untilReady());
+    t.Frames(1);
+    EXPECT_EQ(offer->LocalScale().x, 1.f);
+    EXPECT_EQ(sceneLoads, 1);
+}
+
+// The consent question asked again: it comes first, and the app-open card that loads
+// meanwhile waits for its answer instead of covering it.
 TEST(DesktopServices, TheAppOpenCardWaitsForTheConsentAnswer) {
     Testing::TestEngine t;
+    t->Prefs().SetInt(AdController::kStartedKey, 1);
     t->RegisterScene(AdController::kGameScene, {});
     const auto settings = ServiceSettingsLoader::Load(t->Assets(), t->Data()).settings;
     DesktopServices services(*t, settings);

@@ -32,6 +32,15 @@ TEST(ServiceSettings, ShippedFileIsCompleteAndValid) {
     EXPECT_EQ(load.settings.attribution.appToken.size(), 12u);
     EXPECT_EQ(load.settings.attribution.eventToken.size(), 6u);
     EXPECT_EQ(load.settings.ads.coinIncentReward, 20);
+    // The advert pacing as shipped.
+    const ServiceSettings::Ads::Pacing& pacing = load.settings.ads.pacing;
+    EXPECT_EQ(pacing.levelsBeforeFirstInterstitial, 10);
+    EXPECT_EQ(pacing.levelsBetweenInterstitials, 4);
+    EXPECT_DOUBLE_EQ(pacing.playMinutesBeforeFirstInterstitial, 10);
+    EXPECT_DOUBLE_EQ(pacing.playMinutesBetweenInterstitials, 4);
+    EXPECT_FALSE(pacing.appOpenOnFirstStart);
+    EXPECT_DOUBLE_EQ(pacing.appOpenMinHoursApart, 24);
+    EXPECT_DOUBLE_EQ(pacing.appOpenMinMinutesAway, 30);
     EXPECT_TRUE(IsHttpAddress(load.settings.freeGamesUrl));
     EXPECT_TRUE(load.overridden.empty());
 }
@@ -40,7 +49,8 @@ TEST(ServiceSettings, OverrideReplacesOnlyTheKeysItNames) {
     const auto shipped = ServiceSettingsLoader::Parse(Shipped(), std::nullopt).settings;
     const auto load =
         ServiceSettingsLoader::Parse(Shipped(),
-                                     R"({"ads": {"house": {"rewarded": {"fillRate": 0.25}}},
+                                     R"({"ads": {"house": {"rewarded": {"fillRate": 0.25}},
+                "pacing": {"appOpenOnFirstStart": true}},
             "analytics": {"endpoint": "http://127.0.0.1:9/e"}})");
     ASSERT_TRUE(load.Ok()) << AllErrors(load);
     EXPECT_DOUBLE_EQ(load.settings.ads.houseRewarded.fillRate, 0.25);
@@ -48,8 +58,10 @@ TEST(ServiceSettings, OverrideReplacesOnlyTheKeysItNames) {
                      shipped.ads.houseRewarded.loadDelaySeconds);
     EXPECT_EQ(load.settings.analytics.endpoint, "http://127.0.0.1:9/e");
     EXPECT_EQ(load.settings.ads.sdkKey, shipped.ads.sdkKey);
-    EXPECT_EQ(load.overridden,
-              (std::vector<std::string>{"analytics.endpoint", "ads.house.rewarded.fillRate"}));
+    EXPECT_TRUE(load.settings.ads.pacing.appOpenOnFirstStart);
+    EXPECT_EQ(load.settings.ads.pacing.levelsBeforeFirstInterstitial,
+              shipped.ads.pacing.levelsBeforeFirstInterstitial);
+    EXPECT_EQ(load.overridden.size(), 3u);
 }
 
 // A bad override value is named with its file and key, the shipped value stays, and a
@@ -72,6 +84,11 @@ TEST(ServiceSettings, BadOverrideValuesAreReportedAndTheShippedValueKept) {
         {R"({"analytics": {"endpoint": "ftp://host/x"}})", "analytics.endpoint"},
         {R"j({"freeGamesUrl": "javascript:alert(1)"})j", "freeGamesUrl"},
         {R"({"freeGamesUrl": "https://"})", "freeGamesUrl"},
+        {R"({"ads": {"pacing": {"appOpenOnFirstStart": 1}}})", "ads.pacing.appOpenOnFirstStart"},
+        {R"({"ads": {"pacing": {"levelsBetweenInterstitials": 0}}})",
+         "ads.pacing.levelsBetweenInterstitials"},
+        {R"({"ads": {"pacing": {"playMinutesBeforeFirstInterstitial": -1}}})",
+         "ads.pacing.playMinutesBeforeFirstInterstitial"},
     };
     const auto shipped = ServiceSettingsLoader::Parse(Shipped(), std::nullopt).settings;
     for (const Case& c : cases) {

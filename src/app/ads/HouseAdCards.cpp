@@ -11,6 +11,7 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/ModalScope.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 
@@ -132,9 +133,9 @@ void HouseAdCardView::OnDestroy() {
 }
 
 bool HouseAdCardView::OnKey(const Platform::KeyEvent& event) {
-    if (event.key != Platform::Key::Escape) return false;
+    if (event.key != Platform::Key::Escape && event.key != Platform::Key::Enter) return false;
     Close();
-    return true;  // a card on screen takes the back press, closable or not
+    return true;  // a card on screen answers Enter and Escape, closable or not
 }
 
 void HouseAdCardView::Answer(bool completed) {
@@ -156,6 +157,8 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
 
     Element* root = engine_.PersistentRoot().CreateChild(HouseAdNames::kRoot);
     root->StretchToParent();
+    // The card owns the keys too: nothing typed reaches the board under it.
+    root->AddComponent<Platform::ModalScope>();
     // Takes every press: the game behind an advert is out of reach.
     Picture(*root, nullptr, kBackdrop, true);
 
@@ -224,11 +227,11 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
 
     // The call to action: "more games" opens the free-games page; the others go back to
     // the game (app-open) or say what the card is for.
+    // An interstitial has no button of its own: during its countdown the countdown is its
+    // only control, then the one close button.
     const bool link = card.id == "more_games" && IsHttpAddress(sources_.freeGamesUrl);
-    if (card.kind != AdKind::Rewarded || link) {
-        const std::string label = link                           ? "See more games"
-                                  : card.kind == AdKind::AppOpen ? "Play Lexora"
-                                                                 : "Keep playing";
+    if (card.kind == AdKind::AppOpen || link) {
+        const std::string label = link ? "See more games" : "Play Lexora";
         Element* action = Place(*card_, HouseAdNames::kAction,
                                 {0, card.kind == AdKind::Rewarded ? -560.f : -460.f}, s.actionSize);
         Picture(*Stretched(*action, "shadow", 10, {0, -10}), Sprites::SoftShadow(1e4f, 26),
@@ -241,7 +244,6 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
         if (link) {
             action->AddComponent<FreeGamesButton>(sources_.freeGamesUrl, button);
         } else {
-            // An interstitial's button, like its close button, works once its countdown ends.
             button->OnClick().Add([viewRef] {
                 if (HouseAdCardView* v = viewRef.Get()) v->Close();
             });

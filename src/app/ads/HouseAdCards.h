@@ -7,13 +7,15 @@
 // Closing rules, by kind:
 //   app-open      the close button is there at once;
 //   interstitial  a countdown runs in the corner, the close button replaces it at its end;
+//                 no other button (a "more games" link excepted) shows on it;
 //   rewarded      the close button is there at once, but the card pays only when it has run
 //                 for its whole countdown: closing earlier reports "not completed".
 // Time is real time (the network's own clock), so a paused game does not stop a card.
 //
-// onClosed is called exactly once per card: by the close button (or Escape once closing is
-// allowed), or with "not completed" when the card is destroyed some other way, so the
-// network never waits for a card that is gone.
+// The card owns the input while it shows (keys included). onClosed is called exactly once
+// per card: by the close button (or Enter or Escape once closing is allowed), or with "not
+// completed" when the card is destroyed some other way, so the network never waits for a card that
+// is gone.
 
 #include <functional>
 #include <memory>

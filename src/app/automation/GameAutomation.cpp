@@ -342,6 +342,22 @@ ActionResult GameAutomation::Key(const std::string& name) {
         event.key = Platform::Key::Escape;
     else if (name == "Backspace")
         event.key = Platform::Key::Backspace;
+    else if (name == "Tab")
+        event.key = Platform::Key::Tab;
+    else if (name == "Shift+Tab")
+        event = {Platform::Key::Tab, 0, true};
+    else if (name == "Left")
+        event.key = Platform::Key::Left;
+    else if (name == "Right")
+        event.key = Platform::Key::Right;
+    else if (name == "Up")
+        event.key = Platform::Key::Up;
+    else if (name == "Down")
+        event.key = Platform::Key::Down;
+    else if (name == "Space")
+        event = {Platform::Key::Character, U' '};
+    else if (name == "F1")
+        event.key = Platform::Key::Help;
     else if (name == "F11") {
         // The window's own key (fullscreen): without a window it changes nothing.
         Frames(1);

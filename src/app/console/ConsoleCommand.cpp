@@ -70,7 +70,9 @@ constexpr std::array kNoArguments{
     Simple{"quit", CommandKind::Quit},
 };
 
-constexpr std::array<std::string_view, 4> kKeyNames{"Enter", "Escape", "Backspace", "F11"};
+constexpr std::array<std::string_view, 12> kKeyNames{"Enter",     "Escape", "Backspace", "Tab",
+                                                     "Shift+Tab", "Left",   "Right",     "Up",
+                                                     "Down",      "Space",  "F1",        "F11"};
 constexpr std::array<std::string_view, 7> kScreenIds{"main", "pack",     "level", "game",
                                                      "back", "settings", "home"};
 
@@ -118,10 +120,11 @@ ParsedCommand ParseWithArguments(std::string_view line, std::string_view name,
         return Ok(c);
     }
     if (name == "key") {
-        if (auto f = needs(1, "key Enter|Escape|Backspace|F11")) return *f;
+        if (auto f = needs(1, "key NAME")) return *f;
         if (!OneOf(args[0], kKeyNames))
             return Fail("key: unknown key \"" + std::string(args[0]) +
-                        "\" (Enter, Escape, Backspace or F11)");
+                        "\" (Enter, Escape, Backspace, Tab, Shift+Tab, Left, Right, Up, Down, "
+                        "Space, F1 or F11)");
         c.kind = CommandKind::Key;
         c.text = std::string(args[0]);
         return Ok(c);

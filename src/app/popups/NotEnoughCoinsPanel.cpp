@@ -1,8 +1,13 @@
 #include "app/popups/NotEnoughCoinsPanel.h"
 
+#include <string>
+
 #include "app/popups/PopupShapes.h"
+#include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "ui/popups/Popup.h"
 
 namespace Lexora {
 
@@ -14,11 +19,19 @@ using Platform::Vec2;
 MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& theme,
                                       const PopupSettings& settings,
                                       const PopupServices& services) {
-    MessagePanel panel = BuildMessagePanel(
-        layer, PopupNames::kNotEnoughCoins,
-        {"Not Enough Coins",
-         "You need more coins for that. Find extra words and finish levels to earn more!", "OK"},
-        settings.notEnoughCoins, theme, settings, services);
+    MessagePanel panel = BuildMessagePanel(layer, PopupNames::kNotEnoughCoins,
+                                           {"Not Enough Coins", VideoOffer::kNoAdverts, "OK"},
+                                           settings.notEnoughCoins, theme, settings, services);
+    auto* offer = panel.popup.GetElement()->AddComponent<VideoOffer>();
+    offer->message = &panel.message;
+    if (Platform::Element* ok = panel.card.FindInSubtree(PopupNames::kOkButton))
+        offer->buttonLabel = ok->GetComponentInChildren<Platform::Text>(true);
+    Platform::Ref<VideoOffer> offerRef(offer);
+    // After the popup's own answer (added first): the popup is closed when the video shows.
+    panel.okButton.OnClick().Add([offerRef] {
+        VideoOffer* o = offerRef.Get();
+        if (o && o->Offering() && o->watch) o->watch();
+    });
     const float side = panel.icon.SizeDelta().x;
     // Three coins, the front one largest, on a soft shadow.
     Picture(*Child(panel.icon, "shadow", {0, -side * 0.36f}, {side * 0.9f, side * 0.22f}),
@@ -34,6 +47,19 @@ MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& the
                 Sprites::Get("coin"), theme.coinGold);
     AddIconBadge(panel.icon, PopupShapes::Exclamation(), settings.reward.failAccent);
     return panel;
+}
+
+void VideoOffer::Refresh() {
+    offering_ = ready && ready();
+    const std::string note = offering_
+                                 ? "You need more coins for that. Watch a short video to earn " +
+                                       std::to_string(rewardCoins) +
+                                       " coins, or find extra words and finish levels."
+                             : ready ? kNoVideo
+                                     : kNoAdverts;
+    if (Platform::Text* t = message.Get()) t->SetText(note);
+    if (Platform::Text* t = buttonLabel.Get())
+        t->SetText(offering_ ? "Watch video +" + std::to_string(rewardCoins) : "OK");
 }
 
 }  // namespace Lexora

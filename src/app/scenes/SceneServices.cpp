@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ads/HouseAdCards.h"
+#include "app/popups/NotEnoughCoinsPanel.h"
 #include "app/popups/PopupLayer.h"
 #include "app/scenes/AppPause.h"
 #include "audio_fx/EnableMeAfterWait.h"
@@ -123,6 +124,23 @@ void AddServices(const SceneServicesInput& in) {
     if (AdController* ads = AdController::Instance.Get()) {
         if (in.popups) ads->popupController = &in.popups->controller;
         if (in.game) in.game->Neighbours().adController = ads;
+        if (in.popups) {
+            Platform::Element* popup = in.popups->notEnoughCoins.popup.GetElement();
+            if (auto* offer = popup->GetComponent<VideoOffer>()) {
+                offer->rewardCoins = services.Settings().ads.coinIncentReward;
+                offer->ready = [] {
+                    const AdController* a = AdController::Instance.Get();
+                    return a && a->RewardedReady();
+                };
+                offer->watch = [] {
+                    if (AdController* a = AdController::Instance.Get()) a->_RewardedAdCall();
+                };
+            }
+        }
+        ads->playSeconds = [game] {
+            const GameController* g = game.Get();
+            return g ? static_cast<double>(g->GetStatistics().Figures().secondsPlayed) : 0.0;
+        };
     }
     if (engine && services.ads) {
         HouseAdSources sources;

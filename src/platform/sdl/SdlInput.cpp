@@ -131,9 +131,28 @@ bool SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
         case SDLK_BACKSPACE:
             out.key = Key::Backspace;
             break;
+        case SDLK_TAB:
+            out.key = Key::Tab;
+            break;
+        case SDLK_LEFT:
+            out.key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            out.key = Key::Right;
+            break;
+        case SDLK_UP:
+            out.key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            out.key = Key::Down;
+            break;
+        case SDLK_F1:
+            out.key = Key::Help;
+            break;
         default:
             return false;  // characters come as text input, as typed
     }
+    out.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
     engine_.KeyPress(out);
     return true;
 }

@@ -2,7 +2,8 @@
 // Turns SDL's input events into engine input: the left mouse button and touch fingers become
 // pointers in screen pixels with y up (the mouse is pointer 0, fingers take 1, 2, ...), the
 // mouse wheel scrolls what lies under the mouse, and
-// typed text, Enter, Escape (also the phone's back key) and Backspace become key presses.
+// typed text, Enter, Escape (also the phone's back key), Backspace, Tab (with Shift), the
+// arrows and F1 become key presses.
 
 #include <SDL.h>
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Element.h"
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
 #include "services/GameBonusCoins.h"
 #include "services/ads/AdsEventManager.h"
 #include "services/ads/CustomWaiting.h"
@@ -19,6 +21,7 @@ AdController::AdController(std::shared_ptr<IAdMediation> sdk, const ServiceSetti
       app_open_Android(settings.appOpenAndroid),
       coinIncentReward(settings.coinIncentReward),
       sdkKey(settings.sdkKey),
+      pacing(settings.pacing),
       sdk_(std::move(sdk)),
       platform_(platform) {}
 
@@ -40,6 +43,50 @@ Platform::Log& AdController::GetLog() {
     return GetEngine()->GetLog();
 }
 
+std::int64_t AdController::NowMillis() {
+    return GetEngine()->Clock().NowUtcMillis();
+}
+
+bool AdController::AdsEnabled() {
+    return GetEngine()->Prefs().GetInt(kAdsEnabledKey, 1) != 0;
+}
+
+std::string AdController::AppOpenRefusal() {
+    if (!AdsEnabled()) return "the player turned adverts off";
+    if (sdk_->IsShowingAd()) return "another advert is on screen";
+    if (firstStart_ && !pacing.appOpenOnFirstStart) return "this is a new player's first start";
+    const Platform::Preferences& prefs = GetEngine()->Prefs();
+    if (prefs.HasKey(kLastAppOpenKey)) {
+        const double minutes =
+            static_cast<double>(NowMillis() / 60000 - prefs.GetInt(kLastAppOpenKey));
+        if (minutes >= 0 && minutes < pacing.appOpenMinHoursApart * 60)
+            return "the last one showed " + std::to_string(static_cast<long>(minutes)) +
+                   " minutes ago";
+    }
+    return {};
+}
+
+std::string AdController::InterstitialRefusal(double played) {
+    if (!AdsEnabled()) return "the player turned adverts off";
+    const double first = pacing.playMinutesBeforeFirstInterstitial * 60;
+    if (played < first)
+        return "a new player's first " + std::to_string(static_cast<long>(first / 60)) +
+               " minutes of play are free of them";
+    const Platform::Preferences& prefs = GetEngine()->Prefs();
+    if (prefs.HasKey(kLastInterstitialKey)) {
+        const double since = played - prefs.GetInt(kLastInterstitialKey);
+        if (since >= 0 && since < pacing.playMinutesBetweenInterstitials * 60)
+            return "the last one showed " + std::to_string(static_cast<long>(since)) +
+                   " s of play ago";
+    }
+    return {};
+}
+
+bool AdController::RewardedReady() const {
+    return sdk_ && m_rewarded_button_clickble && sdk_->IsRewardedAdReady(rewardedAdUnitId) &&
+           !sdk_->IsShowingAd();
+}
+
 void AdController::Awake() {
     if (Instance && Instance.Get() != this) {
         GetLog().Info("Destroed And Added to save Manager");
@@ -47,6 +94,9 @@ void AdController::Awake() {
         return;
     }
     Instance = this;
+    Platform::Preferences& prefs = GetEngine()->Prefs();
+    firstStart_ = !prefs.HasKey(kStartedKey);
+    if (firstStart_) prefs.SetInt(kStartedKey, 1);
     SetupKeys();
     StartSdk();
     GetEngine()->DontDestroyOnLoad(GetElement());
@@ -127,6 +177,10 @@ void AdController::ShowAppOpenAd() {
         GetLog().Info("Game Started");
         return;
     }
+    if (const std::string refusal = AppOpenRefusal(); !refusal.empty()) {
+        GetLog().Info("[AdController] No app-open advert: " + refusal);
+        return;
+    }
     if (sdk_->IsAppOpenAdReady(app_open_id)) {
         if (holdAppOpen && holdAppOpen()) {
             if (!IsRoutineRunning(promptWait_)) {
@@ -138,6 +192,7 @@ void AdController::ShowAppOpenAd() {
             return;
         }
         m_open_ad_atempt = 0;
+        GetEngine()->Prefs().SetInt(kLastAppOpenKey, static_cast<int>(NowMillis() / 60000));
         sdk_->ShowAppOpenAd(app_open_id);
         return;
     }
@@ -185,11 +240,24 @@ void AdController::onAdLoadFailed() {
 void AdController::OnAppOpenDismissedEvent(const AdInfo& info) {
     GetLog().Info("Open ad dismissed event = " + info.description);
     sdk_->LoadAppOpenAd(app_open_id);
+    // The game scene is where the player is: reloading it would throw the level away.
+    if (GetEngine()->CurrentSceneName() == kGameScene) return;
     LoadGameScene();
 }
 
 void AdController::OnApplicationPause(bool paused) {
-    if (paused) return;
+    if (paused) {
+        pausedAt_ = NowMillis();
+        return;
+    }
+    const auto since = std::exchange(pausedAt_, std::nullopt);
+    const double awayMinutes = since ? static_cast<double>(NowMillis() - *since) / 60000.0 : 0;
+    if (since && awayMinutes < pacing.appOpenMinMinutesAway) {
+        GetLog().Info("[AdController] The window came back after " +
+                      std::to_string(static_cast<long>(awayMinutes * 60)) +
+                      " s away: not an opening of the game, no app-open advert");
+        return;
+    }
     GetLog().Info("Paush Status False So Showing App Open");
     m_game_started = false;
     ShowAppOpenAd();
@@ -240,10 +308,18 @@ void AdController::LoadInterstitial() {
 }
 
 void AdController::ShowInterstitialAd() {
-    if (sdk_ && sdk_->IsInterstitialReady(interstitialAdUnitId)) {
+    GetLog().Info("[AdController] Interstitial requested");
+    const double played = playSeconds ? playSeconds() : 0;
+    if (const std::string refusal = InterstitialRefusal(played); !refusal.empty()) {
+        GetLog().Info("[AdController] No interstitial: " + refusal);
+        return;
+    }
+    if (sdk_ && sdk_->IsInterstitialReady(interstitialAdUnitId) && !sdk_->IsShowingAd()) {
+        GetEngine()->Prefs().SetInt(kLastInterstitialKey, static_cast<int>(played));
+        GetLog().Info("[AdController] Interstitial shown after " +
+                      std::to_string(static_cast<long>(played)) + " s of play");
         sdk_->ShowInterstitial(interstitialAdUnitId);
     }
-    GetLog().Info("[AdController] Interstitial requested");
 }
 
 Platform::Routine AdController::LoadAfter(double seconds, bool rewarded) {
@@ -323,7 +399,8 @@ void AdController::RewardCoins() {
         bonusCoins->GiveBonusCoins(coinIncentReward);
     else
         GetLog().Error("[AdController] No game to pay the reward to");
-    ShowPopup("reward_success");
+    // The card itself said "Reward earned" and the coins fly to the counter: no second
+    // confirmation to click away.
     LoadRewardedAd();
     m_rewarded_button_clickble = true;
 }

@@ -99,6 +99,7 @@ public:
 
     /// Whether a card is on screen now.
     bool Showing() const { return showing_; }
+    bool IsShowingAd() const override { return showing_; }
 
     static constexpr const char* kConsentKey = "AdsHasUserConsent";
     static constexpr const char* kAgeRestrictedKey = "AdsAgeRestrictedUser";

@@ -83,6 +83,9 @@ public:
     virtual bool IsRewardedAdReady(const std::string& adUnitId) = 0;
     virtual void ShowRewardedAd(const std::string& adUnitId) = 0;
     virtual RewardedCallbacks& Rewarded() = 0;
+
+    /// Whether an advert of any kind is on screen now.
+    virtual bool IsShowingAd() const = 0;
 };
 
 }  // namespace Lexora

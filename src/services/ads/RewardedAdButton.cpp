@@ -33,13 +33,23 @@ void RewardedAdButton::OnDisable() {
     clicked_.Disconnect();
 }
 
+void RewardedAdButton::Update() {
+    if (const AdController* ads = AdController::Instance.Get()) Show(ads->RewardedReady());
+}
+
+void RewardedAdButton::Show(bool shown) {
+    const bool showing = GetElement()->LocalScale().x != 0;
+    if (shown == showing) return;
+    if (shown) GetEngine()->GetLog().Info("Button Scaled");
+    GetElement()->SetLocalScale(shown ? m_scale : Platform::Vec3{0, 0, 0});
+}
+
 void RewardedAdButton::_RewardedAdLoded() {
-    GetEngine()->GetLog().Info("Button Scaled");
-    GetElement()->SetLocalScale(m_scale);
+    Show(true);
 }
 
 void RewardedAdButton::_RewardedFailed(const std::string&) {
-    GetElement()->SetLocalScale({0, 0, 0});
+    Show(false);
 }
 
 void RewardedAdButton::_RewardedAdCall() {

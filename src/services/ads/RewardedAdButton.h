@@ -1,8 +1,9 @@
 #pragma once
 // The button that offers coins for watching a rewarded advert. It is hidden (scale zero)
-// from its first frame and shown at its designed scale when a rewarded advert loads while
-// it is enabled; a failed load hides it again. A button enabled after the advert loaded
-// stays hidden until the next load. A tap asks the advert controller to show the advert.
+// from its first frame and shown at its designed scale whenever the advert controller has a
+// rewarded advert ready (and none is on screen), so a button built after the load (a new
+// scene) shows too. Without a controller it follows the load and failure notices. A tap asks
+// the advert controller to show the advert.
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -35,8 +36,10 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    void Show(bool shown);
     Platform::Connection loaded_, failed_, clicked_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
+#include "platform/ModalScope.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 
@@ -106,6 +107,15 @@ ConsentPromptView BuildConsentPrompt(Element& parent, std::function<void(bool al
     view.allow = makeButton(ConsentPromptNames::kAllow, ConsentPromptTexts::kAllow, kButtonX,
                             Platform::Sprites::RoundedGradient(40, kAllowTop, kAllowBottom),
                             Color::White(), true);
+    // The prompt owns the keys. Enter and Escape answer it with the choice that shares
+    // nothing; "Allow" by keyboard is a focused button's press.
+    auto* scope = root->AddComponent<Platform::ModalScope>();
+    Platform::Ref<Platform::Button> deny(view.deny.Get());
+    scope->onKey = [deny](const Platform::KeyEvent& event) {
+        if (event.key != Platform::Key::Enter && event.key != Platform::Key::Escape) return false;
+        if (Platform::Button* b = deny.Get()) b->OnClick().Invoke();
+        return true;
+    };
     return view;
 }
 

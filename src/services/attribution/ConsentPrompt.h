@@ -1,8 +1,9 @@
 #pragma once
 // The tracking-consent prompt of the attribution service: its own small overlay, not one of
 // the game's popups. A dimmed full-size blocker (nothing behind it takes input), a panel
-// with the question and two buttons. The first answer removes the overlay and is reported
-// once; a second tap in the same frame is ignored.
+// with the question and two buttons. It owns the input while it shows: keys never reach the
+// game under it, and Enter or Escape answer "Don't allow". The first answer removes the
+// overlay and is reported once; a second tap in the same frame is ignored.
 
 #include <functional>
 #include <string>

@@ -30,7 +30,7 @@ void LevelItemUI::Setup(const LevelData& levelData, Platform::Color packColor) {
     if (preview) preview->GetElement()->SetActive(!locked);
     if (auto* button = UIButton()) button->SetInteractable(!locked);
     if (auto* name = displayNameText.Get())
-        name->SetText("LEVEL " + std::to_string(levelData.GameLevelNumber));
+        name->SetText("Level " + std::to_string(levelData.GameLevelNumber));
 
     if (preview) {
         // Reading the letters parses the level file if it has not been read yet. The preview

@@ -1,5 +1,5 @@
 #pragma once
-// One level of the chosen category: "LEVEL {0}", a locked indicator, and a preview of the
+// One level of the chosen category: "Level {0}", a locked indicator, and a preview of the
 // level's letters around a circle laid out by letter count. The level to play next runs the
 // item's design-time animations carrying currentLevelAnimationId.
 

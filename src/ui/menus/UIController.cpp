@@ -302,8 +302,8 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId,
             const ActiveLevel& level = *controller->CurrentActiveLevel();
             SetText(topBarLevelText,
                     controller->IsDailyPuzzle(level)
-                        ? std::string("DAILY")
-                        : "LEVEL " + std::to_string(level.levelData->GameLevelNumber));
+                        ? std::string("Daily")
+                        : "Level " + std::to_string(level.levelData->GameLevelNumber));
         }
         Fade(levelText, 0, 1);
     } else if (fromScreenId == S::GameScreenId) {

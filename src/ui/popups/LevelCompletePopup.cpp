@@ -22,6 +22,10 @@ using Platform::Element;
 
 namespace {
 
+std::string Counted(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 void SetText(const Platform::Ref<Platform::Text>& text, const std::string& value) {
     if (Platform::Text* t = text.Get()) t->SetText(value);
 }
@@ -104,7 +108,8 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
     SetActive(categoryText, true);
     SetActive(meterText, true);
     SetActive(categoryProgressSlider, true);
-    SetActive(extraWordsText, record->extraWordsCoinsAwarded > 0);
+    // Shown even without bonus words, so the panel keeps no empty band.
+    SetActive(extraWordsText, true);
     const int n = level.CategoryLevelNumber;
     const int count = static_cast<int>(category.LevelDatas.size());
     if (daily) {
@@ -113,10 +118,17 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
                                ? "+" + std::to_string(record->categoryCoinsAwarded) + " coins"
                                : std::string("Solved"));
     } else {
-        SetText(categoryText, category.displayName + " Progress:");
+        SetText(categoryText, record->categoryCoinsAwarded > 0
+                                  ? category.displayName + " complete: +" +
+                                        std::to_string(record->categoryCoinsAmountTo -
+                                                       record->categoryCoinsAmountFrom) +
+                                        " coins"
+                                  : category.displayName + " Progress:");
         SetText(meterText, std::to_string(n) + " / " + std::to_string(count));
     }
-    SetText(extraWordsText, "+ " + std::to_string(record->extraWordsCoinsAwarded) + " Bonus Words");
+    SetText(extraWordsText,
+            BonusWordsLine(record->extraWordsCoinsAwarded,
+                           record->extraWordsCoinsAmountTo - record->extraWordsCoinsAmountFrom));
 
     Sequence sequence;
     sequence.countUp = !daily;
@@ -213,6 +225,12 @@ void LevelCompletePopup::OnPlayNextClicked() {
 
 void LevelCompletePopup::OnBackClicked() {
     Leave(BackAction);
+}
+
+std::string LevelCompletePopup::BonusWordsLine(int words, int coins) {
+    // Short enough to stay clear of the coin drawn at the line's left, which says "coins".
+    if (words <= 0) return "No bonus words";
+    return Counted(words, "bonus word", "bonus words") + ": +" + std::to_string(coins);
 }
 
 }  // namespace Lexora

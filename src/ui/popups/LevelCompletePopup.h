@@ -57,6 +57,8 @@ public:
     /// The bar never shows less than this much.
     static constexpr float kMinimumProgress = 0.095f;
     static constexpr const char* kPointsLabel = "POINTS";
+    /// The bonus line: the extra words found and the coins they paid (beside a coin).
+    static std::string BonusWordsLine(int words, int coins);
     static constexpr const char* kDailyStreakLabel = "DAY STREAK";
 
     // ---- design-time ----

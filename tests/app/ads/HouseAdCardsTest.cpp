@@ -76,9 +76,11 @@ TEST_F(Cards, AnInterstitialClosesOnlyAfterItsCountdown) {
     EXPECT_EQ(TextOf(HouseAdNames::kCountdown), "5");
     Seconds(2);
     EXPECT_EQ(TextOf(HouseAdNames::kCountdown), "3");
-    // Neither Escape, nor the card's button, nor a tap where the close button will be closes it.
+    // The countdown is its only control: no button that looks pressable and does nothing.
+    EXPECT_EQ(Find(HouseAdNames::kAction), nullptr);
+    // Neither Escape, Enter, nor a tap where the close button will be closes it.
     app.PressKey({Platform::Key::Escape, 0});
-    ClickOn(HouseAdNames::kAction);
+    app.PressKey({Platform::Key::Enter, 0});
     ClickOn(HouseAdNames::kCountdown);
     EXPECT_TRUE(answers.empty());
     Seconds(3);

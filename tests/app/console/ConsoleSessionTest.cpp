@@ -379,13 +379,30 @@ TEST_F(NearMidnightConsole, CrossingMidnightMakesTheDailyGiftDue) {
     EXPECT_EQ(last["Popup"], "daily_gift");
 }
 
+/// The advert pacing of the settings file spaces the interstitials, whatever the catalogue
+/// says, in a scene loaded at once as in the window.
+struct PacedConsole : Console {
+    void SetUp() override {
+        std::ofstream(data.Path() + "/settings.json")
+            << R"({"ads":{"pacing":{"levelsBeforeFirstInterstitial":3}}})";
+        Console::SetUp();
+    }
+};
+
+TEST_F(PacedConsole, TheSettingsPacingCountsTheLevelsToTheFirstInterstitial) {
+    Ok("start 1");
+    EXPECT_EQ(last["NumLevelsTillAdShows"], 2) << "three level starts, one of them gone";
+}
+
 /// The shipped house adverts, every interstitial filling at once and no app-open advert.
 struct HouseAdsConsole : Console {
     void SetUp() override {
         std::ofstream(data.Path() + "/settings.json")
             << R"({"ads":{"house":{"appOpen":{"fillRate":0.0},)"
                R"("interstitial":{"fillRate":1.0,"loadDelaySeconds":0.1},)"
-               R"("interstitialCloseAfterSeconds":3}}})";
+               R"("interstitialCloseAfterSeconds":3},)"
+               R"("pacing":{"levelsBeforeFirstInterstitial":1,"levelsBetweenInterstitials":3,)"
+               R"("playMinutesBeforeFirstInterstitial":0,"playMinutesBetweenInterstitials":0}}})";
         SessionOptions o = Options();
         o.adsOff = false;
         session = std::make_unique<ConsoleSession>(o);

@@ -33,7 +33,7 @@ TEST(DailyPuzzleScene, TheCardPlaysTodaysPuzzleAndShowsItSolvedWithTheStreak) {
     EXPECT_EQ(scene.CurrentScreen(), "game");
     ASSERT_TRUE(game.CurrentActiveLevel());
     EXPECT_TRUE(game.IsDailyPuzzle(*game.CurrentActiveLevel()));
-    EXPECT_EQ(scene.TextOf(GameSceneNames::kTopBarLevel), "DAILY");
+    EXPECT_EQ(scene.TextOf(GameSceneNames::kTopBarLevel), "Daily");
 
     const int coins = game.Coins();
     std::vector<std::string> words;

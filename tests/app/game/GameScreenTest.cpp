@@ -69,7 +69,7 @@ TEST_F(GameScreenTest, OpensOnTheFirstUnlockedLevelWithItsBoardAndLetters) {
     EXPECT_TRUE(game.List().wordBoardCells.empty());
     EXPECT_EQ(game.CounterText(), "500");
     EXPECT_EQ(game.CurrentScreen(), "game");
-    EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "LEVEL 1");
+    EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "Level 1");
     EXPECT_EQ(TextOf(game.Find(Names::kHintButton), "amount"), "10");
     EXPECT_EQ(TextOf(game.Find(Names::kTargetHintButton), "amount"), "25");
     EXPECT_EQ(TextOf(game.Find(Names::kMultiHintButton), "amount"), "50");
@@ -143,8 +143,9 @@ TEST_F(GameScreenTest, FindingEveryWordCompletesTheLevelAndNextStartsLevelTwo) {
     EXPECT_EQ(Complete("CategoryText"), "Tide Progress:");
     EXPECT_EQ(Complete("MeterText"), "1 / 2");
     EXPECT_EQ(Complete(Popups::kNextButton), "Play Level 2");
-    // No bonus words: their line stays hidden.
-    EXPECT_FALSE(game.PopupPart(Popups::kLevelComplete, "BonusWords")->ActiveSelf());
+    // No bonus words: the line says so, and the panel keeps no empty band.
+    EXPECT_TRUE(game.PopupPart(Popups::kLevelComplete, "BonusWords")->ActiveSelf());
+    EXPECT_EQ(Complete("BonusWords"), "No bonus words");
     game.Seconds(1.0);
     EXPECT_EQ(Complete("Points"), "2");
 
@@ -327,7 +328,8 @@ TEST(GameSceneLoadTest, TheSceneLoadsByNameAndPlaysWithoutComplaint) {
     ASSERT_TRUE(game->CurrentActiveLevel());
     EXPECT_EQ(game->CurrentActiveLevel()->levelData->GameLevelNumber, 1);
     // The sound and music players outlive the scene.
-    EXPECT_NE(engine.PersistentRoot().FindChild("Audio"), nullptr);
+    EXPECT_NE(engine.PersistentRoot().FindChild("Sound"), nullptr);
+    EXPECT_NE(engine.PersistentRoot().FindChild("Music"), nullptr);
     for (const auto& word : game->CurrentActiveLevel()->levelData->Words())
         game->OnWordSelected(word.Word);
     app.Step(150);

@@ -119,7 +119,7 @@ TEST_F(NavigationTest, APlayerGoesFromTheMainScreenThroughTheListsIntoTheGameAnd
     TapAndSettle(Items<LevelItemUI>(Names::kLevelList)[0]->RectT());
     ASSERT_EQ(game.CurrentScreen(), "game");
     EXPECT_EQ(game.LevelNumber(), 1);
-    EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "LEVEL 1");
+    EXPECT_EQ(game.TextOf(Names::kTopBarLevel), "Level 1");
 
     // An extra word, then the two words of the level (ACT uncovers a coin).
     game.Spell("AT");
@@ -130,7 +130,7 @@ TEST_F(NavigationTest, APlayerGoesFromTheMainScreenThroughTheListsIntoTheGameAnd
     game.Seconds(0.6);
     ASSERT_TRUE(game.PanelUp());
     EXPECT_EQ(Complete("LevelText"), "Level 1 Completed");
-    EXPECT_EQ(Complete("BonusWords"), "+ 1 Bonus Words");
+    EXPECT_EQ(Complete("BonusWords"), "1 bonus word: +1");
     // The points count up from the total before the level, one step at a time, to the
     // new total; the bar fills; then the bonus-word coin lands on the counter.
     std::vector<std::string> counted{Complete("Points")};

@@ -227,7 +227,7 @@ TEST(PackListTest, AtTheEndTheLastPacksRowsShowTheirProgressAndOpenTheirLevels) 
     std::vector<LevelItemUI*> tiles;
     scene.ui->levelListContainer.Get()->GetComponentsInChildren(tiles);
     ASSERT_EQ(tiles.size(), 1u);
-    EXPECT_EQ(tiles[0]->displayNameText.Get()->GetText(), "LEVEL 3000");
+    EXPECT_EQ(tiles[0]->displayNameText.Get()->GetText(), "Level 3000");
 }
 
 TEST(PackListTest, AFinishedLevelMarksTheCardsOnScreenInPlaceAndKeepsTheScroll) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The top bar's title beside the back and home buttons: however long it is ("LEVEL 1000" and
+// The top bar's title beside the back and home buttons: however long it is ("Level 1000" and
 // on, a long pack name), its letters end before the first control on the bar's right (the
 // settings button; the sound switch beside it in a wide window), upright and sideways.
 
@@ -49,14 +49,14 @@ TEST(TopBarTitle, LongTitlesEndBeforeTheControlsOnTheRight) {
         game.Tap(Names::kPlayButton);
         game.Seconds(GameSceneHarness::kSwipe);
         auto& level = game.Component<Text>(Names::kTopBarLevel);
-        ASSERT_EQ(level.GetText(), "LEVEL 2000");
+        ASSERT_EQ(level.GetText(), "Level 2000");
         // A narrow bar leaves the sound switches to the settings screen.
         const bool switches = game.Find(Names::kSoundSwitch)->ActiveInHierarchy();
         EXPECT_EQ(switches, size.x > size.y);
         Element* settings = Live(game.Find(Names::kTopBar)).FindInSubtree(Names::kSettingsButton);
         const float sound = std::min(LeftEdge(settings),
                                      switches ? LeftEdge(game.Find(Names::kSoundSwitch)) : 1e9f);
-        for (const char* title : {"LEVEL 2000", "LEVEL 100000"}) {
+        for (const char* title : {"Level 2000", "LEVEL 100000"}) {  // the widest too
             level.SetText(title);
             game.Frames(1);
             EXPECT_LT(InkRight(level), sound) << title;

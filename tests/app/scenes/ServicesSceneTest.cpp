@@ -12,6 +12,9 @@
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
 #include "app/SceneNames.h"
+#include "app/ads/HouseAdCards.h"
+#include "app/popups/NotEnoughCoinsPanel.h"
+#include "app/popups/PopupIds.h"
 #include "app/popups/PopupParts.h"
 #include "app/scenes/AppPause.h"
 #include "app/scenes/SceneControls.h"
@@ -41,8 +44,8 @@ struct ServicesScene {
     std::unique_ptr<HeadlessApp> app;
     std::unique_ptr<RunServices> services;
 
-    explicit ServicesScene(AppOptions options, const std::string& settings = {},
-                           bool fonts = false) {
+    explicit ServicesScene(AppOptions options, const std::string& settings = {}, bool fonts = false,
+                           bool adverts = false) {
         HeadlessOptions o;
         o.assetsDir = LEXORA_ASSETS_DIR;
         o.fonts = fonts;
@@ -50,7 +53,7 @@ struct ServicesScene {
         app = std::make_unique<HeadlessApp>(o);
         if (!settings.empty()) std::ofstream(app->DataDir() + "/settings.json") << settings;
         options.consent = "denied";
-        options.adsOff = true;
+        options.adsOff = !adverts;
         Eng().Clock().SetFixed(1'780'300'000'000);
         services = std::make_unique<RunServices>(Eng(), options, app->DataDir());
         StartGame(Eng(), kGameScene, {}, services->SceneRun(options, Eng()));
@@ -136,6 +139,12 @@ TEST(ServicesScene, MinimisedTheRemindersShowRestoredTheAppOpenAdvertIsTriedAgai
     EXPECT_TRUE(notifications.ShownCount() == 1 ||
                 scene.Logged("[Reminders] No desktop notification service is reachable"));
 
+    // Back after a minute: restoring a window is not opening the game.
+    AppPause::Set(false);
+    EXPECT_FALSE(scene.Logged("Paush Status False So Showing App Open"));
+    EXPECT_TRUE(scene.Logged("no app-open advert"));
+    AppPause::Set(true);
+    scene.Eng().Clock().Advance(31LL * 60'000);
     AppPause::Set(false);
     EXPECT_TRUE(scene.Logged("Paush Status False So Showing App Open"));
     EXPECT_FALSE(ads->m_game_started);
@@ -221,6 +230,48 @@ TEST(ServicesScene, WithoutTheDeveloperSwitchTheTitleHidesNothingInARelease) {
     ServicesScene scene({});
     EXPECT_EQ(scene.Find(SceneControlNames::kCheatLevelButton), nullptr);
     EXPECT_EQ(scene.Find(SceneControlNames::kCheatSpot), nullptr);
+}
+
+// Out of coins: the popup offers the rewarded video when one is ready, and its button shows
+// it; with none ready it says so and the button is a plain OK.
+TEST(ServicesScene, NotEnoughCoinsOffersTheVideoWhenOneIsReadyAndSaysSoWhenNot) {
+    for (const bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "a video is ready" : "no video");
+        ServicesScene scene({}, R"({"ads":{"house":{"rewarded":{"fillRate":1.0}}}})", false,
+                            /*adverts=*/ready);
+        if (ready) {
+            // The rewarded kind loads some seconds after the advert service starts.
+            ASSERT_TRUE(scene.StepUntil(
+                [] {
+                    const AdController* a = AdController::Instance.Get();
+                    return a && a->RewardedReady();
+                },
+                30));
+        }
+        PopupController* popups = scene.Eng().FindComponent<PopupController>();
+        ASSERT_NE(popups, nullptr);
+        popups->Show(PopupIds::kNotEnoughCoins);
+        scene.Step(15);  // past the fade-in and the guard on its buttons
+        const VideoOffer* shown = scene.Eng().FindComponent<VideoOffer>();
+        ASSERT_NE(shown, nullptr);
+        const VideoOffer& offer = *shown;
+        Element* popup = offer.GetElement();
+        EXPECT_EQ(offer.Offering(), ready);
+        ASSERT_NE(offer.message.Get(), nullptr);
+        ASSERT_NE(offer.buttonLabel.Get(), nullptr);
+        const std::string note = offer.message.Get()->GetText();
+        if (ready) {
+            EXPECT_NE(note.find("Watch a short video to earn 20 coins"), std::string::npos) << note;
+            EXPECT_EQ(offer.buttonLabel.Get()->GetText(), "Watch video +20");
+        } else {
+            EXPECT_EQ(note, VideoOffer::kNoVideo);
+            EXPECT_EQ(offer.buttonLabel.Get()->GetText(), "OK");
+        }
+        scene.Tap(popup->FindInSubtree(PopupNames::kOkButton));
+        scene.Step(2);
+        const Element* card = scene.Eng().PersistentRoot().FindInSubtree(HouseAdNames::kRoot);
+        EXPECT_EQ(card != nullptr, ready) << "the button shows the video only when offered";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Element.h"
+#include "platform/Preferences.h"
 #include "services/GameBonusCoins.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdsEventManager.h"
@@ -64,6 +65,8 @@ struct ScriptedSdk : IAdMediation {
         rewardedReady = false;
     }
     RewardedCallbacks& Rewarded() override { return rewarded; }
+    bool showing = false;
+    bool IsShowingAd() const override { return showing; }
 };
 
 struct RecordingPopups : IPopupController {
@@ -85,6 +88,12 @@ ServiceSettings::Ads Settings() {
     ads.appOpenAndroid = "2222222222222222";
     ads.interstitial = "3333333333333333";
     ads.rewarded = "4444444444444444";
+    // No pacing: the controller's own mechanism, as the pacing tests below build on.
+    ads.pacing.appOpenOnFirstStart = true;
+    ads.pacing.appOpenMinHoursApart = 0;
+    ads.pacing.appOpenMinMinutesAway = 0;
+    ads.pacing.playMinutesBeforeFirstInterstitial = 0;
+    ads.pacing.playMinutesBetweenInterstitials = 0;
     return ads;
 }
 
@@ -333,7 +342,8 @@ TEST_F(AdControllerTest, TheRewardedFlowPaysOnceIgnoresDoubleTapsAndFailsVisibly
     sdk->rewarded.displayed.Invoke("", info);
     sdk->rewarded.receivedReward.Invoke("", {"coins", 999}, info);
     EXPECT_EQ(coins->grants, std::vector<int>{20});  // the setting, not the SDK's amount
-    EXPECT_EQ(popups.shown, std::vector<std::string>{"reward_success"});
+    // The card confirmed the reward: no popup asks for another click.
+    EXPECT_TRUE(popups.shown.empty());
     sdk->rewarded.hidden.Invoke("", info);
     EXPECT_EQ(coins->grants.size(), 1u);
 
@@ -343,11 +353,113 @@ TEST_F(AdControllerTest, TheRewardedFlowPaysOnceIgnoresDoubleTapsAndFailsVisibly
     EXPECT_EQ(popups.shown.back(), "reward_fail");
     EXPECT_EQ(sdk->Count("load-rewarded"), loads + 1);
     ads->_RewardedAdCall();
-    EXPECT_EQ(popups.shown.size(), 2u);
+    EXPECT_EQ(popups.shown.size(), 1u);
     // A display failure opens "reward_fail" and loads again.
     sdk->rewarded.displayFailed.Invoke("", noFill, info);
     EXPECT_EQ(popups.shown.back(), "reward_fail");
     EXPECT_TRUE(ads->m_rewarded_button_clickble);
+}
+
+// ---- pacing: the shipped rules ----
+
+struct AdPacing : AdControllerTest {
+    double played = 0;
+    void CreatePaced(bool returningPlayer = true) {
+        if (returningPlayer) t->Prefs().SetInt(AdController::kStartedKey, 1);
+        t->Clock().SetFixed(kStart);
+        Create();
+        ads->pacing = ServiceSettings::Ads::Pacing{};
+        ads->playSeconds = [this] { return played; };
+        Initialised();
+    }
+    /// Asks for an app-open advert with one ready; whether it showed.
+    bool AppOpenShows() {
+        const int before = sdk->Count("show-appopen");
+        sdk->appOpenReady = true;
+        ads->ShowAppOpenAd();
+        sdk->appOpenReady = false;
+        return sdk->Count("show-appopen") > before;
+    }
+    void AwayFor(double minutes) {
+        ads->OnApplicationPause(true);
+        t->Clock().Advance(static_cast<std::int64_t>(minutes * 60000));
+    }
+    static constexpr std::int64_t kStart = 1'750'000'000'000;
+};
+
+TEST_F(AdPacing, InterstitialsWaitForTenMinutesOfPlayThenKeepFourMinutesApart) {
+    CreatePaced();
+    const struct {
+        double played;
+        bool shows;
+    } asks[] = {{0, false},   {300, false}, {599, false}, {600, true}, {601, false},
+                {839, false}, {840, true},  {900, false}, {1080, true}};
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.played);
+        played = ask.played;
+        sdk->interstitialReady = true;
+        const int before = sdk->Count("show-interstitial");
+        ads->ShowInterstitialAd();
+        EXPECT_EQ(sdk->Count("show-interstitial") > before, ask.shows);
+    }
+    // The span is kept across starts, and the player's switch turns them off.
+    EXPECT_EQ(t->Prefs().GetInt(AdController::kLastInterstitialKey), 1080);
+    played = 5000;
+    t->Prefs().SetInt(AdController::kAdsEnabledKey, 0);
+    sdk->interstitialReady = true;
+    ads->ShowInterstitialAd();
+    EXPECT_EQ(sdk->Count("show-interstitial"), 3);
+    EXPECT_TRUE(t->GetLog().Contains("No interstitial: the player turned adverts off"));
+}
+
+TEST_F(AdPacing, NoAppOpenAtANewPlayersFirstStart) {
+    CreatePaced(/*returningPlayer=*/false);
+    sdk->appOpenReady = true;
+    sdk->appOpen.loaded.Invoke("", info);
+    EXPECT_EQ(sdk->Count("show-appopen"), 0);
+    EXPECT_TRUE(t->GetLog().Contains("No app-open advert: this is a new player's first start"));
+    EXPECT_EQ(t->Prefs().GetInt(AdController::kStartedKey), 1) << "the next start is not";
+}
+
+TEST_F(AdPacing, AppOpenAtMostOnceADayAndNotOnAQuickRestoreOrOverAnotherAdvert) {
+    CreatePaced();
+    EXPECT_TRUE(AppOpenShows());
+    const struct {
+        const char* what;
+        double awayMinutes;
+        bool shows;
+    } resumes[] = {{"back after 29 minutes", 29, false},
+                   {"an hour later, the same day", 60, false},
+                   {"a day after the last one", 24 * 60, true},
+                   {"restored 5 minutes later", 5, false}};
+    for (const auto& resume : resumes) {
+        SCOPED_TRACE(resume.what);
+        const int before = sdk->Count("show-appopen");
+        AwayFor(resume.awayMinutes);
+        sdk->appOpenReady = true;
+        ads->OnApplicationPause(false);
+        sdk->appOpenReady = false;
+        EXPECT_EQ(sdk->Count("show-appopen") > before, resume.shows);
+    }
+    t->Clock().Advance(48LL * 3600 * 1000);
+    sdk->showing = true;  // a rewarded card is up
+    EXPECT_FALSE(AppOpenShows());
+    sdk->showing = false;
+    t->Prefs().SetInt(AdController::kAdsEnabledKey, 0);
+    EXPECT_FALSE(AppOpenShows());
+    t->Prefs().SetInt(AdController::kAdsEnabledKey, 1);
+    EXPECT_TRUE(AppOpenShows());
+}
+
+TEST_F(AdPacing, ClosingAnAppOpenAdvertOnTheGameSceneKeepsTheScene) {
+    t->LoadScene(AdController::kGameScene);
+    t.Frames(1);
+    ASSERT_EQ(sceneLoads, 1);
+    CreatePaced();
+    ASSERT_TRUE(AppOpenShows());
+    sdk->appOpen.hidden.Invoke("", info);
+    t.Frames(1);
+    EXPECT_EQ(sceneLoads, 1) << "the level on screen is not thrown away";
 }
 
 TEST_F(AdControllerTest, ACopyFromALaterSceneRemovesItself) {

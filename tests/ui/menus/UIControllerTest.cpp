@@ -129,7 +129,7 @@ TEST(UIControllerTest, TheLevelListShowsTheChosenCategoryWithItsNextLevelMarked)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         LevelItemUI* item = levels[static_cast<std::size_t>(i)];
-        EXPECT_EQ(MenuScene::TextOf(item->displayNameText), "LEVEL " + std::to_string(i + 1));
+        EXPECT_EQ(MenuScene::TextOf(item->displayNameText), "Level " + std::to_string(i + 1));
         EXPECT_EQ(item->Index, i);
         EXPECT_EQ(MenuScene::On(item->lockedIndicator), i > 0);
         EXPECT_EQ(MenuScene::Must(item->levelPreview).GetElement()->ActiveSelf(), i == 0);
@@ -245,7 +245,7 @@ TEST(UIControllerTest, TheTopBarAndItsTextsFadeAsScreensChange) {
     scene.Tap(first);
     EXPECT_EQ(scene.screens->CurrentScreenId(), "game");
     EXPECT_EQ(scene.Game().CurrentActiveLevel()->levelData->GameLevelNumber, 5);
-    EXPECT_EQ(MenuScene::TextOf(scene.ui->topBarLevelText), "LEVEL 5");
+    EXPECT_EQ(MenuScene::TextOf(scene.ui->topBarLevelText), "Level 5");
     EXPECT_LT(AlphaOf(level), 0.5f);
     scene.Seconds(0.4);
     EXPECT_FLOAT_EQ(AlphaOf(level), 1);

@@ -61,11 +61,11 @@ TEST(LevelCompletePanel, ReadsTheRecordIntoThePanel) {
         EXPECT_EQ(scene.Text(p.categoryText), c.category_) << c.name;
         EXPECT_TRUE(scene.Active(p.categoryText) && scene.Active(p.meterText)) << c.name;
         EXPECT_TRUE(LevelCompleteScene::Shown(scene.slider)) << c.name;
-        EXPECT_EQ(scene.Active(p.extraWordsText), c.extraShown) << c.name;
-        if (c.extraShown) {
-            EXPECT_EQ(scene.Text(p.extraWordsText), "+ " + std::to_string(c.extra) + " Bonus Words")
-                << c.name;
-        }
+        // The bonus line shows with or without bonus words: no empty band in the panel.
+        EXPECT_TRUE(scene.Active(p.extraWordsText)) << c.name;
+        EXPECT_EQ(scene.Text(p.extraWordsText),
+                  LevelCompletePopup::BonusWordsLine(c.extraShown ? c.extra : 0, c.extra))
+            << c.name;
         EXPECT_NEAR(scene.slider->Value(), c.barFrom, 1e-4) << c.name;
         EXPECT_EQ(scene.bar->GetColor(), record.level.packInfo->color) << c.name;
         EXPECT_TRUE(scene.fireworks->ActiveSelf() && scene.prizeIcon->ActiveSelf() &&
@@ -106,6 +106,24 @@ TEST(LevelCompletePanel, ARecordThatIsNotElevenValuesIsLoggedAndLeavesThePanel) 
     EXPECT_FALSE(scene.popup->IsAnimating());
 }
 
+TEST(LevelCompletePanel, TheBonusLineCountsTheWordsAndTheCoinsWithTheirPlurals) {
+    const struct {
+        int words, coins;
+        const char* line;
+    } cases[] = {{0, 0, "No bonus words"},
+                 {1, 1, "1 bonus word: +1"},
+                 {2, 2, "2 bonus words: +2"},
+                 {3, 6, "3 bonus words: +6"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelCompletePopup::BonusWordsLine(c.words, c.coins), c.line) << c.words;
+}
+
+TEST(LevelCompletePanel, ACategoryPrizeShowsTheCoinsItPays) {
+    LevelCompleteScene scene;
+    scene.Show(FirstCompletion(scene.Level(0, 0, 2), 12, 3, 25, 0));
+    EXPECT_EQ(scene.Text(scene.popup->categoryText), "animals complete: +25 coins");
+}
+
 // The real controller completes a level and opens the popup through the popup controller:
 // level 1 (arts) with the two extra words TSAR and RATS found.
 TEST(LevelCompletePanel, TheControllersRecordOfARealCompletion) {
@@ -116,7 +134,7 @@ TEST(LevelCompletePanel, TheControllersRecordOfARealCompletion) {
     auto& p = *scene.popup;
     EXPECT_EQ(scene.Text(p.levelText), "Level 1 Completed");
     EXPECT_EQ(scene.Text(p.meterText), "1 / 3");
-    EXPECT_EQ(scene.Text(p.extraWordsText), "+ 2 Bonus Words");
+    EXPECT_EQ(scene.Text(p.extraWordsText), "2 bonus words: +2");
     EXPECT_EQ(scene.Text(p.nextLevelButtonText), "Play Level 2");
     scene.Seconds(3);
     EXPECT_EQ(scene.Text(p.gamePointsText), "5");
