@@ -1,5 +1,5 @@
 // Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
-// and 32,000 levels written fresh for every run and then put out of the page cache, with
+// and 32,000 levels (and 204,800 for the game program) written fresh for every run and then put out of the page cache, with
 // the shipped fonts, sounds, music and word lists (posix_fadvise: the machine cannot drop
 // all its caches, but it can drop a file's), so every asset is read from the disk. Fonts, sounds,
 // music and the word lists are the shipped ones; the level files are the shipped levels again under
@@ -270,6 +270,12 @@ private:
     static inline int fromLauncher_ = -1;
 };
 
+// The game program the build made, or the one LEXORA_GAME names (another build's, to compare).
+std::string GameBinary() {
+    const char* other = std::getenv("LEXORA_GAME");
+    return other && *other ? other : LEXORA_GAME_BINARY;
+}
+
 // The game program from its start to the end of its first frame of a level, headless at
 // 540 x 960, as its own process: time and the peak resident memory the kernel reports for it.
 void BM_HeadlessGame(benchmark::State& state) {
@@ -281,7 +287,7 @@ void BM_HeadlessGame(benchmark::State& state) {
         state.PauseTiming();
         const std::string data = Lexora::Testing::MakeTempDir("bench-startup-data");
         assets.MakeCold();
-        const std::vector<std::string> args = {LEXORA_GAME_BINARY,
+        const std::vector<std::string> args = {GameBinary(),
                                                "--headless",
                                                "--assets",
                                                assets.root,
@@ -315,6 +321,7 @@ BENCHMARK(BM_HeadlessGame)
     ->Arg(320)
     ->Arg(3200)
     ->Arg(32000)
+    ->Arg(204800)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
