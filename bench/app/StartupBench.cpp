@@ -1,9 +1,10 @@
 // Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
-// and 32,000 levels (and 204,800 for the game program) written fresh for every run and then put out of the page cache, with
-// the shipped fonts, sounds, music and word lists (posix_fadvise: the machine cannot drop
-// all its caches, but it can drop a file's), so every asset is read from the disk. Fonts, sounds,
-// music and the word lists are the shipped ones; the level files are the shipped levels again under
-// new ids, in packs of ten categories of twenty levels.
+// and 32,000 levels (the game program also 204,800) written fresh for every run and then put
+// out of the page cache (posix_fadvise: the machine cannot drop all its caches, but it can
+// drop a file's), so every asset is read from the disk. Fonts, sounds, music and the word
+// lists are the shipped ones; the level files are the shipped levels again under new ids, in
+// packs of ten categories of twenty levels. LEXORA_GAME names another build's game program
+// for BM_HeadlessGame, to compare two builds on the same files.
 //
 // Counters: levels, the process's resident memory after the first frame and its peak during
 // the start-up (run one size per process, --benchmark_filter=/32000/, for a clean figure).
@@ -287,22 +288,10 @@ void BM_HeadlessGame(benchmark::State& state) {
         state.PauseTiming();
         const std::string data = Lexora::Testing::MakeTempDir("bench-startup-data");
         assets.MakeCold();
-        const std::vector<std::string> args = {GameBinary(),
-                                               "--headless",
-                                               "--assets",
-                                               assets.root,
-                                               "--data-dir",
-                                               data,
-                                               "--window",
-                                               "540x960",
-                                               "--screen",
-                                               "game",
-                                               "--frames",
-                                               "1",
-                                               "--ads",
-                                               "none",
-                                               "--consent",
-                                               "denied"};
+        const std::vector<std::string> args = {GameBinary(), "--headless", "--assets",  assets.root,
+                                               "--data-dir", data,         "--window",  "540x960",
+                                               "--screen",   "game",       "--frames",  "1",
+                                               "--ads",      "none",       "--consent", "denied"};
         state.ResumeTiming();
         const Launcher::Outcome outcome = Launcher::Run(args);
         state.PauseTiming();

@@ -1,12 +1,15 @@
 #include "content/CatalogueFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
 
+#include "content/CatalogueFileScanner.h"
 #include "content/LenientJson.h"
 #include "platform/JsonDocument.h"
 
@@ -18,9 +21,9 @@ using Json = nlohmann::json;
 
 struct SettingField {
     std::string_view key;
-    int GameSettings::* number = nullptr;
-    bool GameSettings::* flag = nullptr;
-    std::string GameSettings::* text = nullptr;
+    int GameSettings::*number = nullptr;
+    bool GameSettings::*flag = nullptr;
+    std::string GameSettings::*text = nullptr;
 };
 
 constexpr std::array kSettingFields = {
@@ -64,8 +67,8 @@ public:
         if (!parsed || syntaxError_)
             reason = "the text is not valid JSON";
         else if (tooDeep_)
-            reason = "the text nests deeper than " + std::to_string(Platform::kMaxJsonDepth) +
-                     " levels";
+            reason =
+                "the text nests deeper than " + std::to_string(Platform::kMaxJsonDepth) + " levels";
         else if (!rootIsObject_)
             reason = "the text is not a JSON object";
         if (reason.empty()) return std::move(catalogue_);
@@ -80,7 +83,7 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
     bool string(string_t& value) override {
         if (skipped_ == 0 && !frames_.empty() && frames_.back().role == Role::LevelFiles) {
-            auto& entry = Category().levelFiles.emplace_back();
+            auto& entry = entries_.emplace_back();
             entry.name = std::move(value);
             entry.loader = loader_;
             return true;
@@ -130,9 +133,9 @@ private:
     };
     struct Frame {
         Role role;
-        Key key = Key::Other;      // in an object: the last key's meaning
-        std::size_t setting = 0;   // ... and for a setting, its field
-        std::size_t channel = 0;   // in a colour: the next channel
+        Key key = Key::Other;     // in an object: the last key's meaning
+        std::size_t setting = 0;  // ... and for a setting, its field
+        std::size_t channel = 0;  // in a colour: the next channel
     };
 
     static void ReadKey(Frame& frame, std::string_view name) {
@@ -203,10 +206,12 @@ private:
 
     bool Close() {
         --open_;
-        if (skipped_ > 0)
+        if (skipped_ > 0) {
             --skipped_;
-        else
-            frames_.pop_back();
+            return true;
+        }
+        if (frames_.back().role == Role::LevelFiles) TakeEntries();
+        frames_.pop_back();
         return true;
     }
 
@@ -247,7 +252,7 @@ private:
                 return TakeCategoryMember(frame.key, value);
             case Role::LevelFiles:
                 // Anything but a path is a missing entry that keeps its place.
-                Category().levelFiles.emplace_back();
+                entries_.emplace_back();
                 return Role::Skipped;
             case Role::Skipped:
                 break;
@@ -301,7 +306,18 @@ private:
         }
     }
 
+    // A list's entries gather in one reused vector and go to their category in one
+    // allocation of their own size: the entries stay until the levels are made, and a
+    // large catalogue would otherwise keep the room every list grew by.
+    void TakeEntries() {
+        auto& files = Category().levelFiles;
+        files.reserve(entries_.size());
+        std::move(entries_.begin(), entries_.end(), std::back_inserter(files));
+        entries_.clear();
+    }
+
     std::shared_ptr<const LevelFileLoader> loader_;
+    std::vector<TextAsset> entries_;  // the entries of the list being read
     CatalogueFile catalogue_;
     std::vector<Frame> frames_;
     std::size_t skipped_ = 0;  // depth inside a container whose contents are skipped
@@ -316,7 +332,12 @@ private:
 
 std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
                                                const LevelFileLoader& loader, std::string* error) {
-    CatalogueReader reader(loader ? std::make_shared<const LevelFileLoader>(loader) : nullptr);
+    const auto shared = loader ? std::make_shared<const LevelFileLoader>(loader) : nullptr;
+    {
+        CatalogueReader reader(shared);
+        if (ScanPlainJson(text, reader)) return reader.Finish(true, error);
+    }
+    CatalogueReader reader(shared);
     const bool parsed = Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json,
                                         /*strict=*/true, /*ignore_comments=*/false);
     return reader.Finish(parsed, error);

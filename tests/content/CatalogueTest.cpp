@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -314,8 +315,8 @@ TEST(CatalogueFileReading, ReadsEachShapeOfValueAsADocumentWould) {
         {"color":"red","background":true}
       ]})";
     std::string error;
-    const auto catalogue =
-        ReadCatalogueFile(text, [](const std::string&) { return std::nullopt; }, &error);
+    const auto catalogue = ReadCatalogueFile(
+        text, [](const std::string&) { return std::nullopt; }, &error);
     ASSERT_TRUE(catalogue) << error;
     const auto& s = catalogue->settings;
     EXPECT_EQ(s.coinsToStart, 0) << "the last value, an array, reads as 0";
@@ -342,6 +343,29 @@ TEST(CatalogueFileReading, ReadsEachShapeOfValueAsADocumentWould) {
     EXPECT_EQ(packs[2].background, "true");
 }
 
+// Forms that only the full parser takes read the same as everywhere else.
+TEST(CatalogueFileReading, ReadsEscapesMarksAndFarNumbersLikeTheRest) {
+    const struct {
+        std::string text;
+        std::string wordFile;
+        int coinsToStart;
+    } cases[] = {
+        {R"({"wordFile":"caf\u00e9 \"x\"\n","coinsToStart":1})", "caf\xC3\xA9 \"x\"\n", 1},
+        {"\xEF\xBB\xBF{\"wordFile\":\"b\"}", "b", 500},
+        {R"({"wordFile":"\u00e9","coinsToStart":-99999999999999999999})", "\xC3\xA9", INT_MIN},
+        {R"({"wordFile":"x","coinsToStart":1e-400})", "x", 0},
+        {"{\"wordFile\":\"\xC3\xA9\xF0\x9F\x8C\xBC\",\"coinsToStart\":2E1}",
+         "\xC3\xA9\xF0\x9F\x8C\xBC", 20},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto catalogue = ReadCatalogueFile(c.text, {}, &error);
+        ASSERT_TRUE(catalogue) << c.text << ": " << error;
+        EXPECT_EQ(catalogue->settings.wordFile, c.wordFile) << c.text;
+        EXPECT_EQ(catalogue->settings.coinsToStart, c.coinsToStart) << c.text;
+    }
+}
+
 TEST(CatalogueFileReading, TellsWhyATextIsRefused) {
     const std::string deep = std::string(64, '[') + std::string(64, ']');
     const struct {
@@ -355,6 +379,10 @@ TEST(CatalogueFileReading, TellsWhyATextIsRefused) {
         {"{\"x\":" + deep + ",}", "the text is not valid JSON"},
         {"\"text\"", "the text is not a JSON object"},
         {"[{}]", "the text is not a JSON object"},
+        {"{\"x\":\"\xC0\xAF\"}", "the text is not valid JSON"},
+        {"{\"x\":\"\xED\xA0\x80\"}", "the text is not valid JSON"},
+        {"{\"x\":01}", "the text is not valid JSON"},
+        {"{\"x\":\"a\tb\"}", "the text is not valid JSON"},
     };
     for (const auto& c : cases) {
         std::string error;
