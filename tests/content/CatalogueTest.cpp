@@ -352,6 +352,9 @@ TEST(CatalogueFileReading, ReadsEscapesMarksAndFarNumbersLikeTheRest) {
     } cases[] = {
         {R"({"wordFile":"caf\u00e9 \"x\"\n","coinsToStart":1})", "caf\xC3\xA9 \"x\"\n", 1},
         {"\xEF\xBB\xBF{\"wordFile\":\"b\"}", "b", 500},
+        {R"({"wordFile":"levels/long/na\"me\\x.json"})", "levels/long/na\"me\\x.json", 500},
+        {"{\"wordFile\":\"levels/long/caf\xC3\xA9/name.json\"}",
+         "levels/long/caf\xC3\xA9/name.json", 500},
         {R"({"wordFile":"\u00e9","coinsToStart":-99999999999999999999})", "\xC3\xA9", INT_MIN},
         {R"({"wordFile":"x","coinsToStart":1e-400})", "x", 0},
         {"{\"wordFile\":\"\xC3\xA9\xF0\x9F\x8C\xBC\",\"coinsToStart\":2E1}",
@@ -383,6 +386,8 @@ TEST(CatalogueFileReading, TellsWhyATextIsRefused) {
         {"{\"x\":\"\xED\xA0\x80\"}", "the text is not valid JSON"},
         {"{\"x\":01}", "the text is not valid JSON"},
         {"{\"x\":\"a\tb\"}", "the text is not valid JSON"},
+        {"{\"x\":\"levels/long\x01name.json\"}", "the text is not valid JSON"},
+        {"{\"x\":\"levels/long\xFFname.json\"}", "the text is not valid JSON"},
     };
     for (const auto& c : cases) {
         std::string error;
