@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  nlohmann-json3-dev fonts-dejavu-core
+  nlohmann-json3-dev libutf8proc-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcurl4-openssl-dev libnotify-dev libglib2.0-dev dbus-daemon
   xvfb xdotool sox wamerican wamerican-large wbritish-large wordnet-base desktop-file-utils appstream dpkg-dev file openbox x11-utils

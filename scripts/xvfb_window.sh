@@ -100,7 +100,10 @@ expect_on_screen "the default window"
 [ $((X + WIDTH / 2 - screen_w / 2)) -le 2 ] && [ $((screen_w / 2 - X - WIDTH / 2)) -le 2 ] ||
     fail "the default window is not centred across ($X + $WIDTH / 2)"
 grep -q "(fitted to the screen)" "$log" || fail "no log line for the fitted window"
-xprop -id "$window" _NET_WM_ICON | head -n1 | grep -q "Icon (128 x 128)" || fail "the window has no icon"
+# The icon is set once the window is up; on a loaded machine that can be after the map.
+has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -n1 | grep -q "Icon (128 x 128)"; }
+for _ in $(seq 1 30); do has_icon && break; sleep 0.1; done
+has_icon || fail "the window has no icon"
 
 # --- The minimum size: the window manager refuses smaller.
 xdotool windowsize "$window" 200 300

@@ -92,8 +92,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--screen") {
             const std::string* v = value();
             if (!v) return parsed;
-            if (*v != "main" && *v != "pack" && *v != "level" && *v != "game") {
-                bad(*v, "main, pack, level or game");
+            if (*v != "main" && *v != "pack" && *v != "level" && *v != "game" && *v != "settings") {
+                bad(*v, "main, pack, level, game or settings");
                 return parsed;
             }
             o.screen = *v;
@@ -175,7 +175,8 @@ std::string AppUsage(const std::string& program) {
            "                      headless, the frames' size in pixels (default: 1080x1920)\n"
            "  --scene NAME        open Main_Grid (the game, default) or Showcase (the engine's "
            "showcase)\n"
-           "  --screen ID         open the game on main (default), pack, level or game\n"
+           "  --screen ID         open the game on main (default), pack, level, game or\n"
+           "                      settings\n"
            "  --popup ID          show a popup over the screen: level_complete, "
            "not_enough_coins,\n"
            "                      extra_words, daily_gift, reward_success, reward_fail or\n"

@@ -243,13 +243,30 @@ void DrawGrove(Canvas& c, Color p) {
     }
 }
 
+/// The picture in the style in use: dark surfaces lay a deep veil over the pattern, high
+/// contrast leaves only black behind the text.
+void DrawInStyle(Canvas& canvas, const std::function<void(Canvas&)>& draw) {
+    switch (Theme::ActiveStyle()) {
+        case ThemeStyle::HighContrast:
+            canvas.Gradient(Color::Black(), Color::Black());
+            return;
+        case ThemeStyle::Dark:
+            draw(canvas);
+            canvas.Gradient(Color::Hex(0x07080D, 0.7f), Color::Hex(0x07080D, 0.78f));
+            return;
+        case ThemeStyle::Light:
+            break;
+    }
+    draw(canvas);
+}
+
 const Sprite* Register(const std::string& name, std::function<void(Canvas&)> draw) {
     return Sprites::Register({name, [draw = std::move(draw)](std::vector<Mesh>& meshes, Rect rect,
                                                              Color tint, float pixel) {
                                   if (rect.width <= 0 || rect.height <= 0) return;
                                   ShapeMesh::UntexturedFront(meshes);
                                   Canvas canvas{meshes.front(), rect, tint, pixel};
-                                  draw(canvas);
+                                  DrawInStyle(canvas, draw);
                               }});
 }
 

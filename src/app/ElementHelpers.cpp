@@ -1,5 +1,7 @@
 #include "app/ElementHelpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/Element.h"
@@ -49,11 +51,35 @@ Platform::Image* Picture(Element& e, const Platform::Sprite* sprite, Color color
     return image;
 }
 
+namespace {
+float textScale = 1;
+}  // namespace
+
+void SetTextScale(float scale) {
+    textScale = scale > 0 ? scale : 1;
+}
+
+float TextScale() {
+    return textScale;
+}
+
+int TextSize(int designed) {
+    const int floor = std::max(designed, kMinFontSize);
+    return static_cast<int>(std::lround(static_cast<float>(floor) * textScale));
+}
+
+void ShrinkToFit(Platform::Text& text, int designedMin, int designedMax) {
+    // Larger text grows where it fits; where it does not, it may shrink back as far as the
+    // smallest size, never below it.
+    text.SetBestFit(true);
+    text.SetBestFitRange(std::max(designedMin, kMinFontSize), TextSize(designedMax));
+}
+
 Platform::Text* Label(Element& e, const std::string& text, int size, Color color,
                       Platform::TextAnchor alignment) {
     auto* t = e.AddComponent<Platform::Text>();
     t->SetText(text);
-    t->SetFontSize(size);
+    t->SetFontSize(TextSize(size));
     t->SetColor(color);
     t->SetAlignment(alignment);
     t->SetRaycastTarget(false);

@@ -35,7 +35,20 @@ Platform::Element* Stretched(Platform::Element& parent, const char* name, float 
 /// An image; it takes presses only when asked.
 Platform::Image* Picture(Platform::Element& e, const Platform::Sprite* sprite,
                          Platform::Color color, bool takesPresses = false);
-/// A text that takes no presses.
+/// The smallest font size of any text, in canvas units: 12 pixels on the smallest window
+/// (360 x 640, a third of the reference size).
+inline constexpr int kMinFontSize = 36;
+/// The player's "larger text" makes every text this much larger.
+inline constexpr float kLargeTextScale = 1.2f;
+/// Every text is made this much larger (the player's "larger text": 1 or more).
+void SetTextScale(float scale);
+float TextScale();
+/// A designed font size as it is drawn: raised to the smallest size, then scaled.
+int TextSize(int designed);
+/// Lets the text shrink to fit its box, from the designed size as TextSize draws it down to
+/// `designedMin` (never below the smallest size; larger text may shrink back to it).
+void ShrinkToFit(Platform::Text& text, int designedMin, int designedMax);
+/// A text that takes no presses, its size as TextSize gives it.
 Platform::Text* Label(Platform::Element& e, const std::string& text, int size,
                       Platform::Color color,
                       Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter);

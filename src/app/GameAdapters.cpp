@@ -1,12 +1,14 @@
 #include "app/GameAdapters.h"
 
 #include "app/GameScreen.h"
+#include "app/popups/PopupParts.h"
 #include "audio_fx/CoinsAnimator.h"
 #include "audio_fx/SoundManager.h"
 #include "platform/AlphaGroup.h"
 #include "platform/Animator.h"
 #include "platform/Element.h"
 #include "ui/menus/UIController.h"
+#include "ui/screens/ScreenController.h"
 
 namespace Lexora {
 
@@ -38,6 +40,13 @@ void InputFollowsOpacity::LateUpdate() {
     const bool shown = group->Alpha() > 0.5f;
     group->SetInteractable(shown);
     group->SetBlocksInput(shown);
+}
+
+void ThemeFromScreenBelow::OnEnable() {
+    const ScreenController* screens = ScreenController::Instance();
+    const bool overGame =
+        screens && screens->CurrentScreenId() == ScreenController::GameScreenId && gameTheme;
+    ApplyPopupTheme(*GetElement(), overGame ? gameTheme() : menuTheme);
 }
 
 void AlphaFollower::LateUpdate() {

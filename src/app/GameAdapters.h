@@ -4,8 +4,10 @@
 // flair text. Being components, they vanish with the scene, and the controller's references
 // to them read as empty from then on.
 
+#include <functional>
 #include <string>
 
+#include "app/Theme.h"
 #include "game/GameNeighbours.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -62,6 +64,17 @@ public:
 protected:
     void Start() override { LateUpdate(); }
     void LateUpdate() override;
+};
+
+/// A popup that opens over any screen takes the palette of the screen under it as it shows:
+/// the game screen's (its pack's) over the game, the menus' elsewhere.
+class ThemeFromScreenBelow : public Platform::Component {
+public:
+    std::function<Theme()> gameTheme;
+    Theme menuTheme;
+
+protected:
+    void OnEnable() override;
 };
 
 /// The flair text's animator.

@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "app/GameAdapters.h"
 #include "app/GameScreen.h"
 #include "app/GameTemplates.h"
+#include "app/ShapeLayout.h"
 #include "app/StartScreen.h"
 #include "app/Theme.h"
 #include "app/TopBarBuilder.h"
@@ -21,6 +24,7 @@
 #include "app/screens/LevelScreenBuilder.h"
 #include "app/screens/MainScreenBuilder.h"
 #include "app/screens/PackScreenBuilder.h"
+#include "app/screens/SettingsScreenBuilder.h"
 #include "audio_fx/MusicPlayer.h"
 #include "audio_fx/ParticlesDisplayer.h"
 #include "audio_fx/ParticlesPlayer.h"
@@ -34,6 +38,7 @@
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Preferences.h"
 #include "platform/RecyclingList.h"
 #include "platform/Text.h"
 #include "playfield/ExtraWords.h"
@@ -42,11 +47,16 @@
 #include "playfield/WordBoardGrid.h"
 #include "playfield/WordBoardList.h"
 #include "services/DesktopServices.h"
+#include "services/attribution/DesktopAttributionSdk.h"
+#include "services/attribution/IAttributionSdk.h"
+#include "services/attribution/TrackingConsent.h"
 #include "ui/CoinController.h"
+#include "ui/PackShade.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
 #include "ui/popups/DefinitionTaps.h"
 #include "ui/popups/ExtraWordsPopup.h"
+#include "ui/popups/Popup.h"
 #include "ui/popups/PopupController.h"
 #include "ui/screens/Screen.h"
 #include "ui/screens/ScreenController.h"
@@ -64,6 +74,15 @@ namespace {
 /// The menus' own palette: the night sky of the main screen.
 constexpr Color kMenuColor = Color::Hex(0x7B61FF);
 constexpr const char* kSaveFile = "save.json";
+
+/// A wide window lays its screens out on a page at most 1350 units tall (and 2100 wide),
+/// enlarged to fill the window: the portrait reference's 1920 units of height would leave
+/// every part and text far smaller than the window has room for.
+float LandscapeZoom(Platform::Vec2 safeSize) {
+    if (!ShapeLayout::IsLandscape(safeSize)) return 1;
+    constexpr float kPageHeight = 1350, kPageWidth = 2100, kMostZoom = 1.6f;
+    return std::clamp(std::min(safeSize.y / kPageHeight, safeSize.x / kPageWidth), 1.f, kMostZoom);
+}
 
 class Composer {
 public:
@@ -86,7 +105,7 @@ public:
         AddMainMenuParticles();
         Element* safe = Stretched(canvas_, Names::kSafeArea);
         safe->AddComponent<Corvantis::SafeAreaResizer>(
-            Corvantis::SafeAreaResizer::Options{.listenForChanges = true});
+            Corvantis::SafeAreaResizer::Options{.listenForChanges = true, .zoom = LandscapeZoom});
 
         Element* holder = Stretched(*safe, Names::kScreens);
         holder->SetActive(false);
@@ -95,6 +114,7 @@ public:
         pack_ = BuildPackScreen(*holder, menuTheme_, menus);
         level_ = BuildLevelScreen(*holder, menuTheme_, menus);
         game_ = BuildGameScreen(*holder, gameTheme_, options_.settings, menus.timings);
+        settings_ = BuildSettingsScreen(*holder, menuTheme_, menus, SettingsActionsFor());
         top_ = BuildTopBar(*safe, gameTheme_, options_.settings.layout, menus);
         for (auto* pill : top_.pills) game_.view->pills.emplace_back(pill);
 
@@ -113,6 +133,7 @@ public:
         auto* start = canvas_.CreateChild("StartScreen")->AddComponent<StartScreen>();
         start->screenId = options_.start.screen;
         start->popupId = options_.start.popup;
+        start->levelNumber = options_.start.level;
         return *game_.view;
     }
 
@@ -264,8 +285,17 @@ private:
         };
         ui->packListContainer = pack_.listContainer;
         ui->packList = pack_.cards;
-        ui->packItemHeight = [lists = settings.lists](const PackInfo& pack) {
-            return PackItemHeight(lists, pack.categoryInfos.size());
+        // The cards take two columns of categories in a wide window, one in a tall one.
+        Platform::Ref<ShapeLayout> shape(pack_.shape);
+        const auto columns = [shape] {
+            const ShapeLayout* s = shape.Get();
+            return PackColumnsFor(s && s->Landscape());
+        };
+        ui->packItemHeight = [lists = settings.lists, columns](const PackInfo& pack) {
+            return PackItemHeight(lists, pack.categoryInfos.size(), columns());
+        };
+        ui->fitPackItem = [lists = settings.lists, columns](Element& card) {
+            FitPackItem(card, lists, columns());
         };
         ui->levelListContainer = level_.listContainer;
         ui->coinsPerHintText = game_.prices[0];
@@ -281,6 +311,12 @@ private:
         ui->topBarLevelText = top_.levelText;
         ui->topBarAnimDuration = menus.timings.topBarFade;
         element->SetActive(true);
+        if (pack_.shape) {
+            Platform::Ref<UIController> lists(ui);
+            pack_.shape->OnShapeChanged().Add([lists](bool) {
+                if (UIController* u = lists.Get()) u->UpdateUI();
+            });
+        }
         sceneUI_->menus = ui;
         sceneUI_->game = game_.view;
         Platform::Ref<UIController> menusRef(ui);
@@ -288,6 +324,7 @@ private:
             if (menusRef) menusRef->OnMainScreenPlayClicked();
         });
         main_.dailyPuzzle->game = controller_;
+        FollowTheScreenBelow();
         popups_->statistics.popup.game = controller_;
         Platform::Ref<PopupController> popups(&popups_->controller);
         NeighbourRef<ISoundManager> sound(sounds_);
@@ -298,9 +335,27 @@ private:
         });
     }
 
+    /// Every popup takes the palette of the screen it shows over as it shows: the menus'
+    /// over the menus (statistics, daily gift, rewards), the pack's over the game.
+    void FollowTheScreenBelow() {
+        Platform::Ref<GameScreen> view(game_.view);
+        const Theme menuTheme = menuTheme_;
+        for (std::size_t i = 0; i < popups_->root.ChildCount(); ++i) {
+            Element* popup = popups_->root.GetChild(i);
+            if (!popup->GetComponent<Popup>()) continue;
+            auto* follow = popup->AddComponent<ThemeFromScreenBelow>();
+            follow->menuTheme = menuTheme;
+            follow->gameTheme = [view, menuTheme] {
+                const GameScreen* screen = view.Get();
+                return screen ? screen->CurrentTheme() : menuTheme;
+            };
+        }
+    }
+
     void StartScreens() {
         screens_->homeScreenId = ScreenController::MainScreenId;
-        screens_->screens = {main_.screen, pack_.screen, level_.screen, game_.screen};
+        screens_->screens = {main_.screen, pack_.screen, level_.screen, game_.screen,
+                             settings_.screen};
         screens_->popupCloser = &popups_->controller;
         // Escape first clears a selection in progress on the wheel, while the game is shown.
         Platform::Ref<LetterWheel> wheel(game_.wheel);
@@ -387,6 +442,11 @@ private:
         controls.popups = &popups_->controller;
         controls.menuTheme = menuTheme_;
         controls.developer = run.developer;
+        controls.currentLevel = [game] {
+            const GameController* g = game.Get();
+            const auto& level = g ? g->CurrentActiveLevel() : std::nullopt;
+            return level && level->levelData ? level->levelData->GameLevelNumber : 0;
+        };
         controls.goToNewLevelCheat = [game] {
             if (GameController* g = game.Get()) g->GoToNewLevelCheat();
         };
@@ -398,6 +458,29 @@ private:
         BuildSceneControls(controls);
 
         WireSceneServices(ServicesInput());
+    }
+
+    SettingsActions SettingsActionsFor() {
+        SettingsActions actions;
+        Platform::Engine* engine = canvas_.GetEngine();
+        if (!engine) return actions;
+        actions.sharingAllowed = [engine] { return TrackingConsent::Granted(engine->Prefs()); };
+        std::weak_ptr<DesktopAttributionSdk> sdk;
+        if (options_.run.services) sdk = options_.run.services->attribution;
+        actions.answerSharing = [engine, sdk](bool allowed) {
+            if (auto attribution = sdk.lock())
+                attribution->Answer(allowed);
+            else
+                TrackingConsent::Store(engine->Prefs(), allowed ? TrackingStatus::kAuthorized
+                                                                : TrackingStatus::kDenied);
+        };
+        actions.applyLook = [engine] { RestartGameScene(*engine, {kSettingsScreenId}); };
+        actions.resetProgress = [engine] {
+            GameSceneStart start;
+            start.freshStart = true;
+            RestartGameScene(*engine, start);
+        };
+        return actions;
     }
 
     SceneServicesInput ServicesInput() {
@@ -424,6 +507,7 @@ private:
     PackScreenParts pack_;
     LevelScreenParts level_;
     GameScreenParts game_;
+    SettingsScreenParts settings_;
     TopBarParts top_;
     std::optional<PopupLayer> popups_;
     CoinController* coins_ = nullptr;
@@ -434,20 +518,47 @@ private:
 }  // namespace
 
 GameScreen& BuildGameScene(Element& canvas, GameSceneOptions options) {
+    if (Platform::Engine* engine = canvas.GetEngine()) ApplyLookPreferences(*engine);
     return Composer(canvas, std::move(options)).Compose();
+}
+
+namespace {
+// One restart at a time; the scene's next build takes it.
+std::optional<GameSceneStart> pendingRestart;
+}  // namespace
+
+void RestartGameScene(Platform::Engine& engine, GameSceneStart start) {
+    if (!engine.HasScene(kGameScene)) {
+        engine.GetLog().Warning("[GameScene] The scene is not registered: it cannot be remade");
+        return;
+    }
+    pendingRestart = std::move(start);
+    engine.LoadScene(kGameScene);
+}
+
+void ApplyLookPreferences(Platform::Engine& engine) {
+    const Platform::Preferences& prefs = engine.Prefs();
+    Theme::SetActiveStyle(Theme::StyleFromPreference(prefs.GetInt(LookPreferences::kTheme)));
+    SetTextScale(prefs.GetInt(LookPreferences::kLargeText) != 0 ? kLargeTextScale : 1);
+    PackShade::SetRule([](Color pack) { return Theme::ForPack(pack).accent; });
 }
 
 void RegisterGameScene(Platform::Engine& engine, GameSceneStart start, GameSceneRun run) {
     std::function<void()> prepare;
     if (std::shared_ptr<GameScenePreload> preload = run.preload)
         prepare = [preload] { preload->Prepare(); };
-    engine.RegisterScene(kGameScene, {prepare, [start, run](Element& canvas) {
-                                          GameSceneOptions options;
-                                          options.start = start;
-                                          options.run = run;
-                                          if (run.preload) options.catalogue = run.preload->Take();
-                                          BuildGameScene(canvas, std::move(options));
-                                      }});
+    engine.RegisterScene(kGameScene,
+                         {prepare, [start, run](Element& canvas) {
+                              GameSceneOptions options;
+                              options.start =
+                                  std::exchange(pendingRestart, std::nullopt).value_or(start);
+                              options.run = run;
+                              if (run.preload) options.catalogue = run.preload->Take();
+                              if (options.start.freshStart)
+                                  if (Platform::Engine* owner = canvas.GetEngine())
+                                      owner->Data().Delete(kSaveFile);
+                              BuildGameScene(canvas, std::move(options));
+                          }});
 }
 
 }  // namespace Lexora

@@ -38,6 +38,10 @@ inline constexpr const char* kGameScene = "Main_Grid";
 struct GameSceneStart {
     std::string screen;
     std::string popup;
+    /// The level the game screen opens on (0: the first one not yet completed).
+    int level = 0;
+    /// Forget the saved progress before the scene is made (the player reset it).
+    bool freshStart = false;
 };
 
 /// What a run of the game hands its scene beyond the layout.
@@ -63,6 +67,11 @@ struct GameSceneOptions {
 
 /// Builds the scene under the canvas and wakes the controllers; returns the game screen.
 GameScreen& BuildGameScene(Platform::Element& canvas, GameSceneOptions options = {});
+/// Makes the scene again at the end of this frame, opening on `start`: a change of look (the
+/// style, the text size) re-makes every screen and popup in it. Needs the registered scene.
+void RestartGameScene(Platform::Engine& engine, GameSceneStart start);
+/// The style and the text size the preferences ask for, applied to everything built next.
+void ApplyLookPreferences(Platform::Engine& engine);
 /// Registers the scene "Main_Grid" (the shipped catalogue) with the engine; with a preload,
 /// its background preparation reads the catalogue.
 void RegisterGameScene(Platform::Engine& engine, GameSceneStart start = {}, GameSceneRun run = {});

@@ -109,6 +109,7 @@ void GameScreen::ApplyTheme(const Theme& newTheme) {
                 letter->SetTextColor(theme.wheelInk);
     }
     TintCells();
+    if (WordBoardList* l = list.Get()) l->SetRowBandColor(theme.listBand);
     if (Element* layer = popupLayer.Get()) ApplyPopupTheme(*layer, theme);
 }
 
@@ -125,7 +126,7 @@ void GameScreen::TintCells() {
             cell->normalTextColor = theme.hintInk;
             cell->foundTextColor = theme.foundInk;
             if (auto* tile = cell->letterBackground.Get())
-                tile->SetColor(theme.pack.WithAlpha(tile->GetColor().a));
+                tile->SetColor(theme.accent.WithAlpha(tile->GetColor().a));
             if (auto* shadow = cell->letterShadow.Get()) shadow->SetColor(theme.tileShadow);
             Recolour(root, TemplateNames::kSlot, theme.slot);
             Recolour(root, "slot_shadow", theme.slotShadow);

@@ -15,7 +15,7 @@ struct GameScreenLayout {
     // ---- top bar: level title on the left, sound switches and coins on the right ----
     float topBarHeight = 170;
     float sideMargin = 36;
-    float coinPillWidth = 250;
+    float coinPillWidth = 224;
     float coinPillHeight = 96;
     float coinIconSize = 72;
     float switchSize = 84;
@@ -47,10 +47,17 @@ struct GameScreenLayout {
     float hintBarY = 50;
     float hintBarHeight = 90;
 
+    // ---- a wide window: the board on the left, the play area on the right ----
+    /// The play area's width beside the board (its buttons reach 515 either side).
+    float landscapePlayAreaWidth = 1080;
+    /// The board keeps this much free above the screen's bottom edge.
+    float landscapeBoardBottom = 50;
+
     // ---- board cells ----
     /// Edge of the cell template: grid cells are scaled from it to the grid's cell size.
     float gridCellTemplateSize = 100;
-    /// List cells keep their template size; the list is scaled down when it would not fit.
+    /// List cells keep their template size; the list is scaled to the board's room (down to
+    /// fit, up to the list settings' maxScale).
     float listCellSize = 96;
     float cellCornerRadius = 16;
 };

@@ -38,7 +38,7 @@ Element* BuildLetterTile(Element& parent, const GameScreenLayout& layout, const 
     root->SetSizeDelta({layout.letterSize, layout.letterSize});
     auto* letter = root->AddComponent<LetterUI>();
     letter->selectedIndicator =
-        Picture(*Layer(*root, "indicator"), Sprites::Get("disc"), theme.pack);
+        Picture(*Layer(*root, "indicator"), Sprites::Get("disc"), theme.accent);
     letter->selectedIndicator->SetEnabled(false);
     auto* label = Layer(*root, "label")->AddComponent<Text>();
     label->SetFontSize(layout.letterFontSize);
@@ -65,9 +65,9 @@ Element* BuildBoardCell(Element& parent, float size, const GameScreenLayout& lay
         Picture(*Layer(*root, "tile_shadow", Vec2{14, 14} * unit, Vec2{0, -7} * unit),
                 Sprites::SoftShadow(radius + 7 * unit, 14 * unit), theme.tileShadow);
     // White to a soft grey: tinted with the pack colour it reads as a lit tile.
-    cell->letterBackground =
-        Picture(*Layer(*root, "tile"),
-                Sprites::RoundedGradient(radius, Color::White(), Color::Hex(0xC9C9C9)), theme.pack);
+    cell->letterBackground = Picture(
+        *Layer(*root, "tile"),
+        Sprites::RoundedGradient(radius, Color::White(), Color::Hex(0xD6D6D6)), theme.accent);
 
     auto* letter = Layer(*root, "letter")->AddComponent<Text>();
     letter->SetFontSize(static_cast<int>(std::lround(66 * unit)));

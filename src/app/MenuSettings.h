@@ -35,6 +35,18 @@ struct MainScreenLayout {
     float packsButtonY = 1610;
     Platform::Vec2 packsButtonSize{520, 120};
     float pointsY = 1760;
+
+    // ---- a wide window: the title and its wheel on the left, the ways on into the game on
+    // the right; x from the screen's centre, y down from its top ----
+    float landscapeLeftX = -560;
+    float landscapeRightX = 560;
+    float landscapeTitleY = 330;
+    float landscapeTaglineY = 480;
+    float landscapeWheelY = 820;
+    float landscapeDailyY = 300;
+    float landscapePlayY = 620;
+    float landscapePacksY = 830;
+    float landscapePointsY = 990;
 };
 
 struct ListLayout {
@@ -53,10 +65,14 @@ struct ListLayout {
     float categoryWidth = 900;
     float categoryHeight = 136;
     float categorySpacing = 18;
+    /// A wide window lays a card's categories in two columns this far apart.
+    float categoryColumnGap = 40;
     float statusIconSize = 84;
 
     // ---- level tiles ----
     int levelColumns = 3;
+    /// A wider list takes more columns, as many as fit, up to this.
+    int mostLevelColumns = 8;
     Platform::Vec2 levelTileSize{300, 340};
     Platform::Vec2 levelTileSpacing{30, 34};
     float previewDiscSize = 214;
@@ -68,7 +84,7 @@ struct ListLayout {
     float previewY = -24;
     std::vector<LevelPreviewSetting> previewSettings = {{3, 52, 52, -24}, {4, 62, 48, -24},
                                                         {5, 70, 44, -24}, {6, 74, 40, -24},
-                                                        {7, 78, 36, -24}, {8, 80, 32, -24}};
+                                                        {7, 78, 36, -24}, {8, 82, 36, -24}};
 };
 
 /// The top bar's navigation; its height, margins, coins and switches are the game screen's
@@ -76,9 +92,14 @@ struct ListLayout {
 struct TopBarLayout {
     float navButtonSize = 92;
     float navGap = 18;
-    float textX = 250;
-    /// Between the texts' right end and the sound switch.
-    float textGap = 20;
+    float textX = 244;
+    /// Between the switches and the settings button.
+    float switchGap = 12;
+    /// Between the texts' right end and the settings button.
+    float textGap = 10;
+    /// The sound and music switches stay in the bar only while the titles keep this much
+    /// room beside them (a wide window); otherwise they are on the settings screen alone.
+    float leastTitleWidth = 480;
     int packFontSize = 46;
     int categoryFontSize = 34;
     int levelFontSize = 58;

@@ -25,6 +25,8 @@ inline constexpr const char* kPlayButton = "PlayButton";
 inline constexpr const char* kPacksButton = "PacksButton";
 inline constexpr const char* kStatisticsButton = "StatisticsButton";
 inline constexpr const char* kGamePoints = "GamePoints";
+/// Opens the settings (on the main screen and in the top bar).
+inline constexpr const char* kSettingsButton = "SettingsButton";
 
 // ---- pack and level lists ----
 inline constexpr const char* kPackList = "PackList";

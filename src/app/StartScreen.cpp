@@ -4,6 +4,7 @@
 
 #include "app/GameScreen.h"
 #include "app/popups/PopupIds.h"
+#include "app/screens/SettingsScreenBuilder.h"
 #include "audio_fx/MainMenuParticles.h"
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
@@ -50,7 +51,8 @@ LevelCompleteRecord CompletionOf(GameController& game, const ActiveLevel& level)
 
 bool StartScreen::IsKnownScreen(const std::string& id) {
     return id == ScreenController::MainScreenId || id == ScreenController::PackScreenId ||
-           id == ScreenController::LevelScreenId || id == ScreenController::GameScreenId;
+           id == ScreenController::LevelScreenId || id == ScreenController::GameScreenId ||
+           id == kSettingsScreenId;
 }
 
 void StartScreen::Start() {
@@ -71,9 +73,11 @@ void StartScreen::Start() {
 
 void StartScreen::OpenScreen(const std::string& id, GameController& game) {
     ScreenController* screens = ScreenController::Instance();
-    const int level = GameScreen::FirstUnlockedLevel(game);
-    if (id == ScreenController::PackScreenId) {
-        screens->Show(ScreenController::PackScreenId);
+    const int first = GameScreen::FirstUnlockedLevel(game);
+    // A level asked for is opened only when the player has reached it.
+    const int level = levelNumber > 0 && levelNumber <= first ? levelNumber : first;
+    if (id == ScreenController::PackScreenId || id == kSettingsScreenId) {
+        screens->Show(id);
     } else if (id == ScreenController::LevelScreenId && level > 0) {
         PackInfo* pack = nullptr;
         int categoryIndex = 0;
@@ -87,7 +91,12 @@ void StartScreen::OpenScreen(const std::string& id, GameController& game) {
         UIController* ui = UIController::Instance();
         if (pack && ui) ui->OnCategorySelected(pack, categoryIndex);
     } else if (id == ScreenController::GameScreenId && level > 0) {
-        game.StartLevel(level);
+        // The level the player was on before the screens were made anew is resumed, not
+        // started: it does not count towards the next advert.
+        if (levelNumber > 0 && levelNumber == level)
+            game.ResumeLevel(level);
+        else
+            game.StartLevel(level);
         screens->Show(ScreenController::GameScreenId);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Opens the screen and the popup the command line asks for (--screen, --popup) on the
 // scene's first frame, as a player would reach them: "pack" from the main screen, "level"
-// with the category of the next level to play, "game" with that level started. The popups
+// with the category of the next level to play, "game" with that level (or the one asked
+// for) started, "settings" from the main screen. The popups
 // the game screen opens ("level_complete", "not_enough_coins", "extra_words") come over the
 // game screen unless another screen is asked for. "level_complete" shows the completion of
 // the level being played as the game would hand it over (its points, its category prize when
@@ -19,8 +20,10 @@ class PopupController;
 
 class StartScreen : public Platform::Component {
 public:
-    /// "main" (or empty), "pack", "level" or "game".
+    /// "main" (or empty), "pack", "level", "game" or "settings".
     std::string screenId;
+    /// The level "game" opens on (0: the first one not yet completed).
+    int levelNumber = 0;
     /// A popup id, or empty.
     std::string popupId;
 

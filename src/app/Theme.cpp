@@ -32,42 +32,33 @@ Color Darker(Color c, float t) {
     return Mix(c, Color::Black().WithAlpha(c.a), t);
 }
 
-}  // namespace Palette
-
-Theme Theme::ForPack(Color pack) {
-    using namespace Palette;
-    const Color p = pack.WithAlpha(1);
-    // A night-blue base keeps every pack colour deep and calm behind the bright tiles.
-    const Color night = Color::Hex(0x141833);
-    Theme t;
-    t.pack = pack;
-    t.backgroundTop = Mix(p, night, 0.42f);
-    t.backgroundBottom = Mix(p, night, 0.8f);
-    t.backgroundGlow = Lighter(p, 0.35f).WithAlpha(0.30f);
-    t.slot = Mix(Color::White(), p, 0.10f).WithAlpha(0.94f);
-    t.slotShadow = Mix(p, night, 0.85f).WithAlpha(0.45f);
-    t.tileShadow = Mix(p, night, 0.7f).WithAlpha(0.55f);
-    t.hintInk = Mix(p, night, 0.62f);
-    t.foundInk = Color::White();
-    t.wheelDisc = Mix(Color::White(), p, 0.07f).WithAlpha(0.96f);
-    t.wheelInk = Mix(p, night, 0.7f);
-    t.wheelRim = Lighter(p, 0.25f).WithAlpha(0.9f);
-    t.buttonTop = Lighter(p, 0.22f);
-    t.buttonBottom = Darker(p, 0.12f);
-    t.buttonIcon = Color::White();
-    t.buttonShadow = Mix(p, night, 0.9f).WithAlpha(0.5f);
-    t.pill = Mix(p, night, 0.9f).WithAlpha(0.55f);
-    t.pillText = Color::White();
-    t.coinGold = Color::Hex(0xFFC83D);
-    t.dimmer = Mix(p, night, 0.92f).WithAlpha(0.72f);
-    t.cardTop = Color::White();
-    t.cardBottom = Mix(Color::White(), p, 0.12f);
-    t.cardInk = Mix(p, night, 0.7f);
-    t.cardSubtleInk = Mix(p, night, 0.45f).WithAlpha(0.85f);
-    t.title = Color::White();
-    t.subtitle = Color::White().WithAlpha(0.72f);
-    return t;
+float Luminance(Color c) {
+    const auto linear = [](float v) {
+        v = Platform::Clamp01(v);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
 }
+
+float Contrast(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color DeepenFor(Color c, Color ink, float ratio) {
+    Color deep = c;
+    for (int step = 0; step < 40 && Contrast(deep, ink) < ratio; ++step) deep = Darker(deep, 0.06f);
+    return deep;
+}
+
+Color LightenFor(Color c, Color ground, float ratio) {
+    Color light = c;
+    for (int step = 0; step < 40 && Contrast(light, ground) < ratio; ++step)
+        light = Lighter(light, 0.06f);
+    return light;
+}
+
+}  // namespace Palette
 
 namespace {
 
@@ -237,6 +228,18 @@ void DrawBackArrow(Pen& pen) {
     pen.Polygon({{0.08f, 0.5f}, {0.46f, 0.16f}, {0.46f, 0.84f}});
 }
 
+void DrawGear(Pen& pen) {
+    pen.Ring(0.5f, 0.5f, 0.33f, 0.15f);
+    for (int i = 0; i < 8; ++i) {
+        const float a = kPi * static_cast<float>(i) / 4;
+        const float c = std::cos(a), s = std::sin(a), w = 0.075f;
+        const auto at = [&](float r, float side) {
+            return Vec2{0.5f + c * r - s * side, 0.5f + s * r + c * side};
+        };
+        pen.Polygon({at(0.28f, -w), at(0.46f, -w * 0.8f), at(0.46f, w * 0.8f), at(0.28f, w)});
+    }
+}
+
 void DrawHouse(Pen& pen) {
     pen.Polygon({{0.06f, 0.52f}, {0.5f, 0.92f}, {0.94f, 0.52f}});
     pen.Polygon({{0.2f, 0.08f}, {0.8f, 0.08f}, {0.8f, 0.54f}, {0.2f, 0.54f}});
@@ -254,6 +257,9 @@ const Sprite* BackArrow() {
 }
 const Sprite* House() {
     return Make("lexora.house", DrawHouse);
+}
+const Sprite* Gear() {
+    return Make("lexora.gear", DrawGear);
 }
 
 const Sprite* Bulb() {
@@ -277,6 +283,24 @@ const Sprite* Note(bool on) {
 }
 const Sprite* Cross() {
     return Make("lexora.cross", DrawCross);
+}
+const Sprite* Frame(float radius, float thickness) {
+    const std::string name =
+        "lexora.frame." + std::to_string(int(radius)) + "." + std::to_string(int(thickness));
+    if (const Sprite* existing = Sprites::Get(name)) return existing;
+    return Sprites::Register(
+        {name, [radius, thickness](std::vector<Mesh>& meshes, Rect rect, Color tint, float pixel) {
+             if (rect.width <= 2 * thickness || rect.height <= 2 * thickness) return;
+             const Rect inner{rect.x + thickness, rect.y + thickness, rect.width - 2 * thickness,
+                              rect.height - 2 * thickness};
+             // Both outlines with the same corners' point count, so the band joins them.
+             constexpr int kCorner = 12;
+             ShapeMesh::FillBand(Untextured(meshes),
+                                 ShapeMesh::RoundedRectOutline(rect, radius, pixel, kCorner),
+                                 ShapeMesh::RoundedRectOutline(
+                                     inner, std::max(0.f, radius - thickness), pixel, kCorner),
+                                 ShapeMesh::Paint::Solid(tint), ShapeMesh::kFringePixels * pixel);
+         }});
 }
 const Sprite* GradientDisc(Color top, Color bottom) {
     // A rounded rectangle's radius is clamped to half its shorter side: on a square element

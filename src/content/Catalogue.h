@@ -33,6 +33,9 @@ struct CategoryInfo {
     std::vector<TextAsset> levelFiles;
     /// The category's levels in play order: one per entry of levelFiles, same order.
     std::vector<LevelData> LevelDatas;
+    /// The letter rules of the levels' language, as the catalogue file names it; null for
+    /// the rules CreateCategoryLevelDatas is given.
+    const LetterRules* letterRules = nullptr;
 
     /// The number of levels, whether or not the entries have become levels yet.
     int LevelCount() const { return static_cast<int>(LevelDatas.size() + levelFiles.size()); }
@@ -51,8 +54,10 @@ struct PackInfo {
 /// game, its pack and its category; run again, it only numbers. A missing entry is logged
 /// ("Null level file in category: " and the category's name; for an entry with a loader,
 /// when its file is first needed and cannot be read) and still becomes a level, so later
-/// levels keep their numbers; that level cannot be played.
+/// levels keep their numbers; that level cannot be played. The levels follow their
+/// category's letter rules, else the ones given.
 void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
-                              const std::function<void(const std::string&)>& logError);
+                              const std::function<void(const std::string&)>& logError,
+                              const LetterRules& rules = LetterRules::English());
 
 }  // namespace Lexora

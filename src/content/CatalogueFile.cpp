@@ -42,6 +42,7 @@ constexpr std::array kSettingFields = {
     SettingField{"debugDisableLocking", nullptr, &GameSettings::debugDisableLocking},
     SettingField{"dailyPuzzleCoins", &GameSettings::dailyPuzzleCoins},
     SettingField{"dailyPuzzleWordFile", nullptr, nullptr, &GameSettings::dailyPuzzleWordFile},
+    SettingField{"language", nullptr, nullptr, &GameSettings::language},
 };
 
 void ApplySetting(const SettingField& field, const Json& value, GameSettings& settings) {
@@ -71,7 +72,10 @@ public:
                 "the text nests deeper than " + std::to_string(Platform::kMaxJsonDepth) + " levels";
         else if (!rootIsObject_)
             reason = "the text is not a JSON object";
-        if (reason.empty()) return std::move(catalogue_);
+        if (reason.empty()) {
+            GiveLetterRules();
+            return std::move(catalogue_);
+        }
         if (error) *error = std::move(reason);
         return std::nullopt;
     }
@@ -167,6 +171,15 @@ private:
             default:
                 return Key::Other;
         }
+    }
+
+    // Every category takes the rules of the catalogue's language, which may come after the
+    // packs. A language without rules reads as English; the game says so when it starts.
+    void GiveLetterRules() {
+        const LetterRules* rules = LetterRules::ForLanguage(catalogue_.settings.language);
+        if (!rules) rules = &LetterRules::English();
+        for (auto& pack : catalogue_.packInfos)
+            for (auto& category : pack.categoryInfos) category.letterRules = rules;
     }
 
     PackInfo& Pack() { return catalogue_.packInfos.back(); }

@@ -35,6 +35,9 @@ struct GameSettings {
     int dailyPuzzleCoins = 50;
     /// The common-word list the daily puzzle is made from, relative to the assets folder.
     std::string dailyPuzzleWordFile = "words/common_words.txt";
+    /// The code of the language the levels and word lists are in: it picks the letter rules
+    /// (LetterRules::ForLanguage) the wheel, the board and the matching follow.
+    std::string language = std::string(LetterRules::kDefaultLanguage);
 };
 
 struct CatalogueFile {
@@ -43,9 +46,10 @@ struct CatalogueFile {
 };
 
 /// Parses the catalogue text. None (with the reason in error) when the text is not a JSON
-/// object. No level file is read: each path entry keeps the loader, which reads it when its
-/// level is first needed; an entry that is not a path stays in the list without text (a
-/// missing entry), as does every entry when there is no loader.
+/// object. Every category takes the letter rules of the catalogue's language. No level file is
+/// read: each path entry keeps the loader, which reads it when its level is first needed; an entry
+/// that is not a path stays in the list without text (a missing entry), as does every entry when
+/// there is no loader.
 std::optional<CatalogueFile> ReadCatalogueFile(const std::string& text,
                                                const LevelFileLoader& loader,
                                                std::string* error = nullptr);

@@ -1,5 +1,7 @@
 #include "content/Definitions.h"
 
+#include <algorithm>
+
 #include "content/Utf8.h"
 
 namespace Lexora {
@@ -18,10 +20,22 @@ PartOfSpeech PartOf(char letter) {
             return PartOfSpeech::Adjective;
         case 'r':
             return PartOfSpeech::Adverb;
+        case 'p':
+            return PartOfSpeech::Pronoun;
+        case 'd':
+            return PartOfSpeech::Determiner;
+        case 'e':
+            return PartOfSpeech::Preposition;
+        case 'c':
+            return PartOfSpeech::Conjunction;
+        case 'i':
+            return PartOfSpeech::Interjection;
         default:
             return PartOfSpeech::Noun;
     }
 }
+
+constexpr unsigned kAllParts = (1u << kPartOfSpeechCount) - 1;
 
 /// The field up to the next tab, moving `rest` past it. Lines were checked at load, so
 /// fields are where the format puts them.
@@ -50,6 +64,16 @@ std::string_view PartOfSpeechName(PartOfSpeech part) {
             return "adjective";
         case PartOfSpeech::Adverb:
             return "adverb";
+        case PartOfSpeech::Pronoun:
+            return "pronoun";
+        case PartOfSpeech::Determiner:
+            return "determiner";
+        case PartOfSpeech::Preposition:
+            return "preposition";
+        case PartOfSpeech::Conjunction:
+            return "conjunction";
+        case PartOfSpeech::Interjection:
+            return "interjection";
     }
     return "noun";
 }
@@ -93,18 +117,19 @@ std::optional<std::size_t> Definitions::FindWord(std::string_view key) const {
     return FindKey(wordBuckets, key, [this](std::size_t i) { return WordLine(i); });
 }
 
-Definition Definitions::Build(std::size_t lemma, unsigned partMask) const {
+void Definitions::Append(std::size_t lemma, unsigned partMask, std::size_t room,
+                         Definition& definition) const {
     struct Group {
         PartOfSpeech part;
         std::size_t count;
         std::array<std::string_view, Definition::kMaxSenses> senses;
     };
-    std::array<Group, 4> groups{};
+    // A line names each part once.
+    std::array<Group, kPartOfSpeechCount> groups{};
     std::size_t groupCount = 0;
 
-    Definition definition;
     std::string_view rest = LemmaLine(lemma);
-    definition.baseForm = NextField(rest);
+    NextField(rest);
     while (!rest.empty()) {
         const std::string_view header = NextField(rest);
         const PartOfSpeech part = PartOf(header[0]);
@@ -121,20 +146,22 @@ Definition Definitions::Build(std::size_t lemma, unsigned partMask) const {
 
     // The first sense of every part before the second of any, so a word used as a noun and
     // a verb shows both.
-    std::array<std::size_t, 4> taken{};
+    std::array<std::size_t, kPartOfSpeechCount> taken{};
     std::size_t total = 0;
     for (std::size_t round = 0; round < Definition::kMaxSenses; ++round)
-        for (std::size_t g = 0; g < groupCount && total < Definition::kMaxSenses; ++g)
+        for (std::size_t g = 0; g < groupCount && total < room; ++g)
             if (round < groups[g].count) {
                 ++taken[g];
                 ++total;
             }
     for (std::size_t g = 0; g < groupCount; ++g) {
-        definition.parts[definition.partCount++] = groups[g].part;
+        const PartOfSpeech part = groups[g].part;
+        const auto partsEnd = definition.parts.begin() + definition.partCount;
+        if (std::find(definition.parts.begin(), partsEnd, part) == partsEnd)
+            definition.parts[definition.partCount++] = part;
         for (std::size_t i = 0; i < taken[g]; ++i)
-            definition.senses[definition.senseCount++] = {groups[g].part, groups[g].senses[i]};
+            definition.senses[definition.senseCount++] = {part, groups[g].senses[i]};
     }
-    return definition;
 }
 
 std::optional<Definition> Definitions::Lookup(std::string_view word) const {
@@ -157,12 +184,22 @@ std::optional<Definition> Definitions::Lookup(std::string_view word) const {
 }
 
 std::optional<Definition> Definitions::LookUpKey(std::string_view key) const {
-    if (const auto inflected = FindWord(key)) {
-        const std::uint32_t target = wordTargets[*inflected];
-        return Build(target & ((1u << kPartShift) - 1), target >> kPartShift);
+    const auto own = FindLemma(key);
+    const auto inflected = FindWord(key);
+    if (!own && !inflected) return std::nullopt;
+    Definition definition;
+    if (own) {
+        definition.baseForm = KeyOf(LemmaLine(*own));
+        // Leave a place for the other base form.
+        Append(*own, kAllParts, Definition::kMaxSenses - (inflected ? 1 : 0), definition);
     }
-    if (const auto lemma = FindLemma(key)) return Build(*lemma, 0xf);
-    return std::nullopt;
+    if (inflected) {
+        const std::size_t target = wordTargets[*inflected];
+        (own ? definition.alsoFormOf : definition.baseForm) = KeyOf(LemmaLine(target));
+        Append(target, wordParts[*inflected], Definition::kMaxSenses - definition.senseCount,
+               definition);
+    }
+    return definition;
 }
 
 }  // namespace Lexora

@@ -12,10 +12,14 @@
 //   lemmas N             then N lines: BASE \t P<k> \t SENSE... [\t P<k> \t SENSE...]
 //   words M              then M lines: WORD \t BASE \t PARTS
 //
-// P is a part of speech (n, v, a, r), the most used first; k (1 to 3) senses follow it, each
-// a gloss or "@i", the i-th shared gloss. A "words" line sends a word to another base form
-// and names the parts of speech the word reaches from it ("running" only the verb "run");
-// a word without one is its own base form with all its parts.
+// P is a part of speech, in the order shown: WordNet's n, v, a, r (noun, verb, adjective,
+// adverb) or, for the curated senses of function words, p, d, e, c, i (pronoun, determiner,
+// preposition, conjunction, interjection); k (1 to 3) senses follow it, each a gloss or
+// "@i", the i-th shared gloss. A "words" line sends a word to another base form and names
+// the parts of speech the word reaches from it ("running" only the verb "run"); a word
+// without one is its own base form with all its parts. A word with both lines is a base
+// form of its own and a form of another ("saw" the tool, and a form of "see"): its own
+// senses come first and the other base form's take the rest of the places, at least one.
 //
 // Loading keeps the file in one buffer and indexes its lines with one array of offsets, so
 // a file of 90,000 words costs a handful of allocations; a lookup allocates nothing. Every
@@ -34,9 +38,20 @@
 
 namespace Lexora {
 
-enum class PartOfSpeech : std::uint8_t { Noun, Verb, Adjective, Adverb };
+enum class PartOfSpeech : std::uint8_t {
+    Noun,
+    Verb,
+    Adjective,
+    Adverb,
+    Pronoun,
+    Determiner,
+    Preposition,
+    Conjunction,
+    Interjection,
+};
+inline constexpr std::size_t kPartOfSpeechCount = 9;
 
-/// "noun", "verb", "adjective", "adverb".
+/// "noun", "verb", "adjective", "adverb", "pronoun" and so on.
 std::string_view PartOfSpeechName(PartOfSpeech part);
 
 struct DefinitionSense {
@@ -51,12 +66,16 @@ struct Definition {
 
     /// The WordNet base form the word was found under, lower case ("heart" for "HEARTS").
     std::string_view baseForm;
-    /// The word's parts of speech, the most used first. A part may have no sense below when
-    /// the others filled the three places.
-    std::array<PartOfSpeech, 4> parts{};
+    /// For a word that is a base form of its own and a form of another, the other ("see"
+    /// for "saw", whose baseForm is "saw"); empty otherwise.
+    std::string_view alsoFormOf;
+    /// The word's parts of speech, each once, in the order of the senses. A part may have
+    /// no sense below when the others filled the three places.
+    std::array<PartOfSpeech, kPartOfSpeechCount> parts{};
     std::size_t partCount = 0;
-    /// Up to three senses: the first sense of each part, then the second of each and so on,
-    /// listed part by part in the order of `parts`.
+    /// Up to three senses, in the order to show them: from each base form (the word's own
+    /// first), the first sense of each part, then the second of each and so on, listed
+    /// part by part.
     std::array<DefinitionSense, kMaxSenses> senses{};
     std::size_t senseCount = 0;
 };
@@ -103,8 +122,10 @@ private:
     /// Index of the lemma or word line whose key is `key`; none when absent.
     std::optional<std::size_t> FindLemma(std::string_view key) const;
     std::optional<std::size_t> FindWord(std::string_view key) const;
-    /// The definition from lemma line `lemma`, limited to the parts in `partMask`.
-    Definition Build(std::size_t lemma, unsigned partMask) const;
+    /// Adds to `definition` up to `room` senses of lemma line `lemma`, of the parts in
+    /// `partMask`.
+    void Append(std::size_t lemma, unsigned partMask, std::size_t room,
+                Definition& definition) const;
 
     std::string text;
     /// Start offsets of the lines of each section, each section followed by the offset just
@@ -116,9 +137,9 @@ private:
     /// [buckets[b], buckets[b + 1]), which spares a lookup the first steps of its search.
     using Buckets = std::array<std::uint32_t, 257>;
     Buckets lemmaBuckets{}, wordBuckets{};
-    /// Per "words" line: the lemma line of its base, and its parts mask in the top bits.
+    /// Per "words" line: the lemma line of its base, and the mask of its parts.
     std::vector<std::uint32_t> wordTargets;
-    static constexpr unsigned kPartShift = 28;
+    std::vector<std::uint16_t> wordParts;
 };
 
 }  // namespace Lexora

@@ -28,6 +28,16 @@ unsigned PartBit(char letter) {
             return 1u << static_cast<unsigned>(PartOfSpeech::Adjective);
         case 'r':
             return 1u << static_cast<unsigned>(PartOfSpeech::Adverb);
+        case 'p':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Pronoun);
+        case 'd':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Determiner);
+        case 'e':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Preposition);
+        case 'c':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Conjunction);
+        case 'i':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Interjection);
         default:
             return 0;
     }
@@ -146,6 +156,7 @@ public:
         out.wordFirst = out.lineStarts.size();
         out.wordCount = count;
         out.wordTargets.reserve(count);
+        out.wordParts.reserve(count);
         previousKey = {};
         buckets = &out.wordBuckets;
         for (std::size_t i = 0; i < count; ++i)
@@ -238,7 +249,8 @@ private:
             const unsigned bit = group.size() == 2 ? PartBit(group[0]) : 0;
             if (!bit || group[1] < '1' || group[1] > '3')
                 return Fail("\"" + std::string(group) +
-                            "\" is not a part of speech (n, v, a, r) with a sense count of 1 to 3");
+                            "\" is not a part of speech (n, v, a, r, p, d, e, c, i) with a sense "
+                            "count of 1 to 3");
             if (parts & bit) return Fail("the part of speech " + std::string(group) + " repeats");
             parts |= bit;
             for (int sense = 0; sense < group[1] - '0'; ++sense) {
@@ -246,7 +258,7 @@ private:
                 if (!Sense(fields.Next())) return false;
             }
         }
-        lemmaParts.push_back(static_cast<std::uint8_t>(parts));
+        lemmaParts.push_back(static_cast<std::uint16_t>(parts));
         return true;
     }
 
@@ -289,8 +301,8 @@ private:
         if (parts & ~unsigned{lemmaParts[*lemma]})
             return Fail("the word names a part of speech its base form lacks");
         previousTarget = *lemma;
-        out.wordTargets.push_back(static_cast<std::uint32_t>(*lemma) |
-                                  (parts << Definitions::kPartShift));
+        out.wordTargets.push_back(static_cast<std::uint32_t>(*lemma));
+        out.wordParts.push_back(static_cast<std::uint16_t>(parts));
         return true;
     }
 
@@ -302,7 +314,7 @@ private:
     std::size_t lineNumber = 0;
     std::string_view previousKey;
     std::size_t previousTarget = 0;
-    std::vector<std::uint8_t> lemmaParts;
+    std::vector<std::uint16_t> lemmaParts;
     Definitions::Buckets* buckets = nullptr;
 };
 

@@ -15,12 +15,6 @@ namespace {
 
 namespace J = LenientJson;
 
-// Combining marks (U+0300..U+036F, the ones Latin, Greek and Cyrillic text uses): a letter
-// written as a base letter and a mark would split into two wheel letters and two cells.
-bool IsCombiningMark(char32_t c) {
-    return c >= 0x300 && c <= 0x36F;
-}
-
 std::string CodePointName(char32_t c) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
@@ -34,9 +28,9 @@ std::map<char32_t, int> LetterCounts(const std::u32string& letters) {
     return counts;
 }
 
-WordData ReadWord(const nlohmann::json& node, LevelData::Type type) {
+WordData ReadWord(const nlohmann::json& node, LevelData::Type type, const LetterRules& rules) {
     WordData word;
-    word.SetWord(J::Text(node, "word"));
+    word.SetWord(J::Text(node, "word"), rules);
     word.AwardCoins = J::Bool(node, "awardCoins");
     if (type != LevelData::Grid) return word;
     word.IsVerticalOnBoard = J::Bool(node, "vertical");
@@ -68,14 +62,16 @@ struct LevelData::Parsed {
 
 struct LevelData::Body {
     std::string text;
+    const LetterRules* rules = &LetterRules::English();
     bool missing = false;
     // Set before the text is parsed, so a failing parse is not retried.
     std::optional<Parsed> parsed;
 };
 
-LevelData::LevelData(std::string text, std::string name)
+LevelData::LevelData(std::string text, std::string name, const LetterRules& rules)
     : sourceName(std::move(name)), body(std::make_unique<Body>()) {
     body->text = std::move(text);
+    body->rules = &rules;
 }
 
 LevelData::LevelData(std::string name, std::shared_ptr<const LevelTextSource> from)
@@ -107,6 +103,7 @@ const LevelData::Body& LevelData::Read() const {
     // the missing report) that looks into the level again finds it read.
     const auto from = std::exchange(source, nullptr);
     body = std::make_unique<Body>();
+    if (from && from->rules) body->rules = from->rules;
     auto text = from && from->read ? from->read(sourceName) : std::nullopt;
     if (text) {
         body->text = std::move(*text);
@@ -152,6 +149,9 @@ const std::string& LevelData::Letters() const {
 const std::u32string& LevelData::WheelLetters() const {
     return Fields().wheelLetters;
 }
+const LetterRules& LevelData::Rules() const {
+    return *Read().rules;
+}
 const std::vector<WordData>& LevelData::Words() const {
     return Fields().words;
 }
@@ -188,8 +188,9 @@ void LevelData::ParseLevelFile() const {
     f.id = J::Text(root, "id");
     f.levelType = static_cast<Type>(J::Int(root, "type"));
     f.letters = J::Text(root, "letters");
-    f.wheelLetters = Utf8::Decode(f.letters);
-    for (const auto& node : J::Array(root, "words")) f.words.push_back(ReadWord(node, f.levelType));
+    f.wheelLetters = read.rules->Letters(f.letters);
+    for (const auto& node : J::Array(root, "words"))
+        f.words.push_back(ReadWord(node, f.levelType, *read.rules));
     std::stable_sort(f.words.begin(), f.words.end(), WordOrder);
     if (f.levelType != Grid) return;
     f.boardRows = J::Int(root, "rowCount");
@@ -197,8 +198,15 @@ void LevelData::ParseLevelFile() const {
 }
 
 const WordData* LevelData::GetLevelWordData(const std::string& text) const {
-    for (const auto& word : Words())
-        if (Utf8::EqualsIgnoringCase(word.Word, text)) return &word;
+    const std::u32string spelled = Rules().Letters(text);
+    for (const auto& word : Words()) {
+        const auto& letters = word.Letters();
+        if (letters.size() == spelled.size() &&
+            std::equal(letters.begin(), letters.end(), spelled.begin(), [](char32_t a, char32_t b) {
+                return Utf8::FoldCase(a) == Utf8::FoldCase(b);
+            }))
+            return &word;
+    }
     return nullptr;
 }
 
@@ -227,15 +235,19 @@ std::string LevelData::PlayabilityProblem() const {
         return "unknown level type " + std::to_string(static_cast<int>(f.levelType));
     if (f.words.empty()) return "the level has no words";
     for (char32_t c : f.wheelLetters)
-        if (IsCombiningMark(c))
+        if (Utf8::IsCombiningMark(c))
             return "the letters " + f.letters + " hold a combining mark (" + CodePointName(c) +
-                   "): write each accented letter as one character";
+                   ") that makes no letter with the one before it";
     const auto available = LetterCounts(f.wheelLetters);
     for (std::size_t i = 0; i < f.words.size(); ++i) {
         const auto& word = f.words[i];
         if (word.Word.empty()) return "a word is empty";
         for (std::size_t j = 0; j < i; ++j)
-            if (f.words[j].Word == word.Word) return "the word " + word.Word + " is listed twice";
+            if (f.words[j].Letters() == word.Letters())
+                return f.words[j].Word == word.Word
+                           ? "the word " + word.Word + " is listed twice"
+                           : "the words " + f.words[j].Word + " and " + word.Word +
+                                 " are spelled with the same letters";
         for (const auto& [letter, needed] : LetterCounts(word.Letters())) {
             const auto it = available.find(letter);
             if (it == available.end() || it->second < needed)

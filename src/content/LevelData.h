@@ -23,6 +23,8 @@ class LevelData;
 struct LevelTextSource {
     std::function<std::optional<std::string>(const std::string& sourceName)> read;
     std::function<void(const LevelData& level)> missing;
+    /// The letter rules of the catalogue's language; null for English.
+    const LetterRules* rules = nullptr;
 };
 
 class LevelData {
@@ -30,8 +32,10 @@ public:
     /// Stored as its number in level files.
     enum Type : int { Grid = 0, List = 1 };
 
-    /// Keeps the text (and the asset name used in log lines); parses nothing.
-    explicit LevelData(std::string levelFileContents, std::string sourceName = {});
+    /// Keeps the text (and the asset name used in log lines); parses nothing. The words
+    /// become letters by the rules of the level's language.
+    explicit LevelData(std::string levelFileContents, std::string sourceName = {},
+                       const LetterRules& rules = LetterRules::English());
     /// Reads nothing yet: the file named by the source name is read from the source when the
     /// level is first looked into (a parsed field, its text, whether it is missing).
     LevelData(std::string sourceName, std::shared_ptr<const LevelTextSource> source);
@@ -58,9 +62,11 @@ public:
     Type LevelType() const;
     /// The wheel letters as the file spells them (UTF-8).
     const std::string& Letters() const;
-    /// The wheel letters, one code point each: what the wheel lays out and words are
-    /// spelled from.
+    /// The wheel letters, one code point each, by the letter rules: what the wheel lays out
+    /// and words are spelled from.
     const std::u32string& WheelLetters() const;
+    /// The letter rules of the level's language (reads the file when it is still to be read).
+    const LetterRules& Rules() const;
     /// Sorted: fewer letters first, then alphabetically (case-sensitive, locale collation).
     const std::vector<WordData>& Words() const;
     int BoardRows() const;
@@ -80,13 +86,14 @@ public:
     const std::string& ParseError() const;
 
     /// Why the level cannot be played, or "" when it can: a file that is missing or not a
-    /// level, an unknown type, no words, letters holding a combining mark, an empty or
-    /// repeated word, a word that cannot be spelled from the letters, a grid word outside the
-    /// grid, or crossing words that need different letters in one cell. Parses on first use.
+    /// level, an unknown type, no words, letters holding a combining mark that composes with
+    /// no letter, an empty word or two words of the same letters, a word that cannot be spelled
+    /// from the letters, a grid word outside the grid, or crossing words that need different
+    /// letters in one cell. Parses on first use.
     std::string PlayabilityProblem() const;
 
-    /// The first word (in Words order) equal to the text ignoring case (Utf8::FoldCase, so
-    /// also beyond ASCII); null if none.
+    /// The first word (in Words order) the text spells by the letter rules, ignoring case
+    /// (TAMBIEN spells TAMBIÉN in Spanish, STRASSE spells STRAßE in German); null if none.
     const WordData* GetLevelWordData(const std::string& text) const;
     /// The first word with the given orientation whose span covers the cell; null if none.
     const WordData* GetLevelWordData(bool isVertical, int row, int col) const;

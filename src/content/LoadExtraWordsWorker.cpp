@@ -27,12 +27,12 @@ void LoadExtraWordsWorker::DoWork() {
                                 ? contents.find('\n', next + kSliceBytes)
                                 : std::string_view::npos;
     if (cut == std::string_view::npos) {
-        AddWordFileLines(contents.substr(next), *allWords);
+        AddWordFileLines(contents.substr(next), *allWords, *rules);
         next = contents.size();
         Stop();
         return;
     }
-    AddWordFileLines(contents.substr(next, cut - next), *allWords);
+    AddWordFileLines(contents.substr(next, cut - next), *allWords, *rules);
     next = cut + 1;
 }
 

@@ -16,6 +16,8 @@ class LoadExtraWordsWorker : public Worker {
 public:
     /// The whole word list; set on the main thread before the thread starts.
     std::string wordFileContents;
+    /// The letter rules of the list's language; set with the contents.
+    const LetterRules* rules = &LetterRules::English();
 
     /// The finished set. Call only after Stopped() reads true; leaves the worker empty.
     std::unique_ptr<WordSet> TakeWords() { return std::move(allWords); }

@@ -1,13 +1,15 @@
 #pragma once
 // One word of a level, as read from its level file. A letter is a Unicode code point: the
-// word's text is UTF-8 as the file spells it, and its letters are that text decoded, so
-// "CAFÉ" has four letters (and four cells on a grid) in five bytes.
+// word's text is UTF-8 as the file spells it, and its letters are what the level's letter
+// rules make of that text, so "CAFÉ" has four letters (and four cells on a grid) in five
+// bytes, and a German "STRAßE" has the seven of STRASSE.
 
 #include <climits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "content/LetterRules.h"
 #include "content/Utf8.h"
 
 namespace Lexora {
@@ -26,8 +28,8 @@ constexpr int SaturatingAdd(int a, int b) {
 }
 
 struct WordData {
-    /// The word as the file spells it (UTF-8). Set it with SetWord, which keeps the letters
-    /// in step.
+    /// The word as the file spells it (UTF-8, composed): what the definition shows. Set it
+    /// with SetWord, which keeps the letters in step.
     std::string Word;
     bool AwardCoins = false;
     bool IsVerticalOnBoard = false;
@@ -38,11 +40,11 @@ struct WordData {
     /// Grid levels only: letter positions whose cells carry a coin. Absent for list levels.
     std::optional<std::vector<int>> CoinIndices;
 
-    void SetWord(std::string text) {
-        Word = std::move(text);
-        letters = Utf8::Decode(Word);
+    void SetWord(std::string text, const LetterRules& rules = LetterRules::English()) {
+        Word = Utf8::Compose(std::move(text));
+        letters = rules.Letters(Word);
     }
-    /// The word's letters, in order.
+    /// The word's letters, in order: what its cells show and the wheel spells.
     const std::u32string& Letters() const { return letters; }
     /// Letter i (0 <= i < Length()).
     char32_t Letter(int i) const { return letters[static_cast<std::size_t>(i)]; }

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <functional>
 
-#include "content/Utf8.h"
-
 namespace Lexora {
 namespace {
 
@@ -43,9 +41,10 @@ std::string_view Trimmed(std::string_view line, const ByteTables& bytes) {
     return line.substr(first, last - first);
 }
 
-/// Appends the cleaned line: trimmed, carriage returns inside it removed, in the folded
-/// lower case of a dictionary key.
-void AppendCleaned(std::string_view line, std::string& out, const ByteTables& bytes) {
+/// Appends the cleaned line: trimmed, carriage returns inside it removed, as its match key.
+/// An ASCII line's key is its lower case in every language.
+void AppendCleaned(std::string_view line, std::string& out, const ByteTables& bytes,
+                   const LetterRules& rules) {
     const std::string_view word = Trimmed(line, bytes);
     const std::size_t start = out.size();
     out.resize(start + word.size());
@@ -58,7 +57,7 @@ void AppendCleaned(std::string_view line, std::string& out, const ByteTables& by
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
     if (!ascii) {
-        const std::string folded = Utf8::FoldCase(std::string_view(out).substr(start));
+        const std::string folded = rules.MatchKey(std::string_view(out).substr(start));
         out.replace(start, std::string::npos, folded);
     }
 }
@@ -143,17 +142,17 @@ bool WordSet::operator==(const WordSet& other) const {
     return true;
 }
 
-std::string ToLowerWord(std::string_view text) {
-    return Utf8::FoldCase(text);
+std::string ToLowerWord(std::string_view text, const LetterRules& rules) {
+    return rules.MatchKey(text);
 }
 
-std::string CleanWordLine(std::string_view line) {
+std::string CleanWordLine(std::string_view line, const LetterRules& rules) {
     std::string word;
-    AppendCleaned(line, word, ByteTables());
+    AppendCleaned(line, word, ByteTables(), rules);
     return word;
 }
 
-void AddWordFileLines(std::string_view contents, WordSet& words) {
+void AddWordFileLines(std::string_view contents, WordSet& words, const LetterRules& rules) {
     words.Reserve(LineCount(contents), contents.size());
     // Words are cleaned and hashed a batch at a time, and their table slots fetched ahead:
     // the table is larger than the caches, and waiting for each slot in turn costs more
@@ -178,7 +177,7 @@ void AddWordFileLines(std::string_view contents, WordSet& words) {
         const std::size_t length =
             end == std::string_view::npos ? std::string_view::npos : end - start;
         const std::size_t offset = words.text_.size();
-        AppendCleaned(contents.substr(start, length), words.text_, bytes);
+        AppendCleaned(contents.substr(start, length), words.text_, bytes, rules);
         const std::size_t written = words.text_.size() - offset;
         if (written == 0) {
             // A blank line (the list's last line feed makes one) is no word.

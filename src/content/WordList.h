@@ -1,7 +1,8 @@
 #pragma once
 // The extra-words list: UTF-8 plain text, one word per line (line feeds). Each line loses its
-// carriage returns, is trimmed of surrounding white space and lower-cased (folded, see
-// Utf8.h); every line that is left with a letter goes into the set, duplicates collapsing.
+// carriage returns, is trimmed of surrounding white space and becomes its match key by the
+// language's letter rules (lower-cased, and for Spanish "también" the key of TAMBIEN); every
+// line that is left with a letter goes into the set, duplicates collapsing.
 // Blank and white-space-only lines are skipped, as is a byte-order mark before the first.
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "content/LetterRules.h"
 
 namespace Lexora {
 
@@ -31,7 +34,8 @@ public:
     bool operator==(const WordSet& other) const;
 
 private:
-    friend void AddWordFileLines(std::string_view contents, WordSet& words);
+    friend void AddWordFileLines(std::string_view contents, WordSet& words,
+                                 const LetterRules& rules);
 
     struct Slot {
         std::uint32_t offset = kEmpty;
@@ -55,12 +59,14 @@ private:
 };
 
 /// One line of the list, cleaned as above.
-std::string CleanWordLine(std::string_view line);
+std::string CleanWordLine(std::string_view line, const LetterRules& rules = LetterRules::English());
 
 /// Adds every line of the list to the set.
-void AddWordFileLines(std::string_view contents, WordSet& words);
+void AddWordFileLines(std::string_view contents, WordSet& words,
+                      const LetterRules& rules = LetterRules::English());
 
-/// The text in folded lower case: the form the set keeps and a selection is looked up in.
-std::string ToLowerWord(std::string_view text);
+/// The text's match key (LetterRules::MatchKey): the form the set keeps and a selection is
+/// looked up in.
+std::string ToLowerWord(std::string_view text, const LetterRules& rules = LetterRules::English());
 
 }  // namespace Lexora

@@ -18,6 +18,12 @@ void GameController::Configure(CatalogueFile catalogue) {
 
 void GameController::OnAwake() {
     if (!configured) ReadCatalogueFromAssets();
+    rules = LetterRules::ForLanguage(settings.language);
+    if (!rules) {
+        LogError("[GameController] The catalogue's language \"" + settings.language +
+                 "\" has no letter rules; its letters are read as English ones");
+        rules = &LetterRules::English();
+    }
     if (auto* engine = Eng()) engine->Time().SetTargetFrameRate(settings.targetFrameRate);
     if (auto* saves = Quillfeather::SaveManager::Instance()) {
         saves->Register(this);
@@ -101,6 +107,7 @@ void GameController::LoadWordFile() {
     }
     auto job = std::make_unique<LoadExtraWordsWorker>();
     job->wordFileContents = std::move(*text);
+    job->rules = rules;
     loadExtraWordsWorker = std::make_unique<WorkerThread>(std::move(job));
 }
 
@@ -122,13 +129,19 @@ void GameController::TakeOverExtraWords() {
 }
 
 void GameController::CreateCategoryLevelDatas() {
-    Lexora::CreateCategoryLevelDatas(packInfos,
-                                     [this](const std::string& line) { LogError(line); });
+    Lexora::CreateCategoryLevelDatas(
+        packInfos, [this](const std::string& line) { LogError(line); }, *rules);
 }
 
 void GameController::StartLevel(int gameLevelNumber) {
     const auto place = Lexora::FindLevelByNumber(packInfos, gameLevelNumber);
     if (place.level) StartLevel(*place.pack, *place.category, *place.level);
+}
+
+void GameController::ResumeLevel(int gameLevelNumber) {
+    resuming_ = true;
+    StartLevel(gameLevelNumber);
+    resuming_ = false;
 }
 
 bool GameController::PlayLevel(int gameLevelNumber) {
@@ -175,12 +188,15 @@ void GameController::StartLevel(PackInfo& pack, CategoryInfo& category, const Le
 
 void GameController::ShowStartedLevel(const ActiveLevel& active) {
     const LevelData& level = *active.levelData;
-    if (numLevelsTillAdShows <= 0) {
-        numLevelsTillAdShows =
-            gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
-        if (auto* ads = Need(neighbours.adController, "AdController")) ads->ShowInterstitialAd();
+    if (!resuming_) {
+        if (numLevelsTillAdShows <= 0) {
+            numLevelsTillAdShows =
+                gamePoints < 1000 ? settings.numLevelsTillAd : settings.numLevelsTillAdHigher;
+            if (auto* ads = Need(neighbours.adController, "AdController"))
+                ads->ShowInterstitialAd();
+        }
+        --numLevelsTillAdShows;
     }
-    --numLevelsTillAdShows;
 
     currentActiveLevel = active;
     statistics.SetPlaying(true);

@@ -44,6 +44,9 @@ public:
     void Configure(CatalogueFile catalogue);
     GameNeighbours& Neighbours() { return neighbours; }
     const GameSettings& Settings() const { return settings; }
+    /// The letter rules of the catalogue's language (GameSettings::language); English when
+    /// the language has none.
+    const LetterRules& Rules() const { return *rules; }
 
     // ---- read-only properties ----
     std::vector<PackInfo>& PackInfos() { return packInfos; }
@@ -76,6 +79,9 @@ public:
     void CreateCategoryLevelDatas();
     /// Starts the level with that game level number; nothing past the last level.
     void StartLevel(int gameLevelNumber);
+    /// Shows the level again after the screens were made anew (a change of look): as
+    /// StartLevel, but not counted as a start towards the next interstitial advert.
+    void ResumeLevel(int gameLevelNumber);
     /// Starts the category's level at the index; nothing for an index past its levels.
     void StartLevel(PackInfo& pack, CategoryInfo& category, int levelIndex);
     /// Starts the level. A level that cannot be played (missing file, broken content) is
@@ -211,6 +217,8 @@ private:
     /// The part of a level start shared by catalogue levels and the daily puzzle: the
     /// advert countdown, the boards, the wheel and the menus.
     void ShowStartedLevel(const ActiveLevel& active);
+    /// Set while ResumeLevel starts its level.
+    bool resuming_ = false;
     void CompleteDailyPuzzle(const ActiveLevel& level);
     /// Starts reading the common-word list on a worker; without the file nothing starts
     /// (the daily puzzle's start reports it).
@@ -246,6 +254,7 @@ private:
 
     GameNeighbours neighbours;
     GameSettings settings;
+    const LetterRules* rules = &LetterRules::English();
     bool configured = false;
     std::vector<PackInfo> packInfos;
 

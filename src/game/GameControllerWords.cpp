@@ -16,7 +16,8 @@ void GameController::OnWordSelected(const std::string& text) {
     const WordData* word = level.levelData->GetLevelWordData(text);
     auto* banner = Need(neighbours.selectedLetters, "SelectedLetters");
 
-    if (record.IsFound(text)) {
+    // A level word counts once however it was spelled (STRASSE finds STRAßE).
+    if (record.IsFound(word ? word->Word : text)) {
         if (banner) banner->SetAlreadyFound();
         if (!word) {
             if (auto* counter = Need(neighbours.extraWords, "ExtraWords")) counter->Shake();
@@ -36,7 +37,7 @@ void GameController::OnWordSelected(const std::string& text) {
             flair->Play("Flair-Idle");
         return;
     }
-    if (allWords && allWords->Contains(ToLowerWord(text))) {
+    if (allWords && allWords->Contains(ToLowerWord(text, *rules))) {
         FoundExtraWord(level, text);
         PlaySound("extraFound");
         auto* counter = Need(neighbours.extraWords, "ExtraWords");

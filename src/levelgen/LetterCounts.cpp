@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/Utf8.h"
+
 namespace Lexora::LevelGen {
 
 bool IsWordLetter(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
-    if (c >= 0xC0 && c <= 0x17F) return c != 0xD7 && c != 0xF7;  // without × and ÷
-    if (c == 0x386 || (c >= 0x388 && c <= 0x3CE)) return c != 0x38B && c != 0x38D && c != 0x3A2;
-    return c >= 0x400 && c <= 0x45F;
+    return c >= 0xC0 && c < Alphabet::kTableSize && Utf8::IsLetter(c);
 }
 
 bool Alphabet::AddLettersOf(const std::u32string& word) {

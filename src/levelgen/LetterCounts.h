@@ -12,9 +12,9 @@
 
 namespace Lexora::LevelGen {
 
-/// Whether a code point can be a letter of a generated level: the letters of ASCII, Latin-1,
-/// Latin Extended-A, basic Greek and basic Cyrillic (the alphabets whose case the game maps).
-/// Digits, punctuation, combining marks and symbols are not.
+/// Whether a code point can be a letter of a generated level: a Unicode letter of the Latin,
+/// Greek and basic Cyrillic blocks (below U+0460). Digits, punctuation, combining marks and
+/// symbols are not.
 bool IsWordLetter(char32_t c);
 
 /// The letters of a word list, each with a small index in the order they were first seen.
@@ -29,10 +29,10 @@ public:
     bool AddLettersOf(const std::u32string& word);
     int Size() const { return size; }
 
-private:
     // Every word letter lies below this code point.
     static constexpr char32_t kTableSize = 0x460;
 
+private:
     std::array<int8_t, kTableSize> indices = MakeEmpty();
     int size = 0;
 

@@ -1,9 +1,11 @@
 #include "levelgen/LevelGenerator.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "content/Utf8.h"
+#include "levelgen/LevelRules.h"
 #include "levelgen/SplitMix64.h"
 
 namespace Lexora::LevelGen {
@@ -14,9 +16,11 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-// Shuffles letters (code points), not bytes, so a letter beyond ASCII stays whole.
-std::string ShuffledLetters(const std::string& seedWord, SplitMix64& random) {
-    const std::u32string seed = Utf8::Decode(seedWord);
+// Shuffles the seed's wheel letters (code points, by the letter rules), not bytes, so a
+// letter beyond ASCII stays whole.
+std::string ShuffledLetters(const std::string& seedWord, const LetterRules& rules,
+                            SplitMix64& random) {
+    const std::u32string seed = rules.Letters(seedWord);
     std::u32string letters = seed;
     random.Shuffle(letters);
     // Leaving the wheel in the seed's order would hand the player the longest word; a
@@ -25,8 +29,8 @@ std::string ShuffledLetters(const std::string& seedWord, SplitMix64& random) {
     return Utf8::Encode(letters);
 }
 
-int LetterCount(const std::string& word) {
-    return static_cast<int>(Utf8::Length(word));
+int LetterCount(const std::string& word, const LetterRules& rules) {
+    return static_cast<int>(rules.Letters(word).size());
 }
 
 }  // namespace
@@ -40,14 +44,23 @@ LevelGenerator::LevelGenerator(const WordList& list, GeneratorOptions opts)
 }
 
 std::vector<std::string> LevelGenerator::Candidates(std::string_view seedWord) const {
-    std::string seed = Utf8::ToUpper(seedWord);
-    auto letters = LetterCounts::OfKnown(Utf8::Decode(seed), words.Letters());
+    std::string seed = Utf8::ToUpper(Utf8::Compose(seedWord));
+    auto letters = LetterCounts::OfKnown(words.Rules().Letters(seed), words.Letters());
     if (!letters || seed.empty()) return {};
     std::vector<int> ranks = words.SpellableFrom(*letters, options.minWordLength);
     std::vector<std::string> result{seed};
+    const LetterRules& rules = words.Rules();
+    // Words the wheel spells alike (ESTA and ESTÁ in Spanish) would fill the same cells:
+    // only the first, the seed or the more familiar, is offered. Where the rules keep the
+    // spelling, only the seed itself can repeat.
+    std::set<std::u32string> spelled;
+    if (!rules.KeepsSpelling()) spelled.insert(rules.Letters(seed));
     for (int rank : ranks) {
         if (options.maxRank > 0 && rank >= options.maxRank) break;  // ranks come in order
-        if (words.Word(rank) != seed) result.push_back(words.Word(rank));
+        const std::string& word = words.Word(rank);
+        const bool fresh =
+            rules.KeepsSpelling() ? word != seed : spelled.insert(rules.Letters(word)).second;
+        if (fresh) result.push_back(word);
     }
     return result;
 }
@@ -66,10 +79,18 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
     GeneratedLevel level;
     level.id = id;
     level.kind = kind;
-    level.letters = ShuffledLetters(seedUpper, random);
+    const LetterRules& rules = words.Rules();
+    level.letters = ShuffledLetters(seedUpper, rules, random);
+    const auto tooFew = [&] {
+        SetError(error, "seed word \"" + seedUpper +
+                            "\" makes a level of one word; a level needs at least " +
+                            std::to_string(kMinLevelWords));
+        return std::nullopt;
+    };
 
     if (kind == LevelKind::List) {
         int count = std::min<int>(options.maxWords, static_cast<int>(candidates.size()));
+        if (count < kMinLevelWords) return tooFew();
         for (int i = 0; i < count; ++i) level.words.push_back({candidates[i]});
         PlaceListCoins(level, random);
         return level;
@@ -77,7 +98,12 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
 
     size_t offered = static_cast<size_t>(options.maxWords + options.spareCandidates);
     if (candidates.size() > offered) candidates.resize(offered);
-    auto layout = builder.Build(candidates, options.maxWords);
+    // The grid is laid out in the words' wheel letters (STRAßE takes the seven cells of
+    // STRASSE); the level keeps their real spelling.
+    std::vector<std::string> spelled;
+    spelled.reserve(candidates.size());
+    for (const std::string& candidate : candidates) spelled.push_back(rules.LetterText(candidate));
+    auto layout = builder.Build(spelled, options.maxWords);
     if (!layout) {
         SetError(error, "seed word \"" + seedUpper + "\" does not fit a " +
                             std::to_string(options.crossword.maxRows) + " x " +
@@ -88,34 +114,36 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(std::string_view seedWord
     level.cols = layout->cols;
     level.crossings = layout->crossings;
     level.letterCells = layout->letterCells;
+    if (layout->placements.size() < static_cast<std::size_t>(kMinLevelWords)) return tooFew();
     for (const WordPlacement& placement : layout->placements) {
         level.words.push_back(
             {candidates[placement.word], false, placement.vertical, placement.row, placement.col});
     }
     // Longest first, then by preference: the order players read the file in.
     std::stable_sort(level.words.begin(), level.words.end(),
-                     [](const GeneratedWord& a, const GeneratedWord& b) {
-                         return LetterCount(a.word) > LetterCount(b.word);
+                     [&rules](const GeneratedWord& a, const GeneratedWord& b) {
+                         return LetterCount(a.word, rules) > LetterCount(b.word, rules);
                      });
-    PlaceGridCoins(level, random);
+    PlaceGridCoins(level, rules, random);
     return level;
 }
 
 // About one coin per three words, on cells only one word runs through, so a coin belongs to
 // exactly one word's coinIndices.
-void LevelGenerator::PlaceGridCoins(GeneratedLevel& level, SplitMix64& random) {
+void LevelGenerator::PlaceGridCoins(GeneratedLevel& level, const LetterRules& rules,
+                                    SplitMix64& random) {
     auto cellOf = [&level](const GeneratedWord& word, int i) {
         return (word.row + (word.vertical ? i : 0)) * level.cols + word.col +
                (word.vertical ? 0 : i);
     };
     std::vector<uint8_t> wordsThroughCell(static_cast<size_t>(level.rows * level.cols), 0);
     for (const GeneratedWord& word : level.words) {
-        for (int i = 0; i < LetterCount(word.word); ++i) ++wordsThroughCell[cellOf(word, i)];
+        for (int i = 0; i < LetterCount(word.word, rules); ++i) ++wordsThroughCell[cellOf(word, i)];
     }
     std::vector<std::pair<int, int>> singleCells;  // (word, letter)
     for (int w = 0; w < static_cast<int>(level.words.size()); ++w) {
         const GeneratedWord& word = level.words[w];
-        for (int i = 0; i < LetterCount(word.word); ++i) {
+        for (int i = 0; i < LetterCount(word.word, rules); ++i) {
             if (wordsThroughCell[cellOf(word, i)] == 1) singleCells.emplace_back(w, i);
         }
     }

@@ -48,7 +48,7 @@ public:
     std::vector<std::string> Candidates(std::string_view seedWord) const;
 
 private:
-    static void PlaceGridCoins(GeneratedLevel& level, SplitMix64& random);
+    static void PlaceGridCoins(GeneratedLevel& level, const LetterRules& rules, SplitMix64& random);
     static void PlaceListCoins(GeneratedLevel& level, SplitMix64& random);
 
     const WordList& words;

@@ -6,8 +6,6 @@
 #include <set>
 #include <utility>
 
-#include "content/Utf8.h"
-
 namespace Lexora::LevelGen {
 
 namespace {
@@ -114,7 +112,7 @@ void CheckWords(const LevelData& level, std::vector<std::string>& errors) {
             errors.push_back("empty word");
             continue;
         }
-        std::string folded = Utf8::FoldCase(word.Word);
+        std::string folded = level.Rules().MatchKey(word.Word);
         if (!seen.insert(folded).second && reported.insert(folded).second) {
             errors.push_back("duplicate word " + Quoted(word.Word));
         }
@@ -213,7 +211,12 @@ std::vector<std::string> CheckLevel(const LevelData& level) {
     const bool knownType = type == LevelData::Grid || type == LevelData::List;
     if (!knownType) errors.push_back("unknown type " + std::to_string(type));
     if (level.Letters().empty()) errors.push_back("no letters");
-    if (level.Words().empty()) errors.push_back("no words");
+    if (level.Words().empty()) {
+        errors.push_back("no words");
+    } else if (level.Words().size() < static_cast<std::size_t>(kMinLevelWords)) {
+        errors.push_back("only " + std::to_string(level.Words().size()) +
+                         " word: a level needs at least " + std::to_string(kMinLevelWords));
+    }
     CheckWords(level, errors);
     if (type == LevelData::Grid) CheckGrid(level, errors);
     return errors;

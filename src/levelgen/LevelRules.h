@@ -11,10 +11,13 @@ namespace Lexora::LevelGen {
 
 /// The largest grid the phone layout shows.
 constexpr int kMaxGridSide = 10;
+/// The fewest words a level holds: one word is no puzzle (its letters give it away).
+constexpr int kMinLevelWords = 2;
 
 /// Short texts, one per broken rule (empty when the level is sound): text that is not a
-/// JSON object, no id, an unknown type, no letters, no words, an empty or repeated word
-/// (ignoring case), a word the letters cannot spell. Grid levels also: a grid larger than
+/// JSON object, no id, an unknown type, no letters, fewer than kMinLevelWords words, an
+/// empty or repeated word (ignoring case, by the level's letter rules), a word the letters
+/// cannot spell. Grid levels also: a grid larger than
 /// kMaxGridSide a side, a word cell outside the grid, a coin index outside its word,
 /// crossing words that need different letters, two words of one direction sharing a cell,
 /// a run of two or more letters across or down that is not exactly one listed word of that

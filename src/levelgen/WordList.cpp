@@ -28,19 +28,21 @@ std::size_t SlotsFor(std::size_t words) {
 
 }  // namespace
 
-WordList::WordList(Capacity capacity) : rankSlots(SlotsFor(capacity.words), -1) {
+WordList::WordList(Capacity capacity, const LetterRules& letterRules)
+    : rules(&letterRules), rankSlots(SlotsFor(capacity.words), -1) {
     words.reserve(capacity.words);
     signatures.reserve(capacity.words);
 }
 
-WordList::WordList(const std::vector<std::string>& list) : WordList(Capacity(list.size())) {
+WordList::WordList(const std::vector<std::string>& list, const LetterRules& letterRules)
+    : WordList(Capacity(list.size()), letterRules) {
     for (const std::string& entry : list) Add(entry);
     Index();
 }
 
 void WordList::Add(std::string_view entry) {
-    std::string word = Utf8::ToUpper(Trim(entry));
-    const std::u32string letters = Utf8::Decode(word);
+    std::string word = Utf8::Compose(Utf8::ToUpper(Trim(entry)));
+    const std::u32string letters = rules->Letters(word);
     if (letters.empty()) return;
     const std::size_t slot = SlotOf(word);
     if (rankSlots[slot] >= 0 || !alphabet.AddLettersOf(letters)) return;
@@ -95,9 +97,9 @@ std::size_t WordList::SlotOf(std::string_view word) const {
         if (rankSlots[slot] < 0 || words[rankSlots[slot]] == word) return slot;
 }
 
-WordList WordList::FromText(std::string_view text) {
+WordList WordList::FromText(std::string_view text, const LetterRules& rules) {
     WordList list(
-        Capacity(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
+        Capacity(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1), rules);
     while (!text.empty()) {
         const auto end = text.find('\n');
         list.Add(text.substr(0, end));
@@ -107,18 +109,18 @@ WordList WordList::FromText(std::string_view text) {
     return list;
 }
 
-std::optional<WordList> WordList::Load(const std::string& path) {
+std::optional<WordList> WordList::Load(const std::string& path, const LetterRules& rules) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return FromText(text.str());
+    return FromText(text.str(), rules);
 }
 
 int WordList::RankOf(std::string_view word) const {
     if (rankSlots.empty()) return -1;  // moved from
-    return rankSlots[SlotOf(Utf8::ToUpper(word))];
+    return rankSlots[SlotOf(Utf8::ToUpper(Utf8::Compose(word)))];
 }
 
 bool WordList::Fits(const LetterCounts& letters, int rank) const {

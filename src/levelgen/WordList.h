@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/LetterRules.h"
 #include "levelgen/LetterCounts.h"
 
 namespace Lexora::LevelGen {
@@ -18,13 +19,21 @@ public:
     /// (IsWordLetter: no digits, punctuation or combining marks) are skipped, as are words
     /// that would take the alphabet past Alphabet::kMaxLetters letters; a repeated word keeps
     /// its first rank.
-    explicit WordList(const std::vector<std::string>& words);
+    /// A word's letters are those the language's letter rules give (a Spanish TAMBIÉN is
+    /// spelled with an E, a German STRAßE with two S).
+    explicit WordList(const std::vector<std::string>& words,
+                      const LetterRules& rules = LetterRules::English());
 
     /// One word per line of `text` (line feeds; carriage returns and surrounding white space
     /// ignored): the form the game reads the list in, through its text assets.
-    static WordList FromText(std::string_view text);
+    static WordList FromText(std::string_view text,
+                             const LetterRules& rules = LetterRules::English());
     /// Reads one word per line as FromText does; none if the file cannot be read.
-    static std::optional<WordList> Load(const std::string& path);
+    static std::optional<WordList> Load(const std::string& path,
+                                        const LetterRules& rules = LetterRules::English());
+
+    /// The letter rules the words are spelled by.
+    const LetterRules& Rules() const { return *rules; }
 
     int Size() const { return static_cast<int>(words.size()); }
     /// Upper-case word at a rank.
@@ -60,7 +69,7 @@ private:
         explicit Capacity(std::size_t count) : words(count) {}
         std::size_t words;
     };
-    explicit WordList(Capacity capacity);
+    WordList(Capacity capacity, const LetterRules& rules);
     void Add(std::string_view entry);
     /// Builds the groups by letter set once every word is in.
     void Index();
@@ -75,6 +84,7 @@ private:
     std::vector<Signature> signatures;
     std::vector<uint8_t> repeatCounts;
     Alphabet alphabet;
+    const LetterRules* rules = nullptr;
     // Ranks grouped by letter set (rank order within a group); group g holds
     // groupedRanks[groupStarts[g] .. groupStarts[g + 1]) and uses the letters groupMasks[g].
     // groupSlots finds a group by its letters: an open-addressing hash table of group

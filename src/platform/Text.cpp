@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/LayoutController.h"
 #include "platform/ShapeMesh.h"
+#include "platform/Utf8.h"
 
 namespace Lexora::Platform {
 
@@ -15,37 +16,6 @@ namespace {
 
 constexpr int kSmallestRaster = 4;
 constexpr int kLargestRaster = 400;
-
-std::vector<char32_t> DecodeUtf8(const std::string& s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80           ? 0
-                    : (b >> 5) == 0x6  ? 1
-                    : (b >> 4) == 0xE  ? 2
-                    : (b >> 3) == 0x1E ? 3
-                                       : -1;
-        char32_t cp = extra == 0   ? b
-                      : extra == 1 ? (b & 0x1F)
-                      : extra == 2 ? (b & 0x0F)
-                                   : (b & 0x07);
-        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            ok = (c >> 6) == 0x2;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -153,7 +123,10 @@ IFontEngine* Text::Fonts() const {
 
 const std::vector<char32_t>& Text::Codepoints() {
     if (!codepointsValid_) {
-        codepoints_ = DecodeUtf8(text_);
+        {
+            const std::u32string decoded = Utf8::Decode(text_);
+            codepoints_.assign(decoded.begin(), decoded.end());
+        }
         codepointsValid_ = true;
     }
     return codepoints_;

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "playfield/LetterUI.h"
 #include "playfield/UILine.h"
+#include "ui/PackShade.h"
 #include "ui/UIAnimation.h"
 
 namespace Lexora {
@@ -27,12 +28,6 @@ namespace {
 
 constexpr float DegToRad = 3.14159265358979f / 180.f;
 
-// The first code point of a letter's text (0 for an empty one).
-char32_t FirstCodePoint(const std::string& text) {
-    const std::u32string letters = Utf8::Decode(text);
-    return letters.empty() ? 0 : letters.front();
-}
-
 float Distance(Vec2 a, Vec2 b) {
     return (a - b).Length();
 }
@@ -41,6 +36,7 @@ float Distance(Vec2 a, Vec2 b) {
 
 void LetterWheel::Configure(const WheelSettings& settings) {
     selectThreshold = settings.selectThreshold;
+    passThroughRadius = settings.passThroughRadius;
     lineFollowsFinger = settings.lineFollowsFinger;
     scaleInfos = settings.scaleInfos;
 }
@@ -61,25 +57,26 @@ void LetterWheel::Setup(const ActiveLevel& level) {
                                                  : "[LetterWheel] Setup called without a level");
         return;
     }
-    const std::string& letters = level.levelData->Letters();
+    const std::u32string& letters = level.levelData->WheelLetters();
     const Color packColor = level.packInfo ? level.packInfo->color : Color::White();
 
     ResetLetterWheel();
     levelWords.clear();
     for (const WordData& word : level.levelData->Words()) levelWords.push_back(word.Word);
     levelRecord = level.levelSaveData;
+    rules = &level.levelData->Rules();
 
     if (UILine* line = uiLine.Get()) line->SetColor(packColor);
     if (auto* emitter = particles.Get()) emitter->SetStartColor(packColor);
     if (auto* image = glow.Get()) image->SetColor(packColor);
     if (auto* image = alreadyFound.Get()) image->SetColor(packColor);
 
-    const ScaleInfo* entry = GetScaleInfo(static_cast<int>(level.levelData->WheelLetters().size()));
+    const ScaleInfo* entry = GetScaleInfo(static_cast<int>(letters.size()));
     if (entry) {
         RectT()->SetSizeWithCurrentAnchors(0, entry->elementSize);
         RectT()->SetSizeWithCurrentAnchors(1, entry->elementSize);
     }
-    CreateLetters(letters, packColor, entry);
+    CreateLetters(letters, PackShade::UnderWhite(packColor), entry);
     Scramble(false);
 }
 
@@ -98,10 +95,10 @@ const ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
     return scaleInfos.empty() ? nullptr : &scaleInfos.back();
 }
 
-void LetterWheel::CreateLetters(const std::string& letters, Color packColor,
+void LetterWheel::CreateLetters(const std::u32string& letters, Color packColor,
                                 const ScaleInfo* entry) {
     const float letterScale = entry ? entry->letterScale : 1.f;
-    for (const std::string& character : Utf8::Split(letters)) {
+    for (const char32_t character : letters) {
         Element* copy = letterUIPool->GetObject(RectT());
         auto* letter = copy->GetComponent<LetterUI>();
         if (!letter) {
@@ -111,7 +108,7 @@ void LetterWheel::CreateLetters(const std::string& letters, Color packColor,
             continue;
         }
         copy->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        letter->SetLetter(character);
+        letter->SetLetter(Utf8::Encode(character));
         letter->SetTextColor(normalTextColor);
         letter->SetIndicatorColor(packColor);
         // A pooled copy keeps what it had; a new letter starts unselected.
@@ -268,10 +265,12 @@ void LetterWheel::UpdateDrag(Vec2 screenPosition) {
 }
 
 void LetterWheel::UpdateSelectedLetters(Vec2 localPoint) {
+    const float reach =
+        selectedLetterUIs.empty() || passThroughRadius <= 0 ? selectThreshold : passThroughRadius;
     for (const Ref<LetterUI>& ref : letterUIs) {
         LetterUI* letter = ref.Get();
         if (!letter || IsSelected(letter)) continue;
-        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= selectThreshold)
+        if (Distance(letter->RectT()->AnchoredPosition(), localPoint) <= reach)
             AddSelectedLetter(letter);
     }
 }
@@ -336,21 +335,9 @@ void LetterWheel::ClearSelectedLetters() {
 bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
     if (!Platform::Engine::IsInteractable(RectT())) return false;
     switch (event.key) {
-        case Platform::Key::Character: {
+        case Platform::Key::Character:
             if (isAnimatingLetters || !LevelInPlay()) return false;
-            // Letters are matched whatever the case of the key (level letters are one case).
-            const char32_t wanted = Utf8::FoldCase(event.character);
-            for (const Ref<LetterUI>& ref : letterUIs) {
-                LetterUI* letter = ref.Get();
-                if (!letter || IsSelected(letter) ||
-                    Utf8::FoldCase(FirstCodePoint(letter->Letter())) != wanted)
-                    continue;
-                state = State::Selecting;
-                AddSelectedLetter(letter);
-                return true;
-            }
-            return false;
-        }
+            return SelectTypedLetters(event.character);
         case Platform::Key::Enter:
             if (selectedLetterUIs.empty()) return false;
             SubmitSelection();
@@ -362,6 +349,31 @@ bool LetterWheel::OnKey(const Platform::KeyEvent& event) {
         default:
             return false;
     }
+}
+
+bool LetterWheel::SelectTypedLetters(char32_t character) {
+    // A key stands for the wheel letters the level's rules make of it, whatever its case:
+    // é is E on a Spanish wheel, ß is S and S on a German one. It selects all or none.
+    std::vector<LetterUI*> picked;
+    const std::u32string wanted = Utf8::Decode(rules->MatchKey(Utf8::Encode(character)));
+    if (wanted.empty()) return false;
+    for (const char32_t c : wanted) {
+        LetterUI* match = nullptr;
+        for (const Ref<LetterUI>& ref : letterUIs) {
+            LetterUI* letter = ref.Get();
+            if (!letter || IsSelected(letter) ||
+                std::find(picked.begin(), picked.end(), letter) != picked.end() ||
+                rules->MatchKey(letter->Letter()) != Utf8::Encode(c))
+                continue;
+            match = letter;
+            break;
+        }
+        if (!match) return false;
+        picked.push_back(match);
+    }
+    state = State::Selecting;
+    for (LetterUI* letter : picked) AddSelectedLetter(letter);
+    return true;
 }
 
 std::vector<LetterUI*> LetterWheel::LetterUIs() const {

@@ -1,10 +1,10 @@
 #pragma once
 // The letter wheel: the level's letters on a circle. The player presses on a letter and
-// drags across others; every letter the pointer comes within `selectThreshold` of joins the
-// selection (once: there is no backtracking), lights up, sparkles and clicks, and the
-// selection line joins the selected letters in order. On release the selected letters, in
-// selection order, are raised as a candidate word. The wheel also shuffles its letters on
-// request, with a short animation.
+// drags across others; the press picks the letter within `selectThreshold`, and every letter
+// the drag then comes within the smaller `passThroughRadius` of joins the selection (once: there is
+// no backtracking), lights up, sparkles and clicks, and the selection line joins the selected
+// letters in order. On release the selected letters, in selection order, are raised as a candidate
+// word. The wheel also shuffles its letters on request, with a short animation.
 //
 // On a desktop the player may also type: a letter key selects the next unselected letter
 // of that character as if the pointer had reached it (case ignored), Enter submits as a
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LetterRules.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/SingletonComponent.h"
 #include "game/GameNeighbours.h"
@@ -61,9 +62,12 @@ public:
     Platform::Ref<UILine> uiLine;
     /// Builds one letter element carrying a LetterUI.
     ObjectPool::Template letterUITemplate;
-    /// Hit radius in wheel units; also the distance the pointer must leave the last letter
-    /// by before the line runs on to it.
+    /// Hit radius of the press in wheel units; also the distance the pointer must leave the
+    /// last letter by before the line runs on to it.
     float selectThreshold = 0;
+    /// Hit radius once a letter is held: a drag passing near a letter on its way to another
+    /// must not pick it up. Zero uses the press radius.
+    float passThroughRadius = 0;
     /// Whether the line has a last segment from the last selected letter to the pointer.
     bool lineFollowsFinger = false;
     Platform::Color normalTextColor = Platform::Color::Black();
@@ -101,6 +105,8 @@ public:
     // ---- state, for the scene and tests ----
     std::vector<LetterUI*> LetterUIs() const;
     std::vector<LetterUI*> SelectedLetterUIs() const;
+    /// The letter rules of the level on the wheel (English before the first level).
+    const LetterRules& Rules() const { return *rules; }
     State GetState() const { return state; }
     bool IsAnimatingLetters() const { return isAnimatingLetters; }
     ObjectPool* LetterUIPool() const { return letterUIPool.get(); }
@@ -118,7 +124,10 @@ protected:
 
 private:
     void ResetLetterWheel();
-    void CreateLetters(const std::string& letters, Platform::Color packColor,
+    /// Selects the free wheel letters a typed character stands for; false, selecting
+    /// nothing, when the wheel has not all of them free.
+    bool SelectTypedLetters(char32_t character);
+    void CreateLetters(const std::u32string& letters, Platform::Color packColor,
                        const ScaleInfo* entry);
     void Scramble(bool animate);
     std::vector<Platform::Vec2> PickRandomPositionsForLetters();
@@ -151,6 +160,7 @@ private:
     // The level set up: its words and its record, to tell when it is over.
     std::vector<std::string> levelWords;
     std::shared_ptr<LevelSaveData> levelRecord;
+    const LetterRules* rules = &LetterRules::English();
     Platform::RoutineId shuffleRoutine = 0;
     std::vector<Platform::Vec2> shuffleTargets;
     Platform::Event<const std::string&> onWordSelected;

@@ -4,19 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Utf8.h"
+
 namespace Lexora {
 
 using Platform::Vec2;
-
-namespace {
-// Code points of UTF-8 text: every byte that does not continue a sequence starts one.
-int CharacterCount(const std::string& utf8) {
-    int count = 0;
-    for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
-}  // namespace
 
 void LevelPreviewText::SetRadius(float newRadius) {
     radius = newRadius;
@@ -31,7 +23,7 @@ Vec2 LevelPreviewText::CharacterCentre(int quadIndex, int characterCount, float 
 }
 
 void LevelPreviewText::PopulateMesh(std::vector<Platform::Mesh>& meshes) {
-    const int characters = CharacterCount(GetText());
+    const int characters = static_cast<int>(Utf8::Length(GetText()));
     if (characters == 0) return;
     const auto& quads = GlyphQuads();
     for (std::size_t q = 0; q < quads.size(); ++q) {

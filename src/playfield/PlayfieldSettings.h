@@ -30,6 +30,10 @@ struct WheelSettings {
     // A letter is picked within this distance of its centre: a bit larger than the drawn
     // letter disc, and still less than half the gap between neighbours of the fullest wheel.
     float selectThreshold = 72;
+    // Once a letter is held, the drag picks only letters it passes this close to: on the
+    // fullest wheel a straight line between next-but-one letters runs about 53 from the
+    // letter between, which must stay out.
+    float passThroughRadius = 44;
     bool lineFollowsFinger = true;
     // Few letters sit larger on a smaller circle; a full wheel shrinks them to keep room
     // between neighbours. Counts beyond the table use its last entry.
@@ -72,12 +76,15 @@ struct GridBoardSettings {
 
 /// The word list.
 struct ListBoardSettings {
+    // The columns are chosen for the largest tiles the room allows, up to this many.
     int maxNumberOfColumns = 3;
-    int preferredWordsPerColumn = 5;
     int spaceBetweenLetters = 6;
     int spaceBetweenRows = 14;
     // Columns must read as separate words at a glance.
     int spaceBetweenColumns = 48;
+    // The list grows into the board's free room, to tiles a little larger than the grid's
+    // largest: a short list has few words to show.
+    float maxScale = 1.8f;
 };
 
 /// The coin counter's three reward sequences (seconds).

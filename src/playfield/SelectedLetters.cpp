@@ -4,6 +4,7 @@
 
 #include "platform/AlphaGroup.h"
 #include "platform/Element.h"
+#include "ui/PackShade.h"
 #include "ui/UIAnimation.h"
 
 namespace Lexora {
@@ -28,7 +29,8 @@ void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Col
     if (Platform::AlphaGroup* group = ContainerGroup()) group->SetAlpha(1);
     if (Element* box = container.Get()) box->SetActive(true);
     if (Text* text = selectedLettersText.Get()) text->SetColor(text->GetColor().WithAlpha(1));
-    if (Platform::Image* background = backgroundImage.Get()) background->SetColor(packColor);
+    if (Platform::Image* background = backgroundImage.Get())
+        background->SetColor(PackShade::UnderWhite(packColor));
     if (Text* text = selectedLettersText.Get()) text->SetText(selectedLetters);
 }
 

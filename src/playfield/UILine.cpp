@@ -1,8 +1,9 @@
 #include "playfield/UILine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "playfield/CubicSpline.h"
 #include "playfield/PlayfieldSettings.h"
 
 namespace Lexora {
@@ -41,6 +42,44 @@ void AddTriangle(Mesh& mesh, Color color, Vec2 a, Vec2 b, Vec2 c) {
     mesh.AddTriangle(v, v + 1, v + 2);
 }
 
+/// Samples a curve through the points, evenly by length along the straight path. Each piece
+/// is a cubic Hermite whose end slopes are the neighbours' chord (Catmull-Rom) shortened to
+/// the shorter of the two chords beside the point: a single spline fitted through the whole
+/// selection swings wide where a long chord meets a short one, and looped out past the
+/// letters on long words; limited slopes keep each piece near its own chord.
+std::vector<Vec2> SmoothThrough(const std::vector<Vec2>& points, int samples) {
+    const std::size_t n = points.size();
+    std::vector<float> lengths(n - 1);
+    float total = 0;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        total += lengths[i] = (points[i + 1] - points[i]).Length();
+    std::vector<Vec2> slopes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 before = points[i > 0 ? i - 1 : i], after = points[i + 1 < n ? i + 1 : i];
+        const float room =
+            std::min(i > 0 ? lengths[i - 1] : lengths[i], i + 1 < n ? lengths[i] : lengths[i - 1]);
+        Vec2 slope = (after - before) * (i > 0 && i + 1 < n ? 0.5f : 1.f);
+        const float length = slope.Length();
+        if (length > room) slope = slope * (room / length);
+        slopes[i] = slope;
+    }
+    std::vector<Vec2> out;
+    out.reserve(static_cast<std::size_t>(samples));
+    std::size_t piece = 0;
+    float pieceStart = 0;
+    for (int k = 0; k < samples; ++k) {
+        const float walked = total * static_cast<float>(k) / static_cast<float>(samples - 1);
+        while (piece + 2 < n && walked > pieceStart + lengths[piece])
+            pieceStart += lengths[piece++];
+        const float t =
+            lengths[piece] > 0 ? std::clamp((walked - pieceStart) / lengths[piece], 0.f, 1.f) : 0;
+        const float t2 = t * t, t3 = t2 * t;
+        out.push_back(points[piece] * (2 * t3 - 3 * t2 + 1) + slopes[piece] * (t3 - 2 * t2 + t) +
+                      points[piece + 1] * (-2 * t3 + 3 * t2) + slopes[piece + 1] * (t3 - t2));
+    }
+    return out;
+}
+
 }  // namespace
 
 void UILine::Configure(const LineSettings& settings) {
@@ -59,16 +98,7 @@ void UILine::SetPoints(const std::vector<Vec2>& newPoints) {
     if (cubicSpline && linePoints.size() >= 3) {
         const int count = static_cast<int>(linePoints.size());
         if (cubicSplinePoints < count) cubicSplinePoints = count;
-        pointXs.clear();
-        pointYs.clear();
-        for (const Vec2 p : linePoints) {
-            pointXs.push_back(p.x);
-            pointYs.push_back(p.y);
-        }
-        CubicSpline::FitParametric(pointXs, pointYs, cubicSplinePoints, sampleXs, sampleYs);
-        linePoints.clear();
-        for (std::size_t i = 0; i < sampleXs.size(); ++i)
-            linePoints.push_back({sampleXs[i], sampleYs[i]});
+        linePoints = SmoothThrough(linePoints, cubicSplinePoints);
     }
     SetVerticesDirty();
 }

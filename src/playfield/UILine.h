@@ -1,7 +1,8 @@
 #pragma once
 // The selection line of the letter wheel: a thick polyline with half-disc end caps and
 // fan-filled outer corners, drawn in the graphic's colour. With `cubicSpline` on, the points
-// are first replaced by evenly spaced samples of a smooth parametric spline through them.
+// are first replaced by evenly spaced samples of a smooth curve through them that keeps
+// close to the straight path (no loops past the letters on long words).
 //
 // Mesh layout, in vertex order: the start cap, then per segment its quad (4 vertices,
 // 2 triangles) followed, from the second segment on, by the fill of the joint before it,
@@ -50,8 +51,6 @@ private:
                  Platform::Vec2 point2, Platform::Vec2 pivot, float angle) const;
 
     std::vector<Platform::Vec2> linePoints;
-    // Reused between calls: SetPoints runs on every pointer move while the line follows the finger.
-    std::vector<float> pointXs, pointYs, sampleXs, sampleYs;
 };
 
 }  // namespace Lexora

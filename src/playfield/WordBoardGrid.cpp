@@ -63,20 +63,15 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
     const int cols = data.BoardCols();
     if (rows <= 0 || cols <= 0) return;
 
-    const Platform::Rect room = RectT()->GetRect();
-    gridCellSize = CellSizeFor(rows, cols, room.width, room.height, maxCellSize, cellSpacing);
-
+    rows_ = rows;
+    cols_ = cols;
     auto* grid = gridLayout.Get();
     if (!grid) return;
     grid->SetConstraint(Platform::GridLayoutGroup::Constraint::FixedColumnCount, cols);
-    grid->SetSpacing({cellSpacing, cellSpacing});
-    grid->SetCellSize({gridCellSize, gridCellSize});
     grid->SetStartCorner(Platform::GridLayoutGroup::Corner::UpperLeft);
     grid->SetStartAxis(Platform::GridLayoutGroup::Axis::Horizontal);
     grid->SetPadding({});
-    container->SetSizeDelta(
-        {static_cast<float>(cols) * gridCellSize + static_cast<float>(cols - 1) * cellSpacing,
-         static_cast<float>(rows) * gridCellSize + static_cast<float>(rows - 1) * cellSpacing});
+    FitCells();
 
     cellPlacements.assign(static_cast<std::size_t>(rows),
                           std::vector<Element*>(static_cast<std::size_t>(cols)));
@@ -112,6 +107,33 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
     }
 
     ShowFoundWords(level);
+}
+
+void WordBoardGrid::FitCells() {
+    Element* container = boardContainer.Get();
+    auto* grid = gridLayout.Get();
+    if (!container || !grid || rows_ <= 0 || cols_ <= 0) return;
+    const Platform::Rect room = RectT()->GetRect();
+    gridCellSize = CellSizeFor(rows_, cols_, room.width, room.height, maxCellSize, cellSpacing);
+    grid->SetSpacing({cellSpacing, cellSpacing});
+    grid->SetCellSize({gridCellSize, gridCellSize});
+    container->SetSizeDelta(
+        {static_cast<float>(cols_) * gridCellSize + static_cast<float>(cols_ - 1) * cellSpacing,
+         static_cast<float>(rows_) * gridCellSize + static_cast<float>(rows_ - 1) * cellSpacing});
+    for (const auto& row : wordBoardCells)
+        for (WordBoardCell* cell : row) {
+            if (!cell) continue;
+            const Platform::Rect own = cell->RectT()->GetRect();
+            const float s = gridCellSize / std::max(own.width, own.height);
+            cell->RectT()->SetLocalScale({s, s, 1});
+        }
+}
+
+void WordBoardGrid::OnSizeChanged() {
+    if (wordBoardCells.empty()) return;
+    FitCells();
+    if (Element* container = boardContainer.Get())
+        Platform::LayoutRebuilder::ForceRebuild(container);
 }
 
 WordBoardCell* WordBoardGrid::CreateWordGridCell(int r, int c) {

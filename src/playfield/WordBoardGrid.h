@@ -66,7 +66,14 @@ public:
     static float CellSizeFor(int rows, int cols, float width, float height, float maxCellSize,
                              float cellSpacing);
 
+protected:
+    /// A board given new room (a window resized) sizes the level's cells for it again,
+    /// keeping every cell and what it shows.
+    void OnSizeChanged() override;
+
 private:
+    /// Sizes the grid's cells, the container and the cells' scale for the board's room.
+    void FitCells();
     /// The grid positions (r, c) of the word's span, start to end inclusive (rows outer),
     /// with the letter index k of each.
     template <typename Visit>
@@ -74,6 +81,7 @@ private:
     bool InGrid(int r, int c) const;
 
     Platform::Ref<Platform::GridLayoutGroup> gridLayout;
+    int rows_ = 0, cols_ = 0;
 };
 
 }  // namespace Lexora

@@ -10,10 +10,13 @@
 #include "platform/Element.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
+#include "platform/LayoutElement.h"
 #include "platform/LayoutRebuilder.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "playfield/PlayfieldSettings.h"
+#include "ui/PackShade.h"
 #include "ui/ScaleToFit.h"
 
 namespace Lexora {
@@ -35,8 +38,19 @@ void MakeColumn(Element& column, float spacing) {
     stack->SetChildForceExpand(false, false);
 }
 
-// A row: cells from the left, each at its own size.
+constexpr const char* kBand = "band";
+
+// A row: cells from the left, each at its own size, over a band that the layout leaves alone.
 void MakeRow(Element& row, float spacing) {
+    Element* band = row.CreateChild(kBand);
+    band->AddComponent<Platform::LayoutElement>()->SetIgnoreLayout(true);
+    band->StretchToParent();
+    band->SetOffsetMin({-14, -8});
+    band->SetOffsetMax({14, 8});
+    auto* face = band->AddComponent<Platform::Image>();
+    face->SetSprite(Platform::Sprites::RoundedRect(24));
+    face->SetColor(Platform::Color::Clear());
+    face->SetRaycastTarget(false);
     auto* line = row.AddComponent<HorizontalLayoutGroup>();
     line->SetSpacing(spacing);
     line->SetChildAlignment(TextAnchor::UpperLeft);
@@ -48,10 +62,73 @@ void MakeRow(Element& row, float spacing) {
 
 void WordBoardList::Configure(const ListBoardSettings& settings) {
     maxNumberOfColumns = settings.maxNumberOfColumns;
-    preferredWordsPerColumn = settings.preferredWordsPerColumn;
     spaceBetweenLetters = settings.spaceBetweenLetters;
     spaceBetweenRows = settings.spaceBetweenRows;
     spaceBetweenColumns = settings.spaceBetweenColumns;
+    maxScale = settings.maxScale;
+    if (Element* container = boardContainer.Get())
+        if (auto* fit = container->GetComponent<ScaleToFit>()) fit->maxScale = maxScale;
+}
+
+void WordBoardList::SetRowBandColor(Platform::Color color) {
+    rowBandColor_ = color;
+    Element* container = boardContainer.Get();
+    if (!container) return;
+    for (std::size_t c = 0; c < container->ChildCount(); ++c) {
+        Element* column = container->GetChild(c);
+        for (std::size_t r = 0; r < column->ChildCount(); ++r)
+            if (Element* band = column->GetChild(r)->FindChild(kBand))
+                if (auto* face = band->GetComponent<Platform::Image>()) face->SetColor(color);
+    }
+}
+
+void WordBoardList::OnSizeChanged() {
+    // A room of another shape may want the words in another number of columns.
+    if (level_ && level_->levelData && BestColumns(*level_) != columns_) {
+        const ActiveLevel level = *level_;
+        Setup(level);
+        return;
+    }
+    FitToRoom();
+}
+
+int WordBoardList::BestColumns(const ActiveLevel& level) const {
+    std::vector<int> lengths;
+    for (const WordData& word : level.levelData->Words()) lengths.push_back(word.Length());
+    return BestColumnCount(lengths, RectT()->GetRect().size(), cellEdge,
+                           static_cast<float>(spaceBetweenLetters),
+                           static_cast<float>(spaceBetweenRows),
+                           static_cast<float>(spaceBetweenColumns), maxNumberOfColumns);
+}
+
+int WordBoardList::BestColumnCount(const std::vector<int>& wordLengths, Platform::Vec2 room,
+                                   float cellEdge, float letterGap, float rowGap, float columnGap,
+                                   int maxColumns) {
+    const int n = static_cast<int>(wordLengths.size());
+    if (n == 0 || room.x <= 0 || room.y <= 0) return 1;
+    int best = 1;
+    float bestScale = -1;
+    for (int columns = 1; columns <= std::max(1, std::min(maxColumns, n)); ++columns) {
+        const int perColumn = (n + columns - 1) / columns;
+        float width = 0, height = 0;
+        int w = 0;
+        for (const int count : ColumnWordCounts(n, columns, perColumn)) {
+            int longest = 0;
+            for (int i = 0; i < count; ++i, ++w)
+                longest = std::max(longest, wordLengths[static_cast<std::size_t>(w)]);
+            width += static_cast<float>(longest) * (cellEdge + letterGap) - letterGap;
+            height = std::max(height, static_cast<float>(count) * (cellEdge + rowGap) - rowGap);
+        }
+        width += static_cast<float>(columns - 1) * columnGap;
+        const float scale = std::min(room.x / width, room.y / height);
+        if (scale > bestScale * 1.0001f) best = columns, bestScale = scale;
+    }
+    return best;
+}
+
+void WordBoardList::FitToRoom() {
+    if (Element* container = boardContainer.Get())
+        if (auto* fit = container->GetComponent<ScaleToFit>()) fit->Fit();
 }
 
 void WordBoardList::Initialize() {
@@ -97,12 +174,13 @@ void WordBoardList::Initialize() {
     container->AddComponent<Platform::ContentSizeFitter>()->SetFit(
         Platform::ContentSizeFitter::FitMode::PreferredSize,
         Platform::ContentSizeFitter::FitMode::PreferredSize);
-    container->AddComponent<ScaleToFit>();
+    container->AddComponent<ScaleToFit>()->maxScale = maxScale;
     boardContainer = container;
 }
 
 void WordBoardList::Setup(const ActiveLevel& level) {
     Clear();
+    level_ = level;
     CreateWordList(level);
     ShowFoundWords(level);
 }
@@ -112,6 +190,8 @@ void WordBoardList::Clear() {
                              rowContainerPool.get(), columnContainerPool.get()})
         if (pool) pool->ReturnAllObjectsToPool();
     wordBoardCells.clear();
+    columns_ = 0;
+    level_.reset();
 }
 
 std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word) {
@@ -144,8 +224,9 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
     if (!level.levelData || !container) return;
     const auto& words = level.levelData->Words();
     const int n = static_cast<int>(words.size());
+    columns_ = BestColumns(level);
     int w = 0;
-    for (const int inColumn : ColumnWordCounts(n, maxNumberOfColumns, preferredWordsPerColumn)) {
+    for (const int inColumn : ColumnWordCounts(n, columns_, (n + columns_ - 1) / columns_)) {
         Element* column = columnContainerPool->GetObject(container);
         for (int i = 0; i < inColumn && w < n; ++i, ++w) {
             Element* row = rowContainerPool->GetObject(column);
@@ -153,9 +234,11 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
                 CreateWordBoardCells(level, w, row);
         }
     }
+    SetRowBandColor(rowBandColor_);
     // The cells' places are needed at once: a reveal in this same frame flies its coins
     // from them.
     Platform::LayoutRebuilder::ForceRebuild(container);
+    FitToRoom();
 }
 
 std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLevel& level,
@@ -184,7 +267,8 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(Element* row, const std::strin
     slot->SetSizeDelta(cell->RectT()->GetRect().size());
     cell->ResetPlacement();
     if (auto* text = cell->letterText.Get()) text->SetText(letter);
-    if (auto* background = cell->letterBackground.Get()) background->SetColor(packColor);
+    if (auto* background = cell->letterBackground.Get())
+        background->SetColor(PackShade::UnderWhite(packColor));
     cell->SetState(WordBoardCell::State::Blank);
     cell->HasCoin = hasCoin;
     cell->SetCoinVisible(hasCoin);

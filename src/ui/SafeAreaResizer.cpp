@@ -1,5 +1,8 @@
 #include "ui/SafeAreaResizer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Element.h"
 #include "platform/Engine.h"
 
@@ -20,7 +23,8 @@ SafeAreaResizer::SafeAreaResizer(Options options)
       _ignoreBottom(options.ignoreBottom),
       _ignoreLeft(options.ignoreLeft),
       _ignoreRight(options.ignoreRight),
-      _listenForChanges(options.listenForChanges) {}
+      _listenForChanges(options.listenForChanges),
+      _zoom(std::move(options.zoom)) {}
 
 void SafeAreaResizer::Awake() {
     element_ = GetElement();
@@ -57,14 +61,26 @@ void SafeAreaResizer::UpdateSafeArea(bool force) {
     Vec2 insetMin{low.x - bounds.xMin(), low.y - bounds.yMin()};
     Vec2 insetMax{high.x - bounds.xMax(), high.y - bounds.yMax()};
 
-    const bool changed = !(SameInset(insetMin, _lastMin) && SameInset(insetMax, _lastMax));
+    const float zoom = _zoom ? std::max(_zoom(high - low), 0.01f) : 1.f;
+    const bool changed =
+        !(SameInset(insetMin, _lastMin) && SameInset(insetMax, _lastMax)) || zoom != _lastZoom;
     if (!force && !changed) return;
     _lastMin = insetMin;
     _lastMax = insetMax;
+    _lastZoom = zoom;
+    if (zoom != 1) {
+        // Scaled about its centre, a rectangle 1/zoom the size covers the safe area.
+        const Vec2 centre = (low + high) * 0.5f;
+        const Vec2 half = (high - low) * (0.5f / zoom);
+        element->SetPivot({0.5f, 0.5f});
+        insetMin = centre - half - Vec2{bounds.xMin(), bounds.yMin()};
+        insetMax = centre + half - Vec2{bounds.xMax(), bounds.yMax()};
+    }
     if (_ignoreLeft) insetMin.x = element->OffsetMin().x;
     if (_ignoreRight) insetMax.x = element->OffsetMax().x;
     if (_ignoreBottom) insetMin.y = element->OffsetMin().y;
     if (_ignoreTop) insetMax.y = element->OffsetMax().y;
+    element->SetLocalScale({zoom, zoom, 1});
     element->SetOffsetMin(insetMin);
     element->SetOffsetMax(insetMax);
 }

@@ -4,6 +4,12 @@
 // offsets. Each side can be exempted. Acts when created and when enabled, and, when asked
 // to listen, once at the end of every frame in which the element's size changed. The last
 // insets computed are remembered: an unchanged safe area leaves the element untouched.
+//
+// A zoom rule may enlarge everything under the element: the element then covers the same
+// safe area at that scale, its own rectangle that much smaller (a wide window lays out a
+// shorter, wider page of larger parts than the portrait reference would give it).
+
+#include <functional>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -26,6 +32,8 @@ public:
         bool ignoreLeft = false;
         bool ignoreRight = false;
         bool listenForChanges = false;
+        /// The scale for a safe area of that size (in the parent's units); none keeps 1.
+        std::function<float(Lexora::Platform::Vec2 safeSize)> zoom;
     };
     SafeAreaResizer() = default;
     explicit SafeAreaResizer(Options options);
@@ -42,6 +50,7 @@ public:
     bool _ignoreRight = false;
     /// Re-check at the end of every frame in which the element's size changed.
     bool _listenForChanges = false;
+    std::function<float(Lexora::Platform::Vec2 safeSize)> _zoom;
 
 protected:
     void Awake() override;
@@ -54,6 +63,7 @@ private:
     Lexora::Platform::Ref<Lexora::Platform::Element> element_;
     Lexora::Platform::Vec2 _lastMin{0, 0};
     Lexora::Platform::Vec2 _lastMax{0, 0};
+    float _lastZoom = 1;
 };
 
 }  // namespace Corvantis

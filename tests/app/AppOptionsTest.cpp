@@ -65,7 +65,7 @@ TEST(AppOptions, ExplainsWhatIsWrong) {
         {{"--seed", "-3"}, "--seed: '-3' is not a whole number"},
         {{"--notch", "9999"}, "--notch: '9999' is not a height in pixels (0 to 4096)"},
         {{"--window", "540"}, "--window: '540' is not a size like 540x960"},
-        {{"--screen", "shop"}, "--screen: 'shop' is not main, pack, level or game"},
+        {{"--screen", "shop"}, "--screen: 'shop' is not main, pack, level, game or settings"},
         {{"--popup"}, "--popup needs a value"},
         {{"--now", "2026-02-30T10:00:00Z"},
          "--now: '2026-02-30T10:00:00Z' is not a UTC time like 2026-01-31T23:59:00Z"},

@@ -115,9 +115,10 @@ TEST(ScreenPicturesTest, GameScreensLookAsTheirTrianglesDid) {
         const Difference d = Compare(meshes, textures);
         // Only shape edges differ (the software renderer places vertices off the pixel
         // centres); the per-pack backgrounds' dots and waves add edges, and so do the large
-        // cells of level 320's word list, hence the margin.
+        // cells of level 320's word list and the band under each of its words, hence the
+        // margin.
         EXPECT_LT(d.mean, 2.0) << "worst " << d.worst << ", far " << d.farShare;
-        EXPECT_LT(d.farShare, 0.0125) << "mean " << d.mean << ", worst " << d.worst;
+        EXPECT_LT(d.farShare, 0.015) << "mean " << d.mean << ", worst " << d.worst;
         EXPECT_LT(textureTriangles, 2500u) << "meshes: " << meshTriangles;
     }
 }

@@ -1,6 +1,6 @@
-// The small controls and the scene flow, on a stepped clock: the dimmer's fades, the
-// extra-words button's hold, the guard on popup buttons, the free-games link, the hidden
-// developer button, the start of play and the start-up scene's background load.
+// The small controls and the scene flow, on a stepped clock: the extra-words button's hold,
+// the guard on popup buttons, the free-games link, the hidden developer button, the start of play
+// and the start-up scene's background load.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "audio_fx/CheatButton.h"
-#include "audio_fx/DimButton.h"
 #include "audio_fx/EnableMeAfterWait.h"
 #include "audio_fx/ExtraWordButton.h"
 #include "audio_fx/FreeGamesButton.h"
@@ -44,70 +43,6 @@ struct SmallControls : ::testing::Test {
     Element* Add(const char* name) { return t->Canvas().CreateChild(name); }
     void Seconds(double seconds) { t.Frames(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
 };
-
-// ---- dimmer ----
-
-struct Dimmer : SmallControls {
-    Element* overlay = nullptr;
-    Platform::Animator* animator = nullptr;
-    Platform::Image* picture = nullptr;
-    DimButton* dim = nullptr;
-    std::vector<std::string> entered;
-
-    Dimmer() {
-        overlay = Add("DimmerOverlay");
-        animator = overlay->AddComponent<Platform::Animator>();
-        for (const char* state : {DimButton::kDimOn, DimButton::kDimOff}) {
-            Platform::AnimatorState s;
-            s.name = state;
-            s.duration = 0.3f;
-            s.onEnter = [this, state] { entered.push_back(state); };
-            animator->AddState(std::move(s));
-        }
-        overlay->SetActive(false);
-        Element* toggle = Add("DimToggle");
-        picture = toggle->AddComponent<Platform::Image>();
-        dim = toggle->AddComponent<DimButton>();
-        dim->dimToggle = picture;
-        dim->dimOn = Platform::Sprites::Get("disc");
-        dim->dimOff = Platform::Sprites::Get("ring");
-        dim->DimmerOverlay = overlay;
-        t.Frames(1, kFrame);
-    }
-};
-
-TEST_F(Dimmer, SwitchingOnShowsTheOverlayAndPlaysDimOnAMomentLater) {
-    dim->ToggleDim();
-    EXPECT_TRUE(overlay->ActiveSelf());
-    EXPECT_EQ(picture->GetSprite(), dim->dimOn);
-    EXPECT_TRUE(entered.empty());
-    Seconds(0.03);
-    EXPECT_EQ(entered, std::vector<std::string>{"DimOn"});
-
-    dim->ToggleDim();
-    EXPECT_EQ(picture->GetSprite(), dim->dimOff);
-    EXPECT_EQ(entered.back(), "DimOff");
-    Seconds(0.98);
-    EXPECT_TRUE(overlay->ActiveSelf());  // still fading out
-    Seconds(0.03);
-    EXPECT_FALSE(overlay->ActiveSelf());
-}
-
-TEST_F(Dimmer, ASecondSwitchOffWithinTheFadeRunsAgainAndTheOverlayGoesAfterTheFirst) {
-    dim->ToggleDim();
-    Seconds(0.1);
-    dim->ToggleDim();
-    Seconds(0.5);
-    dim->ToggleDim();  // overlay still active: the switch-off path again
-    EXPECT_EQ(picture->GetSprite(), dim->dimOff);
-    EXPECT_EQ(entered, (std::vector<std::string>{"DimOn", "DimOff", "DimOff"}));
-    Seconds(0.52);  // one second after the first switch-off
-    EXPECT_FALSE(overlay->ActiveSelf());
-    Seconds(0.6);
-    dim->ToggleDim();  // the second routine's deactivation has passed: on again
-    EXPECT_TRUE(overlay->ActiveSelf());
-    EXPECT_EQ(picture->GetSprite(), dim->dimOn);
-}
 
 // ---- extra-words button ----
 

@@ -313,7 +313,8 @@ TEST(CatalogueFileReading, ReadsEachShapeOfValueAsADocumentWould) {
          "categoryInfos":[7,{"displayName":2.5,"coinsAwarded":"9","levelFiles":["a.json",{}]}]},
         "not a pack",
         {"color":"red","background":true}
-      ]})";
+      ],
+      "language":"es"})";
     std::string error;
     const auto catalogue = ReadCatalogueFile(
         text, [](const std::string&) { return std::nullopt; }, &error);
@@ -341,6 +342,7 @@ TEST(CatalogueFileReading, ReadsEachShapeOfValueAsADocumentWould) {
     EXPECT_TRUE(packs[1].categoryInfos.empty());
     EXPECT_EQ(packs[2].color, Platform::Color::White());
     EXPECT_EQ(packs[2].background, "true");
+    EXPECT_EQ(category.letterRules, LetterRules::ForLanguage("es")) << "named after the packs";
 }
 
 // Forms that only the full parser takes read the same as everywhere else.
@@ -396,6 +398,37 @@ TEST(CatalogueFileReading, TellsWhyATextIsRefused) {
     }
     std::string error;
     EXPECT_TRUE(ReadCatalogueFile("{\"x\":" + deep.substr(1, 126) + "}", {}, &error)) << error;
+}
+
+// The catalogue names its language once; its levels, read when first needed, follow that
+// language's letter rules. Without one, or with one that has no rules, they are English.
+TEST(CatalogueFileReading, TheLevelsFollowTheLettersOfTheCataloguesLanguage) {
+    const auto loader = [](const std::string&) -> std::optional<std::string> {
+        return R"({"type":1,"letters":"TAMBI\u00c9N","words":[{"word":"TAMBI\u00c9N"},{"word":"BIEN"}]})";
+    };
+    struct Case {
+        const char* language;  // null: none given
+        std::string settingRead;
+        std::u32string wheel;
+    };
+    const Case cases[] = {
+        {"es", "es", U"TAMBIEN"},
+        {nullptr, "en", U"TAMBI\u00C9N"},
+        {"xx", "xx", U"TAMBI\u00C9N"},
+    };
+    for (const Case& c : cases) {
+        const std::string language =
+            c.language ? std::string(R"("language": ")") + c.language + "\", " : "";
+        auto catalogue = ReadCatalogueFile(
+            "{" + language + R"("packInfos": [{"categoryInfos": [{"levelFiles": ["a.json"]}]}]})",
+            loader);
+        ASSERT_TRUE(catalogue);
+        EXPECT_EQ(catalogue->settings.language, c.settingRead);
+        CreateCategoryLevelDatas(catalogue->packInfos, nullptr);
+        const LevelData& level = catalogue->packInfos[0].categoryInfos[0].LevelDatas[0];
+        EXPECT_EQ(level.WheelLetters(), c.wheel) << c.settingRead;
+        EXPECT_EQ(level.PlayabilityProblem().empty(), c.wheel == U"TAMBIEN") << c.settingRead;
+    }
 }
 
 TEST(CatalogueFileReading, RejectsATextThatIsNotAnObject) {

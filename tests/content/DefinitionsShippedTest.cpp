@@ -1,6 +1,7 @@
 // The shipped definitions file: it loads, finds base forms of real level words, and
-// defines nearly every level word of the catalogue. (Where WordNet is installed, the
-// definitions_up_to_date check also proves it holds every level word WordNet knows.)
+// defines nearly every level word of the catalogue, with the first senses a player expects. (Where
+// WordNet is installed, the definitions_up_to_date check also proves it holds every level word
+// WordNet knows.)
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,7 +33,7 @@ nlohmann::json ReadJson(const std::string& relative) {
 TEST(ShippedDefinitions, BaseFormsOfLevelWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"HEARTS", "heart"}, {"RAN", "run"},     {"CRIES", "cry"},   {"BOXES", "box"},
-        {"STOPPED", "stop"}, {"HOPED", "hope"},  {"MICE", "mouse"},  {"BIGGER", "big"},
+        {"STOPPED", "stop"}, {"HOPED", "hope"},  {"MICE", "mouse"},  {"HOTTEST", "hot"},
         {"TONGS", "tongs"},  {"SNORT", "snort"}, {"WOLVES", "wolf"}, {"TRIED", "try"},
     };
     for (const auto& [word, base] : cases) {
@@ -45,8 +46,45 @@ TEST(ShippedDefinitions, BaseFormsOfLevelWords) {
     ASSERT_TRUE(run);
     EXPECT_EQ(run->partCount, 2u);
     EXPECT_EQ(run->senseCount, 3u);
-    for (const char* word : {"THE", "SHOULD", "YOURS"})
-        EXPECT_FALSE(Shipped().Lookup(word)) << word;
+}
+
+TEST(ShippedDefinitions, FirstSensesAPlayerExpects) {
+    using P = PartOfSpeech;
+    const struct {
+        const char* word;
+        const char* base;
+        const char* alsoFormOf;
+        PartOfSpeech part;
+        const char* firstGloss;
+    } cases[] = {
+        // A word of its own first, then the base form it is also a form of.
+        {"SAW", "saw", "see", P::Noun, "hand tool having a toothed blade for cutting"},
+        {"LEFT", "left", "leave", P::Adjective, nullptr},
+        {"BUILDING", "building", "build", P::Noun, nullptr},
+        // Not the slur, not the statesman, not the agency.
+        {"TACO", "taco", "", P::Noun, "a tortilla rolled cupped around a filling"},
+        {"HIPPO", "hippo", "", P::Noun, nullptr},
+        {"WHO", "who", "", P::Pronoun, "what or which person or people"},
+        // Function words WordNet leaves out.
+        {"THE", "the", "", P::Determiner, nullptr},
+        {"SHOULD", "should", "", P::Verb, nullptr},
+        {"YOURS", "yours", "", P::Pronoun, nullptr},
+        {"BECAUSE", "because", "", P::Conjunction, "for the reason that"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const auto definition = Shipped().Lookup(c.word);
+        ASSERT_TRUE(definition);
+        EXPECT_EQ(definition->baseForm, c.base);
+        EXPECT_EQ(definition->alsoFormOf, c.alsoFormOf);
+        ASSERT_GE(definition->senseCount, 1u);
+        EXPECT_EQ(definition->senses[0].partOfSpeech, c.part);
+        if (c.firstGloss) {
+            EXPECT_EQ(definition->senses[0].gloss, c.firstGloss);
+        }
+    }
+    // The hippo is the animal, not the ancient town.
+    EXPECT_EQ(Shipped().Lookup("HIPPO")->senses[0].gloss.find("town"), std::string_view::npos);
 }
 
 TEST(ShippedDefinitions, DefineNearlyEveryLevelWord) {
@@ -61,9 +99,9 @@ TEST(ShippedDefinitions, DefineNearlyEveryLevelWord) {
     ASSERT_FALSE(words.empty());
     std::size_t defined = 0;
     for (const std::string& word : words) defined += Shipped().Lookup(word).has_value();
-    // WordNet leaves out pronouns, prepositions and the like ("the", "should"), a few
-    // percent of the level words; far fewer defined means the file is stale.
-    EXPECT_GE(static_cast<double>(defined), 0.9 * static_cast<double>(words.size()))
+    // The curated senses cover what WordNet leaves out ("the", "should"); a handful of
+    // words stay undefined, and far fewer defined means the file is stale.
+    EXPECT_GE(static_cast<double>(defined), 0.99 * static_cast<double>(words.size()))
         << defined << " of " << words.size() << " level words defined";
     RecordProperty("level_words", static_cast<int>(words.size()));
     RecordProperty("level_words_defined", static_cast<int>(defined));

@@ -68,7 +68,6 @@ TEST(Definitions, FindsTheBaseFormOfAnInflectedWord) {
         {"STOPPED", "stop", {P::Verb}, "come to a halt, stop moving"},
         {"HOTTEST", "hot", {P::Adjective}, nullptr},
         {"BIGGER", "big", {P::Adjective}, nullptr},
-        {"SAW", "see", {P::Verb}, "perceive by sight or have the power to perceive by sight"},
         {"quickly", "quickly", {P::Adverb}, "with rapid movements"},
         // Letters beyond ASCII go through the game's case folding: the long s is an s.
         {"\xc5\xbfTOPPED", "stop", {P::Verb}, nullptr},
@@ -112,6 +111,46 @@ TEST(Definitions, AWordOfSeveralPartsShowsEachBeforeMoreOfOne) {
     EXPECT_EQ(PartOfSpeechName(ran->senses[2].partOfSpeech), "verb");
 }
 
+TEST(Definitions, AWordOfItsOwnComesBeforeTheBaseFormItIsAlsoAFormOf) {
+    // "saw" the tool and the verb, then a form of "see", which keeps the last place.
+    const auto saw = Fixture().Lookup("SAW");
+    ASSERT_TRUE(saw);
+    EXPECT_EQ(saw->baseForm, "saw");
+    EXPECT_EQ(saw->alsoFormOf, "see");
+    EXPECT_EQ(Parts(*saw), (std::vector<PartOfSpeech>{P::Noun, P::Verb}));
+    EXPECT_EQ(Glosses(*saw), (std::vector<std::string>{
+                                 "hand tool having a toothed blade for cutting", "cut with a saw",
+                                 "perceive by sight or have the power to perceive by sight"}));
+    // A word with one entry names no other base form.
+    const auto heart = Fixture().Lookup("HEARTS");
+    ASSERT_TRUE(heart);
+    EXPECT_TRUE(heart->alsoFormOf.empty());
+}
+
+TEST(Definitions, CuratedSensesCarryThePartsWordNetLacks) {
+    const struct {
+        const char* word;
+        PartOfSpeech part;
+        const char* name;
+    } cases[] = {{"THE", P::Determiner, "determiner"}, {"you", P::Pronoun, "pronoun"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const auto definition = Fixture().Lookup(c.word);
+        ASSERT_TRUE(definition);
+        EXPECT_EQ(Parts(*definition), std::vector<PartOfSpeech>{c.part});
+        EXPECT_EQ(PartOfSpeechName(definition->senses[0].partOfSpeech), c.name);
+    }
+    std::string error;
+    EXPECT_TRUE(Definitions::Parse(
+        "lexora-definitions 1\nglosses 0\nlemmas 1\nx\te1\tin\tc1\tand\ti1\toh\nwords 0\n", &error))
+        << error;
+    EXPECT_FALSE(
+        Definitions::Parse("lexora-definitions 1\nglosses 0\nlemmas 1\nx\tq1\tno\n"
+                           "words 0\n",
+                           &error));
+    EXPECT_NE(error.find("not a part of speech"), std::string::npos) << error;
+}
+
 TEST(Definitions, SharedGlossesReadAsText) {
     for (const char* word : {"ACHES", "TWINGES"}) {
         const auto definition = Fixture().Lookup(word);
@@ -124,11 +163,11 @@ TEST(Definitions, SharedGlossesReadAsText) {
 TEST(Definitions, UnknownWords) {
     const std::string tooLong(Definitions::kMaxWordBytes + 1, 'a');
     for (const std::string& word :
-         {std::string("THE"), std::string("ZZZ"), std::string(), std::string("HEARTS "),
+         {std::string("A"), std::string("ZZZ"), std::string(), std::string("HEARTS "),
           std::string("hear"), std::string("heartss"), std::string("\xc3\x89T\xc3\x89"),
           std::string("run\tv"), std::string("heart", 6), tooLong})
         EXPECT_FALSE(Fixture().Lookup(word)) << word;
-    EXPECT_EQ(Fixture().BaseFormCount(), 16u);
+    EXPECT_EQ(Fixture().BaseFormCount(), 21u);
     EXPECT_EQ(Fixture().InflectedWordCount(), 15u);
 }
 

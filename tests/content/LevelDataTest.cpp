@@ -157,6 +157,70 @@ TEST(LevelDataUnicode, LettersAreCodePoints) {
     EXPECT_EQ(level.GetLevelWordData("CAFE"), nullptr);
 }
 
+// A level follows its language's letter rules: the wheel and the cells hold the letters a
+// player spells, the word keeps its real spelling, and any spelling of those letters finds it.
+TEST(LevelDataUnicode, TheLanguagesLetterRulesMakeTheWheelAndTheCells) {
+    struct Case {
+        const char* language;
+        const char* text;
+        std::u32string wheel;
+        std::u32string firstWordLetters;
+        const char* firstWord;
+        std::vector<std::string> spellings;  // each finds the first word
+        std::vector<std::string> others;     // none finds a word
+    };
+    const Case cases[] = {
+        {"es",
+         R"({"type":1,"letters":"TAMBI\u00c9N","words":[{"word":"TAMBI\u00c9N"},{"word":"BIEN"},
+             {"word":"MATE"},{"word":"MIENTA"}]})",
+         U"TAMBIEN",
+         U"TAMBIEN",
+         "TAMBI\xC3\x89N",
+         {"TAMBIEN", "tambi\xC3\xA9n"},
+         {"TAMBIN"}},
+        {"es",
+         R"({"type":1,"letters":"A\u00d1OS","words":[{"word":"A\u00d1OS"},{"word":"SO"}]})",
+         U"A\u00D1OS",
+         U"A\u00D1OS",
+         "A\xC3\x91OS",
+         {"a\xC3\xB1os"},
+         {"ANOS"}},
+        {"de",
+         R"({"type":1,"letters":"STRA\u00dfE","words":[{"word":"STRA\u00dfE"},{"word":"RAST"}]})",
+         U"STRASSE",
+         U"STRASSE",
+         "STRA\xC3\x9F"
+         "E",
+         {"STRASSE", "strasse",
+          "stra\xC3\x9F"
+          "e"},
+         {"STRASE"}},
+        // Decomposed: E and a combining acute are the one letter É.
+        {"en",
+         R"({"type":1,"letters":"CAFE\u0301","words":[{"word":"CAFE\u0301"},{"word":"CAF"}]})",
+         U"CAF\u00C9",
+         U"CAF\u00C9",
+         "CAF\xC3\x89",
+         {"CAF\xC3\x89", "CAFE\xCC\x81"},
+         {"CAFE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LetterRules* rules = LetterRules::ForLanguage(c.language);
+        ASSERT_TRUE(rules);
+        const LevelData level(c.text, "", *rules);
+        EXPECT_EQ(level.PlayabilityProblem(), "");
+        EXPECT_EQ(level.WheelLetters(), c.wheel);
+        const WordData& first = level.Words().back();  // the longest
+        EXPECT_EQ(first.Word, c.firstWord);
+        EXPECT_EQ(first.Letters(), c.firstWordLetters);
+        for (const std::string& text : c.spellings)
+            EXPECT_EQ(level.GetLevelWordData(text), &first) << text;
+        for (const std::string& text : c.others)
+            EXPECT_EQ(level.GetLevelWordData(text), nullptr) << text;
+    }
+}
+
 TEST(LevelDataUnicode, WordsSortByLetterCountNotByBytes) {
     // ÄÖÜ has three letters in six bytes: it comes before the four-letter CAFE.
     LevelData level(R"({"type":1,"words":[{"word":"CAFE"},{"word":"\u00c4\u00d6\u00dc"}]})");
@@ -225,10 +289,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"AccentedLetterMissing",
                     R"({"type":1,"letters":"CAFE","words":[{"word":"CAF\u00c9"}]})",
                     "the word CAF\xC3\x89 cannot be spelled from the letters CAFE"},
+        // A letter written as a base letter and a mark is the one precomposed letter; a mark
+        // that makes no letter with the one before it is still refused.
         ProblemCase{"CombiningMark",
-                    R"({"type":1,"letters":"CAFE\u0301","words":[{"word":"CAFE\u0301"}]})",
-                    "the letters CAFE\xCC\x81 hold a combining mark (U+0301): write each "
-                    "accented letter as one character"},
+                    R"({"type":1,"letters":"CAFE\u0301","words":[{"word":"CAF\u00c9"}]})", ""},
+        ProblemCase{"CombiningMarkWithoutALetter",
+                    R"({"type":1,"letters":"Q\u0301","words":[{"word":"Q\u0301"}]})",
+                    "the letters Q\xCC\x81 hold a combining mark (U+0301) that makes no letter "
+                    "with the one before it"},
         ProblemCase{"AccentedCrossingDisagrees",
                     R"({"type":0,"letters":"CAF\u00c9E","rowCount":2,"colCount":4,"words":[
                         {"word":"CAF\u00c9","rowIndex":0,"colIndex":0},{"word":"EF","vertical":true,"rowIndex":0,"colIndex":3}]})",

@@ -26,6 +26,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
 #include "platform/headless/HeadlessApp.h"
 #include "services/attribution/ConsentPrompt.h"
 #include "services/gift/DailyGiftManager.h"
@@ -192,17 +193,19 @@ TEST_F(Journey, ColdStartGiftRewardedAdvertDimmerAndInterstitial) {
     Tap(*success->FindInSubtree(PopupNames::kOkButton));
     Seconds(0.5);
 
-    // ---- the dimmer ----
+    // ---- the dark style's switch: the screens are made again in it, on the same level ----
     const Vec2 spot{540, 1300};
     const int lit = Brightness(app->PixelAt(spot));
-    Tap(SceneControlNames::kDimToggle);
+    const int level = Game()->CurrentActiveLevel()->levelData->GameLevelNumber;
+    Tap(SceneControlNames::kDarkSwitch);
     Seconds(0.6);
-    EXPECT_TRUE(Shown(SceneControlNames::kDimmerOverlay));
-    Snapshot("dimmer-on");
+    EXPECT_EQ(app->GetEngine().Prefs().GetInt("theme"), 1);
+    EXPECT_EQ(Game()->CurrentActiveLevel()->levelData->GameLevelNumber, level);
+    Snapshot("dark-style");
     EXPECT_LT(Brightness(app->PixelAt(spot)), lit * 3 / 4);
-    Tap(SceneControlNames::kDimToggle);
-    Seconds(1.1);
-    EXPECT_FALSE(Shown(SceneControlNames::kDimmerOverlay));
+    Tap(SceneControlNames::kDarkSwitch);
+    Seconds(0.6);
+    EXPECT_EQ(app->GetEngine().Prefs().GetInt("theme"), 0);
 
     // ---- the level countdown runs out: an interstitial ----
     Game()->StartLevel(Game()->LastCompletedLevelNumber() + 1);

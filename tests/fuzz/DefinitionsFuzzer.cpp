@@ -1,6 +1,6 @@
 // The definitions file's loader and lookups on arbitrary text: no crash, no sanitizer
 // report, a refused file always says why, and an accepted one answers every lookup with a
-// well-formed definition: a base form, one to four distinct parts of speech, at most three
+// well-formed definition: a base form, one to nine distinct parts of speech, at most three
 // senses of those parts, each a single line of text; and the same answer whatever the case
 // of the word's ASCII letters.
 #include <algorithm>
@@ -27,6 +27,7 @@ bool IsOneLine(std::string_view text) {
 
 void CheckDefinition(const Definition& definition) {
     Check(IsOneLine(definition.baseForm));
+    Check(definition.alsoFormOf.empty() || IsOneLine(definition.alsoFormOf));
     Check(definition.partCount >= 1 && definition.partCount <= definition.parts.size());
     unsigned seen = 0;
     for (std::size_t i = 0; i < definition.partCount; ++i) {

@@ -283,6 +283,21 @@ TEST(AdvertCountdown, RestartsAtTheConfiguredValues) {
     EXPECT_EQ(game.NumLevelsTillAdShows(), 4);
 }
 
+// The screens made anew in another style show the level again: no advert, no count.
+TEST(AdvertCountdown, AResumedLevelIsNotAStart) {
+    GameScene scene;
+    auto& game = scene.Start();
+    game.SetNumLevelsTillAdShows(0);
+    scene.calls.Clear();
+    game.ResumeLevel(1);
+    EXPECT_FALSE(scene.calls.Has("ads.ShowInterstitialAd"));
+    EXPECT_EQ(game.NumLevelsTillAdShows(), 0);
+    ASSERT_TRUE(game.CurrentActiveLevel());
+    EXPECT_EQ(game.CurrentActiveLevel()->levelData->GameLevelNumber, 1);
+    game.StartLevel(1);
+    EXPECT_TRUE(scene.calls.Has("ads.ShowInterstitialAd"));
+}
+
 TEST(Cheat, RaisesTheMarkerWithoutAwardsOrSaving) {
     GameScene scene;
     auto& game = scene.Start();

@@ -38,9 +38,9 @@ std::string Sorted(std::string text) {
 // Repeated letters, seeds that spell few other words, seeds that spell many, and the
 // shortest and longest seeds a grid takes.
 TEST(LevelGenerator, GridLevelsFromTrickySeedsKeepEveryRule) {
-    const char* seeds[] = {"letter",  "balloon", "coffee",    "keeper",    "banana",
-                           "rhythm",  "jazz",    "crypt",     "nymph",     "tea",
-                           "because", "planets", "breakfast", "strengthen"};
+    const char* seeds[] = {"letter",  "balloon",   "coffee",    "keeper", "banana",
+                           "rhythm",  "crypt",     "nymph",     "tea",    "because",
+                           "planets", "breakfast", "strengthen"};
     LevelGenerator generator(CommonWords(), {});
     for (const char* seed : seeds) {
         SCOPED_TRACE(seed);
@@ -77,7 +77,7 @@ TEST(LevelGenerator, GridLevelsFromTrickySeedsKeepEveryRule) {
 
 TEST(LevelGenerator, SeedsWithFewWordsPlaceAllOfThem) {
     LevelGenerator generator(CommonWords(), {});
-    for (const char* seed : {"rhythm", "crypt", "coffee", "jazz"}) {
+    for (const char* seed : {"rhythm", "crypt", "coffee"}) {
         SCOPED_TRACE(seed);
         auto candidates = generator.Candidates(seed);
         auto level = generator.Generate(seed, "t", LevelKind::Grid, 1);
@@ -229,6 +229,62 @@ TEST(LevelGenerator, RefusesSeedsThatAreNoWordOrDoNotFitAGrid) {
     EXPECT_FALSE(generator.Generate("unbelievable", "t", LevelKind::Grid, 1, &error));
     EXPECT_NE(error.find("10 x 10"), std::string::npos) << error;
     EXPECT_TRUE(generator.Generate("unbelievable", "t", LevelKind::List, 1));
+    // JAZZ spells no other common word: one word is no level, as a grid or a list.
+    ASSERT_EQ(generator.Candidates("jazz"), std::vector<std::string>{"JAZZ"});
+    for (const LevelKind kind : {LevelKind::Grid, LevelKind::List}) {
+        error.clear();
+        EXPECT_FALSE(generator.Generate("jazz", "t", kind, 1, &error));
+        EXPECT_NE(error.find("a level needs at least 2"), std::string::npos) << error;
+    }
+}
+
+// Words of other languages go through their letter rules: the wheel holds the letters a
+// player spells (TAMBIEN, STRASSE), the level keeps the real spelling, and two spellings of
+// one set of letters are offered once.
+TEST(LevelGenerator, LevelsOfOtherLanguagesAreSpelledByTheirLetterRules) {
+    struct Case {
+        const char* language;
+        const char* list;
+        const char* seed;
+        const char* wheel;  // sorted
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"es",
+         "tambi\u00e9n\nbien\nmate\nmat\u00e9\nmienta\nmeta\n",
+         "tambi\u00e9n",
+         "ABEIMNT",
+         {"TAMBI\u00c9N", "MIENTA", "BIEN", "MATE", "META"}},
+        {"de",
+         "stra\u00dfe\nrasse\nrast\nast\n",
+         "stra\u00dfe",
+         "AERSSST",
+         {"STRA\u00dfE", "RASSE", "RAST", "AST"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const LetterRules& rules = *LetterRules::ForLanguage(c.language);
+        const WordList list = WordList::FromText(c.list, rules);
+        GeneratorOptions options;
+        options.spareCandidates = 0;
+        LevelGenerator generator(list, options);
+        for (const LevelKind kind : {LevelKind::Grid, LevelKind::List}) {
+            std::string error;
+            const auto generated = generator.Generate(c.seed, "t", kind, 3, &error);
+            ASSERT_TRUE(generated) << error;
+            const LevelData level(ToJson(*generated).dump(), "", rules);
+            EXPECT_EQ(CheckLevel(level), std::vector<std::string>{});
+            EXPECT_EQ(Sorted(Utf8::Encode(level.WheelLetters())), c.wheel);
+            std::vector<std::string> words = WordsOf(level);
+            std::vector<std::string> expected = c.words;
+            std::sort(words.begin(), words.end());
+            std::sort(expected.begin(), expected.end());
+            if (kind == LevelKind::List) {
+                EXPECT_EQ(words, expected);
+            }
+            EXPECT_NE(std::find(words.begin(), words.end(), c.words.front()), words.end());
+        }
+    }
 }
 
 }  // namespace

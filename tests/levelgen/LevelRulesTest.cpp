@@ -19,14 +19,11 @@ const char* kCatAct = R"({"id": "a", "type": 0, "letters": "TAC", "rowCount": 3,
 TEST(LevelRules, SoundLevelsHaveNoErrors) {
     const char* levels[] = {
         kCatAct,
-        // One word needs no crossing.
-        R"({"id": "b", "type": 0, "letters": "TAC", "rowCount": 1, "colCount": 3,
-            "words": [{"word": "CAT", "rowIndex": 0, "colIndex": 0}]})",
         // List levels carry no positions; grid keys in them are ignored.
         R"({"id": "c", "type": 1, "letters": "TAC", "rowCount": 1, "colCount": 1,
             "words": [{"word": "CAT", "vertical": true, "rowIndex": 9, "colIndex": 9}, {"word": "ACT"}]})",
         // A number as the id and a type given as text read leniently.
-        R"({"id": 17, "type": "1", "letters": "TAC", "words": [{"word": "CAT"}]})",
+        R"({"id": 17, "type": "1", "letters": "TAC", "words": [{"word": "CAT"}, {"word": "ACT"}]})",
     };
     for (const char* text : levels) {
         EXPECT_EQ(CheckLevel(LevelData(text)), std::vector<std::string>{}) << text;
@@ -42,8 +39,14 @@ TEST(LevelRules, EachBrokenRuleIsNamed) {
         {R"([1, 2])", {"the text is not a JSON object"}},
         {R"({"id": "d", "type": 1, "letters": "CATat", "words": [{"word": "CAT"}, {"word": "Cat"}]})",
          {"duplicate word \"Cat\""}},
-        {R"({"id": "d", "type": 1, "letters": "TAC", "words": [{"word": "cat"}]})",
+        {R"({"id": "d", "type": 1, "letters": "TAC", "words": [{"word": "cat"}, {"word": "ACT"}]})",
          {"word \"cat\" cannot be spelled from the letters \"TAC\""}},
+        // One word is no puzzle, on a grid (where it needs no crossing) or in a list.
+        {R"({"id": "d", "type": 0, "letters": "TAC", "rowCount": 1, "colCount": 3,
+             "words": [{"word": "CAT", "rowIndex": 0, "colIndex": 0}]})",
+         {"only 1 word: a level needs at least 2"}},
+        {R"({"id": "d", "type": 1, "letters": "TAC", "words": [{"word": "CAT"}]})",
+         {"only 1 word: a level needs at least 2"}},
         {R"({"id": "d", "type": 1, "letters": "TAC", "words": [{"word": "CAT"}, {"word": ""}]})",
          {"empty word"}},
         {R"({"id": "d", "type": 0, "letters": "TAC", "rowCount": 3, "colCount": 3,
@@ -59,6 +62,29 @@ TEST(LevelRules, EachBrokenRuleIsNamed) {
     for (const Case& c : cases) {
         EXPECT_EQ(CheckLevel(LevelData(c.text)), c.errors) << c.text;
     }
+}
+
+// Spelling is judged by the letter rules of the level's language: in Spanish TAMBIÉN's
+// wheel spells BIEN, and TAMBIEN is the same word as TAMBIÉN; Ñ is no N.
+TEST(LevelRules, TheLevelsLanguageDecidesWhatItsLettersSpell) {
+    const char* bien = R"({"id": "s", "type": 1, "letters": "TAMBI\u00c9N",
+      "words": [{"word": "TAMBI\u00c9N"}, {"word": "BIEN"}, {"word": "MATE"}, {"word": "MIENTA"}]})";
+    const char* twice = R"({"id": "s", "type": 1, "letters": "TAMBIEN",
+      "words": [{"word": "TAMBI\u00c9N"}, {"word": "TAMBIEN"}]})";
+    const char* ano = R"({"id": "s", "type": 1, "letters": "A\u00d1O",
+      "words": [{"word": "A\u00d1O"}, {"word": "ANO"}]})";
+    const LetterRules& spanish = *LetterRules::ForLanguage("es");
+    EXPECT_EQ(CheckLevel(LevelData(bien, "", spanish)), std::vector<std::string>{});
+    EXPECT_EQ(CheckLevel(LevelData(bien)),
+              (std::vector<std::string>{
+                  "word \"BIEN\" cannot be spelled from the letters \"TAMBI\xC3\x89N\"",
+                  "word \"MATE\" cannot be spelled from the letters \"TAMBI\xC3\x89N\"",
+                  "word \"MIENTA\" cannot be spelled from the letters \"TAMBI\xC3\x89N\""}));
+    EXPECT_EQ(CheckLevel(LevelData(twice, "", spanish)),
+              std::vector<std::string>{"duplicate word \"TAMBI\xC3\x89N\""});
+    EXPECT_EQ(
+        CheckLevel(LevelData(ano, "", spanish)),
+        std::vector<std::string>{"word \"ANO\" cannot be spelled from the letters \"A\xC3\x91O\""});
 }
 
 // Two across words on rows 0 and 1 that both cross one down word: the column they share

@@ -92,7 +92,7 @@ TEST(UnicodeLevels, TheRulesCompareAccentedLetters) {
              {"word":"CAF\u00c9","rowIndex":0,"colIndex":0},
              {"word":"\u00c9T\u00c9","vertical":true,"rowIndex":0,"colIndex":3}]})",
          {}},
-        {R"({"id":"a","type":1,"letters":"CAFE","words":[{"word":"CAF\u00c9"}]})",
+        {R"({"id":"a","type":1,"letters":"CAFE","words":[{"word":"CAF\u00c9"},{"word":"CAFE"}]})",
          {"word \"CAFÉ\" cannot be spelled from the letters \"CAFE\""}},
         {R"({"id":"a","type":1,"letters":"CAF\u00c9","words":[{"word":"CAF\u00c9"},{"word":"caf\u00e9"}]})",
          {"duplicate word \"café\"", "word \"café\" cannot be spelled from the letters \"CAFÉ\""}},

@@ -133,6 +133,58 @@ TEST(SafeAreaResizerTest, EnablingRefitsAfterTheSafeAreaChanged) {
     ExpectOffsets(scene.panel, {0, 60}, {0, 0});
 }
 
+// A zoom rule enlarges the panel's contents while the panel still covers exactly the safe
+// area, and follows the screen as it changes shape.
+TEST(SafeAreaResizerTest, AZoomedPanelCoversTheSafeAreaAtThatScale) {
+    SafeAreaScene scene(EngineConfig{.screenSize = {1920, 1080}});
+    scene.Fit(
+        {.listenForChanges = true, .zoom = [](Vec2 size) { return size.x > size.y ? 1.5f : 1.f; }});
+    const auto covered = [&] {
+        const Rect r = scene.panel->GetRect();
+        const Vec2 a = scene.panel->LocalToWorld({r.xMin(), r.yMin()});
+        const Vec2 b = scene.panel->LocalToWorld({r.xMax(), r.yMax()});
+        return Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+    };
+    EXPECT_FLOAT_EQ(scene.panel->LocalScale().x, 1.5f);
+    Rect r = covered();
+    EXPECT_NEAR(r.x, 0, 0.01);
+    EXPECT_NEAR(r.y, 0, 0.01);
+    EXPECT_NEAR(r.width, 1920, 0.01);
+    EXPECT_NEAR(r.height, 1080, 0.01);
+    // The panel's own rectangle is the safe area's size over the zoom.
+    EXPECT_NEAR(scene.panel->GetRect().height * 1.5f, scene.screen->GetRect().height, 0.01);
+
+    scene.engine->SetScreenSize({1080, 1920});
+    scene.engine.Frames(2);
+    EXPECT_FLOAT_EQ(scene.panel->LocalScale().x, 1);
+    r = covered();
+    EXPECT_NEAR(r.width, 1080, 0.01);
+    EXPECT_NEAR(r.height, 1920, 0.01);
+}
+
+TEST(ScaleToFitTest, GrowsUpToItsMostWhereThereIsRoom) {
+    struct Case {
+        Vec2 size;
+        float scale;
+    };
+    TestEngine engine;
+    Element* board = engine->Canvas().CreateChild("Board");
+    board->SetSizeDelta({1080, 1920});
+    Element* content = board->CreateChild("board_container");
+    content->AddComponent<ScaleToFit>()->maxScale = 1.5f;
+    for (const Case& c :
+         {Case{{500, 500}, 1.5f}, Case{{900, 1000}, 1.2f}, Case{{2160, 2400}, 0.5f}}) {
+        SCOPED_TRACE(c.size.x);
+        content->SetSizeDelta(c.size);
+        EXPECT_FLOAT_EQ(content->LocalScale().x, c.scale);
+    }
+    // The room growing: fitted again when asked.
+    content->SetSizeDelta({900, 1000});
+    board->SetSizeDelta({2160, 3840});
+    content->GetComponent<ScaleToFit>()->Fit();
+    EXPECT_FLOAT_EQ(content->LocalScale().x, 1.5f);
+}
+
 TEST(ScaleToFitTest, ShrinksUniformlyToFitTheParentAndNeverGrows) {
     struct Case {
         Vec2 size;

@@ -124,8 +124,9 @@ protected:
 };
 
 TEST_F(TemporaryAssets, CatalogueWideProblemsAreReportedOnce) {
-    Write("levels/a.json",
-          R"({"id": "a", "type": 1, "letters": "TAC", "words": [{"word": "CAT"}]})");
+    Write(
+        "levels/a.json",
+        R"({"id": "a", "type": 1, "letters": "TAC", "words": [{"word": "CAT"}, {"word": "ACT"}]})");
     Write("catalogue.json", R"({"wordFile": "words/none.txt", "packInfos": [
       {"packName": "Empty", "color": [1, 1, 1, 1], "categoryInfos": []},
       {"packName": "Odd", "color": [1.5, 0, 0, 1], "categoryInfos": [
@@ -165,7 +166,7 @@ protected:
         fs::create_directories(dir / "levels/a");
         fs::create_directories(dir / "levels/b");
         Write("words/extra.txt", "cat\nact\n");
-        Write("levels/b/001.json", ListLevel("b-1", "TAC", {"CAT"}));
+        Write("levels/b/001.json", ListLevel("b-1", "TAC", {"CAT", "ACT"}));
         catalogue = nlohmann::json::parse(R"({"wordFile": "words/extra.txt", "packInfos": [
           {"packName": "P", "color": [1, 1, 1, 1], "categoryInfos": [
             {"displayName": "C", "coinsAwarded": 5, "levelFiles": ["levels/b/001.json"]}]}]})");
@@ -223,7 +224,7 @@ TEST_F(BadCatalogue, EachBreakIsNamed) {
          "\"/etc/passwd\" leaves the assets folder"},
         {"a level path above the assets folder",
          [this] {
-             Write("../" + Outside(), ListLevel("out", "TAC", {"CAT"}));
+             Write("../" + Outside(), ListLevel("out", "TAC", {"CAT", "ACT"}));
              Category()["levelFiles"][0] = "../" + Outside();
          },
          "-outside.json\" leaves the assets folder"},
@@ -240,11 +241,18 @@ TEST_F(BadCatalogue, EachBreakIsNamed) {
          [this] { catalogue["saveFileName"] = "../outside/victim"; },
          "saveFileName \"../outside/victim\" leaves the data folder"},
         {"eleven wheel letters",
-         [this] { Write("levels/b/001.json", ListLevel("b-1", "TACDEFGHIJK", {"CAT"})); },
+         [this] {
+             Write("levels/b/001.json", ListLevel("b-1", "TACDEFGHIJK", {"CAT", "ACT"}));
+         },
          "11 wheel letters (at most 10)"},
         {"eleven wheel letters, three of them two bytes long",
-         [this] { Write("levels/b/001.json", ListLevel("b-1", "TACÄÖÜDEFGH", {"CAT"})); },
+         [this] {
+             Write("levels/b/001.json", ListLevel("b-1", "TACÄÖÜDEFGH", {"CAT", "ACT"}));
+         },
          "11 wheel letters (at most 10)"},
+        {"a level of one word",
+         [this] { Write("levels/b/001.json", ListLevel("b-1", "TAC", {"CAT"})); },
+         "only 1 word: a level needs at least 2"},
         {"more words than the boards show",
          [&] { Write("levels/b/001.json", ListLevel("b-1", "ABCDEFGHIJ", manyWords)); },
          "22 words (at most 21)"},
@@ -283,7 +291,7 @@ TEST_F(BadCatalogue, EachBreakIsNamed) {
 
 TEST_F(BadCatalogue, TenWheelLettersAreAllowedInAnyScript) {
     // Ten letters in fourteen bytes: the limit counts letters, not bytes.
-    Write("levels/b/001.json", ListLevel("b-1", "TACÄÖÜDEFG", {"CAT"}));
+    Write("levels/b/001.json", ListLevel("b-1", "TACÄÖÜDEFG", {"CAT", "ACT"}));
     EXPECT_EQ(AllErrors(Validate()), std::vector<std::string>{});
 }
 
@@ -309,19 +317,19 @@ TEST_F(BadCatalogue, ACategoryWithoutLevelsIsAWarningOnly) {
 TEST_F(BadCatalogue, TheSameLettersTwiceInAPackAreAnError) {
     struct Case {
         const char* letters;
-        const char* word;
+        std::vector<std::string> words;
         bool samePack;
         std::vector<std::string> errors;
     };
     const Case cases[] = {
-        {"CAT", "ACT", true, {"same letters as levels/b/001.json (pack level 1)"}},
-        {"tac", "act", true, {"same letters as levels/b/001.json (pack level 1)"}},
-        {"TACT", "ACT", true, {}},
-        {"CAT", "ACT", false, {}},
+        {"CAT", {"ACT", "CAT"}, true, {"same letters as levels/b/001.json (pack level 1)"}},
+        {"tac", {"act", "cat"}, true, {"same letters as levels/b/001.json (pack level 1)"}},
+        {"TACT", {"ACT", "TACT"}, true, {}},
+        {"CAT", {"ACT", "CAT"}, false, {}},
     };
     for (const Case& c : cases) {
         SetUp();
-        Write("levels/b/002.json", ListLevel("b-2", c.letters, {c.word}));
+        Write("levels/b/002.json", ListLevel("b-2", c.letters, c.words));
         if (c.samePack) {
             Category()["levelFiles"].push_back("levels/b/002.json");
         } else {
@@ -416,13 +424,15 @@ TEST_F(BadCatalogue, AListShareFarFromOneInFiveIsAWarning) {
         Category()["levelFiles"] = nlohmann::json::array();
         for (int i = 0; i < 5; ++i) {
             const std::string file = "levels/b/00" + std::to_string(i + 1) + ".json";
-            nlohmann::json level =
-                nlohmann::json::parse(ListLevel("b-" + std::to_string(i + 1), wheels[i], {"CAT"}));
+            nlohmann::json level = nlohmann::json::parse(
+                ListLevel("b-" + std::to_string(i + 1), wheels[i], {"CAT", "ACT"}));
             if (i >= c.lists) {
+                // CAT across the top, ACT down through its A.
                 level["type"] = 0;
-                level["rowCount"] = 1;
+                level["rowCount"] = 3;
                 level["colCount"] = 3;
                 level["words"][0].update({{"vertical", false}, {"rowIndex", 0}, {"colIndex", 0}});
+                level["words"][1].update({{"vertical", true}, {"rowIndex", 0}, {"colIndex", 1}});
             }
             Write(file, level.dump());
             Category()["levelFiles"].push_back(file);

@@ -66,11 +66,6 @@ std::string CharacterGridRow(const std::vector<char32_t>& row) {
     return out;
 }
 
-char32_t FirstCodePoint(const std::string& text) {
-    const std::u32string decoded = Utf8::Decode(text);
-    return decoded.empty() ? 0 : decoded.front();
-}
-
 }  // namespace
 
 GameAutomation::GameAutomation(Platform::Headless::HeadlessApp& app) : app_(app) {}
@@ -232,11 +227,13 @@ std::optional<std::vector<LetterUI*>> GameAutomation::LettersFor(const std::stri
     }
     std::vector<LetterUI*> free = wheel->LetterUIs();
     std::vector<LetterUI*> out;
-    for (const char32_t c : Utf8::Decode(word)) {
-        const char32_t wanted = Utf8::FoldCase(c);
+    // The word's letters by the level's rules: a Spanish TAMBIÉN is spelled TAMBIEN.
+    const LetterRules& rules = wheel->Rules();
+    for (const char32_t c : rules.Letters(word)) {
+        const std::string wanted = Utf8::Encode(Utf8::FoldCase(c));
         LetterUI* match = nullptr;
         for (LetterUI*& letter : free) {
-            if (letter && Utf8::FoldCase(FirstCodePoint(letter->Letter())) == wanted) {
+            if (letter && rules.MatchKey(letter->Letter()) == wanted) {
                 match = letter;
                 letter = nullptr;
                 break;

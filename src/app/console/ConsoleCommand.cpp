@@ -71,8 +71,8 @@ constexpr std::array kNoArguments{
 };
 
 constexpr std::array<std::string_view, 4> kKeyNames{"Enter", "Escape", "Backspace", "F11"};
-constexpr std::array<std::string_view, 6> kScreenIds{"main", "pack", "level",
-                                                     "game", "back", "home"};
+constexpr std::array<std::string_view, 7> kScreenIds{"main", "pack",     "level", "game",
+                                                     "back", "settings", "home"};
 
 template <std::size_t N>
 bool OneOf(std::string_view s, const std::array<std::string_view, N>& names) {
@@ -155,7 +155,7 @@ ParsedCommand ParseWithArguments(std::string_view line, std::string_view name,
         return Ok(c);
     }
     if (name == "screen") {
-        if (auto f = needs(1, "screen main|pack|level|game|back|home")) return *f;
+        if (auto f = needs(1, "screen main|pack|level|game|settings|back|home")) return *f;
         if (!OneOf(args[0], kScreenIds))
             return Fail("screen: unknown screen \"" + std::string(args[0]) + "\"");
         c.kind = CommandKind::Screen;

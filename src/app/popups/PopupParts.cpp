@@ -94,7 +94,13 @@ void ApplyPopupTheme(Element& root, const Theme& theme) {
                 if (image) image->SetSprite(PackFace(theme));
                 break;
             case Role::PackInk:
-                graphic->SetColor(theme.pack.WithAlpha(graphic->GetColor().a));
+                graphic->SetColor(theme.packInk.WithAlpha(graphic->GetColor().a));
+                break;
+            case Role::Edge:
+                graphic->SetColor(theme.edge);
+                break;
+            case Role::CardSurface:
+                graphic->SetColor(theme.cardTop);
                 break;
             case Role::CardInk:
                 graphic->SetColor(theme.cardInk);
@@ -132,6 +138,9 @@ void BuildFrameParts(Popup& popup, const std::string& title, Vec2 cardSize, bool
     Tag(Picture(*Stretched(*card, "face"), CardFace(theme, f.cardCornerRadius), Color::White(),
                 true),
         Role::Card, f.cardCornerRadius);
+    // Drawn in the high-contrast style only: a black card needs its edge on the dimmed screen.
+    Tag(Picture(*Stretched(*card, "edge"), Shapes::Frame(f.cardCornerRadius, 6), theme.edge),
+        Role::Edge);
     frame.card = card;
     popup.panel = card;
     popup.panelScaleFrom = f.showScaleFrom;
@@ -186,7 +195,9 @@ PopupButton BuildSecondaryButton(Element& parent, const char* name, Vec2 positio
     Image* outline = nullptr;
     PopupButton made = BuildButton(parent, name, position, size, label, settings,
                                    Sprites::Get("pill"), &outline, settings.frame.buttonOutline);
-    Tag(outline, Role::PackInk)->SetColor(theme.pack);
+    Tag(outline, Role::PackInk)->SetColor(theme.packInk);
+    Tag(made.button->GetElement()->GetComponent<Image>(), Role::CardSurface)
+        ->SetColor(theme.cardTop);
     Tag(made.label, Role::CardInk)->SetColor(theme.cardInk);
     return made;
 }

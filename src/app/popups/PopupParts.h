@@ -66,7 +66,9 @@ public:
         Dimmer,         // colour: the dimmer
         Card,           // sprite: the card's gradient, rounded by `radius`
         PackFace,       // sprite: the pack's button gradient (a pill or a disc)
-        PackInk,        // colour: the pack colour
+        PackInk,        // colour: the pack colour as ink on the card
+        CardSurface,    // colour: the card's own surface (a secondary button's face)
+        Edge,           // colour: the outline of the high-contrast style (clear otherwise)
         CardInk,        // colour: the card's ink
         CardSubtleInk,  // colour: the card's quieter ink
     };

@@ -5,20 +5,25 @@
 #include <vector>
 
 #include "app/ElementHelpers.h"
+#include "app/GameScene.h"
+#include "app/Theme.h"
 #include "app/popups/PopupShapes.h"
 #include "audio_fx/CheatButton.h"
-#include "audio_fx/DimButton.h"
 #include "audio_fx/ExtraWordButton.h"
 #include "audio_fx/FreeGamesButton.h"
+#include "audio_fx/SoundManager.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Preferences.h"
 #include "platform/ShapeMesh.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/RewardedAdButton.h"
+#include "ui/screens/ScreenController.h"
 
 namespace Lexora {
 
@@ -35,8 +40,6 @@ constexpr float kSmallButton = 118;
 constexpr Vec2 kRewardedSize{190, 120};
 constexpr float kAboveCounter = 235;
 constexpr float kAboveHints = 190;
-constexpr float kDimAlpha = 0.45f;
-constexpr float kDimFadeSeconds = 0.4f;
 constexpr Color kControlFace{0.08f, 0.1f, 0.16f, 0.55f};
 
 using Draw = std::function<void(Platform::Mesh&, Vec2 centre, float size, Color tint, float px)>;
@@ -121,33 +124,28 @@ void AddRewardedButton(const SceneControlsInput& in, SceneControls& made) {
     made.rewarded = root->AddComponent<RewardedAdButton>(button);
 }
 
-void AddDimmer(const SceneControlsInput& in, SceneControls& made) {
+/// The light and the dark style by one switch: the screens are made again in the other
+/// style, the game screen on the level being played.
+void AddDarkSwitch(const SceneControlsInput& in, SceneControls& made) {
     Element* area = ParentOf(in.topHintButton);
     if (!area || !in.gameScreen) return;
-    // Over everything the screen holds so far; the toggle comes after it, so it stays bright.
-    Element* overlay = Stretched(*in.gameScreen, Names::kDimmerOverlay, 2000);
-    Picture(*overlay, nullptr, Color::Black());  // takes no presses: the game plays on
-    auto* animator = overlay->AddComponent<Platform::Animator>();
-    using P = Platform::AnimatedProperty;
-    animator->AddState(Timeline(DimButton::kDimOn, kDimFadeSeconds,
-                                {Track(P::Alpha, {{0, 0}, {kDimFadeSeconds, kDimAlpha}})}));
-    animator->AddState(Timeline(DimButton::kDimOff, kDimFadeSeconds,
-                                {Track(P::Alpha, {{0, kDimAlpha}, {kDimFadeSeconds, 0}})}));
-    animator->SetDefaultState(DimButton::kDimOn);
-    overlay->SetActive(false);
-    made.dimmerOverlay = overlay;
-
     const Vec2 at = in.topHintButton->AnchoredPosition() + Vec2{0, kAboveHints};
-    Platform::Button* toggle = SmallButton(*area, Names::kDimToggle, at, Sun());
-    auto* icon = toggle->GetElement()->FindChild("icon")->GetComponent<Platform::Image>();
-    made.dim = toggle->GetElement()->AddComponent<DimButton>();
-    made.dim->dimToggle = icon;
-    made.dim->dimOn = Moon();
-    made.dim->dimOff = Sun();
-    made.dim->DimmerOverlay = overlay;
-    Platform::Ref<DimButton> dim(made.dim);
-    toggle->OnClick().Add([dim] {
-        if (DimButton* d = dim.Get()) d->ToggleDim();
+    const bool dark = Theme::ActiveStyle() == ThemeStyle::Dark;
+    made.darkSwitch = SmallButton(*area, Names::kDarkSwitch, at, dark ? Moon() : Sun());
+    Platform::Ref<Element> screen(in.gameScreen);
+    const std::function<int()> level = in.currentLevel;
+    made.darkSwitch->OnClick().Add([screen, level] {
+        Element* e = screen.Get();
+        Platform::Engine* engine = e ? e->GetEngine() : nullptr;
+        if (!engine) return;
+        SoundManager::PlaySound("button-low");
+        const ThemeStyle next =
+            Theme::ActiveStyle() == ThemeStyle::Dark ? ThemeStyle::Light : ThemeStyle::Dark;
+        engine->Prefs().SetInt(LookPreferences::kTheme, static_cast<int>(next));
+        GameSceneStart start;
+        start.screen = ScreenController::GameScreenId;
+        start.level = level ? level() : 0;
+        RestartGameScene(*engine, start);
     });
 }
 
@@ -166,8 +164,8 @@ void AddFreeGames(const SceneControlsInput& in, SceneControls& made) {
     root->SetAnchors({1, 1}, {1, 1});
     // Wide enough that the label stays on the straight part, clear of the round ends; the
     // right edge stays where it was.
-    root->SetAnchoredPosition({-175, -90});
-    root->SetSizeDelta({290, 96});
+    root->SetAnchoredPosition({-185, -90});
+    root->SetSizeDelta({310, 96});
     auto* face = Picture(*root, Sprites::Get("pill"), in.menuTheme.pill, true);
     Label(*Stretched(*root, "label"), "More games", 34, in.menuTheme.pillText);
     auto* button = root->AddComponent<Platform::Button>();
@@ -208,7 +206,7 @@ void AddCheat(const SceneControlsInput& in, SceneControls& made) {
 SceneControls BuildSceneControls(const SceneControlsInput& in) {
     SceneControls made;
     AddRewardedButton(in, made);
-    AddDimmer(in, made);
+    AddDarkSwitch(in, made);
     AddExtraWordsButton(in, made);
     AddFreeGames(in, made);
     AddCheat(in, made);

@@ -1,6 +1,6 @@
 #pragma once
 // The game scene's small controls, laid onto the screens the builders made: the rewarded
-// advert's button and the dimmer's toggle on the game screen (beside the extra-words counter
+// advert's button and the dark style's switch on the game screen (beside the extra-words counter
 // and above the hint buttons), the extra-words counter made a button that opens the
 // "extra_words" popup, the free-games button on the main screen (only with an http(s)
 // address), and in a developer run the hidden spot on the main screen's title that reveals
@@ -21,15 +21,14 @@ class Element;
 namespace Lexora {
 
 class CheatButton;
-class DimButton;
 class ExtraWordButton;
 class FreeGamesButton;
 class RewardedAdButton;
 
 namespace SceneControlNames {
 inline constexpr const char* kRewardedAdButton = "RewardedAdButton";
-inline constexpr const char* kDimToggle = "DimToggle";
-inline constexpr const char* kDimmerOverlay = "DimmerOverlay";
+/// Switches between the light and the dark style, on the game screen above the hints.
+inline constexpr const char* kDarkSwitch = "DarkSwitch";
 inline constexpr const char* kFreeGamesButton = "FreeGamesButton";
 inline constexpr const char* kCheatSpot = "CheatSpot";
 inline constexpr const char* kCheatLevelButton = "CheatLevelButton";
@@ -54,12 +53,14 @@ struct SceneControlsInput {
     std::string freeGamesUrl;
     bool developer = false;
     std::function<void()> goToNewLevelCheat;
+    /// The level being played (0: none), which the game screen opens on again in the
+    /// other style.
+    std::function<int()> currentLevel;
 };
 
 struct SceneControls {
     RewardedAdButton* rewarded = nullptr;
-    DimButton* dim = nullptr;
-    Platform::Element* dimmerOverlay = nullptr;
+    Platform::Button* darkSwitch = nullptr;
     ExtraWordButton* extraWords = nullptr;
     FreeGamesButton* freeGames = nullptr;  // null without an http(s) address
     CheatButton* cheat = nullptr;          // null unless a developer run

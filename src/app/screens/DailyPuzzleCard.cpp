@@ -91,9 +91,10 @@ DailyPuzzleCardParts BuildDailyPuzzleCard(Element& screen, const Theme& theme,
     Picture(*Stretched(*root, "shadow", 10, {0, -12}), Sprites::SoftShadow(layout.cornerRadius, 30),
             Color::Black().WithAlpha(0.3f));
     Picture(*Stretched(*root, "edge", 3), Sprites::RoundedRect(layout.cornerRadius + 3),
-            layout.edge);
+            theme.edge.a > 0 ? theme.edge : layout.edge);
+    // The backdrop's own dark pill: a light face took the white text below 4.5:1.
     Platform::Image* face =
-        Picture(*Stretched(*root, "face"), Sprites::RoundedRect(layout.cornerRadius), layout.face,
+        Picture(*Stretched(*root, "face"), Sprites::RoundedRect(layout.cornerRadius), theme.pill,
                 /*takesPresses=*/true);
     auto* button = root->AddComponent<Platform::Button>();
     button->SetTargetGraphic(face);
@@ -103,9 +104,9 @@ DailyPuzzleCardParts BuildDailyPuzzleCard(Element& screen, const Theme& theme,
     const float leaf = layout.leafSize;
     Element* page = Child(*root, "Leaf", {layout.leafX, 0}, {leaf, leaf});
     Picture(*Stretched(*page, "page"),
-            Sprites::RoundedGradient(24, Color::White(), theme.cardBottom), Color::White());
+            Sprites::RoundedGradient(24, theme.cardTop, theme.cardBottom), Color::White());
     Element* band = Child(*page, "band", {0, leaf * 0.36f}, {leaf, leaf * 0.28f});
-    Picture(*band, Sprites::RoundedRect(20), Color::Hex(0xE5484D));
+    Picture(*band, Sprites::RoundedRect(20), layout.month);
     card->leafMonthText = Label(*band, "", 30, Color::White());
     card->leafDayText =
         Label(*Child(*page, "day", {0, -leaf * 0.14f}, {leaf, leaf * 0.6f}), "", 64, theme.cardInk);
@@ -116,10 +117,15 @@ DailyPuzzleCardParts BuildDailyPuzzleCard(Element& screen, const Theme& theme,
         return Label(*Child(*root, name, {textLeft, y}, {layout.textWidth, height}), text, font,
                      color, TextAnchor::MiddleLeft);
     };
-    line("Caption", layout.captionY, 56, "Daily Puzzle", layout.captionFontSize, Color::White());
-    card->dateText = line("Date", layout.dateY, 46, "", layout.dateFontSize, theme.subtitle);
-    card->statusText =
-        line("Status", layout.statusY, 44, "", layout.statusFontSize, Color::White());
+    line("Caption", layout.captionY, 56, "Daily Puzzle", layout.captionFontSize, theme.title);
+    Platform::Text* date = line("Date", layout.dateY, 46, "", layout.dateFontSize, theme.subtitle);
+    Platform::Text* status =
+        line("Status", layout.statusY, 44, "", layout.statusFontSize, theme.title);
+    // Larger text keeps to the card's lines: each shrinks back as far as it must.
+    ShrinkToFit(*date, kMinFontSize, layout.dateFontSize);
+    ShrinkToFit(*status, kMinFontSize, layout.statusFontSize);
+    card->dateText = date;
+    card->statusText = status;
     card->statusColor = Palette::Lighter(theme.coinGold, 0.2f);
     card->solvedColor = layout.solved;
     Element* mark =
@@ -135,9 +141,9 @@ DailyPuzzleCardParts BuildDailyPuzzleCard(Element& screen, const Theme& theme,
     Picture(*Child(*streak, "flame", {0, 30}, {layout.flameSize, layout.flameSize}),
             MenuShapes::Flame(), layout.flame);
     card->streakText = Label(*Child(*streak, "count", {0, 21}, {120, 60}), "0",
-                             layout.streakFontSize, Color::White());
+                             layout.streakFontSize, layout.streakInk);
     card->streakCaptionText =
-        Label(*Child(*streak, "caption", {0, -50}, {200, 40}), "day streak", 26, theme.subtitle);
+        Label(*Child(*streak, "caption", {0, -52}, {220, 44}), "day streak", 30, theme.subtitle);
 
     Platform::Ref<DailyPuzzleCard> ref(card);
     button->OnClick().Add([ref] {

@@ -35,8 +35,8 @@ struct DailyPuzzleCardLayout {
     float textX = -240;
     float textWidth = 440;
     int captionFontSize = 40;
-    int dateFontSize = 34;
-    int statusFontSize = 30;
+    int dateFontSize = 36;
+    int statusFontSize = 36;
     float streakX = 345;
     float flameSize = 90;
     /// The lines of text, from the card's centre.
@@ -44,9 +44,12 @@ struct DailyPuzzleCardLayout {
     float dateY = 4;
     float statusY = -48;
     int streakFontSize = 46;
-    Platform::Color face = Platform::Color::White().WithAlpha(0.14f);
     Platform::Color edge = Platform::Color::White().WithAlpha(0.3f);
+    /// The calendar leaf's band under the white month.
+    Platform::Color month = Platform::Color::Hex(0xC22F37);
     Platform::Color flame = Platform::Color::Hex(0xFF8A3D);
+    /// The streak's count, dark on the bright flame.
+    Platform::Color streakInk = Platform::Color::Hex(0x3A1500);
     Platform::Color solved = Platform::Color::Hex(0x6BE38F);
 };
 

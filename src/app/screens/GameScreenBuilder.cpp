@@ -6,6 +6,7 @@
 #include "app/GameTemplates.h"
 #include "app/PillFitter.h"
 #include "app/SceneNames.h"
+#include "app/ShapeLayout.h"
 #include "app/screens/ScreenParts.h"
 #include "audio_fx/FlairTextContainer.h"
 #include "audio_fx/ParticlesDisplayer.h"
@@ -62,6 +63,7 @@ public:
         AddGlow();
         AddBoards();
         AddPlayArea();
+        AddLandscapeLayout();
         view_->grid = parts_.grid;
         view_->list = parts_.list;
         view_->wheel = parts_.wheel;
@@ -75,6 +77,22 @@ private:
         view_->backgroundGlow =
             Picture(*glow, Sprites::RadialGradient(Color::White(), Color::White().WithAlpha(0)),
                     theme_.backgroundGlow);
+    }
+
+    /// In a wide window the board takes the left and the play area stands on the right,
+    /// centred in the height under the top bar.
+    void AddLandscapeLayout() {
+        using Placement = ShapeLayout::Placement;
+        auto* shape = root_->AddComponent<ShapeLayout>();
+        const float width = layout_.landscapePlayAreaWidth;
+        shape->Add(Names::kBoard,
+                   Placement::Stretch({layout_.boardMarginX, layout_.landscapeBoardBottom},
+                                      {-(width + layout_.boardMarginX),
+                                       -(layout_.topBarHeight + layout_.boardGapTop)}));
+        shape->Add(Names::kPlayArea,
+                   Placement::At({1, 0.5f}, {-width / 2, -layout_.topBarHeight / 2},
+                                 {width, layout_.playAreaHeight}));
+        shape->Add("BackgroundGlow", Placement::At({0, 0.5f}, {700, -100}, {1500, 1500}));
     }
 
     // ---- the boards ----
@@ -98,6 +116,7 @@ private:
         parts_.list = Stretched(*board, Names::kListBoard)->AddComponent<WordBoardList>();
         parts_.list->Configure(boards.board);
         parts_.list->Configure(boards.list);
+        parts_.list->cellEdge = layout_.listCellSize;
         parts_.list->wordBoardCellTemplate = [screen, layout](Element& parent) {
             return BuildBoardCell(parent, layout.listCellSize, layout, screen->CurrentTheme());
         };
@@ -219,7 +238,7 @@ private:
         group->SetBlocksInput(false);
         Element* pill =
             Child(*container, "pill", {}, {layout_.bannerHeight * 2, layout_.bannerHeight});
-        Image* background = Picture(*pill, Sprites::Get("pill"), theme_.pack);
+        Image* background = Picture(*pill, Sprites::Get("pill"), theme_.accent);
         Text* text =
             Label(*Stretched(*container, "letters"), "", layout_.bannerFontSize, Color::White());
         auto* fitter = pill->AddComponent<PillFitter>();
@@ -249,12 +268,14 @@ private:
 
         Element* badge = Stretched(*counter, "badge");
         // The badge is the extra-words button: a tap lists the words found so far.
-        Image* face = Picture(*badge, Sprites::Get("disc"), Color::White().WithAlpha(0.16f), true);
+        Image* face = Picture(*badge, Sprites::Get("disc"), theme_.pill, true);
         parts_.extraWordsButton = badge->AddComponent<Button>();
         parts_.extraWordsButton->SetTargetGraphic(face);
-        Picture(*Stretched(*badge, "rim"), Sprites::Ring(5), Color::White().WithAlpha(0.35f));
+        Picture(*Stretched(*badge, "rim"), Sprites::Ring(5),
+                theme_.edge.a > 0 ? theme_.edge : Color::White().WithAlpha(0.35f));
         Picture(*Child(*badge, "star", {0, 22}, {62, 62}), Sprites::Get("star"), theme_.coinGold);
-        Text* count = Label(*Child(*badge, "count", {0, -36}, {size, 56}), "0", 42, Color::White());
+        Text* count =
+            Label(*Child(*badge, "count", {0, -36}, {size, 56}), "0", 42, theme_.pillText);
         auto* extra = counter->AddComponent<ExtraWords>();
         auto* pulse = badge->AddComponent<Animator>();
         AnimatorState grow = Timeline(ExtraWords::kCountChangedState, 0.4f,
@@ -267,8 +288,8 @@ private:
         extra->extraWordsText = count;
         extra->alreadyFound = found;
         extra->extraWordsContainer = badge;
-        Label(*Child(*counter, "caption", {0, -size / 2 - 26}, {220, 40}), "EXTRA", 28,
-              Color::White().WithAlpha(0.7f));
+        Label(*Child(*counter, "caption", {0, -size / 2 - 30}, {220, 44}), "EXTRA", 30,
+              theme_.subtitle);
         parts_.extra = extra;
     }
 
@@ -313,8 +334,7 @@ private:
               Color::White());
         Element* close =
             Child(*overlay, Names::kHintOverlayClose, {375, 0}, {height - 14, height - 14});
-        Image* closeFace =
-            Picture(*close, Sprites::Get("disc"), Color::White().WithAlpha(0.18f), true);
+        Image* closeFace = Picture(*close, Sprites::Get("disc"), theme_.control, true);
         Picture(*Stretched(*close, "cross", -24), Shapes::Cross(), Color::White());
         auto* closeButton = close->AddComponent<Button>();
         closeButton->SetTargetGraphic(closeFace);

@@ -2,6 +2,7 @@
 
 #include "app/ElementHelpers.h"
 #include "app/SceneNames.h"
+#include "app/ShapeLayout.h"
 #include "app/screens/ScreenParts.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
@@ -43,6 +44,9 @@ LevelScreenParts BuildLevelScreen(Element& parent, const Theme& theme,
                         layout.levelColumns);
     grid->SetChildAlignment(Platform::TextAnchor::UpperCenter);
     grid->SetPadding({0, 0, layout.padding + 10, layout.padding + 10});
+    auto* columns = list.content->AddComponent<ColumnsToWidth>();
+    columns->leastColumns = layout.levelColumns;
+    columns->mostColumns = layout.mostLevelColumns;
     return parts;
 }
 
@@ -54,13 +58,15 @@ Element* BuildLevelItem(Element& parent, const MenuSettings& settings, const The
     Picture(*Stretched(*root, "shadow", 10, {0, -12}), Sprites::SoftShadow(40, 26),
             Color::Black().WithAlpha(0.35f));
     Platform::Image* face = Picture(*Stretched(*root, "face"),
-                                    Sprites::RoundedGradient(40, Color::White(), theme.cardBottom),
+                                    Sprites::RoundedGradient(40, theme.itemTop, theme.itemBottom),
                                     Color::White(), true);
     root->AddComponent<Platform::Button>()->SetTargetGraphic(face);
+    KeepOpaqueWhenLocked(*root, theme);
+    Outline(*root, 40, theme);
     auto* item = root->AddComponent<LevelItemUI>();
 
     item->displayNameText =
-        Label(*Child(*root, "name", {0, layout.levelNameY}, {size.x, 50}), "", 34, theme.cardInk);
+        Label(*Child(*root, "name", {0, layout.levelNameY}, {size.x, 50}), "", 36, theme.itemInk);
     Element* disc = Child(*root, "disc", {0, layout.previewDiscY},
                           {layout.previewDiscSize, layout.previewDiscSize});
     Platform::Image* discFace =
@@ -80,15 +86,23 @@ Element* BuildLevelItem(Element& parent, const MenuSettings& settings, const The
 
     Element* locked = Child(*root, "locked", {0, layout.previewDiscY},
                             {layout.previewDiscSize, layout.previewDiscSize});
-    Picture(*locked, Sprites::Get("disc"), theme.cardInk.WithAlpha(0.18f));
+    Picture(*locked, Sprites::Get("disc"), theme.lockedFace);
     Picture(*Stretched(*locked, "lock", -layout.previewDiscSize * 0.3f), Sprites::Get("lock"),
-            theme.cardInk.WithAlpha(0.6f));
+            theme.itemInk);
     item->lockedIndicator = locked;
 
-    Element* check = Child(*root, "completed", {size.x / 2 - 40, size.y / 2 - 40}, {64, 64});
-    Picture(*check, Sprites::Get("disc"), Color::Hex(0x3CC47C));
+    // The marks sit in the lower corner, clear of the level's name.
+    Element* check = Child(*root, "completed", {size.x / 2 - 38, -size.y / 2 + 38}, {64, 64});
+    Picture(*check, Sprites::Get("disc"), theme.success);
     Picture(*Stretched(*check, "check", -14), Sprites::Get("check"), Color::White());
     item->completedIndicator = check;
+
+    // The next level says so with a mark of its own besides its breathing.
+    Element* next = Child(*root, "next", {size.x / 2 - 38, -size.y / 2 + 38}, {64, 64});
+    Picture(*next, Sprites::Get("disc"), theme.accent);
+    Picture(*Stretched(*next, "play", -18, {3, 0}), Shapes::PlayTriangle(), Color::White());
+    if (theme.edge.a > 0) Picture(*Stretched(*next, "edge"), Sprites::Ring(4), theme.edge);
+    item->nextIndicator = next;
 
     // The next level breathes: both axes grow and shrink back, over and over.
     item->currentLevelAnimationId = kCurrentLevelAnimation;

@@ -4,8 +4,10 @@
 
 #include "app/ElementHelpers.h"
 #include "app/SceneNames.h"
+#include "app/ShapeLayout.h"
 #include "app/screens/MenuShapes.h"
 #include "app/screens/ScreenParts.h"
+#include "app/screens/SettingsScreenBuilder.h"
 #include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Image.h"
@@ -43,7 +45,8 @@ void AddTitle(Element& screen, const MainScreenLayout& layout, const Theme& them
         Picture(*Stretched(*tile, "shadow", 8, {0, -12}), Sprites::SoftShadow(30, 20),
                 Color::Black().WithAlpha(0.35f));
         Picture(*Stretched(*tile, "face"),
-                Sprites::RoundedGradient(30, Color::White(), theme.cardBottom), Color::White());
+                Sprites::RoundedGradient(30, theme.cardTop, theme.cardBottom), Color::White());
+        Outline(*tile, 30, theme);
         Label(*Stretched(*tile, "letter", 0, {0, -4}), std::string(1, title[i]),
               layout.titleFontSize, theme.cardInk);
     }
@@ -69,6 +72,43 @@ void AddWheel(Element& screen, const MainScreenLayout& layout, const Theme& them
     letters->SetColor(theme.wheelInk);
     letters->SetRaycastTarget(false);
     Picture(*Child(*wheel, "star", {0, 0}, {90, 90}), Sprites::Get("star"), theme.coinGold);
+}
+
+/// In a wide window the title and its wheel stand on the left, the daily puzzle, the play
+/// button, the packs and statistics and the points on the right.
+void AddLandscapeLayout(Element& screen, const MainScreenLayout& layout, Vec2 sideSize) {
+    using Placement = ShapeLayout::Placement;
+    auto* shape = screen.AddComponent<ShapeLayout>();
+    const auto fromTop = [&](const char* name, float x, float y) {
+        if (Element* e = screen.FindChild(name))
+            shape->Add(*e, Placement::At({0.5f, 1}, {x, -y}, e->SizeDelta()));
+    };
+    const float left = layout.landscapeLeftX, right = layout.landscapeRightX;
+    fromTop(Names::kTitle, left, layout.landscapeTitleY);
+    fromTop("Tagline", left, layout.landscapeTaglineY);
+    fromTop("TitleWheel", left, layout.landscapeWheelY);
+    fromTop(DailyPuzzleCard::kName, right, layout.landscapeDailyY);
+    fromTop(Names::kPlayButton, right, layout.landscapePlayY);
+    const float sideX = sideSize.x / 2 + 20;
+    fromTop(Names::kPacksButton, right - sideX, layout.landscapePacksY);
+    fromTop(Names::kStatisticsButton, right + sideX, layout.landscapePacksY);
+    fromTop(Names::kGamePoints, right, layout.landscapePointsY);
+}
+
+/// The way to the settings, in the top right corner, left of the free games' button (the
+/// other screens' back button has the top left corner).
+void AddSettingsButton(Element& screen, const Theme& theme) {
+    constexpr float kSize = 100;
+    Element* root = screen.CreateChild(Names::kSettingsButton);
+    root->SetAnchors({1, 1}, {1, 1});
+    root->SetAnchoredPosition({-(340 + 24 + kSize / 2), -90});
+    root->SetSizeDelta({kSize, kSize});
+    Platform::Image* face = Picture(*root, Sprites::Get("disc"), theme.control, true);
+    if (theme.edge.a > 0) Picture(*Stretched(*root, "edge"), Sprites::Ring(5), theme.edge);
+    Picture(*Stretched(*root, "icon", -kSize * 0.2f), Shapes::Gear(), theme.controlIcon);
+    auto* button = root->AddComponent<Platform::Button>();
+    button->SetTargetGraphic(face);
+    root->AddComponent<ScreenButton>()->screenIdToShow = kSettingsScreenId;
 }
 
 }  // namespace
@@ -113,14 +153,16 @@ MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuS
             MenuShapes::Bars(), theme.coinGold);
     parts.statistics = statistics.button;
 
+    AddSettingsButton(screen, theme);
     parts.dailyPuzzle = BuildDailyPuzzleCard(screen, theme, DailyPuzzleCardLayout{}).card;
 
     Element* points = FromTop(screen, Names::kGamePoints, {0, layout.pointsY}, {600, 70});
     Picture(*Child(*points, "star", {-150, 0}, {60, 60}), Sprites::Get("star"), theme.coinGold);
-    parts.gamePointsText = Label(*Child(*points, "amount", {-20, 0}, {180, 70}), "0", 48,
-                                 Color::White(), Platform::TextAnchor::MiddleCenter);
-    Label(*Child(*points, "caption", {140, 0}, {220, 70}), "points", 40, theme.subtitle,
+    parts.gamePointsText = Label(*Child(*points, "amount", {-30, 0}, {180, 70}), "0", 48,
+                                 theme.title, Platform::TextAnchor::MiddleRight);
+    Label(*Child(*points, "caption", {205, 0}, {260, 70}), "points", 40, theme.subtitle,
           Platform::TextAnchor::MiddleLeft);
+    AddLandscapeLayout(screen, layout, sideSize);
     return parts;
 }
 

@@ -1,11 +1,15 @@
 #include "app/screens/PackScreenBuilder.h"
 
+#include <algorithm>
+
 #include "app/ElementHelpers.h"
 #include "app/SceneNames.h"
+#include "app/ShapeLayout.h"
 #include "app/screens/ScreenParts.h"
 #include "platform/Button.h"
 #include "platform/ContentSizeFitter.h"
 #include "platform/Element.h"
+#include "platform/GridLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/LayoutElement.h"
 #include "platform/RecyclingList.h"
@@ -62,15 +66,17 @@ PackScreenParts BuildPackScreen(Element& parent, const Theme& theme, const MenuS
     parts.cards = list.viewport->AddComponent<Platform::RecyclingList>();
     parts.cards->paddingTop = parts.cards->paddingBottom = settings.lists.padding;
     parts.cards->spacing = settings.lists.itemSpacing;
+    parts.shape = screen.AddComponent<ShapeLayout>();
     return parts;
 }
 
-float PackItemHeight(const ListLayout& layout, std::size_t categoryCount) {
+float PackItemHeight(const ListLayout& layout, std::size_t categoryCount, int columns) {
     // Summed as the card's layout sums it, so the two agree to the last bit.
+    const std::size_t across = static_cast<std::size_t>(std::max(1, columns));
+    const std::size_t lines = (categoryCount + across - 1) / across;
     float rows = 0;
-    for (std::size_t i = 0; i < categoryCount; ++i)
-        rows += layout.categoryHeight + layout.categorySpacing;
-    if (categoryCount > 0) rows -= layout.categorySpacing;
+    for (std::size_t i = 0; i < lines; ++i) rows += layout.categoryHeight + layout.categorySpacing;
+    if (lines > 0) rows -= layout.categorySpacing;
     return layout.packHeaderHeight + layout.packPaddingBottom + rows;
 }
 
@@ -97,11 +103,42 @@ Element* BuildPackItem(Element& parent, const MenuSettings& settings, const Them
 
     Element* categories = root->CreateChild("categories");
     categories->SetSizeDelta({layout.categoryWidth, 0});
-    Column(*categories, layout.categorySpacing, {});
+    auto* grid = categories->AddComponent<Platform::GridLayoutGroup>();
+    grid->SetCellSize({layout.categoryWidth, layout.categoryHeight});
+    grid->SetSpacing({layout.categoryColumnGap, layout.categorySpacing});
+    grid->SetConstraint(Platform::GridLayoutGroup::Constraint::FixedColumnCount, 1);
+    grid->SetChildAlignment(TextAnchor::UpperCenter);
     item->categoryListContainer = categories;
     auto* column = Column(*root, 0, {0, 0, layout.packHeaderHeight, layout.packPaddingBottom});
     column->SetChildForceExpand(true, false);
     return root;
+}
+
+int PackColumnsFor(bool landscape) {
+    return landscape ? 2 : 1;
+}
+
+void FitPackItem(Element& card, const ListLayout& layout, int columns) {
+    columns = std::max(1, columns);
+    const float extra =
+        static_cast<float>(columns - 1) * (layout.categoryWidth + layout.categoryColumnGap);
+    const float width = layout.packWidth + extra;
+    card.SetSizeDelta({width, card.SizeDelta().y});
+    if (Element* categories = card.FindChild("categories")) {
+        categories->SetSizeDelta({layout.categoryWidth + extra, categories->SizeDelta().y});
+        if (auto* grid = categories->GetComponent<Platform::GridLayoutGroup>())
+            grid->SetConstraint(Platform::GridLayoutGroup::Constraint::FixedColumnCount, columns);
+    }
+    if (Element* header = card.FindChild("header")) {
+        const float inner = width - 80;
+        header->SetSizeDelta({inner, header->SizeDelta().y});
+        if (Element* name = header->FindChild("name")) {
+            name->SetAnchoredPosition({40, name->AnchoredPosition().y});
+            name->SetSizeDelta({inner - 80, name->SizeDelta().y});
+        }
+        if (Element* star = header->FindChild("star"))
+            star->SetAnchoredPosition({-inner / 2 + 20, star->AnchoredPosition().y});
+    }
 }
 
 Element* BuildCategoryItem(Element& parent, const MenuSettings& settings, const Theme& theme) {
@@ -110,9 +147,10 @@ Element* BuildCategoryItem(Element& parent, const MenuSettings& settings, const 
     Element* root = parent.CreateChild(Names::kCategoryItem);
     root->SetSizeDelta(size);
     root->AddComponent<Platform::LayoutElement>()->SetPreferredSize(size);
-    Platform::Image* face =
-        Picture(*root, Sprites::RoundedRect(size.y / 2), Color::White().WithAlpha(0.95f), true);
+    Platform::Image* face = Picture(*root, Sprites::RoundedRect(size.y / 2), theme.itemTop, true);
     root->AddComponent<Platform::Button>()->SetTargetGraphic(face);
+    KeepOpaqueWhenLocked(*root, theme);
+    Outline(*root, size.y / 2, theme);
     auto* item = root->AddComponent<CategoryItemUI>();
 
     // A bead in the pack colour at the start of the row.
@@ -128,12 +166,12 @@ Element* BuildCategoryItem(Element& parent, const MenuSettings& settings, const 
     const float textWidth = size.x - bead - layout.statusIconSize - 110;
     item->categoryNameText =
         Label(*Child(*root, "name", {textX + textWidth / 2, 20}, {textWidth, 56}), "", 46,
-              theme.cardInk, TextAnchor::MiddleLeft);
+              theme.itemInk, TextAnchor::MiddleLeft);
     item->numberOfLevelsText =
-        Label(*Child(*root, "levels", {textX + textWidth / 2, -28}, {textWidth, 40}), "", 30,
-              theme.cardSubtleInk, TextAnchor::MiddleLeft);
+        Label(*Child(*root, "levels", {textX + textWidth / 2, -30}, {textWidth, 44}), "", 34,
+              theme.itemSubtleInk, TextAnchor::MiddleLeft);
     const StatusMarks marks = AddStatusMarks(
-        *root, {size.x / 2 - 22 - layout.statusIconSize / 2, 0}, layout.statusIconSize, theme.pack);
+        *root, {size.x / 2 - 22 - layout.statusIconSize / 2, 0}, layout.statusIconSize, theme);
     item->playIcon = marks.play;
     item->lockedIcon = marks.locked;
     item->completedIcon = marks.completed;

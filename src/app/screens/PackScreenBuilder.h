@@ -16,9 +16,13 @@ class RecyclingList;
 
 namespace Lexora {
 
+class ShapeLayout;
+
 struct PackScreenParts : ListScreenParts {
     /// Keeps the cards near the viewport built; the menus bind the packs to it.
     Platform::RecyclingList* cards = nullptr;
+    /// Tells the list's shape; a new shape lays the cards out again.
+    ShapeLayout* shape = nullptr;
 };
 
 PackScreenParts BuildPackScreen(Platform::Element& parent, const Theme& theme,
@@ -30,7 +34,11 @@ Platform::Element* BuildPackItem(Platform::Element& parent, const MenuSettings& 
                                  const Theme& theme);
 /// The height the pack list gives a card of a pack with this many categories: the header,
 /// the rows with their spacing, the bottom padding (what the card's own layout asks for).
-float PackItemHeight(const ListLayout& layout, std::size_t categoryCount);
+float PackItemHeight(const ListLayout& layout, std::size_t categoryCount, int columns = 1);
+/// Lays a pack card's categories out in that many columns (the card as wide as they need).
+void FitPackItem(Platform::Element& card, const ListLayout& layout, int columns);
+/// The columns of categories a pack card takes in a list of that shape.
+int PackColumnsFor(bool landscape);
 /// A category row (a CategoryItemUI): a light pill with the name, the level range and the
 /// play, locked or completed mark.
 Platform::Element* BuildCategoryItem(Platform::Element& parent, const MenuSettings& settings,

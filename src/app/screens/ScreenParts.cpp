@@ -80,21 +80,38 @@ Platform::Text* Heading(Element& screen, const std::string& text, const ListLayo
     Element* heading = FromTop(screen, "Heading", {0, layout.headingY}, {620, 90});
     // A dark pill keeps the heading readable on every pack's picture.
     Picture(*heading, Sprites::Get("pill"), theme.pill);
-    return Label(*heading, text, 48, theme.title);
+    if (theme.edge.a > 0) Picture(*Stretched(*heading, "edge"), Shapes::Frame(45, 5), theme.edge);
+    return Label(*Stretched(*heading, "text"), text, 48, theme.title);
 }
 
-StatusMarks AddStatusMarks(Element& parent, Vec2 position, float size, Color accent) {
+void Outline(Element& e, float radius, const Theme& theme) {
+    if (theme.edge.a <= 0) return;
+    Picture(*Stretched(e, "outline"), Shapes::Frame(radius, 5), theme.edge);
+}
+
+void KeepOpaqueWhenLocked(Element& item, const Theme& theme) {
+    auto* button = item.GetComponent<Platform::Button>();
+    if (!button) return;
+    // The engine's default greys the face out by halving its opacity, and the backdrop then
+    // showed through under the text; a locked item keeps an opaque face of its own instead
+    // (the padlock says that it is locked).
+    Platform::Button::Tints tints = button->GetTints();
+    const float grey = theme.style == ThemeStyle::Light ? 0.9f : 0.8f;
+    tints.disabled = {grey, grey, grey, 1};
+    button->SetTints(tints);
+}
+
+StatusMarks AddStatusMarks(Element& parent, Vec2 position, float size, const Theme& theme) {
     StatusMarks marks;
     marks.play = Child(parent, "play_icon", position, {size, size});
-    Picture(*marks.play, Sprites::Get("disc"), accent);
+    Picture(*marks.play, Sprites::Get("disc"), theme.accent);
     Picture(*Stretched(*marks.play, "triangle", -size * 0.27f, {size * 0.04f, 0}),
             Shapes::PlayTriangle(), Color::White());
     marks.locked = Child(parent, "locked_icon", position, {size, size});
-    Picture(*marks.locked, Sprites::Get("disc"), Color::Black().WithAlpha(0.22f));
-    Picture(*Stretched(*marks.locked, "lock", -size * 0.22f), Sprites::Get("lock"),
-            Color::White().WithAlpha(0.9f));
+    Picture(*marks.locked, Sprites::Get("disc"), theme.lockedFace);
+    Picture(*Stretched(*marks.locked, "lock", -size * 0.22f), Sprites::Get("lock"), theme.itemInk);
     marks.completed = Child(parent, "completed_icon", position, {size, size});
-    Picture(*marks.completed, Sprites::Get("disc"), Color::Hex(0x3CC47C));
+    Picture(*marks.completed, Sprites::Get("disc"), theme.success);
     Picture(*Stretched(*marks.completed, "check", -size * 0.24f), Sprites::Get("check"),
             Color::White());
     return marks;

@@ -63,6 +63,10 @@ struct StatusMarks {
 /// The three marks of a list item, stacked at one place: a play triangle on a disc, a
 /// padlock and a check on a disc.
 StatusMarks AddStatusMarks(Platform::Element& parent, Platform::Vec2 position, float size,
-                           Platform::Color accent);
+                           const Theme& theme);
+/// In the high-contrast style, an outline over the element's edge (its face's radius).
+void Outline(Platform::Element& e, float radius, const Theme& theme);
+/// A list item that cannot be chosen yet keeps an opaque face, so its text stays readable.
+void KeepOpaqueWhenLocked(Platform::Element& item, const Theme& theme);
 
 }  // namespace Lexora

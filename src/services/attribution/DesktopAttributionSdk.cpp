@@ -89,16 +89,21 @@ void DesktopAttributionSdk::RequestTrackingAuthorization(std::function<void(int 
         if (!self) return;
         const int status = allowed ? TrackingStatus::kAuthorized : TrackingStatus::kDenied;
         self->prompting_ = false;
-        TrackingConsent::Store(self->prefs_, status);
-        // The uploader first: the line below reaches it from the log's writer thread, and a
-        // line that arrives before the consent is dropped.
-        if (self->onConsentChanged) self->onConsentChanged(allowed);
-        self->Record("attribution_consent", {{"status", status}});
+        self->Answer(allowed);
         auto waiting = std::move(self->waiting_);
         self->waiting_.clear();
         for (auto& w : waiting)
             if (w) w(status);
     });
+}
+
+void DesktopAttributionSdk::Answer(bool granted) {
+    const int status = granted ? TrackingStatus::kAuthorized : TrackingStatus::kDenied;
+    TrackingConsent::Store(prefs_, status);
+    // The uploader first: the line below reaches it from the log's writer thread, and a line
+    // that arrives before the consent is dropped.
+    if (onConsentChanged) onConsentChanged(granted);
+    Record("attribution_consent", {{"status", status}});
 }
 
 }  // namespace Lexora

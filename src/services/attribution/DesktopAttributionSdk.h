@@ -2,8 +2,9 @@
 // Attribution on a desktop: there is no attribution network, so the SDK records what the
 // game asks of it (configure, start, each tracked event, the consent answer) in the
 // analytics event log, without any token. The tracking-consent request asks the player once
-// with the service's own prompt; the answer is stored and given at once on later runs, and
-// every change of the answer is passed on (the uploader sends events only while granted).
+// with the service's own prompt; the answer is stored and given at once on later runs, the
+// player may change it at any time, and every change of the answer is passed on (the
+// uploader sends events only while granted).
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,10 @@ public:
     void Start(const AttributionConfig& config) override;
     void TrackEvent(const std::string& eventToken) override;
     void RequestTrackingAuthorization(std::function<void(int status)> onStatus) override;
+
+    /// A new answer given outside the prompt (the settings): stored, recorded and passed on
+    /// at once, as a prompt's answer is.
+    void Answer(bool granted);
 
     /// Make it through std::make_shared: the prompt's answer finds the SDK through a weak
     /// reference. Whether the prompt is on screen now:

@@ -1,6 +1,7 @@
 #include "services/reminders/NotificationController.h"
 
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
 
 namespace Lexora {
 
@@ -32,7 +33,9 @@ void NotificationController::ScheduleNotificationAndroid() {
 }
 
 void NotificationController::OnApplicationPause(bool paused) {
-    if (notifications_) notifications_->SetInBackground(paused);
+    // Reminders show only while the game is minimised: turned off, it never is for them.
+    const bool enabled = GetEngine()->Prefs().GetInt(kEnabledKey, 1) != 0;
+    if (notifications_) notifications_->SetInBackground(paused && enabled);
 }
 
 }  // namespace Lexora

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the reminder channel and schedules the repeating reminder on its first frame;
 // a later load of the scene schedules it again, which replaces the earlier schedule. The
-// window's minimise and restore reach the service through OnApplicationPause.
+// window's minimise and restore reach the service through OnApplicationPause; with
+// reminders turned off in the settings, a minimised game shows none.
 
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     static constexpr const char* kChannelName = "Default Channel";
     static constexpr const char* kChannelDescription = "Generic notifications";
     static constexpr int kChannelImportance = 3;
+    /// The player's switch for reminders (the settings screen): 0 keeps them from showing.
+    static constexpr const char* kEnabledKey = "notifications_enabled";
     static constexpr const char* kTitle = "Time to exercise your brain!";
     static constexpr const char* kText = "Tap here to play now.";
 

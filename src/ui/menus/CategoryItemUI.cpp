@@ -8,6 +8,7 @@
 #include "platform/Element.h"
 #include "platform/Graphic.h"
 #include "platform/Text.h"
+#include "ui/PackShade.h"
 #include "ui/menus/MenuTint.h"
 
 namespace Lexora {
@@ -27,7 +28,7 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
     if (auto* icon = lockedIcon.Get()) icon->SetActive(locked);
     if (auto* icon = completedIcon.Get()) icon->SetActive(completed);
     if (auto* button = UIButton()) button->SetInteractable(!locked);
-    Tint(coloredGraphics, packInfo.color);
+    Tint(coloredGraphics, PackShade::UnderWhite(packInfo.color));
 }
 
 }  // namespace Lexora

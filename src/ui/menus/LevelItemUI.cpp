@@ -5,7 +5,9 @@
 #include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Text.h"
+#include "platform/Utf8.h"
 #include "playfield/LevelPreviewText.h"
+#include "ui/PackShade.h"
 #include "ui/UIAnimation.h"
 #include "ui/menus/MenuTint.h"
 
@@ -31,12 +33,11 @@ void LevelItemUI::Setup(const LevelData& levelData, Platform::Color packColor) {
         name->SetText("LEVEL " + std::to_string(levelData.GameLevelNumber));
 
     if (preview) {
-        // Reading the letters parses the level file if it has not been read yet.
-        const std::string& letters = levelData.Letters();
-        preview->SetText(letters);
-        int letterCount = 0;
-        for (const char c : letters)
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letterCount;
+        // Reading the letters parses the level file if it has not been read yet. The preview
+        // shows the wheel's letters, as the level's rules write them.
+        const std::u32string& letters = levelData.WheelLetters();
+        preview->SetText(Utf8::Encode(letters));
+        const int letterCount = static_cast<int>(letters.size());
         float radius = defaultRadius, y = defaultYPos;
         int fontSize = defaultFontSize;
         for (const LevelPreviewSetting& setting : letterPreviewSettings) {
@@ -51,9 +52,10 @@ void LevelItemUI::Setup(const LevelData& levelData, Platform::Color packColor) {
         Platform::Element* e = preview->GetElement();
         e->SetAnchoredPosition({e->AnchoredPosition().x, y});
     }
-    Tint(coloredGraphics, packColor);
+    Tint(coloredGraphics, PackShade::UnderWhite(packColor));
 
     const bool next = !locked && !completed && !(game && game->DebugDisableLocking());
+    if (auto* indicator = nextIndicator.Get()) indicator->SetActive(next);
     if (next) {
         UIAnimation::PlayAllById(RectT(), currentLevelAnimationId);
     } else {

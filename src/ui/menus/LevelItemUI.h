@@ -29,6 +29,9 @@ public:
     Platform::Ref<Platform::Element> lockedIndicator;
     /// Shown once the level is completed (optional).
     Platform::Ref<Platform::Element> completedIndicator;
+    /// Shown on the level to play next (optional): the state is never told by motion or
+    /// colour alone.
+    Platform::Ref<Platform::Element> nextIndicator;
     Platform::Ref<LevelPreviewText> levelPreview;
     /// Id of the animations that mark the level to play next.
     std::string currentLevelAnimationId;

@@ -6,6 +6,7 @@
 #include "foundation/ObjectPool.h"
 #include "platform/Element.h"
 #include "platform/Text.h"
+#include "ui/PackShade.h"
 #include "ui/menus/CategoryItemUI.h"
 #include "ui/menus/MenuTint.h"
 
@@ -39,7 +40,7 @@ void PackItemUI::Setup(PackInfo& packInfo, ObjectPool& categoryItemPool) {
             if (PackItemUI* pack = self.Get()) pack->OnCategoryListItemClicked(index, data);
         };
     }
-    Tint(coloredGraphics, packInfo.color);
+    Tint(coloredGraphics, PackShade::UnderWhite(packInfo.color));
 }
 
 void PackItemUI::ReturnCategoryItems(ObjectPool& categoryItemPool) {

@@ -136,6 +136,7 @@ Element* UIController::BindPackItem(int packIndex, Element* current) {
     Element* element = current ? current : packItemUIPool->GetObject(packListContainer.Get());
     auto* item = element ? element->GetComponent<PackItemUI>() : nullptr;
     if (!item) return element;
+    if (fitPackItem) fitPackItem(*element);
     item->Setup(controller->PackInfos()[static_cast<std::size_t>(packIndex)], *categoryItemUIPool);
     Platform::Ref<UIController> self(this);
     item->OnCategorySelected = [self](PackInfo* packInfo, int categoryIndex) {

@@ -71,6 +71,8 @@ public:
     Platform::Ref<Platform::RecyclingList> packList;
     /// The height of a pack's card, from the catalogue alone.
     std::function<float(const PackInfo&)> packItemHeight;
+    /// Fits a pack card to the list's present shape as it is bound (optional).
+    std::function<void(Platform::Element& card)> fitPackItem;
     /// Builds a level item (its root carries a LevelItemUI and a button).
     ObjectPool::Template levelItemUITemplate;
     Platform::Ref<Platform::Element> levelListContainer;

@@ -26,7 +26,13 @@ std::string DefinitionPopup::NotFoundText(const std::string& word) {
 
 std::string DefinitionPopup::SummaryText(const std::string& word, const Definition& definition) {
     std::string line;
-    if (Utf8::FoldCase(word) != Utf8::FoldCase(definition.baseForm)) {
+    if (!definition.alsoFormOf.empty()) {
+        // A word of its own and a form of another: "saw, see".
+        line = definition.baseForm;
+        line += ", ";
+        line += definition.alsoFormOf;
+        line += " \xc2\xb7 ";
+    } else if (Utf8::FoldCase(word) != Utf8::FoldCase(definition.baseForm)) {
         line = definition.baseForm;
         line += " \xc2\xb7 ";
     }
@@ -40,19 +46,18 @@ std::string DefinitionPopup::SummaryText(const std::string& word, const Definiti
 std::vector<DefinitionPopup::SenseText> DefinitionPopup::SenseTexts(const Definition& definition) {
     std::vector<SenseText> texts;
     const bool nameParts = definition.partCount > 1;
-    for (std::size_t p = 0; p < definition.partCount; ++p)
-        for (std::size_t s = 0; s < definition.senseCount; ++s) {
-            const DefinitionSense& sense = definition.senses[s];
-            if (sense.partOfSpeech != definition.parts[p]) continue;
-            SenseText text{std::to_string(texts.size() + 1) + ".", {}};
-            if (nameParts) {
-                text.gloss = "(";
-                text.gloss += PartOfSpeechName(sense.partOfSpeech);
-                text.gloss += ") ";
-            }
-            text.gloss += sense.gloss;
-            texts.push_back(std::move(text));
+    // The senses come in the order to show them: the word's own before another base form's.
+    for (std::size_t s = 0; s < definition.senseCount; ++s) {
+        const DefinitionSense& sense = definition.senses[s];
+        SenseText text{std::to_string(texts.size() + 1) + ".", {}};
+        if (nameParts) {
+            text.gloss = "(";
+            text.gloss += PartOfSpeechName(sense.partOfSpeech);
+            text.gloss += ") ";
         }
+        text.gloss += sense.gloss;
+        texts.push_back(std::move(text));
+    }
     return texts;
 }
 

@@ -78,10 +78,11 @@ public:
     static constexpr const char* kUnavailableText = "Definitions are not available right now.";
     /// "No definition found for QXZ."
     static std::string NotFoundText(const std::string& word);
-    /// The line under the word: the base form when it differs from the word, then the parts.
+    /// The line under the word: the base form when it differs from the word (both, "saw,
+    /// see", for a word of its own that is also a form of another), then the parts.
     static std::string SummaryText(const std::string& word, const Definition& definition);
-    /// The senses in the order shown: grouped by part of speech, in the order of the parts,
-    /// numbered; each names its part when the word has more than one.
+    /// The senses in the definition's order, numbered; each names its part when the word
+    /// has more than one.
     static std::vector<SenseText> SenseTexts(const Definition& definition);
 
     /// The words of the last showing, in order.

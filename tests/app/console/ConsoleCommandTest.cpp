@@ -36,6 +36,7 @@ TEST(ConsoleCommand, ParsesEveryCommandWithItsArguments) {
         {"answer play_next", CommandKind::Answer, "play_next"},
         {"screen pack", CommandKind::Screen, "pack"},
         {"screen back", CommandKind::Screen, "back"},
+        {"screen settings", CommandKind::Screen, "settings"},
         {"home", CommandKind::Screen, "home"},
         {"restart", CommandKind::Restart, ""},
         {"quit", CommandKind::Quit, ""},

@@ -230,6 +230,8 @@ TEST_F(Console, AWrongSelectionIsJudgedAsTheWheelWouldReportIt) {
 }
 
 TEST_F(Console, AnswersCarryTheLogLinesWrittenSinceThePreviousAnswer) {
+    Ok("screen settings");
+    EXPECT_TRUE(Logged("[ScreenController] Showing screen settings"));
     Ok("screen pack");
     EXPECT_TRUE(Logged("[ScreenController] Showing screen pack"));
     for (const auto& line : last["log"])

@@ -293,9 +293,9 @@ TEST(GameScenePacksTest, ThePopupsTakeTheColoursOfThePackPlayed) {
     auto* points = Live(game.PopupPart(Popups::kLevelComplete, "Points")).GetComponent<Text>();
     const auto shown = [&] { return Live(points).GetColor(); };
     game.Game().StartLevel(packs[1], packs[1].categoryInfos.front(), 0);
-    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[1].color).pack);
+    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[1].color).packInk);
     game.Game().StartLevel(packs[0], packs[0].categoryInfos.front(), 0);
-    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[0].color).pack);
+    EXPECT_EQ(shown(), Lexora::Theme::ForPack(packs[0].color).packInk);
     EXPECT_NE(Lexora::Theme::ForPack(packs[0].color).pack,
               Lexora::Theme::ForPack(packs[1].color).pack);
 }

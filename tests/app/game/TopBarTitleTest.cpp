@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The top bar's title beside the back and home buttons: however long it is ("LEVEL 1000" and
-// on, a long pack name), its letters end before the sound switch, upright and sideways.
+// on, a long pack name), its letters end before the first control on the bar's right (the
+// settings button; the sound switch beside it in a wide window), upright and sideways.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ float InkRight(Text& text) {
     return right;
 }
 
-TEST(TopBarTitle, LongTitlesEndBeforeTheSoundSwitch) {
+TEST(TopBarTitle, LongTitlesEndBeforeTheControlsOnTheRight) {
     const Vec2 sizes[] = {{1080, 1920}, {1920, 1080}, {720, 1600}};
     for (const Vec2 size : sizes) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" +
@@ -49,7 +50,12 @@ TEST(TopBarTitle, LongTitlesEndBeforeTheSoundSwitch) {
         game.Seconds(GameSceneHarness::kSwipe);
         auto& level = game.Component<Text>(Names::kTopBarLevel);
         ASSERT_EQ(level.GetText(), "LEVEL 2000");
-        const float sound = LeftEdge(game.Find(Names::kSoundSwitch));
+        // A narrow bar leaves the sound switches to the settings screen.
+        const bool switches = game.Find(Names::kSoundSwitch)->ActiveInHierarchy();
+        EXPECT_EQ(switches, size.x > size.y);
+        Element* settings = Live(game.Find(Names::kTopBar)).FindInSubtree(Names::kSettingsButton);
+        const float sound = std::min(LeftEdge(settings),
+                                     switches ? LeftEdge(game.Find(Names::kSoundSwitch)) : 1e9f);
         for (const char* title : {"LEVEL 2000", "LEVEL 100000"}) {
             level.SetText(title);
             game.Frames(1);

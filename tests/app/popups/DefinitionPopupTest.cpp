@@ -82,6 +82,22 @@ TEST_F(DefinitionPopupTest, AnInflectedWordShowsItsBaseFormPartsAndSenses) {
     Snapshot("definition-hearts");
 }
 
+TEST_F(DefinitionPopupTest, AWordOfItsOwnShowsItsSensesBeforeTheFormItIsAlsoOf) {
+    Show({"SAW", "THE"});
+    WaitForDefinitions();
+    scene.Seconds(0.5);
+    // The tool and the verb to saw, then the past of "see".
+    EXPECT_EQ(TextOf(Section(0).summary), "saw, see \xc2\xb7 noun, verb");
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss),
+              "(noun) hand tool having a toothed blade for cutting");
+    EXPECT_EQ(TextOf(Section(0).senses[1].gloss), "(verb) cut with a saw");
+    EXPECT_EQ(TextOf(Section(0).senses[2].gloss).rfind("(verb) perceive by sight", 0), 0u);
+    // A function word WordNet lacks, with a part of speech of its own.
+    EXPECT_EQ(TextOf(Section(1).summary), "determiner");
+    EXPECT_EQ(TextOf(Section(1).note), "<hidden>");
+    Snapshot("definition-saw-the");
+}
+
 TEST_F(DefinitionPopupTest, AnUnknownWordSaysSoPlainly) {
     Show({"QXZJ"});
     WaitForDefinitions();

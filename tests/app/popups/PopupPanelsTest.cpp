@@ -185,7 +185,7 @@ TEST(PopupPanels, ANewThemeRecoloursThePopups) {
     scene.layer->ApplyTheme(ocean);
     auto* points = scene.layer->levelComplete.popup.gamePointsText.Get();
     ASSERT_NE(points, nullptr);
-    EXPECT_EQ(points->GetColor(), ocean.pack);
+    EXPECT_EQ(points->GetColor(), ocean.packInk);
     auto* dimmer =
         scene.layer->notEnoughCoins.popup.GetElement()->FindChild(Lexora::PopupNames::kDimmer);
     ASSERT_NE(dimmer, nullptr);

@@ -78,6 +78,8 @@ TEST(ListColumnSplit, FirstColumnsTakeTheSpareWords) {
 }
 
 TEST_F(ListBoardTest, WordsRunDownTheColumnsInLevelOrderAndColumnsShareTheTallestHeight) {
+    // A room twice as wide as tall: two columns make the largest tiles.
+    board->RectT()->SetSizeDelta({1000, 500});
     board->Setup(scene.UseLevel(
         ListLevelText({{"ART"}, {"RAT"}, {"TAR"}, {"ARTS"}, {"RATS"}, {"STAR"}, {"TSARS"}})));
     const auto columns = Columns();

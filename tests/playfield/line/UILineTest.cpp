@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -181,6 +182,44 @@ TEST_F(UILineTest, SplineSamplesRunFromTheFirstToTheLastPoint) {
     ASSERT_EQ(samples.size(), 20u);
     EXPECT_TRUE(Near(samples.front(), letters.front()));
     EXPECT_TRUE(Near(samples.back(), letters.back(), 0.05f));
+}
+
+// Long words on a full wheel, the last point being the finger just past the last letter:
+// the curve may round the corners but never loop out past the letters or far from the
+// straight path between them.
+TEST_F(UILineTest, SplineStaysBetweenTheLettersOfLongWords) {
+    line->cubicSpline = true;
+    line->cubicSplinePoints = 48;
+    constexpr float kRadius = 225, kPi = 3.14159265f;
+    const auto letter = [&](int i) {
+        const float a = kPi / 2 + 2 * kPi * static_cast<float>(i) / 9;
+        return Vec2{kRadius * std::cos(a), kRadius * std::sin(a)};
+    };
+    const std::vector<std::vector<int>> words = {
+        {0, 4, 8, 3, 7, 2, 6, 1, 5}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 5, 6, 2, 3, 8, 7}};
+    for (const auto& word : words) {
+        std::vector<Vec2> path;
+        for (const int i : word) path.push_back(letter(i));
+        // The finger, a little past the last letter towards the centre.
+        path.push_back(path.back() * 0.7f);
+        line->SetPoints(path);
+        const auto distanceToPath = [&](Vec2 p) {
+            float best = 1e9f;
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                const Vec2 a = path[i], ab = path[i + 1] - a;
+                const float t = std::clamp(
+                    ((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
+                best = std::min(best, (p - (a + ab * t)).Length());
+            }
+            return best;
+        };
+        for (const Vec2 p : line->LinePoints()) {
+            // Half a letter tile past the letters' circle at most.
+            EXPECT_LE(p.Length(), kRadius + 45)
+                << word.size() << " letters at " << p.x << ", " << p.y;
+            EXPECT_LE(distanceToPath(p), 45) << word.size() << " letters at " << p.x << ", " << p.y;
+        }
+    }
 }
 
 TEST_F(UILineTest, VerticesCarryTheColourInEightBitStepsAndNoTextureCoordinates) {

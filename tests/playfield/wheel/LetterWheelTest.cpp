@@ -353,6 +353,44 @@ TEST_F(LetterWheelTest, AFastMoveCanSkipALetter) {
     EXPECT_EQ(scene.selectedWords[0].size(), 2u);
 }
 
+// The game's own wheel values: a straight drag across a full wheel from one letter to the
+// next-but-one passes the letter between at about 53 units, inside the press radius; only
+// the smaller pass-through radius keeps it out (AGREEMENT came out AGREEEMNT).
+TEST_F(LetterWheelTest, AStraightDragToTheNextButOneLetterSkipsTheOneBetween) {
+    const Lexora::WheelSettings game;
+    scene.wheel->Configure(game);
+    scene.wheel->lineFollowsFinger = false;
+    scene.Setup("AGREEMENT");
+    for (std::size_t from = 0; from < 9; ++from) {
+        scene.selectedWords.clear();
+        const std::size_t to = (from + 2) % 9;
+        std::vector<Vec2> points;
+        for (int step = 0; step <= 40; ++step)
+            points.push_back(scene.Screen(
+                scene.LocalOf(from) + (scene.LocalOf(to) - scene.LocalOf(from)) * (step / 40.f)));
+        scene.Drag(points);
+        ASSERT_EQ(scene.selectedWords.size(), 1u);
+        EXPECT_EQ(scene.selectedWords[0].size(), 2u) << "from letter " << from;
+    }
+}
+
+TEST_F(LetterWheelTest, ThePressTakesTheWiderRadiusAndTheDragTheNarrowerOne) {
+    scene.Setup("ABCD");
+    scene.wheel->passThroughRadius = 30;
+    const Vec2 top = scene.LocalOf(0);
+    const Vec2 inward = top * (-1.f / top.Length());
+    // A press 50 from a letter picks it; a drag passing 50 from the next one does not, 25 does.
+    scene.Drag({scene.Screen(top + inward * 50)});
+    EXPECT_EQ(scene.selectedWords, (std::vector<std::string>{"A"}));
+    const Vec2 next = scene.LocalOf(1);
+    const Vec2 nextInward = next * (-1.f / next.Length());
+    for (const float distance : {50.f, 25.f}) {
+        scene.selectedWords.clear();
+        scene.Drag({scene.ScreenOf(0), scene.Screen(next + nextInward * distance)});
+        EXPECT_EQ(scene.selectedWords[0].size(), distance < 30 ? 2u : 1u) << distance;
+    }
+}
+
 TEST_F(LetterWheelTest, SelectedLettersLightUpUntilRelease) {
     scene.Setup("ABCD");
     scene.engine->PointerDown(0, scene.ScreenOf(1));

@@ -109,6 +109,23 @@ TEST_F(AttributionTest, ThePromptAsksOnceAndLaterRunsAnswerAtOnce) {
     EXPECT_EQ(Prompt(), nullptr);
 }
 
+// The settings change the answer after the prompt: each change is stored, recorded and
+// passed on at once, and the next run answers with it.
+TEST_F(AttributionTest, AnAnswerChangedLaterIsStoredRecordedAndPassedOnAtOnce) {
+    TrackingConsent::Store(t->Prefs(), TrackingStatus::kDenied);
+    sdk->Answer(true);
+    sdk->Answer(false);
+    sdk->Answer(true);
+    EXPECT_EQ(consentChanges, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(TrackingConsent::Stored(t->Prefs()), TrackingStatus::kAuthorized);
+    const std::string file = EventFile();
+    EXPECT_NE(file.find(R"("status":2})"), std::string::npos) << file;
+    std::vector<int> answers;
+    Make()->RequestTrackingAuthorization([&](int s) { answers.push_back(s); });
+    EXPECT_EQ(answers, std::vector<int>{TrackingStatus::kAuthorized});
+    EXPECT_EQ(Prompt(), nullptr);
+}
+
 // The uploader only takes lines while consent is granted: it must hear of the answer before
 // the line that records it can reach it, or that line is dropped.
 TEST_F(AttributionTest, TheConsentIsPassedOnBeforeTheLineThatRecordsIt) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/Element.h"
+#include "platform/Preferences.h"
 #include "services/reminders/DesktopNotifications.h"
 #include "services/reminders/FakeNotificationService.h"
 #include "services/reminders/IDesktopNotifier.h"
@@ -90,6 +91,21 @@ TEST_F(RemindersTest, TheRepeatingReminderShowsOnlyWhileTheGameIsMinimised) {
     EXPECT_EQ(desktop->shown.size(), 3u);
     At(270);
     EXPECT_EQ(desktop->shown.size(), 4u);
+}
+
+// The player turned reminders off in the settings: minimised, nothing shows; turned on
+// again, the next minimise shows them, without a restart.
+TEST_F(RemindersTest, RemindersTurnedOffShowNothingUntilTurnedOnAgain) {
+    AddController(30);
+    t->Prefs().SetInt(NotificationController::kEnabledKey, 0);
+    controller->OnApplicationPause(true);
+    At(30);
+    EXPECT_TRUE(desktop->shown.empty());
+    controller->OnApplicationPause(false);
+    t->Prefs().SetInt(NotificationController::kEnabledKey, 1);
+    controller->OnApplicationPause(true);
+    At(60);
+    EXPECT_EQ(desktop->shown.size(), 1u);
 }
 
 // Each load of the game scene schedules the reminder: the process keeps one schedule, the
