@@ -1,9 +1,10 @@
 // Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
-// and 32,000 levels written fresh for every run and then put out of the page cache, with
-// the system's fonts and the shipped sounds, music and word lists (posix_fadvise: the machine
-// cannot drop all its caches, but it can drop a file's), so every asset is read from the disk.
-// Sounds, music and the word lists are the shipped ones; the level files are the shipped levels
-// again under new ids, in packs of ten categories of twenty levels.
+// and 32,000 levels (the game program also 204,800) written fresh for every run and then put
+// out of the page cache (posix_fadvise: the machine cannot drop all its caches, but it can
+// drop a file's), so every asset is read from the disk. Sounds, music and the word lists are
+// the shipped ones and the fonts the system's; the level files are the shipped levels again
+// under new ids, in packs of ten categories of twenty levels. LEXORA_GAME names another
+// build's game program for BM_HeadlessGame, to compare two builds on the same files.
 //
 // Counters: levels, the process's resident memory after the first frame and its peak during
 // the start-up (run one size per process, --benchmark_filter=/32000/, for a clean figure).
@@ -278,6 +279,12 @@ private:
     static inline int fromLauncher_ = -1;
 };
 
+// The game program the build made, or the one LEXORA_GAME names (another build's, to compare).
+std::string GameBinary() {
+    const char* other = std::getenv("LEXORA_GAME");
+    return other && *other ? other : LEXORA_GAME_BINARY;
+}
+
 // The game program from its start to the end of its first frame of a level, headless at
 // 540 x 960, as its own process: time and the peak resident memory the kernel reports for it.
 void BM_HeadlessGame(benchmark::State& state) {
@@ -289,22 +296,10 @@ void BM_HeadlessGame(benchmark::State& state) {
         state.PauseTiming();
         const std::string data = Lexora::Testing::MakeTempDir("bench-startup-data");
         assets.MakeCold();
-        const std::vector<std::string> args = {LEXORA_GAME_BINARY,
-                                               "--headless",
-                                               "--assets",
-                                               assets.root,
-                                               "--data-dir",
-                                               data,
-                                               "--window",
-                                               "540x960",
-                                               "--screen",
-                                               "game",
-                                               "--frames",
-                                               "1",
-                                               "--ads",
-                                               "none",
-                                               "--consent",
-                                               "denied"};
+        const std::vector<std::string> args = {GameBinary(), "--headless", "--assets",  assets.root,
+                                               "--data-dir", data,         "--window",  "540x960",
+                                               "--screen",   "game",       "--frames",  "1",
+                                               "--ads",      "none",       "--consent", "denied"};
         state.ResumeTiming();
         const Launcher::Outcome outcome = Launcher::Run(args);
         state.PauseTiming();
@@ -323,6 +318,7 @@ BENCHMARK(BM_HeadlessGame)
     ->Arg(320)
     ->Arg(3200)
     ->Arg(32000)
+    ->Arg(204800)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 // Figures for the daily puzzle as the game builds it when the player taps it:
-//  - a day's puzzle, the common-word list having been read on the worker at start-up (every
+//  - a day's puzzle, the common-word list having been read on the worker after start-up (every
 //    iteration a new day, so nothing comes from the day's cache): the level made by the
 //    generator, parsed, its progress record made and the level started;
 //  - the same with the list read from the assets and indexed first: the worker's share at

@@ -1,6 +1,6 @@
 #pragma once
-// Reads and indexes the daily puzzle's common-word list on a background thread from
-// start-up, so the first tap on the daily puzzle only has to make the level. The
+// Reads and indexes the daily puzzle's common-word list on a background thread, started a
+// moment after start-up, so the first tap on the daily puzzle only has to make the level. The
 // controller fills in text before the thread starts and takes the list once it has seen
 // Stopped() (the worker's lock orders the accesses).
 

@@ -52,7 +52,7 @@ void GameController::OnAwake() {
     if (auto* counter = Need(neighbours.coinController, "CoinController"))
         counter->SetCoinsText(coins);
     LoadWordFile();
-    LoadDailyPuzzleWords();
+    StartRoutine(LoadDailyPuzzleWordsLater());
 }
 
 void GameController::Update() {

@@ -223,6 +223,8 @@ private:
     /// Starts reading the common-word list on a worker; without the file nothing starts
     /// (the daily puzzle's start reports it).
     void LoadDailyPuzzleWords();
+    /// Starts indexing the common-word list a while after start-up, off the start's path.
+    Platform::Routine LoadDailyPuzzleWordsLater();
     /// Hands the list over once the worker has finished, or, with `wait`, as soon as it has.
     void TakeOverDailyPuzzleWords(bool wait);
     bool LoadLegacySave();

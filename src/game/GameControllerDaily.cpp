@@ -21,9 +21,17 @@ void GameController::RestoreDailyPuzzle() {
     if (!read) LogWarning("[DailyPuzzle] The saved daily puzzle is not an object; it starts again");
 }
 
+Platform::Routine GameController::LoadDailyPuzzleWordsLater() {
+    // Only a tap on the daily puzzle needs the index, and none comes in the first moment:
+    // made then, it would share the start-up's cores and hold up a quick quit.
+    co_await Platform::WaitSeconds(1.0);
+    LoadDailyPuzzleWords();
+}
+
 void GameController::LoadDailyPuzzleWords() {
     auto* engine = Eng();
-    if (!engine) return;
+    // A tap before the index was due has read the list already.
+    if (!engine || dailyWordsWorker || dailyPuzzle.HasCommonWords()) return;
     auto text = engine->Assets().Load(settings.dailyPuzzleWordFile);
     if (!text) return;
     auto job = std::make_unique<DailyPuzzleWordsWorker>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,108 @@ TEST(CatalogueFileReading, ReadsTreeSettingsAndLevelFilesOnlyWhenNeeded) {
     EXPECT_EQ(reads.size(), 2u);
     EXPECT_EQ(logged.size(), 2u);
     EXPECT_EQ(logged.back(), "Null level file in category: Animals");
+}
+
+// The catalogue reads like a parsed document: a repeated key keeps its last value, a value of
+// the wrong kind reads leniently, and anything that is not an object in a list of packs or
+// categories still takes its place there.
+TEST(CatalogueFileReading, ReadsEachShapeOfValueAsADocumentWould) {
+    const std::string text = R"({
+      "packInfos":[{"packName":"gone"}],
+      "coinsToStart":"120","coinsToStart":[7],"coinCostPerHint":3.9,"wordFile":12,
+      "debugDisableLocking":"true","numLevelsTillAd":{"a":1},
+      "packInfos":[
+        {"packName":"first","packName":"A","color":[1,1],"color":[0.5,[0.1],"x"],
+         "extra":{"packName":"inner","categoryInfos":[{"levelFiles":["no.json"]}]},
+         "categoryInfos":[{"displayName":"lost"}],
+         "categoryInfos":[7,{"displayName":2.5,"coinsAwarded":"9","levelFiles":["a.json",{}]}]},
+        "not a pack",
+        {"color":"red","background":true}
+      ],
+      "language":"es"})";
+    std::string error;
+    const auto catalogue = ReadCatalogueFile(
+        text, [](const std::string&) { return std::nullopt; }, &error);
+    ASSERT_TRUE(catalogue) << error;
+    const auto& s = catalogue->settings;
+    EXPECT_EQ(s.coinsToStart, 0) << "the last value, an array, reads as 0";
+    EXPECT_EQ(s.coinCostPerHint, 3);
+    EXPECT_EQ(s.wordFile, "12");
+    EXPECT_TRUE(s.debugDisableLocking);
+    EXPECT_EQ(s.numLevelsTillAd, 0);
+    EXPECT_EQ(s.numLevelsTillFirstAd, GameSettings{}.numLevelsTillFirstAd);
+    const auto& packs = catalogue->packInfos;
+    ASSERT_EQ(packs.size(), 3u);
+    EXPECT_EQ(packs[0].packName, "A");
+    EXPECT_EQ(packs[0].color, (Platform::Color{0.5f, 0.f, 0.f, 1.f}));
+    ASSERT_EQ(packs[0].categoryInfos.size(), 2u);
+    EXPECT_EQ(packs[0].categoryInfos[0].displayName, "");
+    const auto& category = packs[0].categoryInfos[1];
+    EXPECT_EQ(category.displayName, "2.5");
+    EXPECT_EQ(category.coinsAwarded, 9);
+    ASSERT_EQ(category.levelFiles.size(), 2u);
+    EXPECT_EQ(category.levelFiles[0].name, "a.json");
+    EXPECT_FALSE(category.levelFiles[1].loader);
+    EXPECT_EQ(packs[1].packName, "");
+    EXPECT_TRUE(packs[1].categoryInfos.empty());
+    EXPECT_EQ(packs[2].color, Platform::Color::White());
+    EXPECT_EQ(packs[2].background, "true");
+    EXPECT_EQ(category.letterRules, LetterRules::ForLanguage("es")) << "named after the packs";
+}
+
+// Forms that only the full parser takes read the same as everywhere else.
+TEST(CatalogueFileReading, ReadsEscapesMarksAndFarNumbersLikeTheRest) {
+    const struct {
+        std::string text;
+        std::string wordFile;
+        int coinsToStart;
+    } cases[] = {
+        {R"({"wordFile":"caf\u00e9 \"x\"\n","coinsToStart":1})", "caf\xC3\xA9 \"x\"\n", 1},
+        {"\xEF\xBB\xBF{\"wordFile\":\"b\"}", "b", 500},
+        {R"({"wordFile":"levels/long/na\"me\\x.json"})", "levels/long/na\"me\\x.json", 500},
+        {"{\"wordFile\":\"levels/long/caf\xC3\xA9/name.json\"}",
+         "levels/long/caf\xC3\xA9/name.json", 500},
+        {R"({"wordFile":"\u00e9","coinsToStart":-99999999999999999999})", "\xC3\xA9", INT_MIN},
+        {R"({"wordFile":"x","coinsToStart":1e-400})", "x", 0},
+        {"{\"wordFile\":\"\xC3\xA9\xF0\x9F\x8C\xBC\",\"coinsToStart\":2E1}",
+         "\xC3\xA9\xF0\x9F\x8C\xBC", 20},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto catalogue = ReadCatalogueFile(c.text, {}, &error);
+        ASSERT_TRUE(catalogue) << c.text << ": " << error;
+        EXPECT_EQ(catalogue->settings.wordFile, c.wordFile) << c.text;
+        EXPECT_EQ(catalogue->settings.coinsToStart, c.coinsToStart) << c.text;
+    }
+}
+
+TEST(CatalogueFileReading, TellsWhyATextIsRefused) {
+    const std::string deep = std::string(64, '[') + std::string(64, ']');
+    const struct {
+        std::string text, error;
+    } cases[] = {
+        {"", "the text is not valid JSON"},
+        {R"({"packInfos":[})", "the text is not valid JSON"},
+        {R"({"packInfos":[]} {})", "the text is not valid JSON"},
+        {R"({"x":1e400})", "the text is not valid JSON"},
+        {"{\"x\":" + deep + "}", "the text nests deeper than 64 levels"},
+        {"{\"x\":" + deep + ",}", "the text is not valid JSON"},
+        {"\"text\"", "the text is not a JSON object"},
+        {"[{}]", "the text is not a JSON object"},
+        {"{\"x\":\"\xC0\xAF\"}", "the text is not valid JSON"},
+        {"{\"x\":\"\xED\xA0\x80\"}", "the text is not valid JSON"},
+        {"{\"x\":01}", "the text is not valid JSON"},
+        {"{\"x\":\"a\tb\"}", "the text is not valid JSON"},
+        {"{\"x\":\"levels/long\x01name.json\"}", "the text is not valid JSON"},
+        {"{\"x\":\"levels/long\xFFname.json\"}", "the text is not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ReadCatalogueFile(c.text, {}, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+    std::string error;
+    EXPECT_TRUE(ReadCatalogueFile("{\"x\":" + deep.substr(1, 126) + "}", {}, &error)) << error;
 }
 
 // The catalogue names its language once; its levels, read when first needed, follow that

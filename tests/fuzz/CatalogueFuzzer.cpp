@@ -4,10 +4,12 @@
 // is a missing file. No crash, no sanitizer report, and the numbering and the navigation
 // agree: game, pack and category numbers count up without gaps, every number finds its own
 // level, the level after each is the next number, the last level has none after it, and a
-// level's id and positions find it again.
+// level's id and positions find it again. The catalogue's quick scanner, when it takes the
+// text at all, gives the same parse events as the full parser.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "content/ActiveLevel.h"
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
+#include "content/CatalogueFileScanner.h"
 #include "content/CatalogueNavigation.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -111,6 +114,50 @@ void CheckNavigation(std::vector<PackInfo>& packs, int total, int number) {
     Check(found.level->GameLevelNumber <= number);
 }
 
+// Every parse event, written down.
+class EventLog final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::string events;
+
+    bool null() override { return Add("n"); }
+    bool boolean(bool value) override { return Add(value ? "t" : "f"); }
+    bool number_integer(number_integer_t value) override {
+        return Add("i" + std::to_string(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Add("u" + std::to_string(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return Add("d" + std::to_string(bits));
+    }
+    bool string(string_t& value) override { return Add("s" + value); }
+    bool binary(binary_t&) override { return Add("b"); }
+    bool start_object(std::size_t) override { return Add("{"); }
+    bool end_object() override { return Add("}"); }
+    bool start_array(std::size_t) override { return Add("["); }
+    bool end_array() override { return Add("]"); }
+    bool key(string_t& value) override { return Add("k" + value); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    bool Add(const std::string& event) {
+        events += std::to_string(event.size()) + ":" + event;
+        return true;
+    }
+};
+
+void CheckQuickScan(std::string_view text) {
+    EventLog quick;
+    if (!ScanPlainJson(text, quick)) return;
+    EventLog full;
+    Check(nlohmann::json::sax_parse(text, &full));
+    Check(quick.events == full.events);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -122,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             return std::nullopt;
         return std::string(parts[index + 1]);
     };
+    CheckQuickScan(parts[0]);
     std::string error;
     auto catalogue = ReadCatalogueFile(std::string(parts[0]), loader, &error);
     Check(catalogue.has_value() || !error.empty());
