@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of ours differs from the project's .clang-format, or a source file
 # lacks its licence header (scripts/check_spdx.sh).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Lexora builds, runs and tests with, and those its content
 # tools use. Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail

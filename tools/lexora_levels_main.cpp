@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexora-levels: makes and checks the game's level content.
 
 #include <cstdint>

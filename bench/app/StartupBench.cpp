@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
 // and 32,000 levels (the game program also 204,800) written fresh for every run and then put
 // out of the page cache (posix_fadvise: the machine cannot drop all its caches, but it can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Lexora game: see AppUsage for the command line.
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time services: the frame clock (game time and real time, advanced by the frame loop), the
 // wall clock (UTC) and a seedable uniform random generator. Tests drive all three.

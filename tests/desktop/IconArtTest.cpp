@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon rendered from the game's pictures: a rounded square on a transparent ground with
 // the letter wheel in its middle, at every size the desktop asks for.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, checks the installed tree, runs the installed
 # game headless, then uninstalls and checks that nothing is left.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR

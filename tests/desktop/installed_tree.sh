@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install and package checks (sourced): looks over an installed tree and runs
 # the installed game headless on its installed assets.
 #   LEXORA_APP_ID, LEXORA_ICON_SIZES, LEXORA_BUILT_GAME must be set by the caller.

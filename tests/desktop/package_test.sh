@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages (lexora, with the programs, and lexora-data, with the assets),
 # checks their control data and runs lintian on them, unpacks both into a temporary root
 # (dpkg-deb -x, nothing is installed on the machine) and runs the packaged game headless on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the lexora executable headless, as automation does, and looks at what it wrote.
 
 #include <gtest/gtest.h>

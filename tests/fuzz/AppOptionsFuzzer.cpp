@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line on arbitrary arguments (the input split at NUL bytes, as the
 // kernel hands them over): no crash, no sanitizer report, and a command line that is
 // understood gives options in their ranges that, written out again as arguments, read back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexora-levels as a user runs it: help on every command, exit statuses, byte-identical
 // generation, and a small build from a plan into a temporary assets folder.
 #include <gtest/gtest.h>

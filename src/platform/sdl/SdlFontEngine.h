@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IFontEngine over SDL2_ttf. Fonts are TTF files "<name>.ttf" where the FontFinder finds
 // them, read once on first use, one TTF_Font per (name, pixel size) over the file's bytes in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window and the headless backend share: the default folders, the safe area, and
 // the fonts and audio they give the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test engine with the game's fonts (the system's DejaVu, as the game finds them) loaded
 // through SDL2_ttf, so text has real metrics.
