@@ -1,17 +1,24 @@
-# The install layout (GNUInstallDirs): the programs in bin/, the game's assets in
-# share/lexora/, the desktop entry, the icons and the AppStream metadata where desktops look
-# for them. The game finds share/lexora relative to its own folder, so the same layout works
-# under any prefix and from an unpacked package. Every rule belongs to the "Runtime"
-# component, which the package and the install test use: their runs then leave the build's
+# The install layout (GNUInstallDirs): the game and its level tool in games/ (Debian's place
+# for games and the tools that come with them), the game's assets in share/lexora/, the manual pages, the copyright file and
+# the changelog in share/man and share/doc/lexora, the desktop entry, the icons and the
+# AppStream metadata where desktops look for them. The fonts are the system's (fonts-dejavu-core),
+# not copies. The game finds share/lexora relative to its own folder, so the same layout works
+# under any prefix and from an unpacked package. The rules belong to two components, which
+# the Debian package makes into two packages: "Runtime" (the programs and what the desktop
+# needs of them) and "Data" (the assets, the same on every architecture). The package and the
+# install test install the components by name: their runs then leave the build's
 # install_manifest.txt (the record of a real install, read by the uninstall target) alone.
 include(GNUInstallDirs)
 
+set(LEXORA_INSTALL_GAMESDIR games CACHE STRING "Where the programs go, under the prefix")
 set(LEXORA_INSTALL_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/lexora)
-if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
-  message(FATAL_ERROR "Lexora finds its assets relative to its program: keep CMAKE_INSTALL_BINDIR "
+# CMAKE_INSTALL_DOCDIR would be share/doc/Lexora, after the project's name.
+set(LEXORA_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/lexora)
+if(IS_ABSOLUTE "${LEXORA_INSTALL_GAMESDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
+  message(FATAL_ERROR "Lexora finds its assets relative to its program: keep LEXORA_INSTALL_GAMESDIR "
                       "and CMAKE_INSTALL_DATADIR relative to the prefix")
 endif()
-file(RELATIVE_PATH lexora_assets_from_bin /prefix/${CMAKE_INSTALL_BINDIR}
+file(RELATIVE_PATH lexora_assets_from_bin /prefix/${LEXORA_INSTALL_GAMESDIR}
      /prefix/${LEXORA_INSTALL_ASSETS_DIR})
 target_compile_definitions(lexora_app PRIVATE
   LEXORA_INSTALLED_ASSETS_FROM_BIN="${lexora_assets_from_bin}")
@@ -25,17 +32,58 @@ set(lexora_programs lexora)
 if(TARGET lexora-levels)
   list(APPEND lexora_programs lexora-levels)
 endif()
-install(TARGETS ${lexora_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+install(TARGETS ${lexora_programs} RUNTIME DESTINATION ${LEXORA_INSTALL_GAMESDIR}
+        COMPONENT Runtime)
+# A fonts folder left in a working copy from before the fonts were the system's stays out.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${LEXORA_INSTALL_ASSETS_DIR}
+        COMPONENT Data PATTERN fonts EXCLUDE)
+
+# Manual pages and the changelog go compressed, without a time stamp in the gzip header, so
+# two builds of one source make the same files.
+find_program(GZIP gzip REQUIRED)
+set(lexora_man_pages ${CMAKE_SOURCE_DIR}/docs/man/lexora.6)
+if(TARGET lexora-levels)
+  list(APPEND lexora_man_pages ${CMAKE_SOURCE_DIR}/docs/man/lexora-levels.1)
+endif()
+set(lexora_compressed)
+foreach(source IN LISTS lexora_man_pages ITEMS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog)
+  get_filename_component(name ${source} NAME)
+  set(compressed ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed
+    COMMAND ${GZIP} -9nc ${source} > ${compressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}")
+  list(APPEND lexora_compressed ${compressed})
+endforeach()
+add_custom_target(lexora_compressed_docs ALL DEPENDS ${lexora_compressed})
+foreach(page IN LISTS lexora_man_pages)
+  get_filename_component(name ${page} NAME)
+  string(REGEX REPLACE ".*\\." "" section ${name})
+  install(FILES ${CMAKE_BINARY_DIR}/compressed/${name}.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT Runtime)
+endforeach()
+# The console's protocol, which --help points to, for those who script the installed game.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
+              ${CMAKE_SOURCE_DIR}/docs/console-protocol.md
+        DESTINATION ${LEXORA_INSTALL_DOC_DIR} COMPONENT Runtime)
+# The package is Debian-native (its version has no Debian revision): its changelog is
+# changelog.gz. Each package carries the copyright file and the changelog in its own folder.
+install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz DESTINATION ${LEXORA_INSTALL_DOC_DIR}
         COMPONENT Runtime)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
+              ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lexora-data COMPONENT Data)
 install(FILES ${LEXORA_WINDOW_ICON} DESTINATION ${LEXORA_INSTALL_ASSETS_DIR} RENAME icon.png
-        COMPONENT Runtime)
+        COMPONENT Data)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/${LEXORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${LEXORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         COMPONENT Runtime)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/${LEXORA_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT Runtime)
 
 # cmake --build build --target uninstall: removes what the last `cmake --install build` put
 # down, as recorded in install_manifest.txt.

@@ -74,3 +74,11 @@ function(lexora_bench name)
     LEXORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LEXORA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# lexora_unavailable_test(NAME REASON) : stands in for a test whose tool is missing on this
+# machine. It fails with the reason (and the way to get the tool) in its output, so a
+# missing package never passes for a test that ran.
+function(lexora_unavailable_test name reason)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "${name} cannot run: ${reason}")
+  set_tests_properties(${name} PROPERTIES WILL_FAIL TRUE)
+endfunction()

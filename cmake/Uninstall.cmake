@@ -1,6 +1,6 @@
 # cmake -DMANIFEST=install_manifest.txt -P Uninstall.cmake : removes every file the manifest
-# lists, then the game's own folders when they are left empty (shared folders such as
-# share/applications stay).
+# lists, then the game's own folders (share/lexora, share/doc/lexora, share/doc/lexora-data)
+# when they are left empty (shared folders such as share/applications stay).
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "No install record at ${MANIFEST}: nothing was installed from this build")
 endif()
@@ -11,7 +11,7 @@ foreach(file IN LISTS files)
     file(REMOVE "${file}")
     message(STATUS "Removed ${file}")
   endif()
-  string(REGEX MATCH "^(.*/share/lexora)/" own "${file}")
+  string(REGEX MATCH "^(.*/share/(doc/)?lexora(-data)?)/" own "${file}")
   if(own)
     list(APPEND own_dirs "${CMAKE_MATCH_1}")
   endif()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Fails when a C++ file of ours differs from the project's .clang-format.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a C++ file of ours differs from the project's .clang-format, or a source file
+# lacks its licence header (scripts/check_spdx.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check_spdx.sh
 formatter=$(command -v clang-format-14 || command -v clang-format || true)
 if [ -z "$formatter" ]; then
   echo "clang-format not found: format check skipped"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source folder includes one above it. The layers, lowest first:
 #   platform ← foundation ← content ← levelgen ← game ← {playfield, ui, services, audio_fx} ← app
 # The four folders of the middle tier may use each other. Only the backends (platform/sdl,

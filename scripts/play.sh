@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds Lexora and starts the game on the shipped content.
 # Only what playing needs is built (the game, its assets and its window icon), not the
 # tests, tools and benchmarks: a first build takes about a minute on four cores.

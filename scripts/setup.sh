@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Lexora builds, runs and tests with. Safe to run again: it
-# only calls apt-get when something is missing.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages Lexora builds, runs and tests with, and those its content
+# tools use. Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
 packages=(
+  # the build
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  nlohmann-json3-dev libutf8proc-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcurl4-openssl-dev libnotify-dev libglib2.0-dev dbus-daemon
-  xvfb xdotool sox wamerican wamerican-large wbritish-large wordnet-base desktop-file-utils appstream dpkg-dev file openbox x11-utils
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
+  nlohmann-json3-dev libutf8proc-dev libcurl4-openssl-dev libnotify-dev libglib2.0-dev
+  # the game's fonts (the game uses the system's) and the tests
+  fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev
+  python3 xvfb xdotool openbox x11-utils dbus-daemon
+  # the install and package checks: desktop entry, metadata, icon, manual pages, package
+  desktop-file-utils appstream librsvg2-bin man-db dpkg-dev file lintian
+  # the content tools: word lists, definitions, the frequency list (npm), sounds
+  wamerican wamerican-large wbritish-large wordnet-base sox
 )
+# node and npm may come from elsewhere (a newer Node.js bundles its own npm, and Debian's npm
+# would not install beside it): only a missing command is installed from Debian.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds, and runs the whole test suite: once in a normal build, once
 # under AddressSanitizer + UndefinedBehaviorSanitizer, plus the bounded fuzz runs (clang).
 # The normal build is the Release build (-O3) that packagers make.

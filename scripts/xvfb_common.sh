@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window checks (sourced, not run): re-runs the calling script inside a
 # virtual X display, and waits for the game's window to appear.
 

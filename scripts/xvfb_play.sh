@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays level 1 of the shipped catalogue in a real window on a virtual X display: a click on
 # the main screen's play button, real mouse drags across the letter wheel (xdotool), the
 # level-complete popup counting up and paying, then its "Play Level 2" button and a hint in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game in a real window on a virtual X display, clicks the showcase's button with
 # real mouse events and types a word, checks that both reached the game, optionally takes a
 # screenshot of the display, and checks that the game quits cleanly. Usage: scripts/xvfb_smoke.sh [path/to/lexora] [screenshot.png]

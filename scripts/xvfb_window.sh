@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window on a small virtual screen (1280 x 1024) under a window manager (openbox,
 # which honours size hints and fullscreen requests as desktop ones do): the default window
 # fits the screen, a too-large --window is shrunk onto it, the window cannot be made smaller

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the shipped catalogue through `lexora --console`, the way a patient player would.
 
 It reads the catalogue and the level files from the assets (the words are there), presses

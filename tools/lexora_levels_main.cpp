@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexora-levels: makes and checks the game's level content.
 
 #include <cstdint>
@@ -18,13 +19,14 @@
 #include "catalogue/QualityFigures.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/WordList.h"
+#include "platform/CommandLine.h"
 
 namespace {
 
 using namespace Lexora::Tools;
 using namespace Lexora::LevelGen;
 
-constexpr int kUsageError = 2;
+constexpr int kUsageError = Lexora::Platform::CommandLine::kUsageExitCode;
 
 const char* kMainHelp =
     "usage: lexora-levels COMMAND [OPTIONS]\n"
@@ -34,8 +36,10 @@ const char* kMainHelp =
     "  validate   check an assets folder: its catalogue and every level file it lists\n"
     "  build      regenerate the shipped catalogue and levels from the content plan\n"
     "  stats      figures of a catalogue pack by pack, or of the levels made from a seed file\n"
+    "  daily      the daily puzzles of a run of days, as JSON Lines on standard output\n"
     "\n"
-    "lexora-levels COMMAND --help describes a command.\n";
+    "lexora-levels COMMAND --help describes a command; lexora-levels --version shows the\n"
+    "version. Values go after a space or an equals sign: --seed 3 or --seed=3.\n";
 
 const char* kGenerateHelp =
     "usage: lexora-levels generate --words FILE --seeds FILE [--max-words N]\n"
@@ -124,7 +128,8 @@ const char* kStatsHelp =
     "words per level, crossings per word (cells shared by two words over all words) and\n"
     "fill (letter cells over grid cells, mean of levels). Options as for generate.\n";
 
-// Options of the form --name VALUE, flags of the form --name, and positional arguments.
+// A command's options (valued: --name VALUE or --name=VALUE; flags: --name), read by the
+// parser the game shares; --help (-h) is every command's flag.
 struct Arguments {
     std::map<std::string, std::string> options;
     std::set<std::string> flags;
@@ -138,31 +143,36 @@ struct Arguments {
     }
 };
 
+// argv[1] is the command; its options follow.
 Arguments Parse(int argc, char** argv, const std::set<std::string>& valued,
                 const std::set<std::string>& flagNames) {
+    namespace CommandLine = Lexora::Platform::CommandLine;
+    std::vector<CommandLine::OptionSpec> table = {{"help", false, 'h'}};
+    for (const std::string& name : valued) table.push_back({name.substr(2), true});
+    for (const std::string& name : flagNames) table.push_back({name.substr(2), false});
+    const CommandLine::Parsed parsed =
+        CommandLine::Parse(table, std::vector<std::string>(argv + 2, argv + argc));
     Arguments args;
-    for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (valued.count(arg)) {
-            if (i + 1 >= argc) {
-                args.problem = arg + " needs a value";
-                return args;
-            }
-            args.options[arg] = argv[++i];
-        } else if (flagNames.count(arg) || arg == "--help" || arg == "-h") {
-            args.flags.insert(arg == "-h" ? "--help" : arg);
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            args.problem = "unknown option " + arg;
-            return args;
-        } else {
-            args.positional.push_back(arg);
-        }
+    args.problem = parsed.error;
+    args.positional = parsed.positional;
+    for (const CommandLine::GivenOption& given : parsed.options) {
+        const std::string name = "--" + given.name;
+        if (valued.count(name))
+            args.options[name] = given.value;
+        else
+            args.flags.insert(name);
     }
     return args;
 }
 
-int UsageError(const std::string& problem, const char* help) {
-    std::cerr << "lexora-levels: " << problem << "\n\n" << help;
+// The one line a bad command line gets; the command's --help says the rest.
+std::string g_command;  // the command being run, for its messages
+
+int UsageError(const std::string& problem, const char*) {
+    const std::string program = "lexora-levels" + (g_command.empty() ? "" : " " + g_command);
+    std::cerr << Lexora::Platform::CommandLine::UsageErrorLine("lexora-levels", problem,
+                                                               program + " --help")
+              << "\n";
     return kUsageError;
 }
 
@@ -332,18 +342,31 @@ int Build(int argc, char** argv) {
     return outcome.report.ExitCode() == 0 ? 0 : 1;
 }
 
+struct Command {
+    const char* name;
+    int (*run)(int argc, char** argv);
+};
+
+// One row per command (its options are read by the command itself).
+const Command kCommands[] = {
+    {"generate", Generate}, {"validate", Validate},     {"build", Build},
+    {"stats", Stats},       {"daily", RunDailyCommand},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return std::cerr << kMainHelp, kUsageError;
-    std::string command = argv[1];
+    if (argc < 2) return UsageError("no command given", nullptr);
+    const std::string command = argv[1];
     if (command == "--help" || command == "-h" || command == "help")
         return std::cout << kMainHelp, 0;
-    if (command == "generate") return Generate(argc, argv);
-    if (command == "validate") return Validate(argc, argv);
-    if (command == "build") return Build(argc, argv);
-    if (command == "stats") return Stats(argc, argv);
-    if (command == "daily") return RunDailyCommand(argc, argv);
-    std::cerr << "lexora-levels: unknown command " << command << "\n\n" << kMainHelp;
-    return kUsageError;
+    if (command == "--version")
+        return std::cout << Lexora::Platform::CommandLine::VersionText("lexora-levels"), 0;
+    for (const Command& known : kCommands) {
+        if (command != known.name) continue;
+        g_command = command;
+        return known.run(argc, argv);
+    }
+    if (command.rfind("-", 0) == 0) return UsageError("unknown option '" + command + "'", nullptr);
+    return UsageError("unknown command '" + command + "'", nullptr);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one 1080 x 1920 frame of the showcase (and of the game screen) through SDL's
 // software renderer, the path headless screenshots take.
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game to the first frame that shows a level, with catalogues of 320, 3,200
 // and 32,000 levels (the game program also 204,800) written fresh for every run and then put
 // out of the page cache (posix_fadvise: the machine cannot drop all its caches, but it can
-// drop a file's), so every asset is read from the disk. Fonts, sounds, music and the word
-// lists are the shipped ones; the level files are the shipped levels again under new ids, in
-// packs of ten categories of twenty levels. LEXORA_GAME names another build's game program
-// for BM_HeadlessGame, to compare two builds on the same files.
+// drop a file's), so every asset is read from the disk. Sounds, music and the word lists are
+// the shipped ones and the fonts the system's; the level files are the shipped levels again
+// under new ids, in packs of ten categories of twenty levels. LEXORA_GAME names another
+// build's game program for BM_HeadlessGame, to compare two builds on the same files.
 //
 // Counters: levels, the process's resident memory after the first frame and its peak during
 // the start-up (run one size per process, --benchmark_filter=/32000/, for a clean figure).
@@ -34,6 +35,7 @@
 #include "game/GameController.h"
 #include "platform/FileSystem.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/FontFinder.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -78,7 +80,8 @@ struct FreshAssets {
 
     FreshAssets(int count, const std::vector<nlohmann::json>& shipped) {
         const std::string assets = LEXORA_ASSETS_DIR;
-        for (const char* folder : {"fonts", "sounds", "music", "words"})
+        // The fonts are the system's, found as the installed game finds them.
+        for (const char* folder : {"sounds", "music", "words"})
             fs::create_directory_symlink(assets + "/" + folder, root + "/" + folder);
         nlohmann::ordered_json catalogue = {{"wordFile", "words/extra_words.txt"},
                                             {"packInfos", nlohmann::ordered_json::array()}};
@@ -109,7 +112,13 @@ struct FreshAssets {
         std::ofstream(root + "/catalogue.json") << catalogue.dump(2);
         MakeCold();
     }
-    void MakeCold() const { EvictTree(root); }
+    void MakeCold() const {
+        EvictTree(root);
+        // The system's fonts, which the game reads as the installed game does.
+        const auto fonts = Lexora::Platform::Sdl::FontFinder::ForAssets(root + "/fonts");
+        for (const char* font : {"DejaVuSans-Bold", "DejaVuSans"})
+            if (const std::string path = fonts.PathOf(font); !path.empty()) Evict(path);
+    }
     ~FreshAssets() { fs::remove_all(root); }
 };
 

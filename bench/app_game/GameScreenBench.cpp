@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the game screen while a word is revealed and its ten coins fly to the counter:
 // the whole scene ticks (wheel, banner, boards, coin flights, particles, controller), as
 // the game runs it, with and without collecting the frame's triangles for the renderer.

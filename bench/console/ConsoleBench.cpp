@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console commands per second: a whole command as a bot sends it, from the line to the
 // written answer (the parse, the frames it runs, the state read off the game, the JSON text),
 // on the shipped catalogue's first level with fonts loaded, as `lexora --console` runs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the shipped definitions file (assets/words/definitions.txt):
 //  - loading it as the loading job does (whole-file read, checks and index), and the
 //    checks and index alone from text already in memory; the file's size and entry counts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the daily puzzle as the game builds it when the player taps it:
 //  - a day's puzzle, the common-word list having been read on the worker after start-up (every
 //    iteration a new day, so nothing comes from the day's cache): the level made by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of a busy headless scene: 2,000 elements in 20 laid-out rows, 500 running
 // property animations (a fifth of them resizing cells, so every row is laid out again each
 // frame), waiting routines, and the mesh building of the draw list (no rasterising).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the catalogue, the word list and word resolution:
 //  - building and numbering a catalogue of 10,000 unparsed levels already in memory;
 //  - reading a catalogue of 1,000 level files from disk as start-up does;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level generation over the committed benchmark seeds (100 six-letter and 100 seven-letter
 // common words, at most 8 words a level). Reports the median time per level and the
 // quality figures of the levels made: words per level, crossings per word, fill, invalid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilding the selection line for a full seven-letter selection with the spline on: what
 // happens on every pointer move while the line follows the finger.
 

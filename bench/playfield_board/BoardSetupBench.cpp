@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out the crossword grid for a new level: a 12 × 12 board with a dense crossword of
 // 12-letter words, every cell taken from the pools, letters and coins written, the grid laid
 // out at once. Measured fresh and with half the words already found (the restore path).

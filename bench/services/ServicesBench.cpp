@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the services on the main thread. Logging an analytics event formats one JSON
 // line and queues it; the file write (and the upload) happen on the services' own threads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the start-up scene to the first interactive frame of "Main_Grid", with the shipped
 // assets and the shipped services: the start-up scene is loaded, the game scene prepares in
 // the background (the catalogue and its level files read off the main thread) and is built,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus built by the real scene with its real item builders, at two sizes: the shipped
 // game's (four packs of four categories, the first category holding forty levels) and a
 // catalogue of 32,000 levels (160 packs of ten categories of twenty levels).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppOptions.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "app/console/ConsoleCommand.h"
 #include "app/popups/PopupIds.h"
+#include "platform/CommandLine.h"
 #include "services/attribution/TrackingConsent.h"
 
 namespace Lexora {
@@ -26,133 +28,206 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return x != std::string::npos && ParseNumber(text.substr(0, x), width, 64, 16384) &&
            ParseNumber(text.substr(x + 1), height, 64, 16384);
 }
+
+// The runs an option is used in.
+enum Runs : unsigned { kWindow = 1, kHeadless = 2, kConsole = 4, kAll = 7, kNotConsole = 3 };
+
+struct Row {
+    Platform::CommandLine::OptionSpec spec;
+    unsigned runs;
+    // Stores the value; returns what is wrong with it ("" when it is good).
+    std::string (*apply)(const std::string& value, AppOptions& o);
+};
+
+// The screens --screen opens.
+const std::string kScreenIds[] = {"main", "pack", "level", "game", "settings"};
+
+std::string NotA(const std::string& value, const char* what) {
+    return "'" + value + "' is not " + what;
+}
+
+// One row per option, in the order of the help text.
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        {{"data-dir", true},
+         kAll,
+         [](const std::string& v, AppOptions& o) { return o.dataDir = v, std::string(); }},
+        {{"assets", true},
+         kAll,
+         [](const std::string& v, AppOptions& o) { return o.assetsDir = v, std::string(); }},
+        {{"seed", true},
+         kAll,
+         [](const std::string& v, AppOptions& o) {
+             std::uint64_t seed = 0;
+             if (!ParseNumber(v, seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()))
+                 return NotA(v, "a whole number");
+             o.seed = seed;
+             return std::string();
+         }},
+        {{"headless"},
+         kHeadless,
+         [](const std::string&, AppOptions& o) { return o.headless = true, std::string(); }},
+        {{"frames", true},
+         kNotConsole,
+         [](const std::string& v, AppOptions& o) {
+             if (!ParseNumber(v, o.frames, std::uint64_t{1},
+                              std::numeric_limits<std::uint64_t>::max()))
+                 return NotA(v, "a number of frames (1 or more)");
+             return std::string();
+         }},
+        {{"screenshot", true},
+         kNotConsole,
+         [](const std::string& v, AppOptions& o) { return o.screenshot = v, std::string(); }},
+        {{"notch", true},
+         kNotConsole,
+         [](const std::string& v, AppOptions& o) {
+             if (!ParseNumber(v, o.notchTop, 0, 4096))
+                 return NotA(v, "a height in pixels (0 to 4096)");
+             return std::string();
+         }},
+        {{"window", true},
+         kNotConsole,
+         [](const std::string& v, AppOptions& o) {
+             if (!ParseSize(v, o.windowWidth, o.windowHeight))
+                 return NotA(v, "a size like 540x960");
+             return std::string();
+         }},
+        {{"scene", true},
+         kNotConsole,
+         [](const std::string& v, AppOptions& o) {
+             if (v != "Main_Grid" && v != "Showcase") return NotA(v, "Main_Grid or Showcase");
+             o.scene = v;
+             return std::string();
+         }},
+        {{"screen", true},
+         kNotConsole,
+         [](const std::string& v, AppOptions& o) {
+             if (std::find(std::begin(kScreenIds), std::end(kScreenIds), v) == std::end(kScreenIds))
+                 return NotA(v, "main, pack, level, game or settings");
+             o.screen = v;
+             return std::string();
+         }},
+        {{"popup", true},
+         kNotConsole,
+         [](const std::string& v, AppOptions& o) {
+             if (!PopupIds::IsKnown(v))
+                 return NotA(v,
+                             "level_complete, not_enough_coins, extra_words, daily_gift, "
+                             "reward_success, reward_fail or statistics");
+             o.popup = v;
+             return std::string();
+         }},
+        {{"ads", true},
+         kAll,
+         [](const std::string& v, AppOptions& o) {
+             if (v != "none" && v != "house") return NotA(v, "none or house");
+             o.adsOff = v == "none";
+             o.adsGiven = true;
+             return std::string();
+         }},
+        {{"consent", true},
+         kAll,
+         [](const std::string& v, AppOptions& o) {
+             std::string why = TrackingConsent::PresetError(v);
+             if (why.empty()) o.consent = v;
+             return why;
+         }},
+        {{"developer"},
+         kNotConsole,
+         [](const std::string&, AppOptions& o) { return o.developer = true, std::string(); }},
+        {{"console"},
+         kConsole,
+         [](const std::string&, AppOptions& o) { return o.console = true, std::string(); }},
+        {{"now", true},
+         kAll,
+         [](const std::string& v, AppOptions& o) {
+             o.nowUtcMillis = Console::ParseUtcStamp(v);
+             return o.nowUtcMillis ? std::string()
+                                   : NotA(v, "a UTC time like 2026-01-31T23:59:00Z");
+         }},
+        {{"help", false, 'h'},
+         kAll,
+         [](const std::string&, AppOptions& o) { return o.help = true, std::string(); }},
+        {{"version"},
+         kAll,
+         [](const std::string&, AppOptions& o) { return o.version = true, std::string(); }},
+    };
+    return rows;
+}
+
+const Row& RowNamed(const std::string& name) {
+    for (const Row& row : Rows())
+        if (row.spec.name == name) return row;
+    return Rows().front();  // not reached: the parser only names the table's options
+}
+
+// Whether the value's own error message already names the option (the consent preset's).
+bool NamesItsOption(const std::string& error, const std::string& option) {
+    return error.rfind(option, 0) == 0;
+}
+
+std::string ReadLink(const std::vector<std::string>& positional, AppOptions& o) {
+    for (const std::string& arg : positional) {
+        if (arg.rfind("lexora:", 0) != 0) return "unexpected argument '" + arg + "'";
+        if (!o.link.empty()) return "one link at a time, not '" + o.link + "' and '" + arg + "'";
+        // Links come from other programs: nothing that could break a log line.
+        if (std::any_of(arg.begin(), arg.end(),
+                        [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            return "the link has control characters";
+        o.link = arg;
+    }
+    return "";
+}
+
+// An option the run would not use is refused rather than ignored.
+std::string UnusedInThisRun(const Platform::CommandLine::Parsed& given, const AppOptions& o) {
+    const unsigned run = o.console ? kConsole : o.headless ? kHeadless : kWindow;
+    const char* runName = o.console ? "--console" : o.headless ? "--headless" : "a window";
+    for (const auto& option : given.options) {
+        const Row& row = RowNamed(option.name);
+        if (row.runs & run) continue;
+        if (option.name == "headless") return "--console runs headless already: drop --headless";
+        return "--" + option.name + " is not used with " + runName;
+    }
+    if (o.console && !o.link.empty()) return "a link is not used with --console";
+    if (o.scene != "Main_Grid" && (!o.screen.empty() || !o.popup.empty()))
+        return std::string(o.screen.empty() ? "--popup" : "--screen") +
+               " opens the game's screens, not used with --scene " + o.scene;
+    return "";
+}
 }  // namespace
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     AppOptions& o = parsed.options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                parsed.error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        const auto bad = [&](const std::string& v, const char* what) {
-            parsed.error = arg + ": '" + v + "' is not " + what;
-        };
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--developer") {
-            o.developer = true;
-        } else if (arg == "--ads") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (*v != "none" && *v != "house") {
-                bad(*v, "none or house");
-                return parsed;
-            }
-            o.adsOff = *v == "none";
-            o.adsGiven = true;
-        } else if (arg == "--consent") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (const std::string why = TrackingConsent::PresetError(*v); !why.empty()) {
-                parsed.error = why;
-                return parsed;
-            }
-            o.consent = *v;
-        } else if (arg == "--console") {
-            o.console = true;
-        } else if (arg == "--now") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            const auto ms = Console::ParseUtcStamp(*v);
-            if (!ms) {
-                bad(*v, "a UTC time like 2026-01-31T23:59:00Z");
-                return parsed;
-            }
-            o.nowUtcMillis = ms;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            (arg == "--data-dir" ? o.dataDir : arg == "--assets" ? o.assetsDir : o.screenshot) = *v;
-        } else if (arg == "--scene") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (*v != "Main_Grid" && *v != "Showcase") {
-                bad(*v, "Main_Grid or Showcase");
-                return parsed;
-            }
-            o.scene = *v;
-        } else if (arg == "--screen") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (*v != "main" && *v != "pack" && *v != "level" && *v != "game" && *v != "settings") {
-                bad(*v, "main, pack, level, game or settings");
-                return parsed;
-            }
-            o.screen = *v;
-        } else if (arg == "--popup") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (!PopupIds::IsKnown(*v)) {
-                bad(*v,
-                    "level_complete, not_enough_coins, extra_words, daily_gift, "
-                    "reward_success, reward_fail or statistics");
-                return parsed;
-            }
-            o.popup = *v;
-        } else if (arg == "--seed") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            std::uint64_t seed = 0;
-            if (!ParseNumber(*v, seed, std::uint64_t{0},
-                             std::numeric_limits<std::uint64_t>::max())) {
-                bad(*v, "a whole number");
-                return parsed;
-            }
-            o.seed = seed;
-        } else if (arg == "--frames") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (!ParseNumber(*v, o.frames, std::uint64_t{1},
-                             std::numeric_limits<std::uint64_t>::max())) {
-                bad(*v, "a number of frames (1 or more)");
-                return parsed;
-            }
-        } else if (arg == "--notch") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (!ParseNumber(*v, o.notchTop, 0, 4096)) {
-                bad(*v, "a height in pixels (0 to 4096)");
-                return parsed;
-            }
-        } else if (arg == "--window") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
-                bad(*v, "a size like 540x960");
-                return parsed;
-            }
-        } else if (arg.rfind("lexora:", 0) == 0) {
-            // Links come from other programs: nothing that could break a log line.
-            if (std::any_of(arg.begin(), arg.end(),
-                            [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
-                parsed.error = "the link has control characters";
-                return parsed;
-            }
-            o.link = arg;
-        } else {
-            parsed.error = "unknown option '" + arg + "'";
+    std::vector<Platform::CommandLine::OptionSpec> specs;
+    for (const Row& row : Rows()) specs.push_back(row.spec);
+    const Platform::CommandLine::Parsed given = Platform::CommandLine::Parse(specs, args);
+    if (!given.error.empty()) {
+        parsed.error = given.error;
+        return parsed;
+    }
+    for (const auto& option : given.options) {
+        const std::string name = "--" + option.name;
+        if (std::string why = RowNamed(option.name).apply(option.value, o); !why.empty()) {
+            parsed.error = NamesItsOption(why, name) ? why : name + ": " + why;
             return parsed;
         }
     }
+    if (o.help || o.version) return parsed;
+    parsed.error = ReadLink(given.positional, o);
+    if (parsed.error.empty()) parsed.error = UnusedInThisRun(given, o);
     return parsed;
+}
+
+std::vector<std::string> AppOptionNames() {
+    std::vector<std::string> names;
+    for (const Row& row : Rows()) names.push_back(row.spec.name);
+    return names;
+}
+
+std::string AppVersion() {
+    return Platform::CommandLine::VersionText("lexora");
 }
 
 std::string AppUsage(const std::string& program) {
@@ -190,6 +265,9 @@ std::string AppUsage(const std::string& program) {
            "                      answer per line on standard output (docs/console-protocol.md)\n"
            "  --now TIME          start the wall clock at TIME, as YYYY-MM-DDTHH:MM:SSZ (UTC)\n"
            "  --help              show this text\n"
+           "  --version           show the version\n"
+           "Values go after a space or an equals sign: --seed 3 or --seed=3. With --console,\n"
+           "only --data-dir, --assets, --seed, --ads, --consent and --now are used.\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's command line.
+// The game's command line: the options, what each one means, and in which runs it is used.
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ struct AppOptions {
     std::string screen;                     // the game's screen to open on (empty: the main one)
     std::string popup;                      // a popup to show over it (empty: none)
     bool help = false;
+    bool version = false;
     /// "--ads none": a network that never fills.
     bool adsOff = false;
     /// Whether --ads was given (the console's default is none, the game's house).
@@ -46,9 +48,16 @@ struct ParsedOptions {
     std::string error;  // empty when the command line was understood
 };
 
-/// Reads the arguments after the program name.
+/// Reads the arguments after the program name. Besides bad values it refuses an option the
+/// run would not use ("--screenshot" with "--console", "--popup" with "--scene Showcase"),
+/// so that nothing on the command line is silently ignored. --help and --version are
+/// answered whatever else is given.
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
 /// The --help text.
 std::string AppUsage(const std::string& program);
+/// The --version text: the program's name and version, its copyright and licence.
+std::string AppVersion();
+/// The long options the parser knows, without their dashes (for checks of the help).
+std::vector<std::string> AppOptionNames();
 
 }  // namespace Lexora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game reads its assets from: the folder --assets names; else the "assets" folder
 // beside the executable (the build tree); else the installed copy under the install prefix

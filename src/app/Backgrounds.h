@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screens' backdrops, drawn procedurally: the main screen's night sky, and one picture
 // per pack in the pack's colour, each pack with a pattern of its own (rolling hills, waves,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small element helpers every builder of the app layer uses: placed children, stretched
 // layers, pictures, labels, animator timelines and particle bursts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small components that give the game controller's neighbour interfaces to the real pieces
 // of the screen that do not carry them themselves: the sound cues, the coin meter and the

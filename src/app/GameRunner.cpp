@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameRunner.h"
 
 #include <atomic>
@@ -24,8 +25,10 @@
 #include "platform/DataDirectoryLock.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/Text.h"
 #include "platform/UserFolders.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/FontFinder.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "services/DesktopServices.h"
@@ -41,6 +44,9 @@ namespace Lexora {
 
 namespace {
 using Platform::Sdl::FrameImage;
+
+// The fonts the game's text is set in (the regular one in the definitions).
+const std::vector<std::string> kGameFonts = {Platform::Text::kDefaultFont, "DejaVuSans"};
 
 struct Folders {
     std::string assets;
@@ -66,6 +72,13 @@ bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) 
     }
     out.assets = assets.path;
     out.startLogLines.push_back(assets.LogLine());
+    // Without its fonts the game would show no text at all: better to say so and stop.
+    const std::string missingFonts = Platform::Sdl::MissingFontsError(
+        Platform::Sdl::FontFinder::ForAssets(out.assets + "/fonts"), kGameFonts);
+    if (!missingFonts.empty()) {
+        err << "lexora: " << missingFonts << "\n";
+        return false;
+    }
     // A folder named on the command line holds everything, as one portable profile.
     if (!options.dataDir.empty()) {
         out.user = {options.dataDir, options.dataDir, options.dataDir};
@@ -142,7 +155,7 @@ int RunHeadless(const AppOptions& options, const Folders& folders,
     // The wall clock keeps pace with the fixed frames, so what it times (the level-complete
     // popup's count-up) reaches the same point after the same frames on any machine.
     Platform::WallClock& clock = app.GetEngine().Clock();
-    const std::int64_t start = clock.NowUtcMillis();
+    const std::int64_t start = options.nowUtcMillis.value_or(clock.NowUtcMillis());
     clock.SetFixed(start);
     RunServices services(app.GetEngine(), options, folders.user.data);
     const bool throughStartup = options.scene == kGameScene;
@@ -217,6 +230,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, Platform::DataD
     }
     for (const std::string& line : folders.startLogLines) app.GetEngine().GetLog().Info(line);
     GuardSaves(app.GetEngine(), lock);
+    // Before the services: the first thing they do is look at the day.
+    if (options.nowUtcMillis) app.GetEngine().Clock().StartAt(*options.nowUtcMillis);
     RunServices services(app.GetEngine(), options, folders.user.data);
     // A click on a reminder brings the game back.
     services.Services().SetOnReminderClicked([&app] { app.RaiseWindow(); });

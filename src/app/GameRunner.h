@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts the game the way the command line asks: in a window, or headless for a fixed
 // number of frames, optionally writing the last frame as a PNG.

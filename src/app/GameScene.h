@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game scene "Main_Grid": the four screens (main, pack list, level list, game) under the
 // top bar, the popups over them, the coin counter (over the popups' dimmer) and its coin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game screen's behaviour around the play field: when a level starts it re-colours the
 // screen and the popups in the pack's colour, it plays the flair text over the board when the

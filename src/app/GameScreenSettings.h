@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game screen's own scene values, next to the play field's (PlayfieldSettings.h): where
 // each part of the screen sits, how large it is, and the timings of the screen's own parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builders of the game screen's template elements: a letter of the wheel, a letter cell of
 // the boards and a flying coin. The pools call them once per copy they make; colours that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes DST a view of the source assets folder SRC: one symbolic link per entry of SRC, so
 # edits to the assets show at once without copying. When SRC has no fonts folder, DST gets a
 # real one with the FONTS copied from FONT_SRC (the system's DejaVu package).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus' and screens' scene values, beside the game screen's (GameScreenSettings.h): the
 // swipe, the fades, the sizes of the list items and the letter-preview layout per number of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a pill as wide as the text it carries, plus a margin, within bounds: the banner's
 // pill grows with the letters being selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The showcase's behaviour: the play button's click (a log line, the "button-low" cue and a
 // burst of particles), a welcome burst shortly after the start, and a word typed on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene the game opens with for now: a tour of the engine - animated text, a button
 // that plays a cue, a particle burst, a thick line, a row of shapes laid out by a layout

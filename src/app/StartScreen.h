@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens the screen and the popup the command line asks for (--screen, --popup) on the
 // scene's first frame, as a player would reach them: "pack" from the main screen, "level"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's look: a palette worked out from the pack's colour in the player's style (light,
 // dark or high contrast), and the procedural pictures the screens need beyond the engine's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A polyline drawn as one mesh: a quad per segment and a disc at every point, so joins and
 // ends are round. The colour runs from the first point to the last. Edges fade out over a

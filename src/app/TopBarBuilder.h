@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top bar over the screens: back and home on the left, the pack and category names (on
 // the level list) or the level number (in the game) beside them, the sound switches and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Lexora game: see AppUsage for the command line.
 
 #include <SDL.h>
@@ -8,17 +9,22 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
+#include "platform/CommandLine.h"
 
 int main(int argc, char* argv[]) {
-    const std::string program = argc > 0 ? argv[0] : "lexora";
     const Lexora::ParsedOptions parsed =
         Lexora::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "lexora: " << parsed.error << "\n" << Lexora::AppUsage(program);
-        return 2;
+        namespace CommandLine = Lexora::Platform::CommandLine;
+        std::cerr << CommandLine::UsageErrorLine("lexora", parsed.error, "lexora --help") << "\n";
+        return CommandLine::kUsageExitCode;
     }
     if (parsed.options.help) {
-        std::cout << Lexora::AppUsage(program);
+        std::cout << Lexora::AppUsage(argc > 0 ? argv[0] : "lexora");
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << Lexora::AppVersion();
         return 0;
     }
     const int code = Lexora::RunGame(parsed.options, std::cerr);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden developer control: enough presses on a hidden spot reveal a button that moves
 // the progress marker on by one level. The scene adds it only in a developer build (or with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter wheel's circle effect, called from the wheel. Holder and drawing element are
 // found on first use and again after a scene load.

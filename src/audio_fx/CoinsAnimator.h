@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coin meter's bounce and its coin burst. The component's element carries an Animator
 // with a state "CoinsAnimations".

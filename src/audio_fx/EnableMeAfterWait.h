@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a button non-interactive for 0.3 s of real time each time the component is enabled
 // (a popup being shown), so a tap meant for what was there before does not land on it, even

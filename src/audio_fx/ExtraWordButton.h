@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The button that opens the "extra_words" popup, at most once per half second (real time):
 // a second tap within that time is ignored. Its own button's click is connected while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens the free-games page (a setting) in the system browser. Only an absolute http:// or
 // https:// address is opened, through the engine's browser hook (SDL_OpenURL in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hook that tells the advert controller the player has started playing, so app-open
 // adverts stop showing. The scene binds it to the game's start of play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up scene's loader: on its first frame it starts loading the game scene in the
 // background and follows the load once per frame until the engine switches to the new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu's ambient particles, called from the screens. Holder and drawing element
 // are found on first use and again after a scene load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Background music: the tracks of the asset folder "music" in random order, a track never
 // following itself, and the music switch. One player lives for the whole app (the first one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The overlay bursts, called from anywhere: each operation places the overlay's drawing
 // element (at a world position, or back at its resting place) and starts an emitter of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Firework sounds that follow a particle emitter: when its particle count rises a rocket has
 // been launched, when it falls one has burst. At most one sound a frame, whatever the size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The elements particle groups are drawn on. Each group's emitters sit under its
 // `imageTransform`, so moving that element moves where the group's particles appear; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The overlay emitters: the small sparkle fed with explicit counts, the burst, and the burst
 // for extra words that coins share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picks one of several animation variants: each time its animator enters the state machine
 // it is attached to, it sets an integer parameter to a random element of its array (0 for an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lookup behind the static particle classes: a cached reference to a scene component
 // that is looked up again once its object is gone, so a scene load that replaces the objects

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound cues, played by text id from anywhere through the static PlaySound, and the
 // sound-effects switch. One manager lives for the whole app: the first one survives scene

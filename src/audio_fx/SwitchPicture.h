@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on/off picture of a switch button: the button's image shows one of two sprites.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level being played: its place in the catalogue and its progress record. The
 // catalogue pointers stay valid for the controller's life (the tree is never changed after

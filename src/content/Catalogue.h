@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue tree: packs of categories of level files, in play order, and the numbering
 // of its levels. Plain data, configured from the catalogue file (CatalogueFile.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configured catalogue file ("catalogue.json" in the assets folder): the catalogue tree
 // and the game controller's settings. Keys are the settings' own field names; a setting

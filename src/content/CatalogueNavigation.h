@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Queries that move about in the numbered catalogue tree (the game controller's
 // navigation operations are built on these).

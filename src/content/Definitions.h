@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word definitions for the definitions popup: for a word a player found, its base form
 // ("HEARTS" -> "heart", "RAN" -> "run"), its parts of speech and up to three short senses,

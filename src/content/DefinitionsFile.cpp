@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking a definitions file (the format is in Definitions.h). Everything a
 // lookup later relies on is proved here, line by line, so a damaged file is refused with
 // the line at fault instead of misleading or crashing a lookup.

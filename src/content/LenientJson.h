@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lenient reading of the JSON documents the game reads (level files, the catalogue, the
 // save): a key that is missing, or holds a value of the wrong kind, reads as the empty

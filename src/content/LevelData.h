@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One level of the catalogue: the level file's text, parsed on the first read of a parsed
 // field so that a catalogue of many levels starts without parsing them all. A level of a

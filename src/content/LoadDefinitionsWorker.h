@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads and indexes the definitions file on the background worker, so the first
 // definitions popup does not hold up a frame while five megabytes load. The popup sets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the extra-words list into its set on the background worker, so start-up and the
 // first frames do not wait for it. The controller fills in wordFileContents before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letters are Unicode code points (see platform/Utf8.h for the decoding). These add what a
 // word game needs of Unicode on top: case mapping and canonical composition, from utf8proc.

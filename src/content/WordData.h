@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One word of a level, as read from its level file. A letter is a Unicode code point: the
 // word's text is UTF-8 as the file spells it, and its letters are what the level's letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extra-words list: UTF-8 plain text, one word per line (line feeds). Each line loses its
 // carriage returns, is trimmed of surrounding white space and becomes its match key by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reusable copies of one template element (wheel letters, board cells, menu items, flying
 // coins), so lists can be laid out again without creating and destroying elements.

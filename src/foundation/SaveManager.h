@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save registry: every registered saveable owns one section of "save.json", and any Save
 // rewrites the whole file from all of them. The file is read once, at the first section

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the scene's controllers: the live instance is reached as Instance(). The first
 // instance to wake registers; a second one only logs. When none is registered yet, Instance()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of a job that runs on its own background thread while the main thread keeps drawing
 // frames and polls Stopped(). A job supplies Begin (once) and DoWork (repeatedly until a stop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a Worker on its own std::thread and owns both. Destroying it requests a stop and
 // joins the thread before the job is destroyed, so the job never outlives (or is outlived

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The daily puzzle: one extra grid level per UTC day, the same for every player on that day,
 // made by the level generator from the common-word list with the day as the seed. It stands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTC calendar days for the daily puzzle: a day is its number of days since 1970-01-01
 // (proleptic Gregorian), so consecutive days are consecutive numbers whatever the local

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads and indexes the daily puzzle's common-word list on a background thread, started a
 // moment after start-up, so the first tap on the daily puzzle only has to make the level. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the per-frame hand-over of the dictionary, the catalogue and level starts.
 #include "game/GameController.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hub of the game: owns the catalogue, the progress records of started levels, the coin
 // and point totals and the extra-words dictionary; starts levels, resolves the words the

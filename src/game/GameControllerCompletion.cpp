@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Completion, points and prizes, locking and progression, the advert countdown's neighbour
 // calls and the developer shortcut.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily puzzle: its save section at start-up, its start and its completion.
 #include <thread>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's section of the save file, its restore at start-up and the one-time pick-up
 // of the legacy save file.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics' section at start-up and the play-time switch.
 #include "foundation/SaveManager.h"
 #include "game/GameController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word resolution and the crossword bookkeeping.
 #include "content/WordList.h"
 #include "game/GameController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations the game controller calls on its neighbours: boards, wheel, banner,
 // counters, menus, popups, screens, adverts, sound and the flair text. The play field, the

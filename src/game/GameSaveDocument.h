@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's section of the save file: coins, points, advert countdown, progress marker
 // and the progress records of started, uncompleted levels. Reading accepts the older

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's progress inside one started, uncompleted level: the words found, the
 // letters revealed by hints, what the crossword grid shows and the extra words found. The

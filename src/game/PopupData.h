@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values handed to a popup and back: a list of plain values (the level-complete popup
 // gets the completed level among them), and the callback a popup calls when it closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's lifetime figures, counted as play happens and kept in their own section of
 // the save file ("statistics"). The game controller calls the counting operations at the

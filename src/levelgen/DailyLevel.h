@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The daily puzzle's level: one crossword per UTC day, the same on every machine for the same
 // day and word list. The game derives the seed from the UTC date (days since 1970-01-01);

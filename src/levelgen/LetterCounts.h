@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many of each letter a word holds: the signature that tells in a few operations whether
 // a word can be spelled from a wheel's letters (each wheel letter used at most once).

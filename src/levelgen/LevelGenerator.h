@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes one level from a seed word: the wheel holds the seed's letters, and the level's
 // words are common words those letters spell, the seed always among them.

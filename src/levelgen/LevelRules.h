@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every rule a shipped level keeps, checked on the game's own parse of the level file
 // (Lexora::LevelData), so the tools and the game cannot disagree about what a file says.

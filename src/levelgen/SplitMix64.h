@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator's only source of randomness. A fixed algorithm of our own, so the same seed
 // gives the same levels with every compiler and standard library (the standard

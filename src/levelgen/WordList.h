@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common-words list levels are made from. Line order is familiarity: the first line is
 // the most familiar word, and a word's 0-based line number is its rank.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Multiplies the opacity of everything drawn in its subtree and gates input to it.
 

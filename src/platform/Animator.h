@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small state machine of timelines on one element, standing in for the animation
 // assets a scene would carry. Each state has a duration, optional keyframed tracks of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound clip as the game sees it: a name, where it lives and how long it plays. Clips are
 // shared values; the audio device keeps whatever decoded data it needs on its side, keyed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound output as audio sources need it: clips loaded by asset name, one-shots that
 // overlap, and music channels. The SDL backend implements it with SDL2_mixer; when no audio

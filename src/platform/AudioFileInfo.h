@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the format and length of an audio file from its headers, without decoding: the
 // "fmt " and "data" chunks of a RIFF WAVE file, the identification header and the last page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays clips on its element: one clip of its own (Play / Stop / IsPlaying) and any number of
 // overlapping one-shots. Mute and volume apply to everything it plays, including what is

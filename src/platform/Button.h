@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clickable element. A click is a press and a release on the same button (the release
 // may land on any part of it); it raises OnClick when the button is interactable and no

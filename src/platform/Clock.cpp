@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Clock.h"
 
 #include <chrono>
@@ -14,10 +15,21 @@ std::string FormatUtcStamp(std::int64_t utcMillis) {
     return text;
 }
 
-std::int64_t WallClock::NowUtcMillis() const {
-    if (hasFixed_) return fixed_;
+namespace {
+std::int64_t SystemUtcMillis() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+std::int64_t WallClock::NowUtcMillis() const {
+    if (hasFixed_) return fixed_;
+    return SystemUtcMillis() + offset_;
+}
+
+void WallClock::StartAt(std::int64_t utcMillis) {
+    hasFixed_ = false;
+    offset_ = utcMillis - SystemUtcMillis();
 }
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time services: the frame clock (game time and real time, advanced by the frame loop), the
 // wall clock (UTC) and a seedable uniform random generator. Tests drive all three.
@@ -37,7 +38,8 @@ private:
 /// A UTC time as a compact stamp for file names: "20261223T071500Z".
 std::string FormatUtcStamp(std::int64_t utcMillis);
 
-/// UTC wall clock in milliseconds since the Unix epoch. Tests set a fixed time.
+/// UTC wall clock in milliseconds since the Unix epoch. Tests set a fixed time; a run
+/// started "as if it were" another time keeps the system clock's pace from there.
 class WallClock {
 public:
     std::int64_t NowUtcMillis() const;
@@ -46,11 +48,17 @@ public:
         hasFixed_ = true;
     }
     void Advance(std::int64_t millis) { fixed_ += millis; }
-    void UseSystem() { hasFixed_ = false; }
+    /// From now on the clock reads utcMillis plus the real time passed since this call.
+    void StartAt(std::int64_t utcMillis);
+    void UseSystem() {
+        hasFixed_ = false;
+        offset_ = 0;
+    }
 
 private:
     std::int64_t fixed_ = 0;
     bool hasFixed_ = false;
+    std::int64_t offset_ = 0;  // added to the system clock
 };
 
 /// Seedable uniform random numbers (xoshiro256**), identical on every platform for a seed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Behaviour attached to an element and owned by it. The element and the frame loop call the
 // lifecycle hooks in this order: Awake (when created on an active element, or when it first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sizes its own element to what the element's content asks for (its layout group, text or
 // LayoutElement), per axis: its minimum or its preferred size, or leaves the axis alone.

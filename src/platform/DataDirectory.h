@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the per-user folders (the save's, the preferences', the analytics log's:
 // platform/UserFolders.h). File names are relative to it; a name that would leave the folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exclusive hold on a data folder for the life of the game process. Two processes on one
 // folder would tear each other's save (both replace the same files), so the game takes the

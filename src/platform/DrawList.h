@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one frame draws: batches of triangles in screen pixels (y up from the bottom-left),
 // in painter's order. Built from the canvas tree by BuildDrawList; the renderer only reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A node of the UI tree: owns its children and components, and carries a rectangle
 // transform (anchors, anchored position, size delta, pivot, local scale and Z rotation).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine: services (log, clocks, random, files, preferences, assets, fonts, audio), the
 // current scene's canvas tree plus a tree that survives scene loads, the timed routines,

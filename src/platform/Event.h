@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Multicast callback list. Handlers may add or remove handlers (also themselves) while the
 // event is being raised: removals take effect at once (a removed handler is not called

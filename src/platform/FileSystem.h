@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file helpers on real paths. Writes go to a temporary file of their own in the same
 // folder, are flushed to disk and renamed over the target, so a crash never leaves a

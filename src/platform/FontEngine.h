@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts as the text graphic needs them: line metrics, glyph metrics with their place in a
 // glyph atlas, kerning. The SDL backend implements it with SDL2_ttf.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything drawn: a component with a colour that builds a triangle mesh in its
 // element's local coordinates. The mesh is rebuilt only when marked dirty; the frame's draw

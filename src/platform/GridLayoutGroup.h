@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Children in a grid of equal cells, filled row by row (or column by column) from a start
 // corner. Every child is given the cell size. Without a constraint the grid takes as many

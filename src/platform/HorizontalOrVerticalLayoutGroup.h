@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared arrangement of HorizontalLayoutGroup and VerticalLayoutGroup: children side by
 // side along the main axis, `spacing` apart.

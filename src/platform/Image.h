@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A graphic that draws a sprite (or a plain rectangle when it has none) over its element's
 // rectangle, tinted by its colour, optionally cut down to a fill amount. Sprites are drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parsing of the JSON documents the game reads from disk (saves, preferences, the catalogue,
 // level files). Nesting is capped: nothing the game writes or ships comes near the cap, and a

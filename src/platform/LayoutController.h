@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the components that the layout pass runs: layout groups and content size fitters.
 // A controller is laid out when it is dirty (its settings or its own size changed, a text or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Overrides the sizes an element reports to its layout group (any value below 0 leaves the
 // other sources' answer), or takes the element out of its parent's layout altogether.

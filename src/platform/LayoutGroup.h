@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the layout arrangements: a component that places (and optionally sizes) its
 // element's children and reports the size the arrangement needs to its own parent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Immediate layout, for code that arranges children and reads their places in the same frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a component tells layout groups about the size its element wants along an axis
 // (0 = x, 1 = y): minimum, preferred and flexible (share of spare space). A value below 0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the layout controllers of one engine. Layout groups and content size fitters register
 // while they are active and enabled. In every layout pass of the frame loop the system finds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Log output. Lines go to every sink; the memory sink lets tests read what was logged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small value types of the engine layer: vectors, colours, rectangles and a 2D affine
 // transform. Element-local coordinates have y upwards and the origin at the pivot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of elements and components: a name and a lifetime token, so that references that do
 // not own the object (Ref<T>) can tell when it is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Particles drawn as small soft discs or stars that fly out, fall under gravity, shrink
 // and fade. They live in the coordinates of the emitter's element (origin at its pivot),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Meshes of single particles: a soft disc (solid core fading to nothing at the rim) and a
 // five-pointed star with a thin fading fringe - the fringe stands in for the anti-aliasing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The integer preference store, kept as "prefs.json" in the configuration folder and
 // rewritten on every change (changes are rare: switches and one-time flags). Values are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A long vertical list inside a ScrollView that keeps elements only for the items near the
 // viewport. The item heights are known before any item is built, so the content's height, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timed routines as C++20 coroutines. A routine is a function returning Routine that uses
 // co_await on the waits below; it is started on a component (Component::StartRoutine), runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scrolling lists. A ScrollView sits on the viewport element (which should carry a graphic
 // that takes presses, so drags that start between items reach it) and moves its content, a

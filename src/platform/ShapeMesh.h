@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mesh builders for procedurally drawn pictures: outlines (rounded rectangles, ellipses,
 // arcs), fills with an anti-aliasing fringe, bands (rings), strokes and half-plane clipping.

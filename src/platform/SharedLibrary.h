@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shared library opened by name at run time, for a dependency that only some runs need
 // (uploads, sound, reminders): linked, it and everything it links would load into every run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio device of tests and of machines without sound: clips load and have their real
 // lengths, and every voice "plays" for exactly its clip's length on the engine's frame clock

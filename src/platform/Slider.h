@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value between a minimum and a maximum, shown by a fill element that grows along the
 // slider and a handle that sits at the value, and set by pressing and dragging along it.

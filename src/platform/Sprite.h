@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named procedural pictures. A sprite draws itself as triangles into a rectangle, so it looks
 // the same at any size and scale: curves get as many segments as the on-screen size needs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sprites drawn as textures. A sprite's triangles are rasterised once, on the CPU, for a
 // size and a pixel size, into a texture (small pictures share atlas pages), and each image

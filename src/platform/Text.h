@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A graphic that draws a string with the engine's fonts: one textured quad per visible
 // character, laid out in lines inside the element's rectangle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nine-way alignment of text inside its rectangle and of children inside a layout group.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text assets shipped with the game, read from the assets folder by relative path.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CPU-side textures (RGBA, 8 bits per channel, rows top to bottom) that graphics create -
 // glyph atlases, rasterised shapes - and the renderer uploads. Each texture carries a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Interpolating cubic spline through a set of knots, solved for its knot slopes with one
 // tridiagonal system. An end whose slope is NaN is free (zero second derivative: a natural

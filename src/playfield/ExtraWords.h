@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extra-words counter of the game screen: the number of extra (bonus) words found in
 // the current level, a pulse of its badge when the count changes, and a shake when an extra

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The overlay shown while the player picks a board cell for the target hint. The menus
 // show `hintSelectOverlay` exactly while the choice runs; its close control plays the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One letter on the letter wheel: the letter's text and the disc behind it that shows while
 // the letter is selected. The letter template (a builder of the scene composition) carries

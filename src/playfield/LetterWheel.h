@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter wheel: the level's letters on a circle. The player presses on a letter and
 // drags across others; the press picks the letter within `selectThreshold`, and every letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text whose characters sit evenly round a circle instead of on a line: the level list
 // shows each level's letters with it as a small wheel. Drawn character q is centred at

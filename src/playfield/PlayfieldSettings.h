@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play field's scene values in one place: everything the components leave to the scene
 // (hit radius, line look, size table, ...) with the values this game plays with. The scene

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The banner above the letter wheel: spells the letters being selected on a pill in the
 // pack colour, and answers the verdict on the finished word with a short animation: a board

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A square tridiagonal matrix kept as its three diagonals, solved with the Thomas algorithm
 // (no pivoting: fine for the diagonally dominant systems the cubic spline builds).

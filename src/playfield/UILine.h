@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The selection line of the letter wheel: a thick polyline with half-disc end caps and
 // fan-filled outer corners, drawn in the graphic's colour. With `cubicSpline` on, the points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the crossword grid and the word list have in common, everything that does not
 // depend on layout: revealing a found word cell by cell with a staggered animation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One letter cell of a word board. A cell only moves forward: Blank (letter invisible) →
 // Hint (letter shown) → Found (letter on a filled tile), or Blank → Found. The coin mark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The crossword board of Grid levels: one placement per grid position, laid out as a grid
 // of square cells centred in the board, and a letter cell on every position a word passes.

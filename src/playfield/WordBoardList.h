@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board of List levels: each word gets its own row of letter cells, and the rows are
 // stacked in up to maxNumberOfColumns columns: as many as make the cells largest in the

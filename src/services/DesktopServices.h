@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop implementations of every outside service, made once per run from the
 // settings, and the scene components that use them. The scene composition makes one

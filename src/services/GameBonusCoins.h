@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one game operation the daily gift and the rewarded advert need: the bonus-coin grant
 // (adds the coins, refreshes the counter, plays "iap", saves, plays the coin-meter

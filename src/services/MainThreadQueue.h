@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calls handed over from the services' own threads (the event-log writer, the link
 // handover, the notifier) to the main thread, where the game's callbacks must run. Posting

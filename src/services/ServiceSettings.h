@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the outside services: one file shipped in the assets ("settings.json"),
 // which a "settings.json" in the configuration folder may override key by key (a partial file

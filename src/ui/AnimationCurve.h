@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A float-to-float curve through keyframes, joined by cubic Hermite segments shaped by each
 // key's tangents (slopes). Outside its keys the curve holds the first or last value; an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coin counter on screen, the one owner of the number it shows. It is told the player's
 // real total on every change, and shows that total less the coins still on their way:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shrinks an element stretched over its parent so that it covers only the screen's safe
 // area (the part free of notches, rounded corners and system bars), by writing its corner

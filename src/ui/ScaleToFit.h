@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scales its element uniformly, whenever the element's size changes (or Fit is called, when
 // the parent's does), so that it fits inside its parent: down as far as needed, and up to

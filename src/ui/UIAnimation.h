@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI's one property animator: drives one scalar or colour property of its element from a
 // start value to an end value over a duration, with an easing style, an optional start delay

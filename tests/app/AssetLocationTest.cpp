@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which assets folder the game reads: --assets, else beside the program, else under the
 // install prefix.
 

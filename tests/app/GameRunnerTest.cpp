@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game process and its data folder: one process per folder, and what a run says on
 // standard error about the files it finds there.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites drawn from rasterised textures look as their triangles did: whole game screens
 // rendered both ways match within rendering rounding, and the texture path costs a small
 // fraction of the triangles.

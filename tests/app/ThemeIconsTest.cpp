@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's icons drawn as a player sees them: a shape made of touching parts shows no seam
 // where they meet.
 

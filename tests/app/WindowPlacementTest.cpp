@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's size and place from the displays' areas: fitting, the minimum size, the
 // command line's size, and the remembered placement.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the sound and particle tests: an assets folder of silent clips with the
 // lengths a test needs, and the overlay particle rig as a scene would lay it out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small controls and the scene flow, on a stepped clock: the extra-words button's hold,
 // the guard on popup buttons, the free-games link, the hidden developer button, the start of play
 // and the start-up scene's background load.

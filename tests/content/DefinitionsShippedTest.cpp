@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped definitions file: it loads, finds base forms of real level words, and
 // defines nearly every level word of the catalogue, with the first senses a player expects. (Where
 // WordNet is installed, the definitions_up_to_date check also proves it holds every level word

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lookups over the file the definitions builder makes from its WordNet-format fixture
 // (tools/definitions/fixtures), and the loader's refusal of damaged files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue shipped in the assets folder: every entry names a readable level file and
 // every level can be played, with ids unique across the catalogue.
 #include <gtest/gtest.h>

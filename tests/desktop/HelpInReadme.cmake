@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DGAME=path/to/lexora -DREADME=README.md -P HelpInReadme.cmake : the README shows the
 # game's --help text exactly (as run by a player, with the program called "lexora").
 execute_process(COMMAND ${GAME} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, checks the installed tree, runs the installed
 # game headless, then uninstalls and checks that nothing is left.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
@@ -12,15 +13,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
-cmake --install "$build" --prefix "$prefix" --component Runtime >"$work/install.log" ||
-    { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+# The game's two components: the programs and what the desktop needs, and the assets.
+for component in Runtime Data; do
+    cmake --install "$build" --prefix "$prefix" --component $component >>"$work/install.log" ||
+        { cat "$work/install.log" >&2; fail "cmake --install --component $component failed"; }
+done
 check_tree "$prefix"
 check_runs "$prefix" "$work"
 
-cmake -DMANIFEST="$build/install_manifest_Runtime.txt" -P "$source/cmake/Uninstall.cmake" \
-    >"$work/uninstall.log" || { cat "$work/uninstall.log" >&2; fail "uninstall failed"; }
+for component in Runtime Data; do
+    cmake -DMANIFEST="$build/install_manifest_$component.txt" -P "$source/cmake/Uninstall.cmake" \
+        >>"$work/uninstall.log" || { cat "$work/uninstall.log" >&2; fail "uninstall failed"; }
+done
 left=$(find "$prefix" ! -type d)
 [ -z "$left" ] || fail "left after uninstalling: $left"
-[ ! -e "$prefix/share/lexora" ] || fail "the empty share/lexora folder is left"
+for own in share/lexora share/doc/lexora share/doc/lexora-data; do
+    [ ! -e "$prefix/$own" ] || fail "the empty $own folder is left"
+done
 
 echo "install_test: installed, ran from $prefix on its own assets, uninstalled"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install and package checks (sourced): looks over an installed tree and runs
 # the installed game headless on its installed assets.
 #   LEXORA_APP_ID, LEXORA_ICON_SIZES, LEXORA_BUILT_GAME must be set by the caller.
@@ -14,21 +15,35 @@ png_size() {
 check_tree() {
     local prefix=$1 share=$1/share
     for program in lexora lexora-levels; do
-        [ -x "$prefix/bin/$program" ] || fail "no program $prefix/bin/$program"
+        [ -x "$prefix/games/$program" ] || fail "no program $prefix/games/$program"
     done
     [ -f "$share/lexora/catalogue.json" ] || fail "no assets in $share/lexora"
-    [ -f "$share/lexora/fonts/DejaVuSans.ttf" ] || fail "no fonts in $share/lexora/fonts"
+    local fonts
+    fonts=$(find "$prefix" -name '*.ttf' -o -name '*.otf')
+    [ -z "$fonts" ] || fail "fonts are the system's, yet these are installed: $fonts"
+    for page in man6/lexora.6.gz man1/lexora-levels.1.gz; do
+        gzip -t "$share/man/$page" 2>/dev/null || fail "no manual page $share/man/$page"
+    done
+    for doc in "$share/doc/lexora" "$share/doc/lexora-data"; do
+        grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+            "$doc/copyright" || fail "no machine-readable copyright file in $doc"
+        gzip -t "$doc/changelog.gz" 2>/dev/null || fail "no changelog in $doc"
+    done
+    grep -q '<svg' "$share/icons/hicolor/scalable/apps/$LEXORA_APP_ID.svg" ||
+        fail "no scalable icon"
     [ "$(png_size "$share/lexora/icon.png")" = 128x128 ] || fail "no 128 px window icon"
     local entry=$share/applications/$LEXORA_APP_ID.desktop
     local metainfo=$share/metainfo/$LEXORA_APP_ID.metainfo.xml
     [ -f "$entry" ] || fail "no desktop entry $entry"
     [ -f "$metainfo" ] || fail "no metadata $metainfo"
     desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+    appstreamcli validate --no-net --explain "$metainfo" >/dev/null ||
+        fail "the installed metadata is not valid: $(appstreamcli validate --no-net "$metainfo")"
     grep -qE '^MimeType=(.*;)?x-scheme-handler/lexora;' "$entry" || fail "lexora: links are not registered"
     local exec icon
     exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     icon=$(sed -n 's/^Icon=//p' "$entry")
-    [ -x "$prefix/bin/$exec" ] || fail "the entry starts '$exec', which is not installed"
+    [ -x "$prefix/games/$exec" ] || fail "the entry starts '$exec', which is not installed"
     grep -qF "<launchable type=\"desktop-id\">$LEXORA_APP_ID.desktop</launchable>" "$metainfo" ||
         fail "the metadata does not launch the desktop entry"
     for size in $LEXORA_ICON_SIZES; do
@@ -44,7 +59,7 @@ check_runs() {
     local prefix=$1 work=$2
     local args=(--headless --frames 30 --seed 5)
     # Started the way the desktop entry starts it for a lexora: link.
-    "$prefix/bin/lexora" "${args[@]}" --data-dir "$work/data-installed" \
+    "$prefix/games/lexora" "${args[@]}" --data-dir "$work/data-installed" \
         --screenshot "$work/installed.png" lexora://level/1 >"$work/installed.log" 2>&1 ||
         { cat "$work/installed.log" >&2; fail "the installed game failed"; }
     grep -qxF "Opened with link: lexora://level/1" "$work/installed.log" ||

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `lexora --console` run as a bot runs it: commands on standard input, answers on standard
 // output, the log on standard error.
 

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the lexora executable headless, as automation does, and looks at what it wrote.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -189,7 +192,8 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
         std::string message;
     } cases[] = {
         {"--frames", 2, "--frames needs a value"},
-        {"--bogus", 2, "unknown option '--bogus'"},
+        {"--bogus", 2, "lexora: unknown option '--bogus' (see lexora --help)"},
+        {"--console --screenshot x.png", 2, "--screenshot is not used with --console"},
         {"--scene Menu", 2, "--scene: 'Menu' is not Main_Grid or Showcase"},
         {"--popup shop", 2, "--popup: 'shop' is not level_complete"},
         {"--headless --frames 1 --assets " + Path("no-such-folder"), 1, "assets folder not found"},
@@ -200,6 +204,48 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
         const RunResult run = RunGame(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST_F(GameBinary, ABadCommandLineIsAnsweredInOneLine) {
+    for (const char* args : {"--bogus", "--seed=x", "--headless=yes", "--console --window 360x640",
+                             "stray-argument"}) {
+        const RunResult run = RunGame(args);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_NE(run.output.find("(see lexora --help)"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(GameBinary, VersionIsTheBuildsVersion) {
+    const RunResult run = RunGame("--version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind("lexora " LEXORA_PROJECT_VERSION "\n", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("GPL-3.0-or-later"), std::string::npos) << run.output;
+}
+
+// The first event of a run is stamped with the wall clock, which --now sets in every run.
+TEST_F(GameBinary, NowSetsTheWallClockHeadlessAndInTheWindow) {
+    const struct {
+        const char* run;
+        const char* args;
+    } cases[] = {
+        {"headless", "--headless --frames 5"},
+        {"window", "--frames 5 --window 360x640"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        const std::string data = Path(std::string("data-") + c.run);
+        const RunResult run =
+            RunGame(std::string(c.args) + " --seed 3 --ads none --consent denied" +
+                        " --now=2031-03-04T05:06:07Z --data-dir " + data,
+                    "ASAN_OPTIONS=detect_leaks=0");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream events(data + "/analytics.jsonl");
+        std::string first;
+        ASSERT_TRUE(std::getline(events, first)) << "no event written";
+        // The window's clock runs on in real time from the moment given.
+        EXPECT_NE(first.find(R"("time":"2031-03-04T05:0)"), std::string::npos) << first;
     }
 }
 

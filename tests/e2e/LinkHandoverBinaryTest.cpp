@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two starts of the game executable on one data folder: the second hands its link to the
 // first, which is running, and exits at once; without a link it asks the first to show
 // itself and stops as before.

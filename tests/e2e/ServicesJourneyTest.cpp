@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's first two days with the services, headless, on the shipped assets and the
 // services the game ships with (the house adverts' fill rates raised to 1 through the data
 // folder's settings, so no load is left to chance): a cold start through the start-up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process killed at any moment of a save must leave a save file that parses and holds one
 // of the states it saved: the previous one or a newer one, never a torn mixture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that cannot be written says why and where, once for as long as the fault lasts.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

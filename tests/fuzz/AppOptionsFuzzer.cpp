@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line on arbitrary arguments (the input split at NUL bytes, as the
 // kernel hands them over): no crash, no sanitizer report, and a command line that is
 // understood gives options in their ranges that, written out again as arguments, read back
@@ -28,12 +29,11 @@ std::vector<std::string> Arguments(std::string_view input) {
 
 std::vector<std::string> WrittenOut(const AppOptions& o) {
     std::vector<std::string> args;
+    // Attached with '=': a value in its own argument may not start with "--".
     const auto add = [&args](const char* flag, const std::string& value) {
-        args.push_back(flag);
-        args.push_back(value);
+        args.push_back(std::string(flag) + "=" + value);
     };
-    // Texts starting with "--" are refused as values, so an empty text is only given
-    // when it was set (it is also the default).
+    // An empty text is only given when it was set (it is also the default).
     if (!o.dataDir.empty()) add("--data-dir", o.dataDir);
     if (!o.assetsDir.empty()) add("--assets", o.assetsDir);
     if (!o.screenshot.empty()) add("--screenshot", o.screenshot);
@@ -47,8 +47,14 @@ std::vector<std::string> WrittenOut(const AppOptions& o) {
     add("--scene", o.scene);
     if (!o.screen.empty()) add("--screen", o.screen);
     if (!o.popup.empty()) add("--popup", o.popup);
-    if (!o.link.empty()) args.push_back(o.link);
+    if (o.developer) args.push_back("--developer");
     if (o.help) args.push_back("--help");
+    if (o.version) args.push_back("--version");
+    // Last, after "--": a link is an argument, never an option.
+    if (!o.link.empty()) {
+        args.push_back("--");
+        args.push_back(o.link);
+    }
     return args;
 }
 
@@ -57,7 +63,8 @@ bool Same(const AppOptions& a, const AppOptions& b) {
            a.headless == b.headless && a.frames == b.frames && a.screenshot == b.screenshot &&
            a.notchTop == b.notchTop && a.windowWidth == b.windowWidth &&
            a.windowHeight == b.windowHeight && a.scene == b.scene && a.screen == b.screen &&
-           a.popup == b.popup && a.link == b.link && a.help == b.help;
+           a.popup == b.popup && a.link == b.link && a.help == b.help && a.version == b.version &&
+           a.developer == b.developer;
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(fitsScreen || (o.windowWidth >= 64 && o.windowWidth <= 16384));
     Check(fitsScreen || (o.windowHeight >= 64 && o.windowHeight <= 16384));
     Check(o.screen.empty() || o.screen == "main" || o.screen == "pack" || o.screen == "level" ||
-          o.screen == "game");
+          o.screen == "game" || o.screen == "settings");
     Check(o.link.empty() || o.link.rfind("lexora:", 0) == 0);
     Check(o.scene == "Main_Grid" || o.scene == "Showcase");
     const Lexora::ParsedOptions again = Lexora::ParseAppOptions(WrittenOut(o));

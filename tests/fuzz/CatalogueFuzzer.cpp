@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue file with its level files, numbered and walked as the game does, on
 // arbitrary text. The input is the catalogue text, then level texts, each part after a
 // line "--"; a "levelFiles" entry "N" names the N-th level text (from 0) and any other name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pieces the fuzz targets share: a check that stops the run, and a private folder for
 // targets that read real files (in memory where the machine has a memory file system, so

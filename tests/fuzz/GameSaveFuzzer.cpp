@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-save reader with the record loader on arbitrary text: no crash, no sanitizer
 // report, and a section that reads is written in a form that reads back to the same text.
 #include <cstddef>

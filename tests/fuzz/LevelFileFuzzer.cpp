@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-file parser and its lookups on arbitrary text: no crash, no sanitizer report,
 // and a level that passes the playability check builds a progress record that fits it.
 #include <cstddef>

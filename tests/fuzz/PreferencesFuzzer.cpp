@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file as the engine reads it at start-up, on arbitrary text: no crash, no
 // sanitizer report, and whatever was read survives a change: after a switch is set and the
 // file rewritten, a fresh read gives every key of the text the value the first read gave,

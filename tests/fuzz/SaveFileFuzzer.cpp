@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole save file as the game reads it at start-up: the registry reads and parses
 // "save.json", hands out the game's and the daily gift's sections, the game reads its
 // section and sends an unusable file aside. No crash, no sanitizer report; a section the

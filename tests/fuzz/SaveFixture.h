@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three-level catalogue the save fuzzers read saves against, and the progress marker a
 // set of completed level ids stands for in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list loader as the game runs it (the worker's job, here on the calling thread)
 // on arbitrary text: no crash, no sanitizer report, and its set holds exactly the cleaned
 // lines, checked against a plain set: every non-empty cleaned line (no carriage return, no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A completion reaches the save file in the step that finds the last word, so a game closed
 // before the level-complete popup opens still has the level completed after a restart; and
 // a save that already holds every word of a level (written before that was so) completes

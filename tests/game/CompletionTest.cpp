@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Completion with points and prizes, the popup record and its answers, locking, the
 // advert countdown and the developer shortcut.
 #include <gtest/gtest.h>

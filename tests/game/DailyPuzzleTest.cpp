@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily puzzle in the game: one level per UTC day made from the shipped common-word list,
 // its prize paid once a day, the streak across days (midnight, a missed day, a clock set
 // back), its progress surviving a restart, and the progress marker left alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents nested past the cap are refused by every reader the game has, and a save nested
 // a hundred thousand deep (200 KB) no longer takes start-up down.
 #include <gtest/gtest.h>

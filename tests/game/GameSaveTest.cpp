@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's save section: its exact written form, restoring it, migrating older saves,
 // the one-time legacy file and saves that cannot be used.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless game scene for the controller's tests: an engine on a temporary data folder,
 // a save registry, the controller configured with a small catalogue, and recording

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, level starts, the dictionary hand-over and the content faults a level start
 // must survive.
 #include <gtest/gtest.h>

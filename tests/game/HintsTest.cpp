@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three hints, their prices and coin grants.
 #include <gtest/gtest.h>
 

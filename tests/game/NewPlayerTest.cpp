@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-player step switches sound and music on only when they were never stored: a player
 // who opens and closes the game without playing keeps the switches as they were.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved progress record that no longer fits its level file (the level was edited since)
 // keeps what still applies and rebuilds the rest from the level.
 #include <gtest/gtest.h>

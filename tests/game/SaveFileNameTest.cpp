@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save id from the catalogue names the legacy save file; like every other name in the
 // data folder it may not lead out of it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of a hand-edited save are brought into what the game can use when they are read,
 // and every value changed is logged.
 #include <gtest/gtest.h>

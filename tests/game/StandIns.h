@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recording stand-ins for the game controller's neighbours: every call is written, in
 // order, into one shared call list as "<neighbour>.<operation>(<arguments>)".

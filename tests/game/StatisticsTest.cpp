@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's statistics: each kind of event counted as play happens, the figures surviving
 // a restart through the real save registry, saves written before the statistics existed, and
 // values out of range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save file that is there but cannot be read (no permission, or a folder in its place) is
 // moved aside like a damaged one, never overwritten by the new player's first save.
 #include <gtest/gtest.h>

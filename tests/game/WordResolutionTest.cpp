@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolving selections: the four outcomes, the crossword bookkeeping and saving.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily level: one fixed level per seed (a golden file guards it against any change of
 // arithmetic, library or platform), sized by the weekday, and never the same wheel twice in
 // ten years.

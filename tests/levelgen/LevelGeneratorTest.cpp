@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level generator: every level it makes keeps the level rules when read back through
 // the game's parser, holds the seed and only words the wheel can spell, and is the same for
 // the same inputs.

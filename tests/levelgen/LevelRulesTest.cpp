@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level rules on small level texts: the cases the validator fixtures do not show one by
 // one, and the grid figures the quality report is built on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels in alphabets beyond ASCII: the word list, the generator and the level rules treat a
 // letter as a code point, so Cyrillic, Greek and accented Latin words make levels the game
 // can play.

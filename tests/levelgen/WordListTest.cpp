@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common-word list's index: which words a wheel spells and the rank of a word, checked
 // against plain counting over the shipped list.
 #include <gtest/gtest.h>

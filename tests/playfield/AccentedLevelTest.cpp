@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels spelled beyond ASCII, played through the real game controller, wheel, banner and
 // boards: each accented letter is one wheel letter, one cell and one grid value.
 

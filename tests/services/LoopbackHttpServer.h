@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 for upload tests: it accepts one request per
 // connection, records it, and answers with the next scripted status (200 once the script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test program: fixes SDL's drivers before any test runs, so no test
 // opens a window or an audio device by accident (SDL otherwise guesses quietly). A value
 // already set by the caller wins.

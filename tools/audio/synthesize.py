@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's sound cues and music tracks.
 
   assets/sounds/<cue>.wav    ten short cues, 44.1 kHz 16-bit mono

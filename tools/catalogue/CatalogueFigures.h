@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped catalogue in figures, pack by pack: how many levels of each board, how large
 // the wheels, word lists and grids are, and how full the grids: what shows whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks a whole assets folder: its catalogue.json and every level file the catalogue
 // lists, read and numbered exactly as the game reads and numbers them.

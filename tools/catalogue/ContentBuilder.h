@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the shipped catalogue from the content plan (tools/content/plan.json):
 //

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/DailySchedule.h"
 
-#include <getopt.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +11,7 @@
 #include "content/CatalogueFile.h"
 #include "content/Utf8.h"
 #include "levelgen/DailyLevel.h"
+#include "platform/CommandLine.h"
 #include "platform/TextAssets.h"
 
 namespace Lexora::Tools {
@@ -21,7 +20,7 @@ using namespace LevelGen;
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kUsageError = Lexora::Platform::CommandLine::kUsageExitCode;
 constexpr int kMaxDays = 100000;
 
 const char* kDailyHelp =
@@ -38,8 +37,11 @@ const char* kDailyHelp =
     "Exit status: 0 every day has a puzzle, 1 some day has none, 2 bad arguments or an\n"
     "unreadable word list.\n";
 
+// One line; the help says the rest.
 int UsageError(const std::string& problem) {
-    std::cerr << "lexora-levels: " << problem << "\n\n" << kDailyHelp;
+    std::cerr << Lexora::Platform::CommandLine::UsageErrorLine("lexora-levels", problem,
+                                                               "lexora-levels daily --help")
+              << "\n";
     return kUsageError;
 }
 
@@ -177,35 +179,15 @@ std::string FormatDailyFigures(const DailyFigures& f) {
 }
 
 int RunDailyCommand(int argc, char** argv) {
-    static const option kOptions[] = {{"from", required_argument, nullptr, 'f'},
-                                      {"days", required_argument, nullptr, 'd'},
-                                      {"words", required_argument, nullptr, 'w'},
-                                      {"help", no_argument, nullptr, 'h'},
-                                      {nullptr, 0, nullptr, 0}};
-    std::optional<std::string> from, daysText;
-    std::string wordsPath = "assets/words/common_words.txt";
-    optind = 1;
-    opterr = 0;
-    for (int c; (c = getopt_long(argc - 1, argv + 1, "h", kOptions, nullptr)) != -1;) {
-        switch (c) {
-            case 'f':
-                from = optarg;
-                break;
-            case 'd':
-                daysText = optarg;
-                break;
-            case 'w':
-                wordsPath = optarg;
-                break;
-            case 'h':
-                return std::cout << kDailyHelp, 0;
-            default:
-                return UsageError("unknown option or missing value: " +
-                                  std::string(argv[optind] ? argv[optind] : ""));
-        }
-    }
-    if (optind + 1 < argc)
-        return UsageError(std::string("unexpected argument ") + argv[optind + 1]);
+    namespace CommandLine = Lexora::Platform::CommandLine;
+    const CommandLine::Parsed args =
+        CommandLine::Parse({{"from", true}, {"days", true}, {"words", true}, {"help", false, 'h'}},
+                           std::vector<std::string>(argv + 2, argv + argc));
+    if (args.Has("help")) return std::cout << kDailyHelp, 0;
+    if (!args.error.empty()) return UsageError(args.error);
+    if (!args.positional.empty()) return UsageError("unexpected argument " + args.positional[0]);
+    const std::optional<std::string> from = args.Value("from"), daysText = args.Value("days");
+    const std::string wordsPath = args.Value("words").value_or("assets/words/common_words.txt");
     if (!from || !daysText) return UsageError("--from and --days are required");
     const auto first = ParseIsoDate(*from);
     if (!first) return UsageError("--from must be a date YYYY-MM-DD from 1970 on");

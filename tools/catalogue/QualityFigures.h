@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How good a generator's levels are over a set of seed words: each level goes through its
 // level-file JSON and the game's parser, then the level rules, as shipped levels do.

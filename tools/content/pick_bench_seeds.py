@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Picks the benchmark's seed words: 100 six-letter and 100 seven-letter common words, the
 kind of word a level is made from (its letters spell at least MIN_WORDS common words of 3+
 letters, itself included), taken evenly from the 1,000 most familiar such words of each

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the definitions the game shows for a tapped word from WordNet 3.0.
 
   assets/words/definitions.txt      a definition for every word a player can find

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of build_definitions.py on a small WordNet-format fixture (fixtures/wordnet), so
 they need no WordNet installed. fixtures/expected holds the files the builder makes from the
 fixture; the game's loader tests read the same files, which ties the two ends together."""

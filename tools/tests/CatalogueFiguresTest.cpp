@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue's figures pack by pack, on a small catalogue whose every figure is known.
 #include <gtest/gtest.h>
 #include <unistd.h>

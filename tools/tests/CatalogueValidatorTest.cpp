@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue validator on fixture folders: one level file per broken rule, plus sound
 // files that must stay unflagged; and catalogues broken as a whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexora-levels as a user runs it: help on every command, exit statuses, byte-identical
 // generation, and a small build from a plan into a temporary assets folder.
 #include <gtest/gtest.h>
@@ -28,10 +29,12 @@ struct ToolRun {
     std::string out;
 };
 
-// Runs the tool with the arguments (already quoted for the shell); standard error is dropped.
-ToolRun Levels(const std::string& arguments) {
+// Runs the tool with the arguments (already quoted for the shell); standard error is dropped
+// unless asked for (then it comes alone, standard output dropped).
+ToolRun Levels(const std::string& arguments, bool errors = false) {
     ToolRun run;
-    std::string command = std::string("'") + LEXORA_LEVELS_EXE + "' " + arguments + " 2>/dev/null";
+    std::string command = std::string("'") + LEXORA_LEVELS_EXE + "' " + arguments +
+                          (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -85,6 +88,42 @@ TEST(CommandLine, BadArgumentsAreExitStatusTwo) {
                           "daily --from 2027-01-01 --days 3 --words /no/such",
                           "daily --from 2027-01-01 --days 3 extra"};
     for (const char* arguments : runs) EXPECT_EQ(Levels(arguments).status, 2) << arguments;
+}
+
+TEST(CommandLine, ABadCommandLineIsOneLineThatPointsToTheHelp) {
+    const struct {
+        const char* arguments;
+        const char* line;
+    } cases[] = {
+        {"", "lexora-levels: no command given (see lexora-levels --help)\n"},
+        {"frobnicate", "lexora-levels: unknown command 'frobnicate' (see lexora-levels --help)\n"},
+        {"generate --words",
+         "lexora-levels: --words needs a value (see lexora-levels generate --help)\n"},
+        {"validate --json=yes x",
+         "lexora-levels: --json takes no value (see lexora-levels validate --help)\n"},
+        {"build --plain x",
+         "lexora-levels: unknown option '--plain' (see lexora-levels build --help)\n"},
+        {"daily --from=2027-01-01 --days",
+         "lexora-levels: --days needs a value (see lexora-levels daily --help)\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Levels(c.arguments, true);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.out, c.line);
+    }
+    const ToolRun version = Levels("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("lexora-levels " LEXORA_PROJECT_VERSION "\n", 0), 0u)
+        << version.out;
+}
+
+TEST(CommandLine, ValuesMayFollowAnEqualsSign) {
+    const ToolRun spaced =
+        Levels("generate --words " + kWords + " --seeds " + kSeeds + " --seed 42");
+    const ToolRun joined =
+        Levels("generate --words=" + kWords + " --seeds=" + kSeeds + " --seed=42");
+    ASSERT_EQ(joined.status, 0);
+    EXPECT_EQ(joined.out, spaced.out);
 }
 
 TEST(CommandLine, GenerateIsByteIdenticalForTheSameSeedAndEveryLineIsASoundLevel) {

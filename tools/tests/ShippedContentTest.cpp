@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped catalogue as a player meets it: enough packs, categories and levels, each
 // pack its own colour and background, a prize per category that grows along the
 // catalogue, difficulty that rises from pack to pack (wheel letters, words, word length,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the two word lists the game ships, and the content policy table, from Debian's
 SCOWL-based word lists, WordNet and the curated lists of en/.
 

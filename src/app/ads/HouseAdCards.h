@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The house-ad network's full-screen cards, drawn in the game's own style: a pack in its
 // colour, the daily gift, and "more games". Each card covers the whole screen (nothing

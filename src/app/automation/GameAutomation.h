@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the game scene the way a player does, for the console and the end-to-end tests:
 // finds elements by name, presses buttons with a real pointer tap at their centre, spells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of the console's input, parsed and checked before anything acts on it: a bad
 // line is refused whole, with an error that names what was wrong, so a script never half

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console: the real game run headless and driven one command line at a time, for
 // automation, bots and acceptance tests (docs/console-protocol.md is the protocol).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the console reports after every command: the game's own numbers and texts as a
 // player (or a bot) would read them off the screen, in a fixed member order.

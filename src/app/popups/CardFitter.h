@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a card as tall as the rows of items it lists: a fixed part, the rows of the list's
 // active items (or a fixed height when there are none), and an extra line while that line

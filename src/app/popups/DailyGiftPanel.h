@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "daily_gift" popup's panel: "Pick a gift!" over a row of wrapped gift boxes that sway
 // gently, and the marker a chosen box flies to. Each box is built with the parts its opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "definition" popup's panel: a closable card titled "Definition" with one section per
 // word (the word in the pack's colour, its base form and parts of speech, its senses), a

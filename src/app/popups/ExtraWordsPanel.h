@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "extra_words" popup's panel: how many extra words the level has given so far, the
 // words themselves as pills in rows in the order found (each a button: a tap opens its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-complete celebration: bursts of stars from a few spots in turn, each in a colour
 // of its own, for as long as the element is active. The first burst goes off as it turns

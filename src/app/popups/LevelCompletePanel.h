@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "level_complete" popup's panel: the pack's picture across the top with the pack's name
 // and "Level {0} Completed" under a gold star, the points, the category's progress bar with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape the short popups share ("not_enough_coins", "reward_success", "reward_fail"): a
 // closable card with a title ribbon, a picture, a line or two of text and one button that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "not_enough_coins" popup: a stack of coins with a warning badge, a short note on how
 // to earn coins, and one button. When a rewarded video is ready the button offers it (its

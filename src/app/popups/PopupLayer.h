@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popup layer: every popup the game opens, each built by its own file, and the popup
 // controller that knows them by id. The layer stretches over its parent and sits above

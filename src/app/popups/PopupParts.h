@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the popup builders share beside the app's element helpers (ElementHelpers.h): the
 // frame every popup has (dimmed screen, rounded card with its shadow, title ribbon, close

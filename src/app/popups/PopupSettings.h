@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popups' design-time values: sizes and places (canvas units of the 1080 × 1920 portrait
 // reference, y up from each card's centre), timings and the colours that do not follow the

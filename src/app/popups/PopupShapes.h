@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popups' own pictures beyond the engine's built-in ones and the game screen's (Theme's
 // Shapes), drawn in white so an image's colour tints them; each is made once and kept by the

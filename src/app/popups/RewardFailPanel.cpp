@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/popups/RewardFailPanel.h"
 
 #include "app/popups/PopupShapes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "statistics" popup: the player's figures, one row each (levels completed, daily
 // puzzles solved, words and extra words found, the hints of each kind, coins earned and

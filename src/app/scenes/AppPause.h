@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's "app in the background": the window minimised, and back when it is restored.
 // The window's runner raises the event between frames on the main thread; the scene

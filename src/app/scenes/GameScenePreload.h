@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game scene's background preparation: the catalogue file is read and parsed on the
 // loading thread while the start-up scene shows its progress, so the scene's build on the

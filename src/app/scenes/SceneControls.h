@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game scene's small controls, laid onto the screens the builders made: the rewarded
 // advert's button and the dark style's switch on the game screen (beside the extra-words counter

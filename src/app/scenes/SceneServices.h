@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game scene's side of the outside services and of the daily gift: the service
 // components (analytics, attribution, push, deep links, reminders, adverts) with their game

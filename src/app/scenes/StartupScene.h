@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up scene: the game's title on its letter tiles over the night sky, and a
 // progress bar that follows the game scene "Main_Grid" loading in the background

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen's daily-puzzle card: a calendar leaf with the day, "Daily Puzzle" with the
 // UTC date, whether today's puzzle is solved (or the prize it pays), and the streak of days

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game screen: the board area (grid and list boards, the flair text over them), the
 // banner above the wheel, the wheel with its shuffle button, the extra-words counter (a

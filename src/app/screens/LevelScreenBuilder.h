@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level list of the chosen category: a grid of level tiles in a scrolling list, each
 // tile with its number and its letters round a disc, a padlock while locked, a check once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen: the daily puzzle's card, the game's title on letter tiles, a letter wheel
 // spelling it, the play button with the next level's number, the ways to the packs and to

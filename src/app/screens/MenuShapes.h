@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen's own pictures for the daily puzzle and the statistics, drawn in white so
 // an image's colour tints them; each is made once and kept by the sprite registry.

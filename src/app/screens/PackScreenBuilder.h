@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pack list: a heading, then every pack as a card in its colour holding a row per
 // category, in a scrolling list. The cards and rows are built by the two item builders,

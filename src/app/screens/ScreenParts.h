@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the screen builders share: the screen itself with its swipes, pill buttons, the
 // scrolling list frame under the top bar, and the play / locked / completed marks.

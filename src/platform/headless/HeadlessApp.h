@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine without a window, for tests and automation: frames advance by a fixed time,
 // input is injected by the caller, and any frame can be rendered through SDL's software

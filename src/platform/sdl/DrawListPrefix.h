@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparing the start (and the end) of two frames' draw lists, for a renderer that keeps the still
 // part of a picture (the first triangles, unchanged since earlier frames) in a texture: where two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One rendered frame as plain RGBA pixels, rows from the top of the screen down, as the
 // renderer reads them back. Lookups take screen coordinates with y up, like the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the window's frame loop draws and how long it sleeps. A frame is drawn and presented
 // only when what it would show differs from what was last presented: the frame's draw list

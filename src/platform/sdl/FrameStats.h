@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A per-frame record of what the window's frame loop spent, for the measuring scripts: one
 // line per frame with the wall-clock time (milliseconds since the Unix epoch), the frame's

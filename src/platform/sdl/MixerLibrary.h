@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL2_mixer, opened when the sound output is: linked, it and the forty libraries it brings
 // (synthesisers, decoders, sound servers) load before the first frame of every run, headless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound output opened on a thread: a machine without a sound card can take a tenth of a
 // second to say so, and the game's first frame must not wait for it. Until the output is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of SDL's renderers draws the window. An accelerated one where the machine has a GPU;
 // where its OpenGL is itself a software rasteriser (Mesa's llvmpipe, softpipe, swrast: a

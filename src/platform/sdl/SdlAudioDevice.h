@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IAudioDevice over SDL2_mixer (opened with the output, see MixerLibrary). Effects are Mix_Chunks
 // (decoded once per file, kept until the device closes) on the mixer's channels; music is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/SdlFontEngine.h"
 
 #include <SDL.h>
@@ -36,11 +37,13 @@ struct SdlFontEngine::Page {
     int shelfY = 0, shelfHeight = 0, cursorX = 0;
 };
 
-SdlFontEngine::SdlFontEngine(std::string fontsDirectory, Log& log)
-    : directory_(std::move(fontsDirectory)), log_(log) {
+SdlFontEngine::SdlFontEngine(FontFinder finder, Log& log) : finder_(std::move(finder)), log_(log) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) log_.Error(std::string("[Fonts] SDL2_ttf failed to start: ") + TTF_GetError());
 }
+
+SdlFontEngine::SdlFontEngine(std::string fontsDirectory, Log& log)
+    : SdlFontEngine(FontFinder({std::move(fontsDirectory)}, false), log) {}
 
 SdlFontEngine::~SdlFontEngine() {
     faces_.clear();
@@ -54,7 +57,12 @@ SdlFontEngine::Face* SdlFontEngine::FaceFor(const std::string& font, int pixelSi
     if (const auto it = faces_.find(key); it != faces_.end()) return it->second.get();
     if (const auto known = known_.find(font); known != known_.end() && !known->second)
         return nullptr;
-    const std::string path = directory_ + "/" + font + ".ttf";
+    const std::string path = finder_.PathOf(font);
+    if (path.empty()) {
+        known_[font] = false;
+        log_.Error("[Fonts] Cannot find font " + font + ".ttf in " + finder_.Places());
+        return nullptr;
+    }
     // The file is read once; every size opens a face over the same bytes in memory.
     auto& bytes = files_[font];
     if (bytes.empty())

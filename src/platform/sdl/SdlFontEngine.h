@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// IFontEngine over SDL2_ttf. Fonts are TTF files "<fontsDirectory>/<name>.ttf", read once on
-// first use, one TTF_Font per (name, pixel size) over the file's bytes in memory. Glyphs are
-// rasterised once into shared atlas pages in TextureRegistry::Shared() as white pixels whose alpha
-// is the coverage, so the vertex colour of a text quad is its colour.
+// IFontEngine over SDL2_ttf. Fonts are TTF files "<name>.ttf" where the FontFinder finds
+// them, read once on first use, one TTF_Font per (name, pixel size) over the file's bytes in
+// memory. Glyphs are rasterised once into shared atlas pages in TextureRegistry::Shared() as white
+// pixels whose alpha is the coverage, so the vertex colour of a text quad is its colour.
 
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/FontEngine.h"
+#include "platform/sdl/FontFinder.h"
 
 namespace Lexora::Platform {
 class Log;
@@ -23,6 +25,8 @@ class SdlFontEngine final : public IFontEngine {
 public:
     /// Initialises SDL2_ttf (no video subsystem needed). The log receives one line per font
     /// that cannot be opened.
+    SdlFontEngine(FontFinder finder, Log& log);
+    /// The fonts of one folder only.
     SdlFontEngine(std::string fontsDirectory, Log& log);
     ~SdlFontEngine() override;
     SdlFontEngine(const SdlFontEngine&) = delete;
@@ -49,7 +53,7 @@ private:
     Face* FaceFor(const std::string& font, int pixelSize);
     bool PlaceInAtlas(int width, int height, TextureId& texture, int& x, int& y);
 
-    std::string directory_;
+    FontFinder finder_;
     Log& log_;
     bool ttfReady_ = false;
     std::map<std::tuple<std::string, int>, std::unique_ptr<Face>> faces_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SDL's input events into engine input: the left mouse button and touch fingers become
 // pointers in screen pixels with y up (the mouse is pointer 0, fingers take 1, 2, ...), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
@@ -42,8 +43,8 @@ Rect SafeAreaWithNotch(Vec2 screenPixels, int notchTop) {
 }
 
 void InstallFonts(Engine& engine) {
-    engine.SetFonts(
-        std::make_unique<SdlFontEngine>(engine.Assets().PathOf("fonts"), engine.GetLog()));
+    engine.SetFonts(std::make_unique<SdlFontEngine>(
+        FontFinder::ForAssets(engine.Assets().PathOf("fonts")), engine.GetLog()));
 }
 
 void InstallAudio(Engine& engine, AudioOutput audio) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window and the headless backend share: the default folders, the safe area, and
 // the fonts and audio they give the engine.
@@ -26,7 +27,8 @@ enum class AudioOutput {
     Silent,  // never opens a device (tests, automation)
 };
 
-/// Gives the engine the fonts of the assets' "fonts" folder.
+/// Gives the engine its fonts: the assets' "fonts" folder when it has them, else the
+/// system's (FontFinder::ForAssets).
 void InstallFonts(Engine& engine);
 /// Gives the engine its audio device.
 void InstallAudio(Engine& engine, AudioOutput audio);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a frame's draw list through an SDL renderer (a window's or a software one on a
 // surface). The draw list is in screen pixels with y up; SDL's pixels run y down, so every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game in a desktop (or phone) window: a resizable portrait window that fits the screen
 // and remembers where it was, fullscreen on F11 or Alt+Enter, the frame loop at the engine's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's window goes and how big it is, from the displays' areas alone (no SDL
 // calls, so the arithmetic is testable): a portrait window that fits the screen it opens on,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one component that talks to the ad-mediation SDK: starts it, loads the three kinds of
 // advert, retries failed loads, shows adverts and pays the reward. One controller lives for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The static hub through which the advert controller tells the UI that a rewarded advert
 // became available or failed to load. Each event is a callback list: Add / Remove one

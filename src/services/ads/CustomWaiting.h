@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Millisecond waits for the advert controller's start-up sequence: a routine that awaits
 // one resumes on the main thread once that much real time has passed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped ad network: it serves the game's own full-screen cards (its packs, the daily
 // gift, more games) instead of outside adverts. Each kind loads after its configured delay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ad-mediation SDK as the advert controller uses it: start, privacy flags, and for each
 // kind of advert load, is-ready and show, with the kind's callbacks. Every callback is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The button that offers coins for watching a rewarded advert. It is hidden (scale zero)
 // from its first frame and shown at its designed scale whenever the advert controller has a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts the analytics service and sends the start-up events: "InstallCount" once per
 // installation (the preference "First_Install" remembers it) and "AppOpen" on every start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sends the analytics lines to the configured http(s) endpoint from a thread of its own,
 // only while the player's tracking consent is granted. Lines are gathered into batches (a

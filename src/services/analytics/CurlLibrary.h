@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libcurl, opened the first time an upload is sent. Linking it would load it and its TLS,
 // Kerberos and LDAP libraries into every run, a fifth of a headless game's memory, although

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Analytics on a desktop: events go to the local event log (and from there, with consent,
 // to the uploader). The service is available when the event log's file can be opened for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The local analytics log: one JSON object per line ("analytics.jsonl" in the data folder),
 // written by a thread of its own so that recording an event on the main thread costs only a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analytics service as the game uses it: a readiness check, the default app handle and
 // fire-and-forget events with one integer parameter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts the attribution SDK when created (production, verbose, a 5.5 s start delay) and,
 // on its first frame, asks for tracking consent and logs the answer's meaning. The app

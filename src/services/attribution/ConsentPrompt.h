@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tracking-consent prompt of the attribution service: its own small overlay, not one of
 // the game's popups. A dimmed full-size blocker (nothing behind it takes input), a panel

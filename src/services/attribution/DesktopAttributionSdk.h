@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Attribution on a desktop: there is no attribution network, so the SDK records what the
 // game asks of it (configure, start, each tracked event, the consent answer) in the

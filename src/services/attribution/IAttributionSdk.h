@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The install-attribution SDK as the game uses it: configure and start, report events by
 // token, and ask for the player's consent to tracking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reports the attribution event once, on its first frame. The event token is a setting and
 // never written to the log.

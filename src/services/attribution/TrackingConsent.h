@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's answer to the tracking-consent prompt, kept in the preference store so the
 // prompt is shown once and later runs answer at once. The command line can preset it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The once-a-day coin gift. The manager keeps the UTC date of the last gift in its own
 // section of the save file ("daily_gift_manager_new": {"timestamp": "yyyyMMdd"}), opens the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "daily_gift" popup: a row of closed gift boxes. The first box tapped is the choice:
 // every box stops taking taps, the chosen one moves under the marker (keeping where it is on

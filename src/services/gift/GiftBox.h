@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One gift box of the daily-gift popup: its base, its lid and the hidden prize (picture and
 // amount), with the button that chooses it and an animator whose "GiftBoxIdle" state holds

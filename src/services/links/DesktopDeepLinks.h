@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Deep links on a desktop: a link comes from the command line at start, or from a second
 // process through the link handover while the game runs. Links are checked (GameLink) and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Listens for deep links once the analytics service is ready and logs each one. Beyond
 // logging, a link "lexora://level/N" starts level N when the game says it is unlocked, and

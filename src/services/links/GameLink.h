@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's links: "lexora://…" addresses from the command line, another process or the
 // desktop. A link is outside input: it is accepted only with the lexora scheme, a bounded

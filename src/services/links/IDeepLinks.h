@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deep-link service as the game uses it: a handler that receives each link's address.
 

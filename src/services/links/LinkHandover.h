@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands a link from a second start of the game to the game already running on the same
 // data folder, over a local UNIX socket: in $XDG_RUNTIME_DIR (when it is set, absolute, ours

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // There is no push-message service on a desktop: no token is issued and no message ever
 // arrives, and the permission request ends faulted with one service error that says so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The push-message service as the game uses it: message and registration-token handlers,
 // and the notification-permission request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Subscribes to push messages and their registration token once the analytics service is
 // ready, asks for notification permission, and logs what the service answers. One script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outcome of an asynchronous service request: still running, cancelled, faulted with a
 // list of errors (which may hold errors of their own), or completed.

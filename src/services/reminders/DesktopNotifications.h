@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reminders on a desktop. Each reminder the game schedules fires at its first time and then
 // every interval, as long as the game runs (no background process is left behind). A firing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts one notification on the desktop's screen. Calls may block (they talk to the
 // notification service over D-Bus), so the scheduler makes them on a thread of its own.

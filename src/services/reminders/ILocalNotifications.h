@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The local-notification service as the game uses it: a channel, and repeating reminders.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libnotify, opened when the first reminder is due: linked, it and the image libraries it
 // brings load into every run (1.3 MB), though most runs never show a reminder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desktop notifications through libnotify (the freedesktop notification protocol on the
 // session bus). Each carries the game's icon and desktop entry, so the desktop names and

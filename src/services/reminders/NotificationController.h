@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers the reminder channel and schedules the repeating reminder on its first frame;
 // a later load of the scene schedules it again, which replaces the earlier schedule. The

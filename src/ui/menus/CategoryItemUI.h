@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One category entry inside a pack item: its name, its level range, and a play, locked or
 // completed icon. A locked category cannot be clicked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clickable base of the list items: reports a click on the button of its own object with
 // the item's place in its list and an extra value. It has a single receiver; assigning one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One level of the chosen category: "Level {0}", a locked indicator, and a preview of the
 // level's letters around a circle laid out by letter count. The level to play next runs the

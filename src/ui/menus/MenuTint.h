@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tints a list item's pack-coloured graphics. Each keeps its own opacity, so one design can
 // lay a faint wash and a solid badge in the same pack colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One pack of the pack list: its name and the entries of all its categories, taken from the
 // category pool shared by every pack item. Set up again, an item keeps the entries it holds

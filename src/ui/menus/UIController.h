@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu side of the UI: the main screen's play button with the next level's number, the
 // game points, the pack list with its category entries, the level list of the chosen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app-tracking consent popup: a popup of its own type, so the scene composition can
 // place one; it behaves exactly as every popup does.

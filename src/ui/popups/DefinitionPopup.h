@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "definition" popup: what a word the player found means. Show's values are the words,
 // one text each, as the board spells them (a grid cell where two found words cross names

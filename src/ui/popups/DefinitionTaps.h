@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens the "definition" popup for the words a player taps: a found word's cell on a list
 // board, a revealed cell of a found word on a grid (both words where two found words cross

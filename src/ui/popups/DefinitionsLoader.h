@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The definitions file, read on the background worker the first time a definition is asked
 // for: the game starts without the file's five megabytes, and the first popup shows a short

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popup listing the extra words found in the level being played, in the order they were
 // found. The words come as Show's values, one text per word (DataFor builds them from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popup after a level is solved. It reads the game controller's 11-value record (see
 // LevelCompleteRecord) into the panel: the pack's picture and name, "Level {0} Completed",

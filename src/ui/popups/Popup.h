@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog panel over the screens. Its element is placed by the scene composition and stays
 // inactive until shown; Show activates it, brings it in front of its siblings and fades it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one component that knows every popup by its id. The rest of the game opens popups
 // only through Show(id, inData, popupClosed); an unknown id logs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the back key (Escape on a desktop) closes before the screens go back. The screen
 // controller asks it first; the popup controller answers. A header of its own, so the popups

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One full-size screen of the game's UI. Screens lie on top of each other; a hidden screen
 // is transparent and takes no input (its alpha group at opacity 0, not interactable, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button that opens a given screen, or goes back. Sits on the button's own object and
 // adds its click handler on its first frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/screens/ScreenController.h"
 
 #include "audio_fx/MainMenuParticles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single owner of the game's screens ("main", "pack", "level", "game"): shows one at a
 // time, switches between them with a horizontal swipe, and keeps a back stack of the ids

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a screen comes into view or leaves it: a horizontal swipe over a time with an easing,
 // or an instant switch, plus handlers called each time a transition in that direction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house-ad network's cards on screen: when each kind may be closed, what a rewarded card
 // reports, the one answer per card, and the cards' content. The last test runs the real
 // network with the cards, so a rewarded advert pays only when watched to its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console session on the fixture catalogue (a 3 × 3 grid level "CAT"/"ACT" with a coin
 // under the T of ACT, then a list level "DOG"/"GOD"): the answer of every command, the
 // errors, the log carried in the answers, restart and the wall clock.

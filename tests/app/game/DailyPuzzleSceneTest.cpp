@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily puzzle and the statistics as the player meets them in the game scene, on the
 // shipped assets: the main screen's card with the date, the prize and the streak; a tap plays
 // today's puzzle on the game screen; the level-complete popup pays the prize and leads back

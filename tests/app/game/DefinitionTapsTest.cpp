@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Definitions on tap, played end to end in the game scene: taps on the boards' cells and on
 // the extra-words popup's words, against the fixture's small definitions file. The grid
 // level is the fixture's with a third word, so two found words can cross while the level is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game scene in a headless app, on the fixture catalogue (a 3 × 3 grid level "CAT"/"ACT"
 // with a coin under the T of ACT, then a list level "DOG"/"GOD" whose DOG pays coins, in

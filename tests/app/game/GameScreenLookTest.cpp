@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game screen as a player sees it on the shipped catalogue: level 1 rendered through the
 // software renderer after 90 frames, the way `lexora --headless --screenshot` does. The
 // picture is kept in the test's temporary folder for a look; the checks read the colours

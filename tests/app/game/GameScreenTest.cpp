@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game screen played end to end in a headless scene: real pointer drags across the
 // wheel's letters, taps on the buttons and cells, keys; the real boards, banner, counters,
 // coin flights, controller, save and popups.

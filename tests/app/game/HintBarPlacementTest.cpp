@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar shown while the player picks a tile for the target hint: the player may still drag
 // a word meanwhile, so the bar must leave the banner, the wheel, the buttons and the board in
 // sight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game navigated as a player does, headless, with real pointer events: main
 // screen → pack list → a category → level list → a level → every word spelled → the
 // level-complete popup counts up and pays → "play_next" → the next level → Back to the level

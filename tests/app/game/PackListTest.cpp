@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack list of the real scene over generated catalogues of up to 2,000 packs: the scene
 // holds as many elements for 2,000 packs as for 20, scrolling through keeps the cards to what
 // the viewport shows, the last pack's rows at the very end are right and open their levels,

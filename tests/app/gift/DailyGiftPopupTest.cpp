@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily-gift popup as the game builds it, with the real manager and save registry: the
 // choice, the flight onto the marker, the opening, the close and the grant 5 s after the tap.
 

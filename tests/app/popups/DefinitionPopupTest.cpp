@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "definition" popup over the shipped definitions file: what it says for base forms,
 // unknown words and two crossing words, its loading state, its one lazy load, and how it
 // looks (pictures kept in the test's temporary folder).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every popup as a player sees it, rendered through the software renderer over a stand-in
 // game screen. The pictures are kept in the test's temporary folder for a look; the checks
 // read the colours where the panel's parts are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built popups played as a player does: real presses on their buttons through the
 // headless app.
 

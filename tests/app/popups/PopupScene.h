@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popup layer over a plain stand-in for the game (a backdrop in the pack's colours and a
 // coin counter at the top), in a headless app. Frames are 20 ms and the wall clock moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game scene's background preparation: the shipped catalogue read off the main thread,
 // its progress, and the fall-back when there is nothing to read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's service options: adverts on or off, the consent preset, the developer
 // controls, each with its errors.
 

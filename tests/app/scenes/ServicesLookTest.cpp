@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up scene, the daily-gift popup and the house-ad cards as a player sees them,
 // rendered through the software renderer. The pictures are kept in the test's temporary
 // folder for a look; the checks read the colours where the parts are.

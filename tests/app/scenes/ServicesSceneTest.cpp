@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game scene with the run's services, as the game starts it: links from the command line
 // and from a second start, the window's minimise and restore, the start of play, the
 // developer's hidden button, the free-games page and the guard on popup buttons.

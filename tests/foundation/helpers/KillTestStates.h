@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sequence of states the kill test's child process saves: state n is distinct for every
 // n and some tens of kilobytes long, so that a kill often lands in the middle of a write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Child process of the save kill test: registers one saveable and saves states first,
 // first + 1, ... as fast as it can, telling the parent (one byte on stdout) each time a save
 // has returned. The parent kills it at a random moment.

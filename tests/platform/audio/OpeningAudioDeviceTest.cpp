@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output opens on a thread: until then (and for good when it cannot open) voices
 // keep their timing on a silent device, the music moves to the output once it is open, and
 // a failed open is said once in the log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tiny WAVE files of silence for audio tests: a clip's length is all the silent device
 // looks at, so a fixture folder can hold clips of exactly the lengths a test needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game process per data folder: the hold, what a second process finds, and release.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

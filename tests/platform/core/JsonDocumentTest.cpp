@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nesting cap of every JSON document the game reads.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preferences file that cannot be used is kept aside instead of being overwritten by the
 // next change, and its warning reaches standard error once the app has turned that on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine walks children and components while their hooks run; hooks that move, add or
 // destroy parts of the tree must not make the walk skip, repeat or touch freed memory.
 

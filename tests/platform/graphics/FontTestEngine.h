@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A test engine with the shipped fonts loaded through SDL2_ttf, so text has real metrics.
+// A test engine with the game's fonts (the system's DejaVu, as the game finds them) loaded
+// through SDL2_ttf, so text has real metrics.
 
 #include <memory>
 
@@ -12,7 +14,8 @@ struct FontTestEngine : TestEngine {
     Platform::Sdl::SdlFontEngine* fonts = nullptr;
     explicit FontTestEngine(Platform::EngineConfig config = {}) : TestEngine(config) {
         auto owned = std::make_unique<Platform::Sdl::SdlFontEngine>(
-            std::string(LEXORA_ASSETS_DIR) + "/fonts", engine->GetLog());
+            Platform::Sdl::FontFinder::ForAssets(std::string(LEXORA_ASSETS_DIR) + "/fonts"),
+            engine->GetLog());
         fonts = owned.get();
         engine->SetFonts(std::move(owned));
     }

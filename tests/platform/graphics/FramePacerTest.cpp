@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window draws a frame only when it would show something new.
 
 #include <gtest/gtest.h>

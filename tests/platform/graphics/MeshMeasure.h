@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measurements of meshes for tests: bounds, covered area, fringe vertices.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites drawn from rasterised textures: they look as their triangles did (every built-in
 // picture at sizes that stretch and sizes that do not, tinted, translucent, placed off the
 // pixel grid), pictures of one size are shared and freed with their last image, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer keeps the still start of a frame in layers and copies them: every frame looks
 // exactly as it does drawn whole, whatever changes (on top, in the middle, at the very
 // bottom, in the pixels of a texture under the layer, the clear colour, the output size),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which graphic a press lands on: a graphic squashed flat (scaled to 0 on an axis, or its
 // parent is) covers no point of the screen, so it takes no press at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recycled list inside a scroll view: it stacks its items exactly as a vertical layout
 // group would, keeps elements only for the items near the viewport however long the list is
 // (through wheel steps, drags, flings and elastic ends, with no gap on screen), and tells a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll view over a list of twenty buttons: drags with their elastic ends and flings,
 // the wheel, a press that becomes a drag clicking nothing, and the clipping of drawing and
 // presses to the viewport.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A word board on a headless canvas, with a game controller that keeps the coins, a coin
 // counter whose flights land on an icon, and level texts built in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless scene holding a letter wheel the way the game screen builds it: a disc to press
 // on, the selection line over it, letters from a template with a text and an indicator, the

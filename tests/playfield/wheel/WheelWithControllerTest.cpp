@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wheel and the banner driven by the real game controller: a pointer drag across the
 // wheel's letters is judged, and the banner answers.
 

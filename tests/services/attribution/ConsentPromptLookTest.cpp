@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The consent prompt as the player sees it, rendered through the software renderer over a
 // bright stand-in for the game. The picture is kept in the test's temporary folder; the
 // checks read the colours where the parts of the prompt are.

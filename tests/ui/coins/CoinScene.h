@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A coin counter on a headless canvas: the counter's number and icon in a corner, a flight
 // layer over the whole screen, and recorders for the "coin" cue and the coin meter.

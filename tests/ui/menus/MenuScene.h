@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus on a headless canvas over a real game controller (with recording stand-ins for
 // its other neighbours): the four screens switching instantly, the screen controller, and a

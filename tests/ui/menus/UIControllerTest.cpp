@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus over a real game controller: what the lists show for locked, playable, completed
 // and empty categories and levels, a pack item set up again over the entries it holds, the
 // play button, the background cross-fade, the top-bar fades and the hint-selection indicator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-complete popup with every display part it fills, a coin counter it pays
 // through, and the real game controller (on a small catalogue and the game tests' word list)

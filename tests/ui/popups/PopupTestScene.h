@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Popups on a headless canvas: each a plain popup (recording what it was shown with) on its
 // own element under one layer, listed with the controller under its id. Frames are 20 ms.

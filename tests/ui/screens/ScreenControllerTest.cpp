@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens and the back stack on a headless canvas: four full-size screens that swipe in
 // 0.4 s, the controller woken on them, and a recorder of the two switch callbacks.
 
