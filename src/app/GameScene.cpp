@@ -160,6 +160,7 @@ private:
         drift.emitRadius = 900;
         drift.fadeIn = 0.3f;
         drift.spin = 40;
+        drift.restsWhenIdle = true;
         root->AddComponent<ParticlesPlayerMainMenu>()->particlesMainMenu =
             Emitter(*display, "Drift", drift);
     }

@@ -204,6 +204,7 @@ void Engine::CollectActive(Element& element, std::vector<Component*>& out) {
 
 void Engine::Tick(double realDelta, const std::function<void()>& draw) {
     time_.Advance(realDelta);
+    idleSeconds_ += realDelta;
     frameComponents_.clear();
     CollectActive(*canvas_, frameComponents_);
     CollectActive(*persistent_, frameComponents_);
@@ -434,6 +435,7 @@ Graphic* Engine::HitTest(Vec2 screenPosition) {
 }
 
 void Engine::PointerDown(int pointerId, Vec2 screenPosition) {
+    NoteActivity();
     std::erase_if(pointers_, [pointerId](const auto& p) { return p->id == pointerId; });
     auto pointer = std::make_unique<Pointer>();
     ++pointerPresses_;
@@ -456,6 +458,7 @@ void Engine::PointerDown(int pointerId, Vec2 screenPosition) {
 }
 
 void Engine::PointerMove(int pointerId, Vec2 screenPosition) {
+    NoteActivity();
     for (auto& p : pointers_) {
         if (p->id != pointerId) continue;
         Component* handler = p->handler.Get();
@@ -490,6 +493,7 @@ void Engine::PointerMove(int pointerId, Vec2 screenPosition) {
 }
 
 void Engine::Scroll(Vec2 screenPosition, Vec2 delta) {
+    NoteActivity();
     Graphic* hit = HitTest(screenPosition);
     if (!hit || !IsInteractable(hit->GetElement()) || !ReachableUnderOverlay(hit->GetElement()))
         return;
@@ -500,6 +504,7 @@ void Engine::Scroll(Vec2 screenPosition, Vec2 delta) {
 }
 
 void Engine::PointerUp(int pointerId, Vec2 screenPosition) {
+    NoteActivity();
     const auto it = std::find_if(pointers_.begin(), pointers_.end(),
                                  [pointerId](const auto& p) { return p->id == pointerId; });
     if (it == pointers_.end()) return;
@@ -522,6 +527,7 @@ void Engine::PointerUp(int pointerId, Vec2 screenPosition) {
 }
 
 void Engine::KeyPress(const KeyEvent& event) {
+    NoteActivity();
     if (keyNavigator_ && keyNavigator_(event)) return;
     std::vector<Component*> active;
     ModalScope* owner = InputOwner();

@@ -30,6 +30,10 @@ class IAudioDevice;
 class Graphic;
 class ModalScope;
 
+/// Ambient animation (drifting stars, the next level's breathing) settles into its still pose
+/// after this long without input, so an untouched screen stops redrawing.
+inline constexpr double kAmbientRestSeconds = 5;
+
 struct EngineConfig {
     std::string assetsDir = "assets";
     std::string dataDir = "data";
@@ -40,6 +44,8 @@ struct EngineConfig {
     Vec2 screenSize{1080, 1920};  // pixels
     Vec2 referenceResolution{1080, 1920};
     std::uint64_t seed = 0x5eed;
+    /// Seconds without input after which ambient animation rests; 0 keeps it going.
+    double ambientRestAfter = kAmbientRestSeconds;
 };
 
 /// A scene: an optional preparation that may run on a background thread (loading files),
@@ -156,6 +162,12 @@ public:
     }
     /// Counts the pointer presses so far (a press ends keyboard focus).
     std::uint64_t PointerPresses() const { return pointerPresses_; }
+    /// Counts as input for the ambient rest: a window event, or anything the player did.
+    void NoteActivity() { idleSeconds_ = 0; }
+    /// True once no input came for the configured rest time: ambient animation holds still.
+    bool AmbientAtRest() const {
+        return config_.ambientRestAfter > 0 && idleSeconds_ >= config_.ambientRestAfter;
+    }
     void Internal_AddModal(ModalScope* scope);
     void Internal_RemoveModal(ModalScope* scope);
     /// Whether input may reach this element (no non-interactable alpha group above it).
@@ -215,6 +227,7 @@ private:
     std::vector<ModalScope*> modals_;
     std::function<bool(const KeyEvent&)> keyNavigator_;
     std::uint64_t pointerPresses_ = 0;
+    double idleSeconds_ = 0;
     std::vector<Ref<Element>> pendingElements_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<Component*> frameComponents_;

@@ -73,6 +73,7 @@ void ParticleEmitter::Spawn(int count) {
 void ParticleEmitter::Update() {
     Engine* engine = GetEngine();
     if (!engine) return;
+    if (Rest(settings_.restsWhenIdle && engine->AmbientAtRest())) return;
     const float dt = engine->Time().DeltaTime();
     if (dt <= 0) return;
     Simulate(dt);
@@ -86,6 +87,14 @@ void ParticleEmitter::Update() {
     Spawn(static_cast<int>(owed - cycleEmitted_));
     cycleEmitted_ = owed;
     if (cycleOver) emitting_ = false;
+}
+
+bool ParticleEmitter::Rest(bool idle) {
+    if (idle != resting_) {
+        resting_ = idle;
+        SetVerticesDirty();
+    }
+    return resting_;
 }
 
 void ParticleEmitter::Simulate(float dt) {
@@ -104,8 +113,9 @@ void ParticleEmitter::Simulate(float dt) {
 
 Color ParticleEmitter::ColorOf(const Particle& p) const {
     const float life = Clamp01(p.age / p.lifetime);
-    const float fadeIn = settings_.fadeIn > 0 ? Clamp01(life / settings_.fadeIn) : 1.f;
-    const float fadeOut = 1 - life;
+    // At rest every particle shows its own colour, not a moment of its fading.
+    const float fadeIn = resting_ || settings_.fadeIn <= 0 ? 1.f : Clamp01(life / settings_.fadeIn);
+    const float fadeOut = resting_ ? 1.f : 1 - life;
     const Color tint = GetColor();
     const Color start = settings_.startColor;
     return {start.r * tint.r, start.g * tint.g, start.b * tint.b,

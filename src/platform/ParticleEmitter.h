@@ -44,6 +44,9 @@ struct ParticleSettings {
     /// Spin of star sprites, degrees per second (a random value up to this, either way).
     float spin = 180;
     ParticleShape shape = ParticleShape::Disc;
+    /// Ambient: while the engine says no input came for a while, the particles hold still
+    /// at full brightness, and carry on from there on the next input.
+    bool restsWhenIdle = false;
 };
 
 struct Particle {
@@ -78,6 +81,8 @@ public:
     bool IsEmitting() const { return emitting_; }
     /// Emitting, or particles still alive.
     bool IsAlive() const { return emitting_ || !particles_.empty(); }
+    /// Holding still for want of input (see ParticleSettings::restsWhenIdle).
+    bool IsResting() const { return resting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
 
@@ -95,10 +100,13 @@ protected:
 private:
     void Spawn(int count);
     void Simulate(float dt);
+    /// Starts or ends the still pose; true while it holds.
+    bool Rest(bool idle);
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool resting_ = false;
     double cycleTime_ = 0;
     long long cycleEmitted_ = 0;  // particles the emission rate gave in this cycle
 };

@@ -75,13 +75,28 @@ void UIAnimation::DestroyAnimation() {
 }
 
 void UIAnimation::SetValues(float from, float to) {
-    fromValue = from;
-    toValue = to;
+    fromValue = restFromValue = from;
+    toValue = restToValue = to;
 }
 
 void UIAnimation::SetColors(Platform::Color from, Platform::Color to) {
-    fromColor = from;
-    toColor = to;
+    fromColor = restFromColor = from;
+    toColor = restToColor = to;
+}
+
+bool UIAnimation::Rest() {
+    const bool idle = restsWhenIdle && GetEngine()->AmbientAtRest();
+    if (idle && !resting) {
+        // A reversing loop may be on its way back: start again from the first pass.
+        fromValue = restFromValue;
+        toValue = restToValue;
+        fromColor = restFromColor;
+        toColor = restToColor;
+        elapsedTime = 0;
+        UpdateAnimation(0);
+    }
+    resting = idle;
+    return resting;
 }
 
 void UIAnimation::Start() {
@@ -89,7 +104,7 @@ void UIAnimation::Start() {
 }
 
 void UIAnimation::Update() {
-    if (!isPlaying) return;
+    if (!isPlaying || Rest()) return;
     elapsedTime += GetEngine()->Time().DeltaTime();
     UpdateAnimation(elapsedTime);
     if (elapsedTime < duration) return;

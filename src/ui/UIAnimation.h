@@ -80,6 +80,10 @@ public:
     bool playOnStart = false;
     /// The easing of Style::Custom.
     AnimationCurve animationCurve;
+    /// Ambient (for looping animations): once the engine has had no input for a while, go
+    /// back to the start of the first pass - the values given to SetValues or SetColors - and
+    /// hold there until input comes.
+    bool restsWhenIdle = false;
 
     /// Starts (or restarts) a pass: resolves the target (an error is logged and nothing
     /// changes when it is missing), reads the start value if `useCurrentFrom`, shows it at
@@ -88,6 +92,8 @@ public:
     /// Stops advancing; the property keeps its value. A pending delayed start still fires.
     void Stop();
     bool IsPlaying() const { return isPlaying; }
+    /// Holding its start pose for want of input (see restsWhenIdle).
+    bool IsResting() const { return resting; }
     /// Raised with the animated element when a non-looping pass ends. Handlers stay for the
     /// life of the component, also across reuse by the factories.
     Platform::Event<Platform::Element*>& OnAnimationFinished() { return onAnimationFinished; }
@@ -166,12 +172,19 @@ private:
     void UpdateAnimation(float time);
     float GetLerpT(float time) const;
     void SetValue(float eased);
+    /// Goes to or keeps the still pose while idle; true while it holds.
+    bool Rest();
 
     float fromValue = 0;
     float toValue = 0;
     Platform::Color fromColor = Platform::Color::White();
     Platform::Color toColor = Platform::Color::White();
     bool isPlaying = false;
+    bool resting = false;
+    float restFromValue = 0;
+    float restToValue = 0;
+    Platform::Color restFromColor = Platform::Color::White();
+    Platform::Color restToColor = Platform::Color::White();
     float elapsedTime = 0;
     bool destroyOnFinish = false;
     bool isDestroyed = false;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real screens, frame after frame, drawn the way the window draws them (only where they
 // changed, over the still layers, with prepared copies) look exactly as drawn whole: the
-// main screen's drifting stars, the level list's pulsing tile, and a drag on the wheel.
+// main screen's drifting stars, the level list's pulsing tile, and a drag on the wheel. Left
+// alone, the stars and the pulse come to rest and the window has nothing left to draw.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,12 @@
 #include "app/GameScene.h"
 #include "platform/DrawList.h"
 #include "platform/Element.h"
+#include "platform/Engine.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "ui/UIAnimation.h"
 
 namespace Lexora::Platform {
 namespace {
@@ -96,6 +101,56 @@ TEST_F(Screens, TheMainScreensStarsAndTheLevelListsPulseLookAsDrawnWhole) {
     const auto before = changed.renderer->DamageDraws();
     Frames(90, "the level list");
     EXPECT_GT(changed.renderer->DamageDraws(), before + 30);
+}
+
+// The frames of the `frames` steps the window would draw (their draw list changed).
+int FramesToDraw(HeadlessApp& app, Sdl::FramePacer& pacer, DrawList& list, int frames) {
+    int drawn = 0;
+    for (int i = 0; i < frames; ++i) {
+        app.Step(1);
+        BuildDrawList(app.GetEngine(), list);
+        drawn += pacer.NeedsDraw(list);
+    }
+    return drawn;
+}
+
+// The still pose is one the animation passes through anyway: stars at their own colour, not
+// caught mid-fade, and the next level's tile at its plain size.
+void ExpectOrdinaryPose(Engine& engine, const std::string& screen) {
+    if (screen == "main") {
+        auto* stars = engine.FindComponent<ParticleEmitter>();
+        ASSERT_NE(stars, nullptr);
+        EXPECT_TRUE(stars->IsResting());
+        ASSERT_GT(stars->ParticleCount(), 0);
+        for (const Particle& p : stars->Particles())
+            EXPECT_FLOAT_EQ(stars->ColorOf(p).a, stars->StartColor().a * stars->GetColor().a);
+    } else {
+        auto* pulse = engine.FindComponent<UIAnimation>();
+        ASSERT_NE(pulse, nullptr);
+        EXPECT_TRUE(pulse->IsResting());
+        EXPECT_FLOAT_EQ(pulse->GetElement()->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(pulse->GetElement()->LocalScale().y, 1);
+    }
+}
+
+TEST_F(Screens, AmbientAnimationRestsWithoutInputAndInputBringsItBack) {
+    // A few frames past the rest time: the tile's last change of size reaches its draw list
+    // a frame after the pose is taken.
+    const int untilRest = static_cast<int>(kAmbientRestSeconds * 60) + 4;
+    for (const std::string screen : {"main", "level"}) {
+        SCOPED_TRACE(screen);
+        Start(screen, 0);
+        Sdl::FramePacer pacer;
+        EXPECT_GT(FramesToDraw(*app, pacer, list, untilRest), untilRest / 2) << "it moves at first";
+        ExpectOrdinaryPose(app->GetEngine(), screen);
+        EXPECT_EQ(FramesToDraw(*app, pacer, list, 120), 0) << "nothing changes at rest";
+
+        app->PointerMove({5, 5});
+        EXPECT_GT(FramesToDraw(*app, pacer, list, 30), 25) << "input wakes it";
+
+        // What the window draws over the rest and the wake-up is what a whole frame shows.
+        Frames(untilRest, "resting and waking");
+    }
 }
 
 TEST_F(Screens, ADragOnTheWheelLooksAsDrawnWhole) {

@@ -115,6 +115,7 @@ Element* BuildLevelItem(Element& parent, const MenuSettings& settings, const The
         pulse->style = UIAnimation::Style::EaseOut;
         pulse->duration = settings.timings.nextLevelPulse;
         pulse->SetValues(1, settings.timings.nextLevelPulseScale);
+        pulse->restsWhenIdle = true;
     }
     return root;
 }

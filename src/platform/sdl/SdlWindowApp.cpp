@@ -172,6 +172,8 @@ int SdlWindowApp::DisplayRefreshRate() const {
 void SdlWindowApp::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // Keys, text, pointer, wheel, touch and pads all lie in this range; hovering counts too.
+        if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) engine_->NoteActivity();
         if (event.type == SDL_QUIT) {
             quit_ = true;
         } else if (event.type == SDL_KEYDOWN && IsFullscreenToggle(event.key)) {
@@ -186,6 +188,7 @@ void SdlWindowApp::PumpEvents() {
 
 void SdlWindowApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     pacer_.HandleWindowEvent(event);
+    engine_->NoteActivity();
     // A window moved to a denser display keeps its size in points but gets more pixels.
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_RESIZED ||
         event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
