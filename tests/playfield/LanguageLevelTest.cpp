@@ -89,14 +89,7 @@ protected:
     }
     // Drags over free wheel letters spelling the word, one code point per letter.
     void Spell(const std::string& word) {
-        std::vector<std::size_t> order;
-        for (const std::string& c : Lexora::Utf8::Split(word))
-            for (std::size_t i = 0; i < scene.wheel->LetterUIs().size(); ++i)
-                if (scene.Letter(i)->Letter() == c &&
-                    std::find(order.begin(), order.end(), i) == order.end()) {
-                    order.push_back(i);
-                    break;
-                }
+        const std::vector<std::size_t> order = scene.LettersSpelling(word);
         ASSERT_EQ(order.size(), Lexora::Utf8::Length(word)) << word;
         scene.DragOver(order);
     }

@@ -4,6 +4,7 @@
 // on, the selection line over it, letters from a template with a text and an indicator, the
 // overlay sparkle emitter and a sound manager on a recording audio device.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "content/ActiveLevel.h"
 #include "content/Catalogue.h"
 #include "content/LevelData.h"
+#include "content/Utf8.h"
 #include "platform/AudioDevice.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
@@ -165,6 +167,19 @@ struct WheelScene {
         std::vector<Platform::Vec2> points;
         for (const std::size_t i : letters) points.push_back(ScreenOf(i));
         Drag(points);
+    }
+    /// The free wheel letters that spell the word, one code point per letter, in its order;
+    /// shorter than the word when the wheel lacks one of them.
+    std::vector<std::size_t> LettersSpelling(const std::string& word) const {
+        std::vector<std::size_t> order;
+        for (const std::string& c : Utf8::Split(word))
+            for (std::size_t i = 0; i < wheel->LetterUIs().size(); ++i)
+                if (Letter(i)->Letter() == c &&
+                    std::find(order.begin(), order.end(), i) == order.end()) {
+                    order.push_back(i);
+                    break;
+                }
+        return order;
     }
     /// Keys as the backend delivers them, through the engine.
     void Type(const std::u32string& characters) {
