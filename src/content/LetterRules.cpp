@@ -88,7 +88,10 @@ std::string LetterRules::LetterText(std::string_view text) const {
 }
 
 std::string LetterRules::MatchKey(std::string_view text) const {
-    return Utf8::FoldCase(LetterText(text));
+    // Folding can give a letter a mark joins that its capital did not (long s and a comma
+    // below become s and a comma, which compose): the letters are made again after it, so a
+    // key is its own key.
+    return LetterText(Utf8::FoldCase(LetterText(text)));
 }
 
 }  // namespace Lexora

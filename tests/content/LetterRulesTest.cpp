@@ -74,6 +74,17 @@ TEST(LetterRules, SpellingsAreOneWordWhenTheirLettersAreTheSameIgnoringCase) {
     }
 }
 
+// A key is its own key: the extra-word list stores keys and looks typed words up by key.
+// Long s with a comma below folds to s, which the comma then joins (found by fuzzing).
+TEST(LetterRules, AMatchKeyIsItsOwnKey) {
+    for (const char* language : {"en", "es", "fr", "de"}) {
+        for (const std::string word : {"cA\u017F\u0326", "STRA\u00DFE", "E\u0301T\u00C9"}) {
+            const std::string key = Rules(language).MatchKey(word);
+            EXPECT_EQ(Rules(language).MatchKey(key), key) << language << " " << word;
+        }
+    }
+}
+
 TEST(LetterRules, ALanguageIsPickedByItsCodeAndEnglishIsTheDefault) {
     EXPECT_EQ(LetterRules::ForLanguage(LetterRules::kDefaultLanguage), &LetterRules::English());
     for (const char* code : {"en", "es", "fr", "de"}) EXPECT_EQ(Rules(code).Language(), code);
