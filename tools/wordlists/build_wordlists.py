@@ -201,7 +201,9 @@ class LanguageSources:
       pluralEndings     [after a vowel, after a consonant]: an excluded word's plural
       checkForms        true when unmunch prints the flags a form carries and applies
                         affixes without their conditions (hunspell-fr): the flags are cut
-                        and only the forms hunspell accepts are kept
+                        and only the forms hunspell accepts are kept, and so are only the
+                        Debian list's words it accepts (wfrench holds English words, OE
+                        for Œ and forms of verbs no dictionary conjugates so)
     """
 
     def __init__(self, code):
@@ -286,15 +288,20 @@ def accepted_forms(groups, sources):
     """The groups less the forms the dictionary itself refuses: unmunch applies an affix
     without testing its condition (DÉNIGRANTTES beside DÉNIGRANTES), so only what hunspell
     accepts is kept."""
+    good = hunspell_accepts({f for fs in groups.values() for f in fs}, sources)
+    return {entry: fs & good for entry, fs in groups.items() if entry in good}
+
+
+def hunspell_accepts(words, sources):
+    """The words the language's hunspell dictionary accepts."""
     hunspell = shutil.which("hunspell")
     if not hunspell:
         print("hunspell is missing: install the Debian package hunspell", file=sys.stderr)
         sys.exit(MISSING_SOURCE if checking else 1)
-    forms = sorted({f for fs in groups.values() for f in fs})
     out = subprocess.run([hunspell, "-d", str(sources.hunspell), "-i", "UTF-8", "-G"],
-                         input="\n".join(forms).encode("utf-8"), capture_output=True, check=True)
-    good = {nfc(w) for w in out.stdout.decode("utf-8").split()}
-    return {entry: fs & good for entry, fs in groups.items() if entry in good}
+                         input="\n".join(sorted(words)).encode("utf-8"), capture_output=True,
+                         check=True)
+    return {nfc(w) for w in out.stdout.decode("utf-8").split()} & set(words)
 
 
 def read_ranks(sources):
@@ -316,6 +323,8 @@ def build_language(code, out_dir, policy_path):
     sources = LanguageSources(code)
     listed = {w for w in (sources.word(e) for e in read_lines(sources.need(sources.word_list,
                                                                               "wordList"))) if w}
+    if sources.check_forms:
+        listed = hunspell_accepts(listed, sources)
     lemma_forms = {}
     for entry, forms in unmunch_groups(sources).items():
         words = {w for w in (sources.word(f) for f in forms) if w}
