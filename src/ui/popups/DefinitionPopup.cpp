@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/TextAssets.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -22,7 +23,7 @@ void SetShown(Platform::Text* text, bool shown, const std::string& value = {}) {
 }  // namespace
 
 std::string DefinitionPopup::NotFoundText(const std::string& word) {
-    return "No definition found for " + word + ".";
+    return TrFormat("No definition found for {0}.", {word});
 }
 
 std::string DefinitionPopup::SummaryText(const std::string& word, const Definition& definition) {
@@ -39,7 +40,7 @@ std::string DefinitionPopup::SummaryText(const std::string& word, const Definiti
     }
     for (std::size_t i = 0; i < definition.partCount; ++i) {
         if (i > 0) line += ", ";
-        line += PartOfSpeechName(definition.parts[i]);
+        line += Tr(PartOfSpeechName(definition.parts[i]).data());
     }
     return line;
 }
@@ -53,7 +54,7 @@ std::vector<DefinitionPopup::SenseText> DefinitionPopup::SenseTexts(const Defini
         SenseText text{std::to_string(texts.size() + 1) + ".", {}};
         if (nameParts) {
             text.gloss = "(";
-            text.gloss += PartOfSpeechName(sense.partOfSpeech);
+            text.gloss += Tr(PartOfSpeechName(sense.partOfSpeech).data());
             text.gloss += ") ";
         }
         text.gloss += sense.gloss;
@@ -83,7 +84,7 @@ void DefinitionPopup::Update() {
 
 void DefinitionPopup::Fill() {
     if (Platform::Text* title = titleText.Get())
-        title->SetText(shownWords.size() > 1 ? "Definitions" : "Definition");
+        title->SetText(shownWords.size() > 1 ? Tr("Definitions") : Tr("Definition"));
     for (std::size_t i = 0; i < sections.size(); ++i) {
         Section& section = sections[i];
         const bool used = i < shownWords.size();
@@ -95,7 +96,7 @@ void DefinitionPopup::Fill() {
     const bool waiting = state == DefinitionsLoader::State::NotRequested ||
                          state == DefinitionsLoader::State::Loading;
     SetShown(statusText.Get(), state != DefinitionsLoader::State::Ready,
-             waiting ? kLoadingText : kUnavailableText);
+             Tr(waiting ? kLoadingText : kUnavailableText));
     if (onContentChanged) onContentChanged();
 }
 
