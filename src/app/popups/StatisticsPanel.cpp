@@ -29,9 +29,11 @@ std::string Days(int days) {
 
 std::string StatisticsPopup::FormatCount(int value) {
     const std::string digits = std::to_string(value < 0 ? 0 : value);
+    // TRANSLATORS: what separates the thousands of a count (1,234).
+    const std::string separator = Tr(",");
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
         grouped += digits[i];
     }
     return grouped;
