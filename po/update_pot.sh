@@ -23,4 +23,7 @@ sed -i 's/charset=CHARSET/charset=UTF-8/' "$out.new"
 xgettext "${common[@]}" -j -o "$out.new" -L Desktop --keyword= --keyword=GenericName \
   --keyword=Comment --keyword=Keywords desktop/org.lexora.Lexora.desktop.in
 xgettext "${common[@]}" -j -o "$out.new" --its="$its" desktop/org.lexora.Lexora.metainfo.xml.in
+# The header comment xgettext writes, with the licence the project's files carry.
+sed -i -e '1i # SPDX-License-Identifier: GPL-3.0-or-later' -e '/^# SOME DESCRIPTIVE TITLE.$/d' \
+  -e 's/^# Copyright (C) YEAR /# Copyright (C) /' -e '/^# FIRST AUTHOR/d' "$out.new"
 mv "$out.new" "$out"
