@@ -185,7 +185,11 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
     Element* badge = Place(*card_, "Badge", {110, -70}, {150, 64});
     badge->SetAnchors({0, 1}, {0, 1});
     Picture(*badge, Sprites::Get("pill"), kBadge);
-    Label(*Stretched(*badge, "label"), Tr("Ad"), s.badgeFontSize, Color::White());
+    Text* badgeText = Label(*Stretched(*badge, "label"), Tr("Ad"), s.badgeFontSize, Color::White());
+    // A longer word for "advert" widens the badge to the right; its left edge stays.
+    const float badgeWidth = std::max(150.f, badgeText->PreferredWidth() + 48);
+    badge->SetAnchoredPosition({35 + badgeWidth / 2, -70});
+    badge->SetSizeDelta({badgeWidth, 64});
 
     Element* art = Place(*card_, "Art", {0, 230}, {s.artSize, s.artSize});
     Picture(*Stretched(*art, "disc"), Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom),
@@ -247,7 +251,11 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
                 Color::Black().WithAlpha(0.28f));
         Image* face =
             Picture(*Stretched(*action, "face"), Sprites::Get("pill"), Color::White(), true);
-        Label(*Stretched(*action, "label"), label, s.actionFontSize, theme.pack);
+        Element* labelArea = Stretched(*action, "label");
+        labelArea->SetOffsetMin({s.actionSize.y / 3, 0});
+        labelArea->SetOffsetMax({-s.actionSize.y / 3, 0});
+        ShrinkToFit(*Label(*labelArea, label, s.actionFontSize, theme.pack), kMinFontSize,
+                    s.actionFontSize);
         auto* button = action->AddComponent<Platform::Button>();
         button->SetTargetGraphic(face);
         if (link) {

@@ -10,12 +10,14 @@
 
 #include "app/GameScene.h"
 #include "app/SceneNames.h"
+#include "app/ads/HouseAdCards.h"
 #include "app/look/LookScenes.h"
 #include "platform/Element.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/Text.h"
 #include "platform/Translation.h"
+#include "services/ads/HouseAdNetwork.h"
 
 namespace Lexora {
 namespace {
@@ -83,6 +85,34 @@ TEST(TranslatedLayoutTest, EveryLanguagesTextsKeepInsideTheirBoxesOnEveryScreen)
                              std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
                 auto app = Testing::OpenLook(0, shot, size);
                 for (const std::string& text : Overflowing(*app)) ADD_FAILURE() << text;
+            }
+        }
+    }
+}
+
+TEST(TranslatedLayoutTest, EveryLanguagesAdvertCardsKeepTheirTextsInside) {
+    const HouseAdCard cards[] = {{AdKind::Rewarded, "packs", 5},
+                                 {AdKind::Interstitial, "daily_gift", 5},
+                                 {AdKind::AppOpen, "more_games", 0},
+                                 {AdKind::AppOpen, "packs", 0}};
+    for (const char* code : {"en", "es", "fr", "de"}) {
+        InLanguage language(code);
+        for (const Vec2 size : {Vec2{360, 640}, Vec2{1280, 720}}) {
+            auto app = Testing::OpenLook(0, {"main", "", 3}, size);
+            HouseAdCards presenter(
+                app->GetEngine(),
+                {[] {
+                     return std::vector<HouseAdPack>{{"Meadow", Platform::Color::Hex(0x4CAF50), 1}};
+                 },
+                 "https://lexora.example/games"});
+            for (const HouseAdCard& card : cards) {
+                SCOPED_TRACE(std::string(code) + ": " + card.id + " at " +
+                             std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+                presenter.Present(card, [](bool) {});
+                app->Step(3);
+                for (const std::string& text : Overflowing(*app)) ADD_FAILURE() << text;
+                if (HouseAdCardView* shown = presenter.Current()) shown->GetElement()->Destroy();
+                app->Step(1);
             }
         }
     }
