@@ -474,7 +474,8 @@ def licence_text(code, dictionary, copyright_path):
 
 def build(language, assets, dictd=DICTD, dict_words=DICT_WORDS, hunspell_dictionary=None,
           policies=POLICIES, lexicon_path=None, copyright_path=None, english=None):
-    """The definitions text, the licence text, the licence's file name and a summary."""
+    """The definitions text, the licence text, the licence's file name, a summary and the
+    keys of the words translated."""
     code, hunspell_name, fallback = LANGUAGES[language]
     dictionary = FreeDict(dictd / f"freedict-{code}-eng")
     words, sources = read_words(language, assets, dict_words / fallback)
@@ -492,7 +493,15 @@ def build(language, assets, dictd=DICTD, dict_words=DICT_WORDS, hunspell_diction
                f"(from {', '.join(str(p) for p in sources)})")
     copyright_path = copyright_path or DOCS / f"dict-freedict-{code}-eng" / "copyright"
     return (render(built, language, notes), licence_text(code, dictionary, copyright_path),
-            f"LICENSE-FreeDict-{code}-eng.txt", summary)
+            f"LICENSE-FreeDict-{code}-eng.txt", summary, built.keys)
+
+
+def coverage(path, translated):
+    """How many of the words of a list (a frequency list, say) have a translation."""
+    keys = list(dict.fromkeys(fold(w) for w in Path(path).read_text(encoding="utf-8").split()))
+    found = sum(key in translated for key in keys)
+    share = 100 * found / max(len(keys), 1)
+    return f"{path}: {found} of {len(keys)} words translated ({share:.1f} %)"
 
 
 def main():
@@ -500,6 +509,9 @@ def main():
     parser.add_argument("language", choices=sorted(LANGUAGES))
     parser.add_argument("--assets", type=Path,
                         help="the language's folder (default assets/languages/LANGUAGE)")
+    parser.add_argument("--coverage", type=Path, action="append", default=[], metavar="FILE",
+                        help="also print how many words of FILE (one or more a line) have a "
+                             "translation")
     parser.add_argument("--check", action="store_true",
                         help="write nothing; exit 0 when the files are up to date, "
                              f"{EXIT_STALE} when not, {EXIT_NO_SOURCE} when the dictionary "
@@ -514,7 +526,9 @@ def main():
         print(f"{' and '.join(missing)} not installed: nothing "
               + ("checked" if args.check else "built"))
         sys.exit(EXIT_NO_SOURCE)
-    definitions, licence, licence_name, summary = build(args.language, assets)
+    definitions, licence, licence_name, summary, translated = build(args.language, assets)
+    for path in args.coverage:
+        print(coverage(path, translated))
     out = assets / "words" / "definitions.txt"
     licence_path = out.parent / licence_name
     if args.check:

@@ -75,7 +75,7 @@ class FixtureDictionaries:
 @unittest.skipUnless(HUNSPELL, "hunspell is not installed: run scripts/setup.sh")
 class SpanishFixture(FixtureDictionaries, unittest.TestCase):
     def test_output_is_the_expected_files(self):
-        definitions, licence, name, _ = self.build()
+        definitions, licence, name, _, _ = self.build()
         self.assertEqual(name, "LICENSE-FreeDict-spa-eng.txt")
         for text, expected in ((definitions, "definitions.txt"), (licence, name)):
             self.assertEqual(text, (FIXTURE / "expected" / expected).read_text(encoding="utf-8"),
@@ -180,7 +180,7 @@ def regenerate_expected():
     t.regenerate_expected()')."""
     FixtureDictionaries.setUpClass()
     try:
-        definitions, licence, name, _ = FixtureDictionaries.build(FixtureDictionaries)
+        definitions, licence, name, _, _ = FixtureDictionaries.build(FixtureDictionaries)
         (FIXTURE / "expected" / "definitions.txt").write_text(definitions, encoding="utf-8")
         (FIXTURE / "expected" / name).write_text(licence, encoding="utf-8")
     finally:
