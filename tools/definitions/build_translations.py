@@ -79,6 +79,7 @@ DICT_WORDS = Path("/usr/share/dict")
 DOCS = Path("/usr/share/doc")
 WORD_FILES = ("words/extra_words.txt", "words/common_words.txt")
 POLICIES = ROOT / "tools" / "wordlists"
+CURATED = HERE / "translations"
 ENGLISH_WORDS = ROOT / "assets" / "words" / "extra_words.txt"
 ENGLISH_COMMON = ROOT / "assets" / "words" / "common_words.txt"
 
@@ -322,6 +323,37 @@ class TranslationPolicy:
         return self.language.class_of(key) in NEVER_SHOWN_CLASSES
 
 
+@dataclass
+class Curated:
+    """Translations of our own (translations/CODE.txt): senses that replace the
+    dictionary's, and forms that send a word to a base form."""
+    senses: dict = field(default_factory=dict)   # key -> [(part, translation)]
+    forms: dict = field(default_factory=dict)    # key -> base key
+
+    @classmethod
+    def read(cls, path):
+        curated = cls()
+        if path is None or not Path(path).exists():
+            return curated
+        for number, line in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = [f.strip() for f in line.split("\t")]
+            if len(fields) != 3 or not all(fields):
+                fail(f"{path}:{number}: expected WORD<TAB>PART<TAB>TRANSLATION "
+                     "or FORM<TAB>=<TAB>BASE")
+            word, part, text = fields
+            if fold(word) != word or " " in word:
+                fail(f"{path}:{number}: {word!r} is not a lower-case word")
+            if part == "=":
+                curated.forms[word] = fold(text)
+            elif part in set(PARTS.values()) | {"o"}:
+                curated.senses.setdefault(word, []).append((part, text))
+            else:
+                fail(f"{path}:{number}: {part!r} is not a part of speech or \"=\"")
+        return curated
+
+
 # ---- the words and their bases ----
 
 def read_words(language, assets, fallback):
@@ -368,8 +400,9 @@ class Built:
 
 
 class Builder:
-    def __init__(self, dictionary, policy, english):
+    def __init__(self, dictionary, policy, english, curated=None):
         self.dictionary, self.policy, self.english = dictionary, policy, english
+        self.curated = curated or Curated()
         self.cache = {}
 
     def lemma(self, key):
@@ -382,6 +415,8 @@ class Builder:
     def _lemma(self, key):
         if self.policy.never_shown(key):
             return None
+        if key in self.curated.senses:
+            return self._curated_lemma(key)
         groups, seen = {}, set()
         # The senses whose translations are common English words first: the dictionaries'
         # own order often starts with a rare or technical sense (Hund: mine car).
@@ -404,6 +439,24 @@ class Builder:
         ordered = [(part, senses) for part, senses in groups.items() if senses]
         return ordered or None
 
+    def _curated_lemma(self, key):
+        groups = {}
+        for part, text in self.curated.senses[key]:
+            if self.policy.offensive(text):
+                fail(f"the curated translation of {key!r} is one the content policy refuses: "
+                     f"{text!r}")
+            groups.setdefault(part, []).append(text)
+        if any(len(senses) > MAX_SENSES for senses in groups.values()):
+            fail(f"{key!r} has more than {MAX_SENSES} curated senses of one part")
+        return list(groups.items())
+
+    def base_of(self, key, stems_of):
+        """The base form a word without an entry of its own shows: a curated form's, or
+        the first of hunspell's stems with an entry."""
+        bases = [self.curated.forms[key]] if key in self.curated.forms else []
+        return next((b for b in bases + stems_of.get(key, [])
+                     if b != key and self.lemma(b)), None)
+
     def build(self, words, stems_of):
         built = Built()
         for word in words:
@@ -416,12 +469,11 @@ class Builder:
                 continue
             if self.policy.never_shown(key):
                 continue
-            for base in stems_of.get(key, []):
-                if base != key and self.lemma(base):
-                    built.lemmas[base] = self.lemma(base)
-                    built.words[key] = (base, "".join(p for p, _ in self.lemma(base)))
-                    built.keys.add(key)
-                    break
+            base = self.base_of(key, stems_of)
+            if base:
+                built.lemmas[base] = self.lemma(base)
+                built.words[key] = (base, "".join(p for p, _ in self.lemma(base)))
+                built.keys.add(key)
         return built
 
 
@@ -473,7 +525,8 @@ def licence_text(code, dictionary, copyright_path):
 
 
 def build(language, assets, dictd=DICTD, dict_words=DICT_WORDS, hunspell_dictionary=None,
-          policies=POLICIES, lexicon_path=None, copyright_path=None, english=None):
+          policies=POLICIES, lexicon_path=None, copyright_path=None, english=None,
+          curated_path=None):
     """The definitions text, the licence text, the licence's file name, a summary and the
     keys of the words translated."""
     code, hunspell_name, fallback = LANGUAGES[language]
@@ -481,11 +534,17 @@ def build(language, assets, dictd=DICTD, dict_words=DICT_WORDS, hunspell_diction
     words, sources = read_words(language, assets, dict_words / fallback)
     policy = TranslationPolicy(Policy(policies / "en" / "policy.txt"),
                                Policy(policies / language / "policy.txt"), lexicon_path)
-    builder = Builder(dictionary, policy, english or EnglishWords())
+    curated = Curated.read(curated_path or CURATED / f"{language}.txt")
+    builder = Builder(dictionary, policy, english or EnglishWords(), curated)
+    dead = sorted(f"{form} = {base}" for form, base in curated.forms.items()
+                  if not builder.lemma(base))
+    if dead:
+        fail(f"curated forms whose base form has no translation: {', '.join(dead)}")
     direct = {fold(w) for w in words if builder.lemma(fold(w))}
     missing = [w for w in words if fold(w) not in direct]
     built = builder.build(words, stems(missing, hunspell_dictionary or hunspell_name, language))
     notes = [f"English translations from FreeDict {code}-eng; see LICENSE-FreeDict-{code}-eng.txt.",
+             f"Translations of our own: tools/definitions/translations/{language}.txt.",
              "Built by tools/definitions/build_translations.py; do not edit by hand."]
     keys = {fold(w) for w in words}
     summary = (f"{len(built.lemmas)} base forms, {len(built.words)} inflected words; "

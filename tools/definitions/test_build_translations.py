@@ -64,7 +64,7 @@ class FixtureDictionaries:
     def build(self):
         return bt.build("es", FIXTURE, dictd=self.dictd, hunspell_dictionary=str(FIXTURE / "es"),
                         policies=FIXTURE / "policy", copyright_path=FIXTURE / "copyright",
-                        english=self.english)
+                        english=self.english, curated_path=FIXTURE / "curated.txt")
 
     def lemma(self, code, key, policy=None):
         dictionary = bt.FreeDict(self.dictd / f"freedict-{code}-eng")
@@ -100,7 +100,8 @@ class SpanishFixture(FixtureDictionaries, unittest.TestCase):
             ("red", ["o1", "net, network"]),
             # Senses in the dictionary's order; a translation a sense repeats is dropped.
             ("casa", ["o2", "house", "home, household"]),
-            ("perro", ["o2", "dog", "hound"]),
+            # Curated senses replace the dictionary's.
+            ("perro", ["n2", "dog", "hound"]),
             # Accents and case: the key is the word as the game folds it.
             ("también", ["o1", "also, too"]),
             # A glued item is mended, one that is no English at all dropped.
@@ -114,13 +115,31 @@ class SpanishFixture(FixtureDictionaries, unittest.TestCase):
             with self.subTest(key):
                 self.assertEqual(lemmas.get(key), fields)
         # Inflected forms reach their base form through hunspell's stemmer.
+        # A curated form reaches its base form where the stemmer does not.
         self.assertEqual(words, {"casas": ["casa", "o"], "largos": ["largo", "o"],
-                                 "perros": ["perro", "o"]})
+                                 "perros": ["perro", "n"], "redes": ["red", "o"]})
         # A word the language's policy classes as profanity, a phrase and an unknown word
         # have no entry.
         for key in ("puta", "haber de", "zumbido", "xqzvwkpl"):
             self.assertNotIn(key, lemmas)
             self.assertNotIn(key, words)
+
+    def test_curated_mistakes_are_refused(self):
+        cases = [("mar\tsea\n", "expected WORD<TAB>PART<TAB>TRANSLATION"),
+                 ("Mar\tn\tsea\n", "is not a lower-case word"),
+                 ("mar\tq\tsea\n", "is not a part of speech"),
+                 ("fue\t=\tser\n", "curated forms whose base form has no translation: fue = ser"),
+                 ("mar\tn\twhore\n", "the curated translation of 'mar' is one the content policy")]
+        for text, message in cases:
+            with self.subTest(text), tempfile.TemporaryDirectory() as folder:
+                path = Path(folder) / "curated.txt"
+                path.write_text(text, encoding="utf-8")
+                with self.assertRaises(SystemExit) as refused:
+                    bt.build("es", FIXTURE, dictd=self.dictd,
+                             hunspell_dictionary=str(FIXTURE / "es"),
+                             policies=FIXTURE / "policy", copyright_path=FIXTURE / "copyright",
+                             english=self.english, curated_path=path)
+                self.assertIn(message, str(refused.exception))
 
     def test_licence_carries_the_dictionary_paragraph_and_its_licence(self):
         licence = self.build()[1]
@@ -180,7 +199,7 @@ def regenerate_expected():
     t.regenerate_expected()')."""
     FixtureDictionaries.setUpClass()
     try:
-        definitions, licence, name, _, _ = FixtureDictionaries.build(FixtureDictionaries)
+        definitions, licence, name, _, _ = SpanishFixture.build(SpanishFixture)
         (FIXTURE / "expected" / "definitions.txt").write_text(definitions, encoding="utf-8")
         (FIXTURE / "expected" / name).write_text(licence, encoding="utf-8")
     finally:
