@@ -13,7 +13,9 @@ words/common_words.txt of its folder); a language without them yet takes Debian'
 dictionary of the language into English (dict-freedict-spa-eng, fra-eng, deu-eng); a word
 the dictionary lacks is traced to its base forms with hunspell's stemmer and the language's
 hunspell dictionary (casas -> casa, Häuser -> Haus), and takes the first base form the
-dictionary has.
+dictionary has, never one reached by taking a prefix off (incómodo is not cómodo).
+translations/CODE.txt adds translations of our own: senses for words the dictionary lacks
+or leads with a rare sense of, and irregular forms the stemmer cannot trace (es -> ser).
 
 Per base form the file keeps up to three senses per part of speech, each a few English
 words, most common first: senses marked old, rare or figurative last, the others by how
@@ -392,6 +394,20 @@ def stems(words, hunspell_dictionary, language):
     return found
 
 
+def plain(text):
+    return "".join(c for c in unicodedata.normalize("NFD", text)
+                   if not unicodedata.combining(c))
+
+
+def prefix_stripped(word, stem):
+    """Whether hunspell reached the stem by taking a prefix off (incómodo -> cómodo,
+    unglücklich -> glücklich): the prefix changes the meaning, so its stem's
+    translation would mislead. The word then starts otherwise and holds the stem's
+    start further in."""
+    word, stem = plain(word), plain(stem)
+    return len(stem) >= 3 and word[:3] != stem[:3] and word.find(stem[:3], 1) > 0
+
+
 @dataclass
 class Built:
     lemmas: dict = field(default_factory=dict)   # key -> [(part, [sense texts])]
@@ -452,10 +468,10 @@ class Builder:
 
     def base_of(self, key, stems_of):
         """The base form a word without an entry of its own shows: a curated form's, or
-        the first of hunspell's stems with an entry."""
+        the first of hunspell's stems with an entry that only strips endings."""
+        stems = [b for b in stems_of.get(key, []) if not prefix_stripped(key, b)]
         bases = [self.curated.forms[key]] if key in self.curated.forms else []
-        return next((b for b in bases + stems_of.get(key, [])
-                     if b != key and self.lemma(b)), None)
+        return next((b for b in bases + stems if b != key and self.lemma(b)), None)
 
     def build(self, words, stems_of):
         built = Built()

@@ -183,6 +183,17 @@ class Folding(unittest.TestCase):
                 self.assertEqual(bt.fold(word), key)
 
 
+class Stems(unittest.TestCase):
+    def test_a_stem_reached_by_taking_a_prefix_off_is_not_taken(self):
+        cases = [("incómodo", "cómodo", True), ("unglücklich", "glücklich", True),
+                 ("sobresalir", "salir", True), ("casas", "casa", False),
+                 ("tiene", "tener", False), ("häuser", "haus", False),
+                 ("quiero", "querer", False), ("ha", "he", False)]
+        for word, stem, stripped in cases:
+            with self.subTest(word):
+                self.assertEqual(bt.prefix_stripped(word, stem), stripped)
+
+
 class EnglishMending(unittest.TestCase):
     def test_mend(self):
         english = bt.EnglishWords(FIXTURE / "english_words.txt", FIXTURE / "english_common.txt")
