@@ -196,9 +196,10 @@ def parse_entry(entry, key, order):
         line_labels = set(re.findall(r"\[([^\]]*)\]", labels.group(0))) if labels else set()
         if labels:
             text = text[labels.end():]
-        if line_labels & OFFENSIVE_LABELS:
+        items = split_items(text)
+        if line_labels & OFFENSIVE_LABELS or items is None:
             continue
-        senses.append(Sense(part, split_items(text), (bool(line_labels & RARE_LABELS), order)))
+        senses.append(Sense(part, items, (bool(line_labels & RARE_LABELS), order)))
     for index, sense in enumerate(senses):
         # After the translation's own commonness (see Builder): plain senses first, then
         # those with more examples (the German ones in use), then the dictionary's order.
@@ -214,8 +215,9 @@ def part_of(codes):
 
 
 def split_items(text):
-    """The translations of a sense line, cleaned: no grammar codes, labels or quotes; items
-    that are offensive by their own label are dropped."""
+    """The translations of a sense line, cleaned: no grammar codes, labels or quotes. None
+    when a label marks any of them offensive: the others then carry the same sense (a
+    label at the line's end stands after its last item)."""
     items, depth, current = [], 0, ""
     for c in text:
         depth += c in "([{<" and 1 or (-1 if c in ")]}>" else 0)
@@ -228,7 +230,7 @@ def split_items(text):
     cleaned = []
     for item in items:
         if set(re.findall(r"\[([^\]]*)\]", item)) & OFFENSIVE_LABELS:
-            continue
+            return None
         # A grammar code may have an abbreviation glued to it ("street <n>St").
         item = re.sub(r"<[^>]*>\S*|\[[^\]]*\]|\{[^}]*\}|/[^/]*/", "", item)
         item = " ".join(item.replace('"', "").replace("\u2010", "-").split()).strip(" ;:.")
@@ -439,9 +441,12 @@ class Builder:
         senses = sorted(self.dictionary.senses(key),
                         key=lambda s: (s.rank[0], self.english.commonness(s.items), s.rank[1:]))
         for sense in senses:
+            # One offensive translation makes the whole sense one (Hure: whore, tart).
+            if any(self.policy.offensive(item) for item in sense.items):
+                continue
             kept = []
             for item in filter(None, map(self.english.mend, sense.items)):
-                if item.lower() in seen or self.policy.offensive(item):
+                if item.lower() in seen:
                     continue
                 if kept and len(", ".join(kept + [item])) > MAX_SENSE_CHARS:
                     break

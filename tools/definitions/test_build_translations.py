@@ -108,8 +108,6 @@ class SpanishFixture(FixtureDictionaries, unittest.TestCase):
             ("alquilar", ["o2", "let", "rent out"]),
             # At most four translations to a sense.
             ("largo", ["o2", "long, lengthy, extended, prolonged", "generous"]),
-            # An offensive translation is never shown; the word keeps its other senses.
-            ("sexo", ["o1", "gender"]),
         ]
         for key, fields in cases:
             with self.subTest(key):
@@ -120,7 +118,9 @@ class SpanishFixture(FixtureDictionaries, unittest.TestCase):
                                  "perros": ["perro", "n"], "redes": ["red", "o"]})
         # A word the language's policy classes as profanity, a phrase and an unknown word
         # have no entry.
-        for key in ("puta", "haber de", "zumbido", "xqzvwkpl"):
+        # A sense with an offensive translation is never shown, not even its other
+        # translations ("sex, gender"); here the word is left with none.
+        for key in ("puta", "sexo", "haber de", "zumbido", "xqzvwkpl"):
             self.assertNotIn(key, lemmas)
             self.assertNotIn(key, words)
 
@@ -153,8 +153,8 @@ class GermanEntries(FixtureDictionaries, unittest.TestCase):
     def test_senses_in_order_of_use_without_codes_or_offensive_ones(self):
         cases = [
             # Common English first (house, home); among the rest the dictionary's order.
-            # The vulgar entry, the slang item, grammar codes and the prefix entry
-            # ("Haus…") are gone.
+            # The vulgar entry, the one with a slang item, grammar codes and the prefix
+            # entry ("Haus…") are gone.
             ("haus", [("n", ["house", "home", "establishment, institution"])]),
             # A subject label does not push the main sense down; an old use comes last.
             ("hund", [("n", ["dog, dawg", "mine car, tub, corf", "house"])]),
@@ -165,7 +165,7 @@ class GermanEntries(FixtureDictionaries, unittest.TestCase):
             with self.subTest(key):
                 self.assertEqual(self.lemma("deu", key), groups)
 
-    def test_a_translation_with_an_offensive_english_word_is_dropped(self):
+    def test_a_sense_with_an_offensive_english_word_is_dropped(self):
         english = bt.Policy()
         english.patterns.append(("profanity", "house"))
         policy = bt.TranslationPolicy(english, bt.Policy())
