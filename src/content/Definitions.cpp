@@ -32,6 +32,8 @@ PartOfSpeech PartOf(char letter) {
             return PartOfSpeech::Conjunction;
         case 'i':
             return PartOfSpeech::Interjection;
+        case 'o':
+            return PartOfSpeech::Unnamed;
         default:
             return PartOfSpeech::Noun;
     }
@@ -76,6 +78,8 @@ std::string_view PartOfSpeechName(PartOfSpeech part) {
             return TrNoop("conjunction");
         case PartOfSpeech::Interjection:
             return TrNoop("interjection");
+        case PartOfSpeech::Unnamed:
+            return "";
     }
     return "noun";
 }
