@@ -7,15 +7,23 @@
 
 namespace Lexora {
 
+void GameScenePreload::SetContent(Platform::TextAssets content) {
+    const std::lock_guard lock(mutex_);
+    assets_ = std::move(content);
+}
+
 void GameScenePreload::Prepare() {
     fraction_ = 0;
     std::optional<CatalogueFile> catalogue;
+    Platform::TextAssets assets = [this] {
+        const std::lock_guard lock(mutex_);
+        return assets_;
+    }();
     // The catalogue keeps the loader for the levels' files, which are read when each level
-    // is first needed, long after this returns: it holds only the engine's assets.
-    const Platform::TextAssets* assets = &assets_;
-    if (const auto text = assets->Load(kCatalogueFile))
+    // is first needed, long after this returns: it keeps its own copy of the folder.
+    if (const auto text = assets.Load(kCatalogueFile))
         catalogue = ReadCatalogueFile(
-            *text, [assets](const std::string& path) { return assets->Load(path); });
+            *text, [assets](const std::string& path) { return assets.Load(path); });
     const std::lock_guard lock(mutex_);
     prepared_ = std::move(catalogue);
     fraction_ = 1;

@@ -15,16 +15,16 @@
 #include <string>
 
 #include "content/CatalogueFile.h"
-
-namespace Lexora::Platform {
-class TextAssets;
-}
+#include "platform/TextAssets.h"
 
 namespace Lexora {
 
 class GameScenePreload {
 public:
-    explicit GameScenePreload(const Platform::TextAssets& assets) : assets_(assets) {}
+    /// Reads the catalogue from the content folder: the assets folder, or a language's.
+    explicit GameScenePreload(Platform::TextAssets content) : assets_(std::move(content)) {}
+    /// Main thread, between preparations: the folder the next one reads.
+    void SetContent(Platform::TextAssets content);
 
     /// Loading thread: reads the catalogue and its level files.
     void Prepare();
@@ -36,7 +36,7 @@ public:
     static constexpr const char* kCatalogueFile = "catalogue.json";
 
 private:
-    const Platform::TextAssets& assets_;
+    Platform::TextAssets assets_;
     std::atomic<float> fraction_{0};
     std::mutex mutex_;
     std::optional<CatalogueFile> prepared_;

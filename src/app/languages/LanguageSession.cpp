@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/languages/LanguageSession.h"
+
+#include "app/languages/LocaleLanguage.h"
+#include "content/CatalogueFile.h"
+#include "content/LetterRules.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace Lexora {
+
+namespace {
+
+constexpr std::string_view kEnglish = LetterRules::kDefaultLanguage;
+
+std::string NameOf(const std::string& code) {
+    const LanguageInfo* language = FindLanguage(code);
+    return language ? language->name : code;
+}
+
+}  // namespace
+
+LanguageRequest RequestedLanguage(const std::string& option, const Platform::Preferences& prefs,
+                                  const Platform::Environment& env) {
+    if (!option.empty()) return {option, LanguageSource::CommandLine};
+    if (prefs.HasString(LanguagePreferences::kLanguage))
+        return {prefs.GetString(LanguagePreferences::kLanguage), LanguageSource::Preference};
+    const std::string locale = LocaleLanguage(env);
+    return {FindLanguage(locale) ? locale : std::string(kEnglish), LanguageSource::Locale};
+}
+
+LanguageSession::LanguageSession(Platform::TextAssets assets)
+    : assets_(std::move(assets)), code_(kEnglish) {}
+
+bool LanguageSession::IsTopLanguage() const {
+    return code_ == kEnglish;
+}
+
+Platform::TextAssets LanguageSession::Content() const {
+    if (IsTopLanguage()) return assets_;
+    return Platform::TextAssets(assets_.PathOf(ContentFolder()));
+}
+
+const std::string& LanguageSession::TopSaveId() {
+    if (!topSaveId_) {
+        GameSettings english;
+        if (const auto text = assets_.Load("catalogue.json"))
+            if (auto catalogue = ReadCatalogueFile(*text, nullptr))
+                english = std::move(catalogue->settings);
+        topSaveId_ = english.saveFileName;
+    }
+    return *topSaveId_;
+}
+
+const std::vector<LanguageInfo>& LanguageSession::Playable(Platform::Log* log) {
+    if (!scan_) {
+        scan_ = ScanLanguages(assets_);
+        if (log)
+            for (const std::string& line : scan_->problems) log->Warning("[Language] " + line);
+    }
+    return scan_->playable;
+}
+
+std::string ApplyLanguage(LanguageSession& session, const std::string& code, Platform::Log& log) {
+    const std::string problem = LanguageFolderProblem(session.assets_, code);
+    if (!problem.empty()) {
+        log.Error("[Language] " + NameOf(code) + " (" + code + ") cannot be played: " + problem +
+                  "; the game stays in " + NameOf(session.code_));
+        return problem;
+    }
+    session.code_ = code;
+    log.Info("[Language] Playing " + NameOf(code) + " (" + code + ")" +
+             (session.IsTopLanguage() ? std::string() : " from " + session.ContentFolder()));
+    // The interface texts follow the same choice, from here.
+    return "";
+}
+
+void StartLanguage(LanguageSession& session, const LanguageRequest& request,
+                   Platform::Preferences& prefs, Platform::Log& log) {
+    if (!ApplyLanguage(session, request.code, log).empty()) {
+        // The locale is no choice of the player's: the log says it, the player is not told.
+        if (request.source != LanguageSource::Locale)
+            session.SetNotice(LanguageUnavailableNotice(request.code, session.Code()));
+        return;
+    }
+    if (request.source == LanguageSource::Locale)
+        prefs.SetString(LanguagePreferences::kLanguage, request.code);
+}
+
+bool SwitchLanguage(LanguageSession& session, const std::string& code,
+                    Platform::Preferences& prefs, Platform::Log& log) {
+    if (code == session.Code()) return false;
+    if (!ApplyLanguage(session, code, log).empty()) {
+        session.SetNotice(LanguageUnavailableNotice(code, session.Code()));
+        return false;
+    }
+    prefs.SetString(LanguagePreferences::kLanguage, code);
+    return true;
+}
+
+std::string LanguageUnavailableNotice(const std::string& wanted, const std::string& playing) {
+    return NameOf(wanted) + " cannot be played: its files are missing or damaged. The game is in " +
+           NameOf(playing) + ".";
+}
+
+}  // namespace Lexora
