@@ -318,8 +318,8 @@ GameSceneRun RunServices::SceneRun(const AppOptions& options, Platform::Engine& 
     GameSceneRun run;
     run.services = services.get();
     run.developer = options.developer || kDeveloperBuild;
-    run.preload = std::make_shared<GameScenePreload>(language ? language->Content()
-                                                              : engine.Assets());
+    run.preload =
+        std::make_shared<GameScenePreload>(language ? language->Content() : engine.Assets());
     run.language = language;
     return run;
 }

@@ -257,8 +257,7 @@ private:
         if (!options_.catalogue && services && canvas_.GetEngine()) {
             // Not read ahead (a scene loaded at once, as the console does): read here, so the
             // pacing below applies to it too.
-            GameScenePreload read(language ? language->Content()
-                                           : canvas_.GetEngine()->Assets());
+            GameScenePreload read(language ? language->Content() : canvas_.GetEngine()->Assets());
             read.Prepare();
             options_.catalogue = read.Take();
         }

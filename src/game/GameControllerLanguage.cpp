@@ -61,9 +61,9 @@ bool GameController::LoadLanguageSave() {
             GameSaveFields shared;
             shared.coins = fields->coins;
             shared.numLevelsTillAdShows = fields->numLevelsTillAdShows;
-            const GameSaveLimits limits{0, std::max({settings.numLevelsTillAd,
-                                                     settings.numLevelsTillAdHigher,
-                                                     settings.numLevelsTillFirstAd})};
+            const GameSaveLimits limits{
+                0, std::max({settings.numLevelsTillAd, settings.numLevelsTillAdHigher,
+                             settings.numLevelsTillFirstAd})};
             for (const auto& line : ClampGameSave(shared, limits))
                 LogWarning("[GameController] " + line);
             coins = shared.coins;
@@ -120,9 +120,8 @@ void GameController::CarryTopSections(int topLastCompletedLevel) {
 
 nlohmann::ordered_json GameController::LanguagePart() {
     nlohmann::ordered_json part = nlohmann::ordered_json::object();
-    part[LanguageSaves::kGame] =
-        WriteLanguageProgress({coins, gamePoints, numLevelsTillAdShows, lastCompletedLevelNumber,
-                               levelSaveDatas});
+    part[LanguageSaves::kGame] = WriteLanguageProgress(
+        {coins, gamePoints, numLevelsTillAdShows, lastCompletedLevelNumber, levelSaveDatas});
     part[LanguageSaves::kStatistics] = statistics.Save();
     part[LanguageSaves::kDailyPuzzle] = dailyPuzzle.Save();
     return part;

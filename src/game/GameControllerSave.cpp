@@ -48,8 +48,7 @@ bool GameController::LoadSave() {
         std::string error;
         if (ParseSaveData(*section, &error)) return true;
         // The registry keeps the unusable file aside; the player starts afresh.
-        saves->QuarantineSaveFile("the game section \"" + SaveId() + "\" is unusable: " +
-                                  error);
+        saves->QuarantineSaveFile("the game section \"" + SaveId() + "\" is unusable: " + error);
         return false;
     }();
     // After any quarantine: a file moved aside has no languages to carry either.

@@ -51,7 +51,9 @@ void Preferences::Load() const {
             if (value.get_ref<const std::string&>().size() <= kMaxTextLength)
                 texts_[key] = value.get<std::string>();
             else
-                Refuse(key, "a text of " + std::to_string(value.get_ref<const std::string&>().size()) + " bytes",
+                Refuse(key,
+                       "a text of " + std::to_string(value.get_ref<const std::string&>().size()) +
+                           " bytes",
                        "a text of at most " + std::to_string(kMaxTextLength) + " bytes");
             continue;
         }

@@ -149,15 +149,15 @@ TEST(LanguageProgress, AnOlderSaveKeepsItsEnglishSectionsWhileAnotherLanguagePla
 }
 
 TEST(LanguageProgress, AnUnusablePartIsKeptAsideAndTheRestOfTheSavePlays) {
-    const std::string top =
-        R"("save":{"version":2,"levels":[],"coins":31,"game_points":0,)"
-        R"("num_levels_till_ad_shown":0,"last_completed_level_number":0})";
+    const std::string top = R"("save":{"version":2,"levels":[],"coins":31,"game_points":0,)"
+                            R"("num_levels_till_ad_shown":0,"last_completed_level_number":0})";
     const struct {
         const char* name;
         std::string languages;
         std::string keptAside;  // the key the part is kept under, empty when dropped
     } cases[] = {
-        {"a broken record", R"({"es":{"game":{"version":2,"levels":[{"id":"arts","data":{"character_grid":[1]}}]}}})",
+        {"a broken record",
+         R"({"es":{"game":{"version":2,"levels":[{"id":"arts","data":{"character_grid":[1]}}]}}})",
          "es.unusable"},
         {"a part that is not an object", R"({"es":[1,2]})", ""},
         {"a section that is not an object", R"("es")", ""},
@@ -217,7 +217,8 @@ TEST(LanguageDailyPuzzle, ASpanishListMakesTheToolsLevelWithFoldedLetters) {
     ASSERT_NE(level, nullptr) << error;
     EXPECT_EQ(level->Rules().Language(), "es");
     bool accented = false;
-    for (const auto& word : level->Words()) accented |= word.Word.find("\u00d3") != std::string::npos;
+    for (const auto& word : level->Words())
+        accented |= word.Word.find("\u00d3") != std::string::npos;
     EXPECT_TRUE(accented) << "a word keeps its accent: " << level->LevelFileContents();
     for (char32_t letter : level->WheelLetters())
         EXPECT_NE(letter, U'\u00d3') << "the wheel has a plain O";

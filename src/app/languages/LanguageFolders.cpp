@@ -29,13 +29,16 @@ std::string FirstMissingLevel(const Platform::TextAssets& folder, const Catalogu
     return missing;
 }
 
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
 }  // namespace
 
 const std::vector<LanguageInfo>& KnownLanguages() {
-    static const std::vector<LanguageInfo> known = {{"en", "English"},
-                                                    {"es", "Espa\u00f1ol"},
-                                                    {"fr", "Fran\u00e7ais"},
-                                                    {"de", "Deutsch"}};
+    static const std::vector<LanguageInfo> known = {
+        {"en", "English"}, {"es", "Espa\u00f1ol"}, {"fr", "Fran\u00e7ais"}, {"de", "Deutsch"}};
     return known;
 }
 
@@ -63,9 +66,7 @@ std::string LanguageFolderProblem(const Platform::TextAssets& assets, std::strin
         return "\"" + std::string(code) + "\" is not a language the game knows";
     const std::string folderName = LanguageFolder(code);
     const std::string path = assets.PathOf(folderName);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_directory(path, ec))
-        return "there is no folder " + folderName;
+    if (!IsFolder(path)) return "there is no folder " + folderName;
     const Platform::TextAssets folder(path);
     const std::string catalogueName = folderName + "/" + kCatalogueFile;
     const auto text = folder.Load(kCatalogueFile);
@@ -90,14 +91,14 @@ LanguageScan ScanLanguages(const Platform::TextAssets& assets) {
         const std::string problem = LanguageFolderProblem(assets, language.code);
         if (problem.empty())
             scan.playable.push_back(language);
-        else if (assets.Exists(LanguageFolder(language.code)))
+        else if (IsFolder(assets.PathOf(LanguageFolder(language.code))))
             scan.problems.push_back(language.name + " (" + language.code +
                                     ") cannot be played: " + problem);
     }
     // A folder for a language without letter rules would play its words as English ones.
-    std::error_code ec;
     const std::string root = assets.PathOf(kLanguagesFolder);
-    if (root.empty() || !std::filesystem::is_directory(root, ec)) return scan;
+    if (!IsFolder(root)) return scan;
+    std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
         const std::string code = entry.path().filename().string();
         if (entry.is_directory(ec) && !FindLanguage(code))

@@ -87,8 +87,8 @@ void StartLanguage(LanguageSession& session, const LanguageRequest& request,
         prefs.SetString(LanguagePreferences::kLanguage, request.code);
 }
 
-bool SwitchLanguage(LanguageSession& session, const std::string& code,
-                    Platform::Preferences& prefs, Platform::Log& log) {
+bool SwitchLanguage(LanguageSession& session, const std::string& code, Platform::Preferences& prefs,
+                    Platform::Log& log) {
     if (code == session.Code()) return false;
     if (!ApplyLanguage(session, code, log).empty()) {
         session.SetNotice(LanguageUnavailableNotice(code, session.Code()));

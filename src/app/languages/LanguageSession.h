@@ -91,8 +91,8 @@ void StartLanguage(LanguageSession& session, const LanguageRequest& request,
 
 /// The switch on the settings screen: applied and remembered; true when it changed the
 /// language. A language that cannot be played leaves the current one, with a notice.
-bool SwitchLanguage(LanguageSession& session, const std::string& code,
-                    Platform::Preferences& prefs, Platform::Log& log);
+bool SwitchLanguage(LanguageSession& session, const std::string& code, Platform::Preferences& prefs,
+                    Platform::Log& log);
 
 /// What the player reads when a language cannot be played.
 std::string LanguageUnavailableNotice(const std::string& wanted, const std::string& playing);

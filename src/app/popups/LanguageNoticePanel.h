@@ -12,7 +12,6 @@ inline constexpr const char* kLanguageNotice = "LanguageNoticePopup";
 }
 
 MessagePanel BuildLanguageNoticePopup(Platform::Element& layer, const Theme& theme,
-                                      const PopupSettings& settings,
-                                      const PopupServices& services);
+                                      const PopupSettings& settings, const PopupServices& services);
 
 }  // namespace Lexora

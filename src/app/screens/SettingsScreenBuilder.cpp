@@ -184,8 +184,7 @@ public:
             const Choice& c = choices[i];
             const float x =
                 -kRowWidth / 2 + kInset + width / 2 + static_cast<float>(i) * (width + 20);
-            Button* button =
-                PillButton(*row, c.name.c_str(), {x, -42}, {width, 100}, "", c.chosen);
+            Button* button = PillButton(*row, c.name.c_str(), {x, -42}, {width, 100}, "", c.chosen);
             Element* root = button->GetElement();
             Element* labelElement = root->FindChild("Label");
             Platform::Text* text = labelElement->GetComponent<Platform::Text>();
