@@ -92,8 +92,9 @@ LanguageScan ScanLanguages(const Platform::TextAssets& assets) {
         if (problem.empty())
             scan.playable.push_back(language);
         else if (IsFolder(assets.PathOf(LanguageFolder(language.code))))
-            scan.problems.push_back(language.name + " (" + language.code +
-                                    ") cannot be played: " + problem);
+            scan.problems.push_back(
+                {language.code, language.name + " (" + language.code + ") cannot be played: " +
+                                    problem});
     }
     // A folder for a language without letter rules would play its words as English ones.
     const std::string root = assets.PathOf(kLanguagesFolder);
@@ -102,9 +103,9 @@ LanguageScan ScanLanguages(const Platform::TextAssets& assets) {
     for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
         const std::string code = entry.path().filename().string();
         if (entry.is_directory(ec) && !FindLanguage(code))
-            scan.problems.push_back(std::string(kLanguagesFolder) + "/" + code +
-                                    " is not a language the game knows (it knows " +
-                                    KnownLanguageCodes() + ")");
+            scan.problems.push_back({code, std::string(kLanguagesFolder) + "/" + code +
+                                               " is not a language the game knows (it knows " +
+                                               KnownLanguageCodes() + ")"});
     }
     return scan;
 }

@@ -41,8 +41,12 @@ std::string LanguageFolderProblem(const Platform::TextAssets& assets, std::strin
 struct LanguageScan {
     /// The languages whose folders are present and sound, English first.
     std::vector<LanguageInfo> playable;
-    /// One line per folder under languages/ that cannot be played, with the reason.
-    std::vector<std::string> problems;
+    struct Problem {
+        std::string code;  ///< the folder's name
+        std::string line;  ///< what is wrong, for the log
+    };
+    /// One per folder under languages/ that cannot be played.
+    std::vector<Problem> problems;
 };
 /// Looks at every known language's folder, and at every other folder under languages/.
 LanguageScan ScanLanguages(const Platform::TextAssets& assets);

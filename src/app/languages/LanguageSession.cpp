@@ -56,7 +56,8 @@ const std::vector<LanguageInfo>& LanguageSession::Playable(Platform::Log* log) {
     if (!scan_) {
         scan_ = ScanLanguages(assets_);
         if (log)
-            for (const std::string& line : scan_->problems) log->Warning("[Language] " + line);
+            for (const auto& problem : scan_->problems)
+                if (told_.insert(problem.code).second) log->Warning("[Language] " + problem.line);
     }
     return scan_->playable;
 }
@@ -64,6 +65,7 @@ const std::vector<LanguageInfo>& LanguageSession::Playable(Platform::Log* log) {
 std::string ApplyLanguage(LanguageSession& session, const std::string& code, Platform::Log& log) {
     const std::string problem = LanguageFolderProblem(session.assets_, code);
     if (!problem.empty()) {
+        if (!session.told_.insert(code).second) return problem;
         log.Error("[Language] " + NameOf(code) + " (" + code + ") cannot be played: " + problem +
                   "; the game stays in " + NameOf(session.code_));
         return problem;

@@ -8,6 +8,7 @@
 // the save.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,7 +60,7 @@ public:
     const std::string& TopSaveId();
 
     /// The languages whose folders are present and sound, English first: looked at once, the
-    /// folders that cannot be played said in the log then.
+    /// folders that cannot be played said in the log then (unless a choice of it said so).
     const std::vector<LanguageInfo>& Playable(Platform::Log* log);
 
     /// A message for the player, shown once by the next game scene.
@@ -74,6 +75,7 @@ private:
     std::string code_;
     std::optional<std::string> topSaveId_;
     std::optional<LanguageScan> scan_;
+    std::set<std::string> told_;  // the languages whose problem the log has had
     std::string notice_;
 };
 

@@ -131,9 +131,11 @@ TEST(LanguageFolders, TheScanListsThePlayableOnesInOrderAndSaysWhatIsWrongWithTh
     ASSERT_EQ(scan.playable.size(), 2u);
     EXPECT_EQ(scan.playable[0].name, "English");
     EXPECT_EQ(scan.playable[1].name, "Espa\u00f1ol");
-    ASSERT_EQ(scan.problems.size(), 2u) << testing::PrintToString(scan.problems);
-    EXPECT_NE(scan.problems[0].find("Deutsch (de) cannot be played"), std::string::npos);
-    EXPECT_NE(scan.problems[1].find("languages/it is not a language the game knows"),
+    ASSERT_EQ(scan.problems.size(), 2u);
+    EXPECT_EQ(scan.problems[0].code, "de");
+    EXPECT_NE(scan.problems[0].line.find("Deutsch (de) cannot be played"), std::string::npos);
+    EXPECT_EQ(scan.problems[1].code, "it");
+    EXPECT_NE(scan.problems[1].line.find("languages/it is not a language the game knows"),
               std::string::npos);
 }
 
