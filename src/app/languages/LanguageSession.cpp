@@ -73,7 +73,8 @@ std::string ApplyLanguage(LanguageSession& session, const std::string& code, Pla
     session.code_ = code;
     log.Info("[Language] Playing " + NameOf(code) + " (" + code + ")" +
              (session.IsTopLanguage() ? std::string() : " from " + session.ContentFolder()));
-    // The interface texts follow the same choice, from here.
+    // Everything the language decides takes it from here: the content now, the interface
+    // texts' translation as well once it is in.
     return "";
 }
 

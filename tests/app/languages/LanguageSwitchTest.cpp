@@ -177,5 +177,20 @@ TEST(LanguageSwitch, AStoredLanguageWithADamagedFolderStartsEnglishWithANotice) 
     EXPECT_EQ(game.app->GetEngine().Prefs().GetString(LanguagePreferences::kLanguage), "de");
 }
 
+// The folder broke while the game ran: the switch says so and the game stays as it was.
+TEST(LanguageSwitch, ASwitchToAFolderThatBrokeMeanwhileLeavesTheLanguageWithANotice) {
+    LanguageGame game;
+    game.OpenSettings();
+    ASSERT_NE(game.LanguageButton("de"), nullptr);
+    game.assets.Remove("languages/de/levels");
+    game.Choose("de");
+    EXPECT_EQ(game.session->Code(), "en");
+    EXPECT_EQ(game.automation->TopPopupId(), std::optional<std::string>(PopupIds::kLanguageNotice));
+    EXPECT_EQ(game.automation->TextOf(PopupNames::kLanguageNotice, PopupNames::kMessage),
+              LanguageUnavailableNotice("de", "en"));
+    EXPECT_EQ(game.app->GetEngine().GetLog().Count("Deutsch (de) cannot be played"), 1u);
+    EXPECT_EQ(game.app->GetEngine().Prefs().GetString(LanguagePreferences::kLanguage), "en");
+}
+
 }  // namespace
 }  // namespace Lexora
