@@ -92,9 +92,8 @@ LanguageScan ScanLanguages(const Platform::TextAssets& assets) {
         if (problem.empty())
             scan.playable.push_back(language);
         else if (IsFolder(assets.PathOf(LanguageFolder(language.code))))
-            scan.problems.push_back(
-                {language.code, language.name + " (" + language.code + ") cannot be played: " +
-                                    problem});
+            scan.problems.push_back({language.code, language.name + " (" + language.code +
+                                                        ") cannot be played: " + problem});
     }
     // A folder for a language without letter rules would play its words as English ones.
     const std::string root = assets.PathOf(kLanguagesFolder);
