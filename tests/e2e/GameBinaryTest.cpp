@@ -296,7 +296,7 @@ std::string AssetsWithLanguage(const std::string& at, const std::string& code) {
 }
 
 // The desktop's locale picks the language at the first start, and the pack list is that
-// language's; the choice is remembered.
+// language's; the choice is remembered (the C locale names no language: nothing is).
 TEST_F(GameBinary, TheLocalePicksAnInstalledLanguage) {
     const std::string assets = AssetsWithLanguage(Path("assets"), "de");
     std::map<std::string, FrameImage> shots;
@@ -313,9 +313,7 @@ TEST_F(GameBinary, TheLocalePicksAnInstalledLanguage) {
                   german)
             << run.output;
         const auto prefs = Platform::FileSystem::ReadAll(data + "/prefs.json").value_or("");
-        EXPECT_NE(prefs.find(german ? R"("language":"de")" : R"("language":"en")"),
-                  std::string::npos)
-            << prefs;
+        EXPECT_EQ(prefs.find(R"("language":"de")") != std::string::npos, german) << prefs;
         shots[locale] = FrameImage::LoadPng(shot);
     }
     EXPECT_GT(DifferingPixels(shots["de_DE.UTF-8"], shots["C"], {0, 300, 1080, 1000}), 10000)

@@ -26,7 +26,8 @@ LanguageRequest RequestedLanguage(const std::string& option, const Platform::Pre
     if (prefs.HasString(LanguagePreferences::kLanguage))
         return {prefs.GetString(LanguagePreferences::kLanguage), LanguageSource::Preference};
     const std::string locale = LocaleLanguage(env);
-    return {FindLanguage(locale) ? locale : std::string(kEnglish), LanguageSource::Locale};
+    if (FindLanguage(locale)) return {locale, LanguageSource::Locale};
+    return {std::string(kEnglish), LanguageSource::Default};
 }
 
 LanguageSession::LanguageSession(Platform::TextAssets assets)
@@ -82,7 +83,8 @@ void StartLanguage(LanguageSession& session, const LanguageRequest& request,
                    Platform::Preferences& prefs, Platform::Log& log) {
     if (!ApplyLanguage(session, request.code, log).empty()) {
         // The locale is no choice of the player's: the log says it, the player is not told.
-        if (request.source != LanguageSource::Locale)
+        if (request.source == LanguageSource::CommandLine ||
+            request.source == LanguageSource::Preference)
             session.SetNotice(LanguageUnavailableNotice(request.code, session.Code()));
         return;
     }

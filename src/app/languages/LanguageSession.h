@@ -29,11 +29,13 @@ namespace LanguagePreferences {
 inline constexpr const char* kLanguage = "language";
 }  // namespace LanguagePreferences
 
-enum class LanguageSource { CommandLine, Preference, Locale };
+/// Default: neither the command line, nor a stored choice, nor a locale naming a language of
+/// the game's.
+enum class LanguageSource { CommandLine, Preference, Locale, Default };
 
 struct LanguageRequest {
     std::string code;
-    LanguageSource source = LanguageSource::Locale;
+    LanguageSource source = LanguageSource::Default;
 };
 
 /// What the start asks for: the option (when not empty), else the stored choice, else the
@@ -86,8 +88,9 @@ std::string ApplyLanguage(LanguageSession& session, const std::string& code, Pla
 
 /// The start's language: the request applied. One that cannot be played leaves English
 /// (said in the log) and, when the player asked for it (the command line, the stored
-/// choice), a notice the first scene shows. At the first start the language the locale gave
-/// is remembered, when it could be played.
+/// choice), a notice the first scene shows. At the first start a language the locale named is
+/// remembered when it could be played (English for a locale naming no language of the game's
+/// is not: the next start asks the locale again).
 void StartLanguage(LanguageSession& session, const LanguageRequest& request,
                    Platform::Preferences& prefs, Platform::Log& log);
 

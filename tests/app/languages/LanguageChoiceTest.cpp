@@ -63,6 +63,8 @@ TEST(RequestedLanguage, TheCommandLineThenTheStoredChoiceThenTheLocale) {
     EXPECT_EQ(RequestedLanguage("", prefs, locale).source, LanguageSource::Locale);
     EXPECT_EQ(RequestedLanguage("", prefs, EnvOf({{"LANG", "it_IT"}})).code, "en")
         << "a language the game does not know";
+    EXPECT_EQ(RequestedLanguage("", prefs, EnvOf({{"LANG", "it_IT"}})).source,
+              LanguageSource::Default);
     prefs.SetString(LanguagePreferences::kLanguage, "fr");
     EXPECT_EQ(RequestedLanguage("", prefs, locale).code, "fr");
     EXPECT_EQ(RequestedLanguage("", prefs, locale).source, LanguageSource::Preference);
@@ -154,7 +156,8 @@ TEST(StartLanguage, AChoiceThatCannotBePlayedLeavesEnglishAndTellsThePlayerOnlyW
     const StartCase cases[] = {
         {"the locale's, remembered", {"es"}, "", "", {{"LANG", "es_ES.UTF-8"}}, "es", false, "es"},
         {"the locale's, missing", {"es"}, "", "", {{"LANG", "de_DE.UTF-8"}}, "en", false, ""},
-        {"an unknown locale", {"es"}, "", "", {{"LANG", "it_IT"}}, "en", false, "en"},
+        {"an unknown locale", {"es"}, "", "", {{"LANG", "it_IT"}}, "en", false, ""},
+        {"an English locale", {"es"}, "", "", {{"LANG", "en_GB.UTF-8"}}, "en", false, "en"},
         {"stored beats the locale", {"es", "de"}, "", "de", {{"LANG", "es_ES"}}, "de", false, "de"},
         {"stored, now missing", {"es"}, "", "de", {}, "en", true, "de"},
         {"the command line, not stored", {"es"}, "es", "en", {}, "es", false, "en"},

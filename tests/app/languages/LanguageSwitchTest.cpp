@@ -189,7 +189,7 @@ TEST(LanguageSwitch, ASwitchToAFolderThatBrokeMeanwhileLeavesTheLanguageWithANot
     EXPECT_EQ(game.automation->TextOf(PopupNames::kLanguageNotice, PopupNames::kMessage),
               LanguageUnavailableNotice("de", "en"));
     EXPECT_EQ(game.app->GetEngine().GetLog().Count("Deutsch (de) cannot be played"), 1u);
-    EXPECT_EQ(game.app->GetEngine().Prefs().GetString(LanguagePreferences::kLanguage), "en");
+    EXPECT_FALSE(game.app->GetEngine().Prefs().HasString(LanguagePreferences::kLanguage));
 }
 
 }  // namespace
