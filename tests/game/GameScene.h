@@ -104,6 +104,8 @@ struct SceneOptions {
     std::vector<std::pair<std::string, std::string>> dataFiles;
     /// The language whose part of the save holds the progress (empty: the top's, English).
     std::string progressLanguage;
+    /// The folder the controller reads its word lists from (empty: the assets folder).
+    std::string contentDir;
 };
 
 struct GameScene {
@@ -148,6 +150,8 @@ struct GameScene {
         if (catalogue) controller->Configure(std::move(*catalogue));
         if (!options.progressLanguage.empty())
             controller->SetProgressLanguage(options.progressLanguage, "save");
+        if (!options.contentDir.empty())
+            controller->SetContent(Platform::TextAssets(options.contentDir));
         auto& n = controller->Neighbours();
         n.wordBoardGrid = &grid;
         n.wordBoardList = &list;

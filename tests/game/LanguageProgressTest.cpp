@@ -5,6 +5,8 @@
 // language follows its letter rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/GameScene.h"
 #include "levelgen/DailyLevel.h"
 #include "levelgen/GeneratedLevel.h"
@@ -28,6 +30,23 @@ CatalogueFile SpanishCatalogue() {
                              {ListLevelText("arts", "SOL", {"SOL", "LOS"}),
                               ListLevelText("mas", "MAS", {"M\u00c1S", "AS"})});
     return b.file;
+}
+
+// A common-word list whose one daily seed is SALÓN: the seeds come after the most familiar
+// words, so fillers come first, too long to be a seed or to be spelled from one.
+std::string SpanishCommonWords() {
+    std::string text;
+    const std::string fill = "qxkwyz";
+    for (int i = 0; i < 2600; ++i) {
+        std::string word(10, 'q');
+        for (std::size_t at = 0, n = static_cast<std::size_t>(i); n > 0; ++at, n /= fill.size())
+            word[at] = fill[n % fill.size()];
+        text += word + "\n";
+    }
+    for (const char* word : {"sal\u00f3n", "sola", "losa", "asno", "sol", "los", "sal", "nos",
+                             "son", "las", "osa", "al\u00f3n"})
+        text += std::string(word) + "\n";
+    return text;
 }
 
 SceneOptions Options(const std::string& save, const std::string& language = "") {
@@ -194,20 +213,7 @@ TEST(LanguageProgress, ANewPlayerInAnotherLanguageGetsTheStartingCoinsInTheTopSe
 // The daily puzzle of a language is made from its common words by its letter rules, as the
 // level tool makes it: the wheel has no accented letter, the words keep their spelling.
 TEST(LanguageDailyPuzzle, ASpanishListMakesTheToolsLevelWithFoldedLetters) {
-    // Seeds come after the most familiar words: fillers come first, too long to be a seed or
-    // to be spelled from one.
-    std::string text;
-    const std::string fill = "qxkwyz";
-    for (int i = 0; i < 2600; ++i) {
-        std::string word(10, 'q');
-        for (std::size_t at = 0, n = static_cast<std::size_t>(i); n > 0; ++at, n /= fill.size())
-            word[at] = fill[n % fill.size()];
-        text += word + "\n";
-    }
-    for (const char* word : {"sal\u00f3n", "sola", "losa", "asno", "sol", "los", "sal", "nos",
-                             "son", "las", "osa", "al\u00f3n"})
-        text += std::string(word) + "\n";
-
+    const std::string text = SpanishCommonWords();
     DailyPuzzle daily;
     daily.SetRules(*LetterRules::ForLanguage("es"));
     daily.SetCommonWords(text);
@@ -227,6 +233,39 @@ TEST(LanguageDailyPuzzle, ASpanishListMakesTheToolsLevelWithFoldedLetters) {
     const auto tool = LevelGen::GenerateDailyLevel(list, static_cast<std::uint64_t>(day));
     ASSERT_TRUE(tool);
     EXPECT_EQ(LevelGen::ToJson(*tool).dump(), level->LevelFileContents());
+}
+
+// In the game: the list comes from the language's folder, the solve pays the shared coins
+// and moves the language's own streak; English's streak stays as it was.
+TEST(LanguageDailyPuzzle, ALanguagesPuzzleComesFromItsFolderAndMovesItsOwnStreak) {
+    const std::string folder = Testing::MakeTempDir("language-content");
+    ASSERT_TRUE(Platform::FileSystem::WriteAllAtomic(folder + "/common.txt", SpanishCommonWords()));
+    const std::string save =
+        R"({"save":{"version":2,"levels":[],"coins":40,"game_points":0,)"
+        R"("num_levels_till_ad_shown":0,"last_completed_level_number":0},)"
+        R"("daily_puzzle":{"version":1,"last_solved":"20241003","streak":2,"best_streak":2}})";
+    SceneOptions options = Options(save, "es");
+    options.contentDir = folder;
+    options.waitForWords = false;
+    GameScene scene(options);
+    scene.Eng().Clock().SetFixed(1'728'043'200'000);  // 2024-10-04 12:00 UTC
+    CatalogueFile catalogue = SpanishCatalogue();
+    catalogue.settings.dailyPuzzleWordFile = "common.txt";
+    GameController& game = scene.Start(std::move(catalogue));
+    EXPECT_EQ(game.GetDailyPuzzle().CurrentStreak(game.Today()), 0);
+    ASSERT_TRUE(game.StartDailyPuzzle());
+    const LevelData& level = *game.CurrentActiveLevel()->levelData;
+    EXPECT_EQ(level.Rules().Language(), "es");
+    for (const auto& word : level.Words()) scene.Select(word.Word);
+    scene.PassHalfASecond();
+    EXPECT_EQ(game.GetDailyPuzzle().CurrentStreak(game.Today()), 1);
+    EXPECT_EQ(game.Coins(), 40 + game.Settings().dailyPuzzleCoins);
+    const Json saved = Json::parse(scene.SaveText());
+    EXPECT_EQ(saved["daily_puzzle"], Json::parse(save)["daily_puzzle"]);
+    EXPECT_EQ(saved["languages"]["es"]["daily_puzzle"]["streak"], 1);
+    EXPECT_EQ(saved["languages"]["es"]["daily_puzzle"]["last_solved"], "20241004");
+    EXPECT_EQ(saved["save"]["coins"], game.Coins());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
