@@ -320,6 +320,7 @@ GameSceneRun RunServices::SceneRun(const AppOptions& options, Platform::Engine& 
     run.developer = options.developer || kDeveloperBuild;
     run.preload =
         std::make_shared<GameScenePreload>(language ? language->Content() : engine.Assets());
+    run.preload->SetLanguages(language);
     run.language = language;
     return run;
 }

@@ -53,14 +53,20 @@ const std::string& LanguageSession::TopSaveId() {
     return *topSaveId_;
 }
 
+const LanguageScan& LanguageSession::Scan() const {
+    const std::lock_guard lock(scanMutex_);
+    if (!scan_) scan_ = ScanLanguages(assets_);
+    return *scan_;
+}
+
 const std::vector<LanguageInfo>& LanguageSession::Playable(Platform::Log* log) {
-    if (!scan_) {
-        scan_ = ScanLanguages(assets_);
-        if (log)
-            for (const auto& problem : scan_->problems)
-                if (told_.insert(problem.code).second) log->Warning("[Language] " + problem.line);
+    const LanguageScan& scan = Scan();
+    if (!scanTold_ && log) {
+        scanTold_ = true;
+        for (const auto& problem : scan.problems)
+            if (told_.insert(problem.code).second) log->Warning("[Language] " + problem.line);
     }
-    return scan_->playable;
+    return scan.playable;
 }
 
 std::string ApplyLanguage(LanguageSession& session, const std::string& code, Platform::Log& log) {

@@ -7,6 +7,7 @@
 // definitions) from the language's folder and keeps its progress in the language's part of
 // the save.
 
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -61,8 +62,12 @@ public:
     /// save id (read once, when another language needs it).
     const std::string& TopSaveId();
 
-    /// The languages whose folders are present and sound, English first: looked at once, the
-    /// folders that cannot be played said in the log then (unless a choice of it said so).
+    /// Looks at the language folders once (any thread: the scene's preparation does it off
+    /// the main thread); later calls find the result.
+    const LanguageScan& Scan() const;
+    /// Main thread: the languages whose folders are present and sound, English first; the
+    /// folders that cannot be played are said in the log at the first call (unless a choice
+    /// of that language said so already).
     const std::vector<LanguageInfo>& Playable(Platform::Log* log);
 
     /// A message for the player, shown once by the next game scene.
@@ -76,7 +81,9 @@ private:
     Platform::TextAssets assets_;
     std::string code_;
     std::optional<std::string> topSaveId_;
-    std::optional<LanguageScan> scan_;
+    mutable std::mutex scanMutex_;
+    mutable std::optional<LanguageScan> scan_;
+    bool scanTold_ = false;
     std::set<std::string> told_;  // the languages whose problem the log has had
     std::string notice_;
 };

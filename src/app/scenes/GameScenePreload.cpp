@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/languages/LanguageSession.h"
 #include "platform/TextAssets.h"
 
 namespace Lexora {
@@ -12,13 +13,21 @@ void GameScenePreload::SetContent(Platform::TextAssets content) {
     assets_ = std::move(content);
 }
 
+void GameScenePreload::SetLanguages(std::shared_ptr<const LanguageSession> languages) {
+    const std::lock_guard lock(mutex_);
+    languages_ = std::move(languages);
+}
+
 void GameScenePreload::Prepare() {
     fraction_ = 0;
     std::optional<CatalogueFile> catalogue;
-    Platform::TextAssets assets = [this] {
+    std::shared_ptr<const LanguageSession> languages;
+    Platform::TextAssets assets = [this, &languages] {
         const std::lock_guard lock(mutex_);
+        languages = languages_;
         return assets_;
     }();
+    if (languages) languages->Scan();
     // The catalogue keeps the loader for the levels' files, which are read when each level
     // is first needed, long after this returns: it keeps its own copy of the folder.
     if (const auto text = assets.Load(kCatalogueFile))
