@@ -113,7 +113,9 @@ TEST(ConsoleBinary, TheLanguageOptionPlaysThatLanguagesCatalogue) {
     const fs::path shipped = fs::path(LEXORA_GAME_BINARY).parent_path() / "assets";
     fs::create_directories(assets + "/languages");
     for (const auto& entry : fs::directory_iterator(shipped))
-        fs::create_symlink(fs::absolute(entry.path()), fs::path(assets) / entry.path().filename());
+        if (entry.path().filename() != "languages")
+            fs::create_symlink(fs::absolute(entry.path()),
+                               fs::path(assets) / entry.path().filename());
     fs::copy(LEXORA_SOURCE_DIR "/tests/app/fixtures/languages/es", assets + "/languages/es",
              fs::copy_options::recursive);
 

@@ -283,13 +283,15 @@ TEST_F(GameBinary, DamagedFilesInTheDataFolderAreReportedAndTheGameStarts) {
     }
 }
 
-// The shipped assets with a language folder of the test fixtures beside them.
+// The shipped assets with one language folder, of the test fixtures, in place of the
+// shipped ones.
 std::string AssetsWithLanguage(const std::string& at, const std::string& code) {
     namespace fs = std::filesystem;
     const fs::path shipped = fs::path(LEXORA_GAME_BINARY).parent_path() / "assets";
     fs::create_directories(at + "/languages");
     for (const auto& entry : fs::directory_iterator(shipped))
-        fs::create_symlink(fs::absolute(entry.path()), fs::path(at) / entry.path().filename());
+        if (entry.path().filename() != "languages")
+            fs::create_symlink(fs::absolute(entry.path()), fs::path(at) / entry.path().filename());
     fs::copy(LEXORA_SOURCE_DIR "/tests/app/fixtures/languages/" + code, at + "/languages/" + code,
              fs::copy_options::recursive);
     return at;
@@ -323,12 +325,14 @@ TEST_F(GameBinary, TheLocalePicksAnInstalledLanguage) {
 // A language asked for whose folder is not there: one line in the log, a notice over the
 // screen, and English plays.
 TEST_F(GameBinary, AMissingLanguageFolderFallsBackToEnglishWithANotice) {
+    const std::string assets = AssetsWithLanguage(Path("assets"), "es");
     std::map<std::string, FrameImage> shots;
     for (const char* language : {"de", "en"}) {
         const std::string shot = Path(std::string(language) + ".png");
-        const RunResult run = RunGame(
-            "--headless --frames 45 --seed 7 --consent denied --language " + std::string(language) +
-            " --data-dir " + Path(std::string("data-") + language) + " --screenshot " + shot);
+        const RunResult run =
+            RunGame("--headless --frames 45 --seed 7 --consent denied --assets " + assets +
+                    " --language " + std::string(language) + " --data-dir " +
+                    Path(std::string("data-") + language) + " --screenshot " + shot);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const std::string line =
             "[Language] Deutsch (de) cannot be played: there is no folder languages/de; the game "
