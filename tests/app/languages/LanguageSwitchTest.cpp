@@ -14,6 +14,7 @@
 #include "app/automation/GameAutomation.h"
 #include "app/languages/LanguageAssets.h"
 #include "app/languages/LanguageSession.h"
+#include "app/popups/DefinitionPanel.h"
 #include "app/popups/LanguageNoticePanel.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/PopupParts.h"
@@ -25,6 +26,7 @@
 #include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessApp.h"
+#include "ui/popups/DefinitionPopup.h"
 #include "ui/screens/ScreenController.h"
 
 namespace Lexora {
@@ -125,6 +127,11 @@ TEST(LanguageSwitch, TheSettingsRowPlaysTheOtherLanguageAndBackWithBothProgresse
     EXPECT_EQ(game.app->GetEngine().Prefs().GetString(LanguagePreferences::kLanguage), "es");
     EXPECT_NE(game.LanguageButton("es")->FindChild("Check"), nullptr);
     EXPECT_EQ(game.Game().Coins(), coins);
+    // The definitions (translations) come from the language's folder too.
+    const auto* definitions = game.automation->Find(PopupNames::kDefinition)
+                                  ->GetComponentInChildren<DefinitionPopup>(true);
+    ASSERT_NE(definitions, nullptr);
+    EXPECT_EQ(definitions->definitionsFile, "languages/es/words/definitions.txt");
 
     // Its first level: MÁS is spelled with the wheel's plain A.
     game.BackToMain();
@@ -144,6 +151,10 @@ TEST(LanguageSwitch, TheSettingsRowPlaysTheOtherLanguageAndBackWithBothProgresse
     game.OpenSettings();
     game.Choose("en");
     EXPECT_EQ(game.Game().Settings().language, "en");
+    EXPECT_EQ(game.automation->Find(PopupNames::kDefinition)
+                  ->GetComponentInChildren<DefinitionPopup>(true)
+                  ->definitionsFile,
+              "words/definitions.txt");
     EXPECT_EQ(game.Game().Coins(), spanishCoins);
     EXPECT_EQ(game.Game().LastCompletedLevelNumber(), 0);
     ASSERT_NE(game.Game().GetLevelSaveData("tide-grid"), nullptr);
