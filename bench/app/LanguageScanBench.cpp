@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Looking over the language folders for the settings screen's row, with three languages of
 // the shipped catalogue's size (its catalogue and level files under languages/es, fr, de):
-// each catalogue is read and every level file looked for. BM_ScanWithoutLanguages is the
-// shipped assets' case, with no languages folder at all.
+// each catalogue is read and every level file looked for. BM_CheckOneLanguage is the check
+// of the language a start plays; BM_ScanShippedAssets looks over the shipped assets' own
+// language folders, whatever they hold.
 
 #include <benchmark/benchmark.h>
 
@@ -49,11 +50,22 @@ void BM_ScanThreeLanguages(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanThreeLanguages)->Unit(benchmark::kMillisecond);
 
-void BM_ScanWithoutLanguages(benchmark::State& state) {
+// What a start in another language than English checks on the main thread.
+void BM_CheckOneLanguage(benchmark::State& state) {
+    static const ThreeLanguages assets;
+    const Lexora::Platform::TextAssets folder(assets.root);
+    for (auto _ : state) {
+        if (!Lexora::LanguageFolderProblem(folder, "es").empty())
+            state.SkipWithError("the folder did not check as playable");
+    }
+}
+BENCHMARK(BM_CheckOneLanguage)->Unit(benchmark::kMillisecond);
+
+void BM_ScanShippedAssets(benchmark::State& state) {
     const Lexora::Platform::TextAssets folder(LEXORA_ASSETS_DIR);
     for (auto _ : state) benchmark::DoNotOptimize(Lexora::ScanLanguages(folder));
 }
-BENCHMARK(BM_ScanWithoutLanguages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanShippedAssets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();
