@@ -197,7 +197,7 @@ class LanguageSources:
       spelledOut        letters the wheel writes as several ({"ß": "ss"})
       twoLetterWords    the two-letter words that pay (the lists hold letter names too)
       familyEndings     endings a sensitive family's root takes (see content_policy)
-      pluralEndings     [after a vowel, after a consonant]: an excluded word's plural
+      pluralEndings     the endings an excluded word's plural may take (["s", "es"])
     """
 
     def __init__(self, code):
@@ -216,7 +216,7 @@ class LanguageSources:
         self.spelled_out = {nfc(k): v for k, v in data.get("spelledOut", {}).items()}
         self.two_letter_words = set(nfc(data.get("twoLetterWords", "")).split())
         self.family_endings = [nfc(e) for e in data.get("familyEndings", [])]
-        self.plural_endings = tuple(data.get("pluralEndings", ["s", "s"]))
+        self.plural_endings = tuple(data.get("pluralEndings", ["s"]))
 
     def need(self, path, key):
         if not path.exists():
@@ -309,8 +309,8 @@ def build_language(code, out_dir, policy_path):
     candidates = {w for w in ranks if COMMON_MIN <= sources.wheel_length(w) <= COMMON_MAX
                   and (w in universe or w in known)}
     table, patterns, exceptions = content_policy.compile_language_policy(
-        code, universe | candidates, candidates, lemma_forms, sources.family_endings,
-        sources.vowels, sources.plural_endings)
+        code, universe | candidates, lemma_forms, sources.family_endings, sources.vowels,
+        sources.plural_endings)
     policy = content_policy.Policy(table, patterns, exceptions)
     content_policy.write_policy(policy_path, table, patterns, exceptions, british=False)
 
