@@ -303,7 +303,9 @@ def build_language(code, out_dir, policy_path):
         n = sources.wheel_length(w)
         return 2 <= n <= MAX_WHEEL_LETTERS and (n > 2 or w in sources.two_letter_words)
 
-    universe = {w for w in spelled if playable(w)}
+    # Abbreviations leave the extra words too (the policy keeps them out of levels).
+    abbreviations = set(content_policy.read_list(HERE / code / "abbreviations.txt"))
+    universe = {w for w in spelled if playable(w) and w not in abbreviations}
     known = set(content_policy.read_list(HERE / code / "known_words.txt"))
     ranks = read_ranks(sources)
     candidates = {w for w in ranks if COMMON_MIN <= sources.wheel_length(w) <= COMMON_MAX
