@@ -198,7 +198,7 @@ class LanguageSources:
       spelledOut        letters the wheel writes as several ({"ß": "ss"})
       twoLetterWords    the two-letter words that pay (the lists hold letter names too)
       familyEndings     endings a sensitive family's root takes (see content_policy)
-      pluralEndings     [after a vowel, after a consonant]: an excluded word's plural
+      pluralEndings     the endings an excluded word's plural may take (["s", "es"])
       checkForms        true when unmunch prints the flags a form carries and applies
                         affixes without their conditions (hunspell-fr): the flags are cut
                         and only the forms hunspell accepts are kept, and so are only the
@@ -224,7 +224,7 @@ class LanguageSources:
         self.spelled_out = {nfc(k): v for k, v in data.get("spelledOut", {}).items()}
         self.two_letter_words = set(nfc(data.get("twoLetterWords", "")).split())
         self.family_endings = [nfc(e) for e in data.get("familyEndings", [])]
-        self.plural_endings = tuple(data.get("pluralEndings", ["s", "s"]))
+        self.plural_endings = tuple(data.get("pluralEndings", ["s"]))
         self.check_forms = data.get("checkForms", False)
 
     def need(self, path, key):
@@ -235,8 +235,7 @@ class LanguageSources:
         return path
 
     def wheel_length(self, word):
-        return len(word) + sum(len(v) - 1 for c, v in self.spelled_out.items() for _ in
-                               range(word.count(c)))
+        return len(word) + sum((len(v) - 1) * word.count(c) for c, v in self.spelled_out.items())
 
     def word(self, entry):
         """The entry as a word of the language (composed, lower-case), or None."""
@@ -337,19 +336,20 @@ def build_language(code, out_dir, policy_path):
         n = sources.wheel_length(w)
         return 2 <= n <= MAX_WHEEL_LETTERS and (n > 2 or w in sources.two_letter_words)
 
-    universe = {w for w in spelled if playable(w)}
+    # Abbreviations leave the extra words too (the policy keeps them out of levels).
+    abbreviations = set(content_policy.read_list(HERE / code / "abbreviations.txt"))
+    universe = {w for w in spelled if playable(w) and w not in abbreviations}
     known = set(content_policy.read_list(HERE / code / "known_words.txt"))
     ranks = read_ranks(sources)
     candidates = {w for w in ranks if COMMON_MIN <= sources.wheel_length(w) <= COMMON_MAX
                   and (w in universe or w in known)}
     table, patterns, exceptions = content_policy.compile_language_policy(
-        code, universe | candidates, candidates, lemma_forms, sources.family_endings,
-        sources.vowels, sources.plural_endings)
+        code, universe | candidates, lemma_forms, sources.family_endings, sources.vowels,
+        sources.plural_endings)
     policy = content_policy.Policy(table, patterns, exceptions)
     content_policy.write_policy(policy_path, table, patterns, exceptions, british=False)
 
-    extra = sorted((universe | candidates) - {w for w in universe | candidates
-                                              if not policy.allows_extra_word(w)})
+    extra = sorted(w for w in universe | candidates if policy.allows_extra_word(w))
     common = sorted((w for w in candidates if policy.allows_level_word(w)),
                     key=lambda w: (ranks[w], w))
     out_dir.mkdir(parents=True, exist_ok=True)
