@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -298,6 +299,68 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
     plan["blocklist"] = "no-such-blocklist.txt";
     std::ofstream(dir / "plan.json") << plan.dump();
     EXPECT_EQ(Levels("build --plan '" + (dir / "plan.json").string() + "'").status, 2);
+    fs::remove_all(dir);
+}
+
+// A plan in Spanish: the words keep their accents, the wheels show the letters the
+// language's rules give (no accent, Ñ kept), and the catalogue says its language.
+TEST(CommandLine, BuildSpellsAPlansWordsByItsLanguage) {
+    fs::path dir =
+        fs::temp_directory_path() / ("lexora-tools-build-es-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "assets" / "words");
+    std::ofstream(dir / "assets" / "words" / "extra.txt") << "bien\n";
+    std::ofstream(dir / "common.txt")
+        << "también\nbien\nmate\nmeta\ntina\nmina\nnieta\ncanción\ncocina\ncinco\nnación\n"
+           "año\nnaos\nsoñar\nroña\nasno\nraso\nsano\n";
+    nlohmann::ordered_json plan = {
+        {"words", (dir / "common.txt").string()},
+        {"assets", "assets"},
+        {"settings", {{"language", "es"}, {"wordFile", "words/extra.txt"}}},
+        {"packs",
+         {{{"folder", "p"},
+           {"packName", "Paquete"},
+           {"color", {0.1, 0.2, 0.3, 1}},
+           {"background", "bg_meadow"},
+           {"categories",
+            {{{"folder", "a"},
+              {"displayName", "Años"},
+              {"coinsAwarded", 5},
+              {"levels", 3},
+              {"letters", {7, 7, 5}},
+              {"words", 3}}}}}}}};
+    std::ofstream(dir / "plan.json") << plan.dump();
+    ToolRun run = Levels("build --plan '" + (dir / "plan.json").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::ifstream catalogueFile(dir / "assets" / "catalogue.json");
+    const auto catalogue = nlohmann::json::parse(catalogueFile);
+    EXPECT_EQ(catalogue["language"], "es");
+    std::set<std::string> wheels, words;
+    for (const auto& path : catalogue["packInfos"][0]["categoryInfos"][0]["levelFiles"]) {
+        std::ifstream in(dir / "assets" / path.get<std::string>());
+        const auto level = nlohmann::json::parse(in);
+        std::string letters = level["letters"];
+        std::sort(letters.begin(), letters.end());
+        wheels.insert(letters);
+        for (const auto& word : level["words"]) words.insert(word["word"].get<std::string>());
+    }
+    // TAMBIÉN and CANCIÓN seed the 7-letter levels, SOÑAR the last: one wheel each.
+    EXPECT_EQ(wheels.size(), 3u);
+    for (const std::string& wheel : wheels) {
+        EXPECT_EQ(wheel.find("\xC3\x89"), std::string::npos) << wheel;  // É
+        EXPECT_EQ(wheel.find("\xC3\x93"), std::string::npos) << wheel;  // Ó
+    }
+    EXPECT_TRUE(words.count("TAMBIÉN") && words.count("CANCIÓN") && words.count("SOÑAR"))
+        << run.out;
+    EXPECT_EQ(words.count("SONAR"), 0u);
+    EXPECT_EQ(ValidateCatalogue(dir / "assets").ExitCode(), 0);
+
+    plan["settings"]["language"] = "xx";
+    std::ofstream(dir / "plan.json") << plan.dump();
+    ToolRun unknown = Levels("build --plan '" + (dir / "plan.json").string() + "'", true);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.out.find("language \"xx\" is not one the game knows"), std::string::npos)
+        << unknown.out;
     fs::remove_all(dir);
 }
 
