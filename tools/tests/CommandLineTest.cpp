@@ -87,7 +87,10 @@ TEST(CommandLine, BadArgumentsAreExitStatusTwo) {
                           "daily --from 01/02/2027 --days 3",
                           "daily --from 2027-01-01 --days 0",
                           "daily --from 2027-01-01 --days 3 --words /no/such",
-                          "daily --from 2027-01-01 --days 3 extra"};
+                          "daily --from 2027-01-01 --days 3 extra",
+                          "daily --from 2027-01-01 --days 3 --language xx",
+                          "daily --from 2027-01-01 --days 3 --language es assets",
+                          "stats --policy p.txt --words a --seeds b"};
     for (const char* arguments : runs) EXPECT_EQ(Levels(arguments).status, 2) << arguments;
 }
 
@@ -201,6 +204,61 @@ TEST(CommandLine, DailyPrintsOnePuzzleADay) {
     EXPECT_EQ(days.front()["letters"].get<std::string>().size(), 5u);
     EXPECT_EQ(days.back()["letters"].get<std::string>().size(), 8u);
     EXPECT_LT(days.front()["words"].size(), days.back()["words"].size());
+}
+
+// A language's assets folder: the puzzle comes from its own common words, its wheel in the
+// letters the language's rules give (no accent in Spanish) and its words as written.
+TEST(CommandLine, DailyOfALanguageFolderFollowsItsLetterRules) {
+    const std::string spanish = std::string("'") + LEXORA_ASSETS_DIR + "/languages/es'";
+    ToolRun run = Levels("daily --from 2027-01-04 --days 28 " + spanish);
+    ASSERT_EQ(run.status, 0) << run.out;
+    ToolRun same = Levels("daily --from 2027-01-04 --days 28 --language es --words '" +
+                          std::string(LEXORA_ASSETS_DIR) + "/languages/es/words/common_words.txt'");
+    EXPECT_EQ(same.out, run.out);
+    EXPECT_NE(Levels("daily --from 2027-01-04 --days 28 --words '" +
+                     std::string(LEXORA_ASSETS_DIR) + "/languages/es/words/common_words.txt'")
+                  .out,
+              run.out);
+    std::istringstream lines(run.out);
+    int accentedWords = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto day = nlohmann::json::parse(line);
+        const std::string letters = day["letters"];
+        for (const char* accented : {"\xC3\x81", "\xC3\x89", "\xC3\x8D", "\xC3\x93", "\xC3\x9A"})
+            EXPECT_EQ(letters.find(accented), std::string::npos) << line;
+        for (const auto& word : day["words"])
+            accentedWords += word.get<std::string>().find('\xC3') != std::string::npos;
+    }
+    EXPECT_GT(accentedWords, 0) << run.out;
+}
+
+// Without --policy, validate takes the policy of the catalogue's language: a Spanish swear
+// word is refused in a Spanish catalogue and not in an English one.
+TEST(CommandLine, ValidateTakesThePolicyOfTheCataloguesLanguage) {
+    fs::path dir = fs::temp_directory_path() / ("lexora-tools-policy-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "levels");
+    std::ofstream(dir / "words.txt") << "puto\ntupo\n";
+    std::ofstream(dir / "levels" / "1.json")
+        << R"({"id": "a", "type": 1, "letters": "PUTO", "words": [{"word": "PUTO"}, {"word": "TUPO"}]})";
+    auto validate = [&](const std::string& language) {
+        std::ofstream(dir / "catalogue.json")
+            << R"({"language": ")" + language + R"(", "wordFile": "words.txt", "packInfos": [
+              {"packName": "P", "color": [1, 1, 1, 1], "categoryInfos": [
+                {"displayName": "C", "coinsAwarded": 5, "levelFiles": ["levels/1.json"]}]}]})";
+        return Levels("validate '" + dir.string() + "'");
+    };
+    const ToolRun spanish = validate("es");
+    EXPECT_EQ(spanish.status, 1);
+    EXPECT_NE(spanish.out.find("word \"PUTO\" is kept out of levels (profanity)"),
+              std::string::npos)
+        << spanish.out;
+    EXPECT_EQ(validate("en").status, 0);
+    const ToolRun unknown = validate("xx");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.out.find("language \"xx\" is not one the game knows"), std::string::npos)
+        << unknown.out;
+    fs::remove_all(dir);
 }
 
 TEST(CommandLine, StatsPrintsTheQualityFigures) {

@@ -197,7 +197,7 @@ class LanguageSources:
       spelledOut        letters the wheel writes as several ({"ß": "ss"})
       twoLetterWords    the two-letter words that pay (the lists hold letter names too)
       familyEndings     endings a sensitive family's root takes (see content_policy)
-      pluralEndings     [after a vowel, after a consonant]: an excluded word's plural
+      pluralEndings     the endings an excluded word's plural may take (["s", "es"])
       compoundPieces    true when the dictionary's NEEDAFFIX entries are pieces of compounds
                         (German Arbeits-, Abbildungs-): the bare entry is then no word
     """
@@ -218,7 +218,7 @@ class LanguageSources:
         self.spelled_out = {nfc(k): v for k, v in data.get("spelledOut", {}).items()}
         self.two_letter_words = set(nfc(data.get("twoLetterWords", "")).split())
         self.family_endings = [nfc(e) for e in data.get("familyEndings", [])]
-        self.plural_endings = tuple(data.get("pluralEndings", ["s", "s"]))
+        self.plural_endings = tuple(data.get("pluralEndings", ["s"]))
         self.compound_pieces = data.get("compoundPieces", False)
 
     def need(self, path, key):
@@ -340,14 +340,16 @@ def build_language(code, out_dir, policy_path):
         n = sources.wheel_length(w)
         return 2 <= n <= MAX_WHEEL_LETTERS and (n > 2 or w in sources.two_letter_words)
 
-    universe = {w for w in spelled if playable(w)}
+    # Abbreviations leave the extra words too (the policy keeps them out of levels).
+    abbreviations = set(content_policy.read_list(HERE / code / "abbreviations.txt"))
+    universe = {w for w in spelled if playable(w) and w not in abbreviations}
     known = set(content_policy.read_list(HERE / code / "known_words.txt"))
     ranks = read_ranks(sources)
     candidates = {w for w in ranks if COMMON_MIN <= sources.wheel_length(w) <= COMMON_MAX
                   and (w in universe or w in known)}
     table, patterns, exceptions = content_policy.compile_language_policy(
-        code, universe | candidates, candidates, lemma_forms, sources.family_endings,
-        sources.vowels, sources.plural_endings)
+        code, universe | candidates, lemma_forms, sources.family_endings, sources.vowels,
+        sources.plural_endings)
     policy = content_policy.Policy(table, patterns, exceptions)
     content_policy.write_policy(policy_path, table, patterns, exceptions, british=False)
 

@@ -340,12 +340,12 @@ def language_family(stem, universe, lemma_forms, endings, vowels):
     return forms
 
 
-def compile_language_policy(language, universe, common_candidates, lemma_forms, endings,
-                            vowels, plural_endings):
-    """{word: class} for every word of `universe` the policy of `language` restricts, with
-    the substring patterns and their exceptions, from its curated families and exclusions.
-    `plural_endings` are what an excluded entry takes for its plural: (after a vowel, after
-    a consonant)."""
+def compile_language_policy(language, universe, lemma_forms, endings, vowels,
+                            plural_endings):
+    """{word: class} for every word of `universe` (every word the builder knows, the common
+    candidates among them) the policy of `language` restricts, with the substring patterns
+    and their exceptions, from its curated families and exclusions. `plural_endings` are the
+    endings an excluded entry's plural may take (s, es)."""
     folder = HERE / language
     table = {}
     patterns = []
@@ -373,18 +373,12 @@ def compile_language_policy(language, universe, common_candidates, lemma_forms, 
                 table[word] = cls
                 break
     excluded = set()
-    after_vowel, after_consonant = plural_endings
     for name in ("exclusions.txt", "abbreviations.txt", "not_common.txt"):
         for entry in read_list(folder / name):
             excluded.add(entry)
+            # Both plural endings, for the loan words that keep their own (SHOW, SHOWS).
             if len(entry) >= PLURAL_FROM:
-                plural = entry + (after_vowel if entry[-1] in vowels else after_consonant)
-                if plural in universe:
-                    excluded.add(plural)
-    known = set(read_list(folder / "known_words.txt"))
-    for word in common_candidates:
-        if word not in universe and word not in known:
-            excluded.add(word)
+                excluded |= {entry + ending for ending in plural_endings} & universe
     for word in excluded:
         table.setdefault(word, "excluded")
     return table, patterns, sorted(exceptions)
