@@ -20,8 +20,8 @@ class GermanPolicy(unittest.TestCase):
                           "hurensohn", "wichser", "schlampe", "fotze", "verdammt", "verdammte"],
             "slur": ["neger", "kanake", "schwuchtel", "spast", "krüppel", "kümmeltürke"],
             "sexual": ["sex", "sexuell", "porno", "nackt", "vergewaltigung", "geil", "penis"],
-            "drug": ["kokain", "heroin", "bier", "wodka", "zigarette", "betrunken", "droge"],
-            "sensitive": ["nazi", "hitler", "selbstmord", "mörder", "leiche", "idiot", "kotzen"],
+            "drug": ["kokain", "heroin", "bier", "wodka", "zigarette", "besoffen", "droge"],
+            "sensitive": ["nazi", "hitler", "selbstmord", "mörder", "leiche", "vollidiot", "kotzen"],
         }
         for cls, words in cases.items():
             for word in words:
