@@ -229,8 +229,7 @@ class LanguageSources:
         return path
 
     def wheel_length(self, word):
-        return len(word) + sum(len(v) - 1 for c, v in self.spelled_out.items() for _ in
-                               range(word.count(c)))
+        return len(word) + sum((len(v) - 1) * word.count(c) for c, v in self.spelled_out.items())
 
     def word(self, entry):
         """The entry as a word of the language (composed, lower-case), or None."""
@@ -353,8 +352,7 @@ def build_language(code, out_dir, policy_path):
     policy = content_policy.Policy(table, patterns, exceptions)
     content_policy.write_policy(policy_path, table, patterns, exceptions, british=False)
 
-    extra = sorted((universe | candidates) - {w for w in universe | candidates
-                                              if not policy.allows_extra_word(w)})
+    extra = sorted(w for w in universe | candidates if policy.allows_extra_word(w))
     common = sorted((w for w in candidates if policy.allows_level_word(w)),
                     key=lambda w: (ranks[w], w))
     out_dir.mkdir(parents=True, exist_ok=True)
