@@ -21,6 +21,8 @@ packages=(
   # the translations of other languages' words: FreeDict dictionaries, hunspell's stemmer
   dict-freedict-spa-eng dict-freedict-fra-eng dict-freedict-deu-eng hunspell
   hunspell-es hunspell-fr-classical hunspell-de-de wspanish wfrench wngerman
+  # the interface's translations: xgettext, msgmerge, msgfmt
+  gettext
 )
 # node and npm may come from elsewhere (a newer Node.js bundles its own npm, and Debian's npm
 # would not install beside it): only a missing command is installed from Debian.

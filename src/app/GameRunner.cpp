@@ -15,6 +15,7 @@
 #include "app/AssetLocation.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "app/TranslationSetup.h"
 #include "app/console/ConsoleSession.h"
 #include "app/scenes/AppPause.h"
 #include "app/scenes/GameScenePreload.h"
@@ -72,6 +73,7 @@ bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) 
     }
     out.assets = assets.path;
     out.startLogLines.push_back(assets.LogLine());
+    StartTranslations(out.startLogLines);
     // Without its fonts the game would show no text at all: better to say so and stop.
     const std::string missingFonts = Platform::Sdl::MissingFontsError(
         Platform::Sdl::FontFinder::ForAssets(out.assets + "/fonts"), kGameFonts);

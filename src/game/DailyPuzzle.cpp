@@ -7,12 +7,13 @@
 #include "game/DailyPuzzleDate.h"
 #include "levelgen/DailyLevel.h"
 #include "levelgen/WordList.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 namespace J = LenientJson;
 
 DailyPuzzle::DailyPuzzle() : Object("DailyPuzzle") {
-    pack.packName = kPackName;
+    pack.packName = Tr(kPackName);
     pack.color = Platform::Color{0.93f, 0.6f, 0.18f, 1.f};
     pack.background = kBackground;
     pack.categoryInfos.emplace_back();

@@ -37,6 +37,7 @@
 #include "foundation/ISaveable.h"
 #include "game/LevelSaveData.h"
 #include "platform/Object.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -51,7 +52,7 @@ public:
     static constexpr const char* kSaveId = "daily_puzzle";
     static constexpr int kVersion = 1;
     static constexpr int kMaxStreak = 1'000'000'000;
-    static constexpr const char* kPackName = "Daily puzzle";
+    static constexpr const char* kPackName = TrNoop("Daily puzzle");
     /// The name of the pack's picture, which the scene registers like the packs' own.
     static constexpr const char* kBackground = "bg_daily_puzzle";
 

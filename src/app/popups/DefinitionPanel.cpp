@@ -13,6 +13,7 @@
 #include "platform/LayoutRebuilder.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "ui/popups/DefinitionPopup.h"
 
@@ -109,7 +110,7 @@ DefinitionPanel BuildDefinitionPopup(Element& layer, const Theme& theme,
     const DefinitionSettings& s = settings.definition;
     PopupFrame frame;
     auto* popup = BuildPopupFrame<DefinitionPopup>(
-        layer, PopupNames::kDefinition, "Definition", {s.cardWidth, s.minCardHeight},
+        layer, PopupNames::kDefinition, Tr("Definition"), {s.cardWidth, s.minCardHeight},
         /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     popup->titleText = frame.title;
