@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Translation.h"
@@ -14,18 +13,7 @@
 
 namespace Lexora {
 
-namespace {
 namespace fs = std::filesystem;
-
-std::string CodeOf(std::string locale) {
-    const std::size_t list = locale.find(':');  // LANGUAGE is a list: its first entry
-    if (list != std::string::npos) locale.resize(list);
-    const std::size_t end = locale.find_first_of("_.@");
-    if (end != std::string::npos) locale.resize(end);
-    if (locale == "C" || locale == "POSIX") return {};
-    return locale;
-}
-}  // namespace
 
 std::string LocateTranslations(const std::string& programDir,
                                const std::string& installedFromProgram) {
@@ -36,18 +24,7 @@ std::string LocateTranslations(const std::string& programDir,
     return {};
 }
 
-// TODO(lead, merging): replace by the runtime's language choice (settings, --language).
-std::string LanguageFromEnvironment() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        const std::string code = CodeOf(value);
-        if (!code.empty()) return code;
-    }
-    return Platform::Translation::kSourceLanguage;
-}
-
-void StartTranslations(std::vector<std::string>& logLines) {
+void StartTranslations() {
     std::string programDir;
     if (char* base = SDL_GetBasePath()) {
         programDir = base;
@@ -56,13 +33,6 @@ void StartTranslations(std::vector<std::string>& logLines) {
     namespace Translation = Platform::Translation;
     Translation::SetCatalogueFolder(
         LocateTranslations(programDir, LEXORA_INSTALLED_LOCALE_FROM_BIN));
-    const std::string language = LanguageFromEnvironment();
-    const std::string why = Translation::SetLanguage(language);
-    if (!why.empty())
-        logLines.push_back("Interface texts stay English: " + why);
-    else if (Translation::Language() != Translation::kSourceLanguage)
-        logLines.push_back("Interface texts: " + language + " from " +
-                           Translation::CataloguePath(language));
 }
 
 }  // namespace Lexora

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the interface texts' catalogues are and which language the game starts in.
+// Where the interface texts' catalogues are.
 
 #include <string>
-#include <vector>
 
 namespace Lexora {
 
@@ -12,12 +11,8 @@ namespace Lexora {
 std::string LocateTranslations(const std::string& programDir,
                                const std::string& installedFromProgram);
 
-/// The language code of the desktop's locale: the first of LANGUAGE, LC_ALL, LC_MESSAGES and
-/// LANG that names one ("de_DE.UTF-8" gives "de"); "en" when none does.
-std::string LanguageFromEnvironment();
-
-/// Finds the catalogues and shows the interface in the start language; what the log should
-/// say about it goes to logLines.
-void StartTranslations(std::vector<std::string>& logLines);
+/// Tells the translation where the catalogues are; the language itself is chosen with the
+/// game's content (ApplyLanguage).
+void StartTranslations();
 
 }  // namespace Lexora

@@ -34,6 +34,7 @@
 
 #include "content/ActiveLevel.h"
 #include "content/Catalogue.h"
+#include "content/LetterRules.h"
 #include "foundation/ISaveable.h"
 #include "game/LevelSaveData.h"
 #include "platform/Object.h"
@@ -69,6 +70,11 @@ public:
     bool Load(const nlohmann::json& section, std::vector<std::string>* notes = nullptr);
 
     // ---- the day's level ----
+    /// The letter rules of the language the common words are in (English until set): the
+    /// list is read and the level spelled by them, as the level tool does for the language.
+    /// New rules drop a list and a level made by other ones.
+    void SetRules(const LetterRules& letterRules);
+    const LetterRules& Rules() const { return *rules; }
     /// Takes the common-word list (one word per line, most familiar first).
     void SetCommonWords(std::string_view text);
     void SetCommonWords(std::unique_ptr<LevelGen::WordList> list);
@@ -106,6 +112,7 @@ public:
 
 private:
     PackInfo pack;
+    const LetterRules* rules = &LetterRules::English();
     std::unique_ptr<LevelGen::WordList> words;
     std::optional<long> levelDay;
 

@@ -149,8 +149,9 @@ DefinitionPanel BuildDefinitionPopup(Element& layer, const Theme& theme,
         if (Element* c = cardRef.Get(); c && bodyRef.Get()) FitCard(*c, *bodyRef.Get(), senses, s);
     };
 
-    PopupButton ok = BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
-                                        settings.frame.primaryButtonSize, "OK", theme, settings);
+    PopupButton ok =
+        BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
+                           settings.frame.primaryButtonSize, Tr("OK"), theme, settings);
     ok.root->SetAnchors({0.5f, 0}, {0.5f, 0});
     AnswerWith(*ok.button, *popup, /*cancelled=*/false, services);
 

@@ -95,8 +95,9 @@ ExtraWordsPanel BuildExtraWordsPopup(Element& layer, const Theme& theme,
     ShrinkToFit(*hint, kMinFontSize, settings.frame.bodyFontSize);
     popup->emptyNote = empty;
 
-    PopupButton ok = BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
-                                        settings.frame.primaryButtonSize, "OK", theme, settings);
+    PopupButton ok =
+        BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
+                           settings.frame.primaryButtonSize, Tr("OK"), theme, settings);
     ok.root->SetAnchors({0.5f, 0}, {0.5f, 0});
     AnswerWith(*ok.button, *popup, /*cancelled=*/false, services);
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/ElementHelpers.h"
 #include "app/screens/ScreenParts.h"
@@ -169,51 +170,81 @@ public:
         return control;
     }
 
-    /// The look's row: one button a style, the one in use marked by a check.
-    void Styles(const std::function<void()>& applyLook) {
-        Element* row = Row(Names::kThemeRow, Tr("Theme"), kTallRowHeight);
-        struct Choice {
-            const char* name;
-            const char* label;
-            ThemeStyle style;
-        };
-        const Choice choices[] = {
-            {Names::kLight, TrNoop("Light"), ThemeStyle::Light},
-            {Names::kDark, TrNoop("Dark"), ThemeStyle::Dark},
-            {Names::kHighContrast, TrNoop("High contrast"), ThemeStyle::HighContrast}};
-        const float width = (kRowWidth - 2 * kInset - 2 * 20) / 3;
-        Element& list = list_;
-        for (int i = 0; i < 3; ++i) {
+    struct Choice {
+        std::string name;
+        std::string label;
+        bool chosen = false;
+        std::function<void()> choose;
+    };
+
+    /// A row of choices side by side, the one in use marked by a check; a press on another
+    /// one chooses it.
+    void Choices(const char* name, const std::string& label, const std::vector<Choice>& choices) {
+        Element* row = Row(name, label, kTallRowHeight);
+        const float count = static_cast<float>(choices.size());
+        const float width = (kRowWidth - 2 * kInset - (count - 1) * 20) / count;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
             const Choice& c = choices[i];
-            const bool chosen = theme_.style == c.style;
             const float x =
                 -kRowWidth / 2 + kInset + width / 2 + static_cast<float>(i) * (width + 20);
-            Button* button = PillButton(*row, c.name, {x, -42}, {width, 100}, "", chosen);
+            Button* button = PillButton(*row, c.name.c_str(), {x, -42}, {width, 100}, "", c.chosen);
             Element* root = button->GetElement();
-            Element* label = root->FindChild("Label");
-            Platform::Text* text = label->GetComponent<Platform::Text>();
-            text->SetText(Tr(c.label));
+            Element* labelElement = root->FindChild("Label");
+            Platform::Text* text = labelElement->GetComponent<Platform::Text>();
+            text->SetText(c.label);
             // Two lines where one does not fit ("High contrast" in the smallest window).
-            label->SetOffsetMin({12, 4});
-            label->SetOffsetMax({-12, -4});
+            labelElement->SetOffsetMin({12, 4});
+            labelElement->SetOffsetMax({-12, -4});
             text->SetWrapLines(true);
             ShrinkToFit(*text, kMinFontSize, kControlFont);
-            if (chosen) {
-                // The check, not the colour, tells the style in use: a badge on the corner,
+            if (c.chosen) {
+                // The check, not the colour, tells the choice in use: a badge on the corner,
                 // clear of the label.
                 Element* badge = Child(*root, "Check", {width / 2 - 14, 36}, {48, 48});
                 Picture(*badge, Sprites::Get("disc"), Color::White());
                 Picture(*Stretched(*badge, "mark", -10), Sprites::Get("check"), theme_.accent);
             }
-            const ThemeStyle style = c.style;
-            button->OnClick().Add([&list, style, applyLook] {
+            button->OnClick().Add([chosen = c.chosen, choose = c.choose] {
                 Click();
-                Platform::Preferences* prefs = PrefsOf(list);
-                if (!prefs || Theme::ActiveStyle() == style) return;
-                prefs->SetInt(LookPreferences::kTheme, static_cast<int>(style));
-                if (applyLook) applyLook();
+                if (!chosen && choose) choose();
             });
         }
+    }
+
+    /// The look's row: one button a style.
+    void Styles(const std::function<void()>& applyLook) {
+        const struct {
+            const char* name;
+            const char* label;
+            ThemeStyle style;
+        } styles[] = {{Names::kLight, TrNoop("Light"), ThemeStyle::Light},
+                      {Names::kDark, TrNoop("Dark"), ThemeStyle::Dark},
+                      {Names::kHighContrast, TrNoop("High contrast"), ThemeStyle::HighContrast}};
+        Element& list = list_;
+        std::vector<Choice> choices;
+        for (const auto& c : styles) {
+            const ThemeStyle style = c.style;
+            choices.push_back(
+                {c.name, Tr(c.label), theme_.style == style, [&list, style, applyLook] {
+                     Platform::Preferences* prefs = PrefsOf(list);
+                     if (!prefs || Theme::ActiveStyle() == style) return;
+                     prefs->SetInt(LookPreferences::kTheme, static_cast<int>(style));
+                     if (applyLook) applyLook();
+                 }});
+        }
+        Choices(Names::kThemeRow, Tr("Theme"), choices);
+    }
+
+    /// The language's row, once there is more than one: each language by its own name.
+    void Languages(const SettingsActions& actions) {
+        if (actions.languages.size() < 2) return;
+        std::vector<Choice> choices;
+        for (const LanguageInfo& language : actions.languages)
+            choices.push_back({language.code, language.name, language.code == actions.language,
+                               [code = language.code, change = actions.switchLanguage] {
+                                   if (change) change(code);
+                               }});
+        Choices(Names::kLanguageRow, Tr("Language"), choices);
     }
 
     /// Resetting the progress: the button opens a confirmation over the screen.
@@ -303,6 +334,7 @@ SettingsScreenParts BuildSettingsScreen(Element& parent, const Theme& theme,
     column->SetChildAlignment(TextAnchor::UpperCenter);
 
     Rows rows(*list.content, theme);
+    rows.Languages(actions);
     rows.Switch(Names::kSoundRow, Tr("Sound effects"), SoundOn, [](bool on) {
         SoundManager* sound = SoundManager::instance.Get();
         if (sound && SoundOn() != on) sound->ToggleSFX();
