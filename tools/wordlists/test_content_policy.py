@@ -125,7 +125,8 @@ class LanguageSourceFiles(unittest.TestCase):
                 "SET UTF-8\nFLAG long\nSFX S. Y 1\nSFX S. 0 s [^u]\n"
                 "SFX E. Y 1\nSFX E. 0 e/S. [^e]\n", encoding="utf-8")
             base.with_suffix(".dic").write_text("2\nchat/S.\nami/E.\n", encoding="utf-8")
-            sources = self.sources(folder, hunspell=base, check_forms=True)
+            sources = self.sources(folder, hunspell=base, check_forms=True,
+                                   compound_pieces=False)
             groups = bw.unmunch_groups(sources)
             self.assertEqual(groups, {"chat": {"chat", "chats"}, "ami": {"ami", "amie"}})
             # A form unmunch makes against the affix's condition is dropped.
