@@ -131,16 +131,16 @@ TEST(CatalogueFileReading, LevelFileListsAreReadWhereverTheDocumentPutsThem) {
         const auto catalogue =
             ReadCatalogueFile(text, [](const std::string&) { return std::nullopt; });
         ASSERT_TRUE(catalogue) << c.name;
-        const auto& files = catalogue->packInfos.at(0).categoryInfos.at(0).levelFiles;
+        const auto& files = catalogue->packInfos.at(0).categoryInfos.at(0).fileNames;
         std::vector<std::string> names;
-        for (const auto& file : files) {
-            names.push_back(file.name);
-            EXPECT_EQ(file.loader != nullptr, !file.name.empty()) << c.name;
+        for (std::size_t i = 0; i < files.Size(); ++i) {
+            names.push_back(files.Name(i));
+            EXPECT_EQ(files.IsPath(i), !files.Name(i).empty()) << c.name;
         }
         EXPECT_EQ(names, c.entries) << c.name;
-        const auto& nested = catalogue->packInfos.at(1).categoryInfos.at(0).levelFiles;
-        ASSERT_EQ(nested.size(), 1u) << c.name;
-        EXPECT_FALSE(nested[0].loader) << c.name;
+        const auto& nested = catalogue->packInfos.at(1).categoryInfos.at(0).fileNames;
+        ASSERT_EQ(nested.Size(), 1u) << c.name;
+        EXPECT_FALSE(nested.IsPath(0)) << c.name;
     }
 }
 
@@ -271,10 +271,10 @@ TEST(CatalogueFileReading, ReadsTreeSettingsAndLevelFilesOnlyWhenNeeded) {
     auto& category = pack.categoryInfos.at(0);
     EXPECT_EQ(category.displayName, "Animals");
     EXPECT_EQ(category.coinsAwarded, 25);
-    ASSERT_EQ(category.levelFiles.size(), 3u);
-    EXPECT_EQ(category.levelFiles[1].name, "levels/gone.json");
-    EXPECT_FALSE(category.levelFiles[2].text.has_value());
-    EXPECT_FALSE(category.levelFiles[2].loader) << "not a path: missing from the start";
+    ASSERT_EQ(category.fileNames.Size(), 3u);
+    EXPECT_EQ(category.fileNames.Name(1), "levels/gone.json");
+    EXPECT_TRUE(category.fileLoader);
+    EXPECT_FALSE(category.fileNames.IsPath(2)) << "not a path: missing from the start";
 
     // Numbering needs only the entries: nothing is read until a level is looked into.
     std::vector<std::string> logged;
@@ -336,9 +336,9 @@ TEST(CatalogueFileReading, ReadsEachShapeOfValueAsADocumentWould) {
     const auto& category = packs[0].categoryInfos[1];
     EXPECT_EQ(category.displayName, "2.5");
     EXPECT_EQ(category.coinsAwarded, 9);
-    ASSERT_EQ(category.levelFiles.size(), 2u);
-    EXPECT_EQ(category.levelFiles[0].name, "a.json");
-    EXPECT_FALSE(category.levelFiles[1].loader);
+    ASSERT_EQ(category.fileNames.Size(), 2u);
+    EXPECT_EQ(category.fileNames.Name(0), "a.json");
+    EXPECT_FALSE(category.fileNames.IsPath(1));
     EXPECT_EQ(packs[1].packName, "");
     EXPECT_TRUE(packs[1].categoryInfos.empty());
     EXPECT_EQ(packs[2].color, Platform::Color::White());

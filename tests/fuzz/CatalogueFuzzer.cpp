@@ -48,6 +48,8 @@ std::vector<std::vector<bool>> MissingEntries(const std::vector<PackInfo>& packs
     for (const auto& pack : packs)
         for (const auto& category : pack.categoryInfos) {
             auto& entries = missing.emplace_back();
+            category.fileNames.ForEachEntry(
+                [&](std::size_t, bool path) { entries.push_back(!path || !category.fileLoader); });
             for (const auto& file : category.levelFiles)
                 entries.push_back(!file.text && !file.loader);
         }
@@ -63,7 +65,7 @@ void CheckNumbering(const std::vector<PackInfo>& packs,
         for (std::size_t c = 0; c < packs[p].categoryInfos.size(); ++c) {
             const auto& category = packs[p].categoryInfos[c];
             const auto& entries = missingEntries[index++];
-            Check(category.levelFiles.empty());
+            Check(category.fileNames.Empty() && category.levelFiles.empty());
             Check(category.LevelDatas.size() == entries.size());
             for (std::size_t l = 0; l < category.LevelDatas.size(); ++l) {
                 const LevelData& level = category.LevelDatas[l];

@@ -19,8 +19,8 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
     if (auto* range = numberOfLevelsText.Get()) {
         const auto& levels = categoryInfo.LevelDatas;
         range->SetText(levels.empty() ? std::string(kNoLevelsText)
-                                      : "Levels " + std::to_string(levels.front().GameLevelNumber) +
-                                            " - " + std::to_string(levels.back().GameLevelNumber));
+                                      : "Levels " + std::to_string(levels.FirstGameLevelNumber()) +
+                                            " - " + std::to_string(levels.LastGameLevelNumber()));
     }
     const GameController* game = GameController::Instance();
     const bool locked = game && game->IsCategoryLocked(categoryInfo);
