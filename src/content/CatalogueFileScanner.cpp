@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,27 @@ bool IsSpace(char c) {
 }
 bool IsPlain(char c) {
     return kBytes.plain[static_cast<unsigned char>(c)];
+}
+
+// Eight bytes at a time over the long runs: indentation, and the plain characters of a path.
+constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+
+std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+/// Whether a byte of the word is below `limit` (at most 0x80), bit tricks for eight at once.
+constexpr std::uint64_t AnyBelow(std::uint64_t word, unsigned limit) {
+    return (word - kOnes * limit) & ~word & kHighs;
+}
+
+/// Whether every byte of the word is plain.
+constexpr bool AllPlain(std::uint64_t word) {
+    const std::uint64_t special = AnyBelow(word, 0x20) | AnyBelow(word ^ (kOnes * '"'), 1) |
+                                  AnyBelow(word ^ (kOnes * '\\'), 1) | (word & kHighs);
+    return special == 0;
 }
 
 bool IsDigit(char c) {
@@ -99,7 +121,11 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ < end_ && IsSpace(*at_)) ++at_;
+        constexpr std::uint64_t kSpaces = kOnes * ' ';
+        while (at_ < end_ && IsSpace(*at_)) {
+            ++at_;
+            while (end_ - at_ >= 8 && Load8(at_) == kSpaces) at_ += 8;
+        }
     }
 
     /// Opens the container at `at_`; valueDue tells whether its first element is due.
@@ -158,6 +184,7 @@ private:
         text_.clear();
         while (true) {
             const char* run = at_;
+            while (end_ - at_ >= 8 && AllPlain(Load8(at_))) at_ += 8;
             while (at_ < end_ && IsPlain(*at_)) ++at_;
             text_.append(run, at_);
             if (at_ == end_) return false;

@@ -4,57 +4,72 @@
 #include <algorithm>
 
 namespace Lexora {
+namespace {
 
-const std::string& LevelFileNames::BeforeNext() {
+constexpr std::size_t kMaxVarint = 10;
+
+char* PutVarint(char* out, std::size_t value) {
+    while (value >= 0x80) {
+        *out++ = static_cast<char>((value & 0x7F) | 0x80);
+        value >>= 7;
+    }
+    *out++ = static_cast<char>(value);
+    return out;
+}
+
+std::size_t SharedPrefix(std::string_view a, std::string_view b) {
+    const std::size_t limit = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n < limit && a[n] == b[n]) ++n;
+    return n;
+}
+
+std::size_t SharedSuffix(std::string_view a, std::string_view b) {
+    const std::size_t limit = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n < limit && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
+    return n;
+}
+
+}  // namespace
+
+void LevelFileNames::StartEntry() {
     if (count_ % kBlock == 0) {
         blocks_.push_back(packed_.size());
-        last_.clear();
-        lastKnown_ = true;
-    } else if (!lastKnown_) {
-        std::size_t at = blocks_.back();
-        for (std::size_t i = count_ - count_ % kBlock; i < count_; ++i) {
-            const Entry entry = Decode(at);
-            if (!entry.path) continue;
-            last_.resize(entry.shared);
-            last_.append(entry.rest);
-        }
-        lastKnown_ = true;
+        hasReference_ = false;
     }
-    return last_;
+    ++count_;
 }
 
 void LevelFileNames::AddPath(std::string_view name) {
-    const std::string& last = BeforeNext();
-    const auto shared = static_cast<std::size_t>(
-        std::mismatch(name.begin(), name.end(), last.begin(), last.end()).first - name.begin());
-    Append(shared * 2 + 1);
-    Append(name.size() - shared);
-    packed_.append(name.substr(shared));
-    last_.resize(shared);
-    last_.append(name.substr(shared));
-    ++count_;
+    StartEntry();
+    std::size_t prefix = 0, suffix = 0;
+    if (hasReference_) {
+        const std::string_view reference(packed_.data() + reference_, referenceSize_);
+        prefix = SharedPrefix(name, reference);
+        suffix = SharedSuffix(name.substr(prefix), reference.substr(prefix));
+    }
+    const std::string_view middle = name.substr(prefix, name.size() - prefix - suffix);
+    char header[3 * kMaxVarint];
+    char* end = PutVarint(PutVarint(PutVarint(header, prefix + 1), suffix), middle.size());
+    packed_.append(header, end);
+    if (!hasReference_) {
+        reference_ = packed_.size();
+        referenceSize_ = name.size();
+        hasReference_ = true;
+    }
+    packed_.append(middle);
 }
 
 void LevelFileNames::AddMissing() {
-    BeforeNext();
-    Append(0);
-    ++count_;
+    StartEntry();
+    packed_ += '\0';
     ++missing_;
 }
 
 void LevelFileNames::ShrinkToFit() {
     packed_.shrink_to_fit();
     blocks_.shrink_to_fit();
-    std::string().swap(last_);
-    lastKnown_ = false;
-}
-
-void LevelFileNames::Append(std::size_t value) {
-    while (value >= 0x80) {
-        packed_ += static_cast<char>((value & 0x7F) | 0x80);
-        value >>= 7;
-    }
-    packed_ += static_cast<char>(value);
 }
 
 LevelFileNames::Entry LevelFileNames::Decode(std::size_t& at) const {
@@ -70,32 +85,47 @@ LevelFileNames::Entry LevelFileNames::Decode(std::size_t& at) const {
     const std::size_t tag = number();
     if (tag == 0) return entry;
     entry.path = true;
-    entry.shared = tag / 2;
+    entry.prefix = tag - 1;
+    entry.suffix = number();
     const std::size_t length = number();
-    entry.rest = std::string_view(packed_).substr(at, length);
+    entry.middle = std::string_view(packed_).substr(at, length);
     at += length;
     return entry;
 }
 
+std::size_t LevelFileNames::Find(std::size_t index, std::string_view& reference) const {
+    std::size_t at = blocks_[index / kBlock];
+    bool found = false;
+    for (std::size_t i = index - index % kBlock; i < index; ++i) {
+        const Entry entry = Decode(at);
+        if (entry.path && !found) {
+            reference = entry.middle;
+            found = true;
+        }
+    }
+    return at;
+}
+
 bool LevelFileNames::IsPath(std::size_t index) const {
     if (index >= count_) return false;
-    std::size_t at = blocks_[index / kBlock];
-    for (std::size_t i = index - index % kBlock; i < index; ++i) Decode(at);
+    std::string_view reference;
+    std::size_t at = Find(index, reference);
     return Decode(at).path;
 }
 
 std::string LevelFileNames::Name(std::size_t index) const {
+    if (index >= count_) return {};
+    std::string_view reference;
+    std::size_t at = Find(index, reference);
+    const Entry entry = Decode(at);
+    if (!entry.path) return {};
+    // The block's first path has no prefix, no suffix and nothing before it to share with.
     std::string name;
-    if (index >= count_) return name;
-    std::size_t at = blocks_[index / kBlock];
-    for (std::size_t i = index - index % kBlock;; ++i) {
-        const Entry entry = Decode(at);
-        if (entry.path) {
-            name.resize(entry.shared);
-            name.append(entry.rest);
-        }
-        if (i == index) return entry.path ? name : std::string();
-    }
+    name.reserve(entry.prefix + entry.middle.size() + entry.suffix);
+    name.append(reference.substr(0, entry.prefix));
+    name.append(entry.middle);
+    name.append(reference.substr(reference.size() - entry.suffix));
+    return name;
 }
 
 }  // namespace Lexora

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-file entries of one category as a catalogue file lists them, held compactly. A
-// large catalogue names hundreds of thousands of files, each differing from the one before
-// it in a few characters ("levels/p7/c3/019.json", "levels/p7/c3/020.json"), so a name is
-// kept as the length it shares with the path before it and the rest of it: a few bytes an
+// large catalogue names hundreds of thousands of files, each differing from its neighbours
+// in a few characters ("levels/p7/c3/019.json", "levels/p7/c3/020.json"), so the names come
+// in blocks: the first path of a block is kept whole, and every other one as the lengths of
+// the start and the end it shares with that path and what lies between: a few bytes an
 // entry instead of a string of its own. An entry that is not a path is missing: it keeps
 // its place and names nothing.
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,27 +38,30 @@ public:
     }
 
 private:
-    // A name is decoded from the start of its block, where sharing starts afresh: looking
-    // one up never walks more than a block, however long the category.
+    // A name is found from the start of its block: looking one up never walks more than a
+    // block, however long the category.
     static constexpr std::size_t kBlock = 16;
 
     struct Entry {
         bool path = false;
-        std::size_t shared = 0;
-        std::string_view rest;
+        std::size_t prefix = 0;  // shared with the block's first path
+        std::size_t suffix = 0;
+        std::string_view middle;
     };
     /// The entry at `at` in packed_, and `at` moved past it.
     Entry Decode(std::size_t& at) const;
-    /// Starts a block when the next entry begins one; the last path of the block otherwise.
-    const std::string& BeforeNext();
-    void Append(std::size_t value);
+    /// The position of the entry in packed_, and the first path of its block when it comes
+    /// before the entry (left alone otherwise).
+    std::size_t Find(std::size_t index, std::string_view& reference) const;
+    void StartEntry();
 
-    // Per entry: shared * 2 + 1 for a path (then the rest's length and the rest), 0 for a
-    // missing entry; the numbers as varints.
+    // Per entry: 0 for a missing entry; for a path, prefix + 1, the suffix and the middle's
+    // length (varints), then the middle. The first path of a block is all middle.
     std::string packed_;
     std::vector<std::size_t> blocks_;  // where each block starts in packed_
-    std::string last_;                 // the last path of the block being added to ...
-    bool lastKnown_ = true;            // ... unless ShrinkToFit let it go
+    std::size_t reference_ = 0;        // where the first path of the last block starts ...
+    std::size_t referenceSize_ = 0;
+    bool hasReference_ = false;  // ... once it has one
     std::size_t count_ = 0;
     std::size_t missing_ = 0;
 };
