@@ -57,7 +57,7 @@ void ApplySetting(const SettingField& field, const Json& value, GameSettings& se
 // through the same lenient reading a document's member would (LenientJson), a key given twice keeps
 // its last value as in a parsed document, and the nesting cap is that of every document
 // the game reads.
-class CatalogueReader final : public nlohmann::json_sax<Json> {
+class CatalogueReader final : public PlainStringHandler {
 public:
     explicit CatalogueReader(std::shared_ptr<const LevelFileLoader> loader)
         : loader_(std::move(loader)) {}
@@ -86,11 +86,19 @@ public:
     bool number_unsigned(number_unsigned_t value) override { return Scalar(value); }
     bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
     bool string(string_t& value) override {
-        if (skipped_ == 0 && !frames_.empty() && frames_.back().role == Role::LevelFiles) {
+        if (InLevelFiles()) {
             Category().fileNames.AddPath(value);
             return true;
         }
         return Scalar(std::move(value));
+    }
+    // A path goes straight from the text into its list.
+    bool plain_string(std::string_view value) override {
+        if (InLevelFiles()) {
+            Category().fileNames.AddPath(value);
+            return true;
+        }
+        return Scalar(std::string(value));
     }
     bool binary(binary_t&) override { return true; }
 
@@ -182,6 +190,10 @@ private:
                 category.letterRules = rules;
                 category.fileLoader = loader_;
             }
+    }
+
+    bool InLevelFiles() const {
+        return skipped_ == 0 && !frames_.empty() && frames_.back().role == Role::LevelFiles;
     }
 
     PackInfo& Pack() { return catalogue_.packInfos.back(); }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/CatalogueFileScanner.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ bool IsPlain(char c) {
 }
 
 // Eight bytes at a time over the long runs: indentation, and the plain characters of a path.
+// The word's first byte is the one at the lowest address, so the first byte of interest is
+// found by counting the word's trailing zero bits.
+constexpr bool kEightAtATime = std::endian::native == std::endian::little;
 constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
 
 std::uint64_t Load8(const char* at) {
@@ -42,16 +47,35 @@ std::uint64_t Load8(const char* at) {
     return word;
 }
 
-/// Whether a byte of the word is below `limit` (at most 0x80), bit tricks for eight at once.
-constexpr std::uint64_t AnyBelow(std::uint64_t word, unsigned limit) {
+/// The high bit set in the bytes of the word below `limit` (at most 0x80): exact in the
+/// lowest such byte; a byte above it may be marked wrongly.
+constexpr std::uint64_t BytesBelow(std::uint64_t word, unsigned limit) {
     return (word - kOnes * limit) & ~word & kHighs;
 }
 
-/// Whether every byte of the word is plain.
-constexpr bool AllPlain(std::uint64_t word) {
-    const std::uint64_t special = AnyBelow(word, 0x20) | AnyBelow(word ^ (kOnes * '"'), 1) |
-                                  AnyBelow(word ^ (kOnes * '\\'), 1) | (word & kHighs);
-    return special == 0;
+/// The first byte of the word that is not plain, or 8.
+std::size_t FirstSpecial(std::uint64_t word) {
+    const std::uint64_t special = BytesBelow(word, 0x20) | BytesBelow(word ^ (kOnes * '"'), 1) |
+                                  BytesBelow(word ^ (kOnes * '\\'), 1) | (word & kHighs);
+    return special == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(special)) / 8;
+}
+
+/// The first byte of the word that is not a space, or 8.
+std::size_t FirstNotSpace(std::uint64_t word) {
+    const std::uint64_t other = word ^ (kOnes * ' ');
+    return other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other)) / 8;
+}
+
+/// The end of the run of plain characters from `at`.
+const char* PlainRunEnd(const char* at, const char* end) {
+    if constexpr (kEightAtATime)
+        while (end - at >= 8) {
+            const std::size_t plain = FirstSpecial(Load8(at));
+            at += plain;
+            if (plain < 8) return at;
+        }
+    while (at < end && IsPlain(*at)) ++at;
+    return at;
 }
 
 bool IsDigit(char c) {
@@ -85,8 +109,8 @@ std::size_t Utf8SequenceLength(const char* at, const char* end) {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, Sax& sax)
-        : at_(text.data()), end_(text.data() + text.size()), sax_(sax) {}
+    Scanner(std::string_view text, Sax& sax, PlainStringHandler* plain = nullptr)
+        : at_(text.data()), end_(text.data() + text.size()), sax_(sax), plain_(plain) {}
 
     // Iterative, so a deeply nested text costs a byte of stack a level, not a call frame.
     bool Run() {
@@ -121,10 +145,15 @@ public:
 
 private:
     void SkipSpace() {
-        constexpr std::uint64_t kSpaces = kOnes * ' ';
-        while (at_ < end_ && IsSpace(*at_)) {
+        while (true) {
+            if constexpr (kEightAtATime)
+                if (end_ - at_ >= 8) {
+                    const std::size_t spaces = FirstNotSpace(Load8(at_));
+                    at_ += spaces;
+                    if (spaces == 8) continue;
+                }
+            if (at_ == end_ || !IsSpace(*at_)) return;
             ++at_;
-            while (end_ - at_ >= 8 && Load8(at_) == kSpaces) at_ += 8;
         }
     }
 
@@ -157,6 +186,8 @@ private:
     bool Scalar() {
         switch (*at_) {
             case '"':
+                if (plain_)
+                    if (const auto plain = PlainString()) return plain_->plain_string(*plain);
                 return String() && sax_.string(text_);
             case 't':
                 return Word("true") && sax_.boolean(true);
@@ -177,6 +208,16 @@ private:
         return true;
     }
 
+    /// The string at `at_` when it holds plain characters only, and `at_` past it; none
+    /// (and `at_` left alone) otherwise.
+    std::optional<std::string_view> PlainString() {
+        const char* const start = at_ + 1;
+        const char* const at = PlainRunEnd(start, end_);
+        if (at == end_ || *at != '"') return std::nullopt;
+        at_ = at + 1;
+        return std::string_view(start, static_cast<std::size_t>(at - start));
+    }
+
     /// The string at `at_` into text_: plain characters, UTF-8 and the one-letter escapes.
     bool String() {
         if (at_ == end_ || *at_ != '"') return false;
@@ -184,9 +225,8 @@ private:
         text_.clear();
         while (true) {
             const char* run = at_;
-            while (end_ - at_ >= 8 && AllPlain(Load8(at_))) at_ += 8;
-            while (at_ < end_ && IsPlain(*at_)) ++at_;
-            text_.append(run, at_);
+            at_ = PlainRunEnd(at_, end_);
+            text_.append(run, static_cast<std::size_t>(at_ - run));
             if (at_ == end_) return false;
             const auto c = static_cast<unsigned char>(*at_);
             if (c == '"') {
@@ -269,6 +309,7 @@ private:
     const char* at_;
     const char* const end_;
     Sax& sax_;
+    PlainStringHandler* const plain_;
     std::vector<char> open_;  // '{' or '[' for each container open
     std::string text_;        // the last string, key or number read
 };
@@ -277,6 +318,10 @@ private:
 
 bool ScanPlainJson(std::string_view text, nlohmann::json_sax<nlohmann::json>& handler) {
     return Scanner(text, handler).Run();
+}
+
+bool ScanPlainJson(std::string_view text, PlainStringHandler& handler) {
+    return Scanner(text, handler, &handler).Run();
 }
 
 }  // namespace Lexora

@@ -120,6 +120,11 @@ std::string LevelData::SourceName() const {
     return body ? body->name : std::string();
 }
 
+const std::string& LevelData::ListName() const {
+    static const std::string kNone;
+    return files ? files->listName : kNone;
+}
+
 const LevelData::Body& LevelData::Read() const {
     if (body) return *body;
     // The body is in place before the reader runs: a reader (or the missing report) that

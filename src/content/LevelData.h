@@ -36,6 +36,8 @@ struct LevelTextSource {
 struct LevelFiles {
     LevelFileNames names;
     std::shared_ptr<const LevelTextSource> source;
+    /// The name of the list the files come from (their category's), for the source's reports.
+    std::string listName;
 };
 
 class LevelData {
@@ -95,6 +97,8 @@ public:
     bool IsDeferred() const { return !body && files && files->source; }
     const std::string& LevelFileContents() const;
     std::string SourceName() const;
+    /// The name of the list its file is named in ("" for a level made otherwise).
+    const std::string& ListName() const;
     /// Why the text could not be read as a level ("" when it parsed). Parses on first use.
     const std::string& ParseError() const;
 

@@ -2,6 +2,9 @@
 #include "content/LevelFileNames.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace Lexora {
 namespace {
@@ -17,9 +20,22 @@ char* PutVarint(char* out, std::size_t value) {
     return out;
 }
 
+// Eight bytes at a time where the byte order lets the first difference be counted.
+constexpr bool kEightAtATime = std::endian::native == std::endian::little;
+
+std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
 std::size_t SharedPrefix(std::string_view a, std::string_view b) {
     const std::size_t limit = std::min(a.size(), b.size());
     std::size_t n = 0;
+    if constexpr (kEightAtATime)
+        for (; n + 8 <= limit; n += 8)
+            if (const std::uint64_t differ = Load8(a.data() + n) ^ Load8(b.data() + n))
+                return n + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
     while (n < limit && a[n] == b[n]) ++n;
     return n;
 }
@@ -27,6 +43,13 @@ std::size_t SharedPrefix(std::string_view a, std::string_view b) {
 std::size_t SharedSuffix(std::string_view a, std::string_view b) {
     const std::size_t limit = std::min(a.size(), b.size());
     std::size_t n = 0;
+    if constexpr (kEightAtATime)
+        for (; n + 8 <= limit; n += 8) {
+            const char* endA = a.data() + a.size() - n - 8;
+            const char* endB = b.data() + b.size() - n - 8;
+            if (const std::uint64_t differ = Load8(endA) ^ Load8(endB))
+                return n + static_cast<std::size_t>(std::countl_zero(differ)) / 8;
+        }
     while (n < limit && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
     return n;
 }
@@ -50,15 +73,22 @@ void LevelFileNames::AddPath(std::string_view name) {
         suffix = SharedSuffix(name.substr(prefix), reference.substr(prefix));
     }
     const std::string_view middle = name.substr(prefix, name.size() - prefix - suffix);
-    char header[3 * kMaxVarint];
-    char* end = PutVarint(PutVarint(PutVarint(header, prefix + 1), suffix), middle.size());
-    packed_.append(header, end);
+    // One append of the header and a short middle together.
+    char entry[3 * kMaxVarint + 32];
+    char* end = PutVarint(PutVarint(PutVarint(entry, prefix + 1), suffix), middle.size());
+    const auto header = static_cast<std::size_t>(end - entry);
     if (!hasReference_) {
-        reference_ = packed_.size();
+        reference_ = packed_.size() + header;
         referenceSize_ = name.size();
         hasReference_ = true;
     }
-    packed_.append(middle);
+    if (middle.size() <= sizeof entry - header) {
+        std::memcpy(end, middle.data(), middle.size());
+        packed_.append(entry, header + middle.size());
+    } else {
+        packed_.append(entry, header);
+        packed_.append(middle);
+    }
 }
 
 void LevelFileNames::AddMissing() {

@@ -38,9 +38,24 @@ TEST(LevelFileNames, EveryEntryReadsBackWhateverItSharesWithTheOnesBefore) {
         many.push_back(i % 5 == 0 ? "other/" + std::to_string(i) + ".json"
                                   : "levels/p1/c2/" + std::to_string(1000 + i) + ".json");
     }
+    // Near neighbours from a small alphabet: the shared start and end fall anywhere in a
+    // word of eight bytes, or the names hold one another.
+    std::vector<std::string> near;
+    unsigned seed = 12345;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245 + 12345;
+        std::string name = near.empty() ? "levels/abcdefgh/001.json" : near.back();
+        const std::size_t at = (seed >> 8) % (name.size() + 1);
+        if (seed & 1)
+            name.insert(at, 1 + (seed >> 20) % 3, static_cast<char>('a' + (seed >> 4) % 3));
+        else
+            name.erase(at, (seed >> 20) % 4);
+        near.push_back(name.empty() ? "x" : name);
+    }
     const std::string longName(300, 'x');  // lengths past one byte of varint
     const std::vector<std::vector<std::string>> cases = {
         many,
+        near,
         {"a.json", "a.json", "a.json.bak", "a.j", "b"},
         {"", "", "only.json"},
         {longName, longName + "y", "z" + longName},
