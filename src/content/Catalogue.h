@@ -61,12 +61,12 @@ struct PackInfo {
 
 /// Turns every category's entries (fileNames, then levelFiles) into levels appended to its
 /// LevelDatas, unparsed (and, for entries with a loader, unread), and numbers each level
-/// across the game, its pack and its category; run again, it only numbers. A missing entry is
-/// logged
-/// ("Null level file in category: " and the category's name; for an entry with a loader,
-/// when its file is first needed and cannot be read) and still becomes a level, so later
-/// levels keep their numbers; that level cannot be played. The levels follow their
-/// category's letter rules, else the ones given.
+/// across the game, its pack and its category; run again, it only numbers. A missing entry
+/// is logged ("Null level file in category: " and the category's name; for an entry with a
+/// loader, when its file is first needed and cannot be read) and still becomes a level, so
+/// later levels keep their numbers; that level cannot be played. The levels follow their
+/// category's letter rules, else the ones given. The levels of fileNames are made when their
+/// category's levels are first looked into (LevelList).
 void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
                               const std::function<void(const std::string&)>& logError,
                               const LetterRules& rules = LetterRules::English());
