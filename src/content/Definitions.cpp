@@ -31,6 +31,8 @@ PartOfSpeech PartOf(char letter) {
             return PartOfSpeech::Conjunction;
         case 'i':
             return PartOfSpeech::Interjection;
+        case 'o':
+            return PartOfSpeech::Unnamed;
         default:
             return PartOfSpeech::Noun;
     }
@@ -75,6 +77,8 @@ std::string_view PartOfSpeechName(PartOfSpeech part) {
             return "conjunction";
         case PartOfSpeech::Interjection:
             return "interjection";
+        case PartOfSpeech::Unnamed:
+            return "";
     }
     return "noun";
 }

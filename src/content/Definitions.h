@@ -8,6 +8,9 @@
 // The file is text, one entry a line, each section sorted byte-wise:
 //
 //   lexora-definitions 1
+//   language CODE        optional: the words' language (ISO 639-1); "en" when absent
+//   translation CODE     optional: the senses are translations into that language, not
+//                        definitions (the files of other languages than English)
 //   # comment lines
 //   glosses K            then K lines: glosses that several senses share
 //   lemmas N             then N lines: BASE \t P<k> \t SENSE... [\t P<k> \t SENSE...]
@@ -15,7 +18,8 @@
 //
 // P is a part of speech, in the order shown: WordNet's n, v, a, r (noun, verb, adjective,
 // adverb) or, for the curated senses of function words, p, d, e, c, i (pronoun, determiner,
-// preposition, conjunction, interjection); k (1 to 3) senses follow it, each a gloss or
+// preposition, conjunction, interjection), or o for senses whose dictionary names no part
+// (translations often do not); k (1 to 3) senses follow it, each a gloss or
 // "@i", the i-th shared gloss. A "words" line sends a word to another base form and names
 // the parts of speech the word reaches from it ("running" only the verb "run"); a word
 // without one is its own base form with all its parts. A word with both lines is a base
@@ -49,10 +53,12 @@ enum class PartOfSpeech : std::uint8_t {
     Preposition,
     Conjunction,
     Interjection,
+    /// A sense whose source names no part of speech.
+    Unnamed,
 };
-inline constexpr std::size_t kPartOfSpeechCount = 9;
+inline constexpr std::size_t kPartOfSpeechCount = 10;
 
-/// "noun", "verb", "adjective", "adverb", "pronoun" and so on.
+/// "noun", "verb", "adjective", "adverb", "pronoun" and so on; empty for Unnamed.
 std::string_view PartOfSpeechName(PartOfSpeech part);
 
 struct DefinitionSense {
@@ -89,6 +95,8 @@ public:
     static constexpr std::string_view kFormatLine = "lexora-definitions 1";
     /// Words longer than this (in bytes) are never in the file.
     static constexpr std::size_t kMaxWordBytes = 64;
+    /// The words' language of a file without a "language" line.
+    static constexpr std::string_view kDefaultLanguage = "en";
 
     /// Checks and indexes a whole definitions file. None, with the reason (and the line at
     /// fault) in `error`, when the text is not a complete, well-formed file.
@@ -100,6 +108,12 @@ public:
     /// its letters lower-cased ("Hearts", "HEARTS"): ASCII byte by byte without allocating,
     /// other letters by the game's case folding (Utf8::FoldCase).
     std::optional<Definition> Lookup(std::string_view word) const;
+
+    /// The language of the words, as the file's header names it ("en" when it does not).
+    std::string_view Language() const { return language; }
+    /// The language the senses are translations into; empty when they are definitions.
+    std::string_view TranslationLanguage() const { return translation; }
+    bool IsTranslation() const { return !translation.empty(); }
 
     /// Base forms in the file (lines of its "lemmas" section).
     std::size_t BaseFormCount() const { return lemmaCount; }
@@ -129,6 +143,8 @@ private:
                 Definition& definition) const;
 
     std::string text;
+    std::string language{kDefaultLanguage};
+    std::string translation;
     /// Start offsets of the lines of each section, each section followed by the offset just
     /// past its last line, so a line's end is the next offset less its line feed.
     std::vector<std::uint32_t> lineStarts;

@@ -39,6 +39,8 @@ unsigned PartBit(char letter) {
             return 1u << static_cast<unsigned>(PartOfSpeech::Conjunction);
         case 'i':
             return 1u << static_cast<unsigned>(PartOfSpeech::Interjection);
+        case 'o':
+            return 1u << static_cast<unsigned>(PartOfSpeech::Unnamed);
         default:
             return 0;
     }
@@ -131,9 +133,19 @@ public:
                                   std::string(Definitions::kFormatLine) + "\")"
                             : "not a definitions file (no \"" +
                                   std::string(Definitions::kFormatLine) + "\" line)");
-        do {
+        // Header fields and comments, in any order, before the first section.
+        bool languageSeen = false, translationSeen = false;
+        for (;;) {
             if (!NextLine(line)) return false;
-        } while (line.starts_with('#'));
+            if (line.starts_with('#')) continue;
+            if (line.starts_with("language ")) {
+                if (!HeaderField(line, languageSeen, out.language)) return false;
+            } else if (line.starts_with("translation ")) {
+                if (!HeaderField(line, translationSeen, out.translation)) return false;
+            } else {
+                break;
+            }
+        }
 
         std::size_t count = 0;
         if (!SectionHeader(line, "glosses", count)) return false;
@@ -198,6 +210,23 @@ private:
         return true;
     }
 
+    /// "language CODE" or "translation CODE": a language code of two or three lower-case
+    /// letters, given once.
+    bool HeaderField(std::string_view line, bool& seen, std::string& value) {
+        const std::size_t space = line.find(' ');
+        const std::string name(line.substr(0, space));
+        const std::string_view code = line.substr(space + 1);
+        if (seen) return Fail("the \"" + name + "\" line repeats");
+        const bool letters =
+            std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (code.size() < 2 || code.size() > 3 || !letters)
+            return Fail("\"" + std::string(code) + "\" is not a language code (two or three " +
+                        "lower-case letters) for the \"" + name + "\" line");
+        seen = true;
+        value = code;
+        return true;
+    }
+
     bool SectionHeader(std::string_view line, std::string_view name, std::size_t& count) {
         if (!line.starts_with(name) || line.size() <= name.size() || line[name.size()] != ' ')
             return Fail("expected the \"" + std::string(name) + " COUNT\" line");
@@ -249,9 +278,10 @@ private:
             const std::string_view group = fields.Next();
             const unsigned bit = group.size() == 2 ? PartBit(group[0]) : 0;
             if (!bit || group[1] < '1' || group[1] > '3')
-                return Fail("\"" + std::string(group) +
-                            "\" is not a part of speech (n, v, a, r, p, d, e, c, i) with a sense "
-                            "count of 1 to 3");
+                return Fail(
+                    "\"" + std::string(group) +
+                    "\" is not a part of speech (n, v, a, r, p, d, e, c, i, o) with a sense "
+                    "count of 1 to 3");
             if (parts & bit) return Fail("the part of speech " + std::string(group) + " repeats");
             parts |= bit;
             for (int sense = 0; sense < group[1] - '0'; ++sense) {

@@ -119,7 +119,7 @@ TEST_F(SdlInputTest, FingersGetTheirOwnPointersAndFreeIdsAreReused) {
 }
 
 TEST_F(SdlInputTest, KeysAndTypedText) {
-    EXPECT_TRUE(input_.Handle(Text("aZ\xC3\xA9")));  // "aZé"
+    EXPECT_TRUE(input_.Handle(Text("aZ\xC3\xA9\xFF\xC3")));  // "aZé", a stray byte, a cut one
     EXPECT_TRUE(input_.Handle(KeyDown(SDLK_RETURN)));
     EXPECT_TRUE(input_.Handle(KeyDown(SDLK_ESCAPE)));
     EXPECT_TRUE(input_.Handle(KeyDown(SDLK_AC_BACK)));

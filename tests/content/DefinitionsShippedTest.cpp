@@ -108,5 +108,41 @@ TEST(ShippedDefinitions, DefineNearlyEveryLevelWord) {
     RecordProperty("level_words_defined", static_cast<int>(defined));
 }
 
+TEST(ShippedDefinitions, EachLanguageFolderHoldsEnglishTranslationsOfItsOwnWords) {
+    // A folder's file must say it holds its language's words, or the popup shows none of
+    // it; and a few common words show the translation a player expects.
+    const struct {
+        const char* code;
+        const char* word;
+        const char* firstGloss;
+    } cases[] = {
+        {"es", "MAR", "sea"},
+        {"es", "PERRO", "dog"},
+        {"fr", "MAISON", "house"},
+        {"fr", "CHATS", "cat"},
+        {"de",
+         "STRA\xc3\x9f"
+         "E",
+         "street"},
+        {"de", "HUNDE", "dog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::string path = std::string(LEXORA_ASSETS_DIR "/languages/") + c.code + "/" +
+                                 std::string(Definitions::kAssetPath);
+        if (!std::ifstream(path)) continue;  // the language is not in this tree
+        std::string error;
+        const auto definitions = Definitions::Load(path, &error);
+        ASSERT_TRUE(definitions) << error;
+        EXPECT_EQ(definitions->Language(), c.code);
+        EXPECT_EQ(definitions->TranslationLanguage(), "en");
+        const auto definition = definitions->Lookup(c.word);
+        ASSERT_TRUE(definition);
+        ASSERT_GE(definition->senseCount, 1u);
+        EXPECT_NE(std::string(definition->senses[0].gloss).find(c.firstGloss), std::string::npos)
+            << definition->senses[0].gloss;
+    }
+}
+
 }  // namespace
 }  // namespace Lexora

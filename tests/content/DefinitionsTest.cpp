@@ -172,6 +172,47 @@ TEST(Definitions, UnknownWords) {
     EXPECT_EQ(Fixture().InflectedWordCount(), 15u);
 }
 
+// The translations the builder makes from its FreeDict-format fixture.
+const std::string kTranslations =
+    LEXORA_SOURCE_DIR "/tools/definitions/fixtures/translations/expected/definitions.txt";
+
+TEST(Definitions, ATranslationFileNamesItsLanguagesAndLooksUpLikeAnyOther) {
+    std::string error;
+    const auto spanish = Definitions::Load(kTranslations, &error);
+    ASSERT_TRUE(spanish) << error;
+    EXPECT_EQ(spanish->Language(), "es");
+    EXPECT_EQ(spanish->TranslationLanguage(), "en");
+    EXPECT_TRUE(spanish->IsTranslation());
+    // An English file of the old header is English definitions.
+    EXPECT_EQ(Fixture().Language(), "en");
+    EXPECT_FALSE(Fixture().IsTranslation());
+
+    struct Case {
+        const char* word;
+        const char* base;
+        std::vector<std::string> glosses;
+    };
+    const Case cases[] = {
+        {"MAR", "mar", {"sea"}},
+        {"RED", "red", {"net, network"}},
+        {"CASAS", "casa", {"house", "home, household"}},
+        // Letters beyond ASCII fold as the game's keys do.
+        {"TAMBI\xc3\x89N", "tambi\xc3\xa9n", {"also, too"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const auto definition = spanish->Lookup(c.word);
+        ASSERT_TRUE(definition);
+        EXPECT_EQ(definition->baseForm, c.base);
+        EXPECT_EQ(Glosses(*definition), c.glosses);
+        // The dictionary names no part of speech.
+        EXPECT_EQ(Parts(*definition), std::vector<PartOfSpeech>{P::Unnamed});
+        EXPECT_EQ(PartOfSpeechName(P::Unnamed), "");
+    }
+    for (const char* word : {"PUTA", "HEARTS", "ZUMBIDO"})
+        EXPECT_FALSE(spanish->Lookup(word)) << word;
+}
+
 const std::string kSmall =
     "lexora-definitions 1\n"
     "# a comment\n"
@@ -192,6 +233,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 TEST(Definitions, RefusesDamagedFilesWithTheLineAtFault) {
     std::string error;
     ASSERT_TRUE(Definitions::Parse(kSmall, &error)) << error;
+    // Header lines and comments in any order before the first section.
+    const auto headed = Definitions::Parse(
+        Replaced(kSmall, "# a comment\n", "# one\ntranslation en\n# two\nlanguage de\n"), &error);
+    ASSERT_TRUE(headed) << error;
+    EXPECT_EQ(headed->Language(), "de");
+    EXPECT_EQ(headed->TranslationLanguage(), "en");
     struct Case {
         std::string text;
         std::string error;
@@ -234,6 +281,15 @@ TEST(Definitions, RefusesDamagedFilesWithTheLineAtFault) {
         {Replaced(kSmall, "cats\tcat\tn", "cats\tcat"), "line 9: a words line needs a word"},
         {Replaced(kSmall, "a canine", "a canine\t"), "line 7: \"\" is not a part of speech"},
         {kSmall + "extra\n", "line 10: text after the last of the words"},
+        {Replaced(kSmall, "# a comment\n", "language es\nlanguage fr\n"),
+         "line 3: the \"language\" line repeats"},
+        {Replaced(kSmall, "# a comment\n", "translation en\ntranslation en\n"),
+         "line 3: the \"translation\" line repeats"},
+        {Replaced(kSmall, "# a comment\n", "language ES\n"), "line 2: \"ES\" is not a language"},
+        {Replaced(kSmall, "# a comment\n", "language e\n"), "line 2: \"e\" is not a language"},
+        {Replaced(kSmall, "# a comment\n", "translation \n"), "line 2: \"\" is not a language"},
+        {Replaced(kSmall, "# a comment\n", "language spanish\n"), "\"spanish\" is not a"},
+        {Replaced(kSmall, "# a comment\n", "languages es\n"), "line 2: expected the \"glosses"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

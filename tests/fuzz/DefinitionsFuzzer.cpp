@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The definitions file's loader and lookups on arbitrary text: no crash, no sanitizer
 // report, a refused file always says why, and an accepted one answers every lookup with a
-// well-formed definition: a base form, one to nine distinct parts of speech, at most three
+// well-formed definition: a base form, one to ten distinct parts of speech, at most three
 // senses of those parts, each a single line of text; and the same answer whatever the case
 // of the word's ASCII letters.
 #include <algorithm>

@@ -5,32 +5,9 @@
 #include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/Utf8.h"
 
 namespace Lexora::Platform::Sdl {
-
-namespace {
-/// Decodes UTF-8 text into code points (malformed bytes are skipped).
-template <typename F>
-void ForEachCodePoint(std::string_view text, F&& visit) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || i + length > text.size()) {
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        visit(cp);
-        i += length;
-    }
-}
-}  // namespace
 
 void SdlInput::SetViewport(Vec2 windowPoints, Vec2 outputPixels) {
     if (windowPoints.x > 0 && windowPoints.y > 0) window_ = windowPoints;
@@ -159,7 +136,10 @@ bool SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 bool SdlInput::HandleText(const SDL_TextInputEvent& text) {
-    ForEachCodePoint(text.text, [&](char32_t cp) { engine_.KeyPress({Key::Character, cp}); });
+    // A malformed byte is no key: it is skipped rather than typed as a replacement character.
+    Utf8::ForEachCodePoint(text.text, [&](char32_t cp) {
+        if (cp != Utf8::kReplacement) engine_.KeyPress({Key::Character, cp});
+    });
     return true;
 }
 

@@ -7,6 +7,14 @@
 // parts of speech, and up to three short senses; a word the definitions do not know says so
 // plainly.
 //
+// Words of another language than English show English translations instead, from their
+// language's own file (one whose header says it holds translations of words of that
+// language): the title says "Translation", each section's summary line starts with
+// "English translation", and a word without one says "No translation found". A file of
+// another language's words is never shown for them (an English definition of a Spanish
+// word would mislead), and a language whose file is missing says, word by word, that no
+// translation was found.
+//
 // The definitions are read on the background worker when the popup first shows (never at
 // start-up), once. Until they arrive the sections show their words and the status line says
 // they are being looked up; the popup fills in on the frame the worker is done. A file that
@@ -69,19 +77,27 @@ public:
     Platform::Ref<Platform::Element> divider;
     /// The loading note, or the note that definitions are not available.
     Platform::Ref<Platform::Text> statusText;
-    /// The definitions file, relative to the assets folder.
+    /// The definitions file, relative to the assets folder. A new file (or a new assets
+    /// folder) is read at the next showing.
     std::string definitionsFile{Definitions::kAssetPath};
+    /// The language of the words shown (ISO 639-1; the catalogue's language).
+    std::string language{Definitions::kDefaultLanguage};
     /// Called after the texts change (a showing, the definitions arriving), so the card can
     /// fit what it now shows.
     std::function<void()> onContentChanged;
 
     static constexpr const char* kLoadingText = "Looking it up\xe2\x80\xa6";
     static constexpr const char* kUnavailableText = "Definitions are not available right now.";
-    /// "No definition found for QXZ."
-    static std::string NotFoundText(const std::string& word);
+    /// "No definition found for QXZ.", or "No translation found for QXZ." in a language
+    /// whose file holds translations.
+    static std::string NotFoundText(const std::string& word, bool translated = false);
+    /// "English translation" for a file of translations into `code`.
+    static std::string TranslationLabel(std::string_view code);
     /// The line under the word: the base form when it differs from the word (both, "saw,
-    /// see", for a word of its own that is also a form of another), then the parts.
-    static std::string SummaryText(const std::string& word, const Definition& definition);
+    /// see", for a word of its own that is also a form of another), then the parts; after
+    /// the translation label when the senses are translations into `translation`.
+    static std::string SummaryText(const std::string& word, const Definition& definition,
+                                   std::string_view translation = {});
     /// The senses in the definition's order, numbered; each names its part when the word
     /// has more than one.
     static std::vector<SenseText> SenseTexts(const Definition& definition);
@@ -96,11 +112,23 @@ protected:
     void Update() override;
 
 private:
+    /// Whether the words are of another language than English.
+    bool Translated() const { return language != Definitions::kDefaultLanguage; }
+    /// Whether the card speaks of translations: the file says it holds them, or, until it
+    /// is read (or when it cannot be), the words are of another language.
+    bool ShowsTranslations() const;
+    /// The loaded file when it is the words' language's; null otherwise.
+    const Definitions* Matching() const;
+    /// Whether a missing word is known to be missing: the file is loaded (or, for a
+    /// translated language, will never be).
+    bool Settled() const;
     void Fill();
     void FillSection(Section& section, const std::string& word);
     Platform::Log* LogOrNull() const;
 
     DefinitionsLoader loader;
+    /// The full path and language the loader was asked for.
+    std::string requestedPath, requestedLanguage;
     std::vector<std::string> shownWords;
 };
 

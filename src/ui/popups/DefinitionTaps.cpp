@@ -48,6 +48,10 @@ bool DefinitionTaps::Open(const std::vector<std::string>& words) {
     PopupData data;
     for (const std::string& word : words) data.emplace_back(word);
     if (ISoundManager* cue = sound.Get()) cue->PlaySound("button-low");
+    // The words are in the catalogue's language, which picks what the popup may show.
+    if (auto* popup = dynamic_cast<DefinitionPopup*>(popups->GetPopup(DefinitionPopup::kPopupId));
+        popup && game.Get())
+        popup->language = game->Settings().language;
     popups->Show(DefinitionPopup::kPopupId, std::move(data));
     return true;
 }

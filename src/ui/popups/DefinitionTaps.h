@@ -12,6 +12,9 @@
 // controller wakes: the controller subscribes to the same events, and a tap must be judged
 // on the hint choice as it was when the cell was tapped, before the controller's hint ends
 // it (a hinted letter can complete a word under the finger).
+//
+// The popup is told the game's language at every opening, so a word is looked up only in
+// a file of its own language.
 
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,10 +38,10 @@ using Words = std::vector<std::string>;
 namespace Names = Lexora::GameSceneNames;
 namespace Popups = Lexora::PopupNames;
 
-/// The fixture's assets with the three-word grid level.
+/// The fixture's assets with the three-word grid level; in `language` when given.
 struct TapAssets {
     std::string path = Lexora::Testing::MakeTempDir("definition-taps");
-    TapAssets() {
+    explicit TapAssets(const std::string& language = {}) {
         std::filesystem::copy(Lexora::Testing::kGameFixture, path,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
@@ -50,6 +51,14 @@ struct TapAssets {
   {"word": "CATS", "vertical": false, "rowIndex": 0, "colIndex": 0, "coinIndices": []},
   {"word": "ACT", "vertical": true, "rowIndex": 0, "colIndex": 1, "coinIndices": []},
   {"word": "SAT", "vertical": true, "rowIndex": 0, "colIndex": 3, "coinIndices": []}]})";
+        if (language.empty()) return;
+        // The catalogue names its language; its folder keeps the English definitions file.
+        const std::string catalogue = path + "/catalogue.json";
+        std::ifstream in(catalogue);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::ofstream(catalogue, std::ios::trunc)
+            << "{\"language\": \"" << language << "\", " << text.substr(1);
     }
     ~TapAssets() {
         std::error_code ec;
@@ -228,6 +237,26 @@ TEST_F(DefinitionTapsTest, AnExtraWordOpensOverTheExtraWordsPopup) {
     EXPECT_EQ(game.TopPopup(), "extra_words");
     Close();
     EXPECT_EQ(game.TopPopup(), "");
+}
+
+// A catalogue in Spanish: the popup is told the language at every tap, so the English file
+// the assets hold is never shown for its words.
+TEST(DefinitionTapsLanguage, TheCataloguesLanguageKeepsAnotherLanguagesFileOut) {
+    DataFolder data;
+    TapAssets assets("es");
+    GameSceneHarness game{data.path, assets.path};
+    ASSERT_EQ(game.Game().Settings().language, "es");
+    game.Spell("CATS");
+    game.Tap(game.GridCell(0, 0).RectT());
+    auto& popup = Live(Live(game.PopupPart(Popups::kDefinition)).GetComponent<DefinitionPopup>());
+    WaitForDefinitions(game, popup);
+    game.Seconds(0.5);
+    EXPECT_EQ(popup.language, "es");
+    EXPECT_EQ(popup.ShownWords(), Words{"CATS"});
+    const Lexora::Platform::Text& note = Live(popup.sections[0].note.Get());
+    EXPECT_TRUE(note.GetElement()->ActiveInHierarchy());
+    EXPECT_EQ(note.GetText(), "No translation found for CATS.");
+    EXPECT_FALSE(Live(popup.sections[0].senses[0].gloss.Get()).GetElement()->ActiveInHierarchy());
 }
 
 // Over the shipped game and its definitions file: the first word of the first level, as a

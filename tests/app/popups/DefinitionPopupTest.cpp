@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "definition" popup over the shipped definitions file: what it says for base forms,
 // unknown words and two crossing words, its loading state, its one lazy load, and how it
-// looks (pictures kept in the test's temporary folder).
+// looks (pictures kept in the test's temporary folder); and the English translations of
+// another language's words, over the file the translations builder makes from its fixture.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +40,9 @@ bool Shown(const Lexora::Platform::Ref<Lexora::Platform::Element>& ref) {
 
 class DefinitionPopupTest : public ::testing::Test {
 protected:
-    PopupScene scene{/*fonts=*/true};
+    explicit DefinitionPopupTest(std::string assets = LEXORA_ASSETS_DIR)
+        : scene(/*fonts=*/true, std::move(assets)) {}
+    PopupScene scene;
 
     DefinitionPopup& Popup() { return scene.layer->definition.popup; }
     void Show(const std::vector<std::string>& words) {
@@ -178,6 +182,109 @@ TEST_F(DefinitionPopupTest, AFileThatCannotBeReadIsReportedOnceAndTheCardSaysSo)
     }
     EXPECT_EQ(LogLinesWith("Definitions are not available: "), 1u);
     EXPECT_EQ(LogLinesWith("missing-definitions.txt"), 2u);  // the loading line and the reason
+}
+
+/// The shipped assets, but for a languages folder holding the translations the builder
+/// makes from its fixture as languages/es/words/definitions.txt.
+std::string AssetsWithSpanish() {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "lexora-definition-assets";
+    fs::remove_all(root);
+    fs::create_directories(root / "languages/es/words");
+    for (const auto& entry : fs::directory_iterator(LEXORA_ASSETS_DIR))
+        if (entry.path().filename() != "languages")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::copy_file(LEXORA_SOURCE_DIR
+                  "/tools/definitions/fixtures/translations/expected/definitions.txt",
+                  root / "languages/es/words/definitions.txt");
+    return root.string();
+}
+
+class TranslationPopupTest : public DefinitionPopupTest {
+protected:
+    TranslationPopupTest() : DefinitionPopupTest(AssetsWithSpanish()) {}
+};
+
+TEST_F(TranslationPopupTest, ASpanishWordShowsItsEnglishTranslationLabelledAsSuch) {
+    Popup().language = "es";
+    Popup().definitionsFile = "languages/es/words/definitions.txt";
+    Show({"MAR", "RED"});
+    WaitForDefinitions();
+    scene.Seconds(0.5);
+    EXPECT_EQ(TextOf(Popup().titleText), "Translations");
+    EXPECT_EQ(TextOf(Section(0).summary), "English translation");
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "sea");
+    EXPECT_EQ(TextOf(Section(1).senses[0].gloss), "net, network");
+    EXPECT_EQ(TextOf(Section(1).senses[1].gloss), "<hidden>");
+    Snapshot("translation-mar-red");
+    Popup().Hide(true);
+    scene.Seconds(0.5);
+    // An inflected form names its base form; a word without a translation says so.
+    Show({"CASAS", "ZUMBIDO"});
+    scene.Seconds(0.5);
+    EXPECT_EQ(TextOf(Section(0).summary), "English translation \xc2\xb7 casa");
+    EXPECT_EQ(TextOf(Section(0).senses[1].gloss), "home, household");
+    EXPECT_EQ(TextOf(Section(1).note), "No translation found for ZUMBIDO.");
+    EXPECT_EQ(TextOf(Popup().statusText), "<hidden>");
+    Snapshot("translation-not-found");
+}
+
+TEST_F(TranslationPopupTest, AnotherLanguagesFileIsNeverShownForTheWords) {
+    // Spanish words with the English file (a language folder without its own file, read
+    // through the shared assets): no English definition, MAR is not "make imperfect".
+    Popup().language = "es";
+    Show({"MAR", "RED"});
+    WaitForDefinitions();
+    scene.Seconds(0.5);
+    EXPECT_EQ(Popup().DefinitionsState(), State::Ready);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(TextOf(Section(i).summary), "<hidden>");
+        EXPECT_EQ(TextOf(Section(i).senses[0].gloss), "<hidden>");
+    }
+    EXPECT_EQ(TextOf(Section(0).note), "No translation found for MAR.");
+    EXPECT_EQ(TextOf(Popup().titleText), "Translations");
+    EXPECT_EQ(LogLinesWith("holds words of \"en\", not of \"es\""), 1u);
+    // And English words with the Spanish file: no Spanish sense for them either.
+    Popup().Hide(true);
+    scene.Seconds(0.5);
+    Popup().language = "en";
+    Popup().definitionsFile = "languages/es/words/definitions.txt";
+    Show({"MAR"});
+    WaitForDefinitions();
+    EXPECT_EQ(TextOf(Section(0).note), "No definition found for MAR.");
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "<hidden>");
+}
+
+TEST_F(TranslationPopupTest, ALanguageWithoutItsFileSaysNoTranslationWasFound) {
+    Popup().language = "fr";
+    Popup().definitionsFile = "languages/fr/words/definitions.txt";
+    Show({"MER"});
+    WaitForDefinitions();
+    EXPECT_EQ(Popup().DefinitionsState(), State::Unavailable);
+    EXPECT_EQ(TextOf(Section(0).note), "No translation found for MER.");
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "<hidden>");
+    EXPECT_EQ(TextOf(Popup().statusText), "<hidden>");
+}
+
+TEST_F(TranslationPopupTest, SwitchingLanguageReadsTheNewLanguagesFile) {
+    Show({"HEARTS"});
+    WaitForDefinitions();
+    EXPECT_EQ(TextOf(Section(0).summary), "heart \xc2\xb7 noun");
+    Popup().Hide(true);
+    scene.Seconds(0.5);
+    Popup().language = "es";
+    Popup().definitionsFile = "languages/es/words/definitions.txt";
+    Show({"MAR"});
+    WaitForDefinitions();
+    EXPECT_EQ(TextOf(Section(0).senses[0].gloss), "sea");
+    Popup().Hide(true);
+    scene.Seconds(0.5);
+    Popup().language = "en";
+    Popup().definitionsFile = "words/definitions.txt";
+    Show({"HEARTS"});
+    WaitForDefinitions();
+    EXPECT_EQ(TextOf(Section(0).summary), "heart \xc2\xb7 noun");
+    EXPECT_EQ(LogLinesWith("Loading the definitions"), 3u);
 }
 
 TEST_F(DefinitionPopupTest, OkAnswersAndEscapeClosesItAsTheTopPopup) {

@@ -62,9 +62,9 @@ struct PopupScene {
     CoinController* coins = nullptr;
     std::unique_ptr<PopupLayer> layer;
 
-    explicit PopupScene(bool fonts = false) {
+    explicit PopupScene(bool fonts = false, std::string assetsDir = LEXORA_ASSETS_DIR) {
         Platform::Headless::HeadlessOptions options;
-        options.assetsDir = LEXORA_ASSETS_DIR;
+        options.assetsDir = std::move(assetsDir);
         options.fonts = fonts;
         options.frameTime = kFrame;
         app = std::make_unique<Platform::Headless::HeadlessApp>(options);
