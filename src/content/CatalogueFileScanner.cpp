@@ -123,6 +123,8 @@ public:
                     if (!Open(valueDue)) return false;
                 } else {
                     if (!Scalar()) return false;
+                    if (plain_ && !open_.empty() && open_.back() == '[' && !MorePlainStrings())
+                        return false;
                     valueDue = false;
                 }
                 continue;
@@ -206,6 +208,26 @@ private:
             return false;
         at_ += word.size();
         return true;
+    }
+
+    /// The plain strings that follow in a list (a category's level files), in a loop of
+    /// their own; `at_` is left after the last, before anything else.
+    bool MorePlainStrings() {
+        while (true) {
+            const char* const last = at_;
+            SkipSpace();
+            if (at_ < end_ && *at_ == ',') {
+                ++at_;
+                SkipSpace();
+                if (at_ < end_ && *at_ == '"')
+                    if (const auto plain = PlainString()) {
+                        if (!plain_->plain_string(*plain)) return false;
+                        continue;
+                    }
+            }
+            at_ = last;
+            return true;
+        }
     }
 
     /// The string at `at_` when it holds plain characters only, and `at_` past it; none

@@ -56,12 +56,15 @@ std::size_t SharedSuffix(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void LevelFileNames::StartEntry() {
-    if (count_ % kBlock == 0) {
-        blocks_.push_back(packed_.size());
-        hasReference_ = false;
+void LevelFileNames::StartBlock() {
+    // A list usually runs to more than a few entries: room for them at once, given back by
+    // ShrinkToFit.
+    if (count_ == 0) {
+        packed_.reserve(128);
+        blocks_.reserve(4);
     }
-    ++count_;
+    blocks_.push_back(packed_.size());
+    hasReference_ = false;
 }
 
 void LevelFileNames::AddPath(std::string_view name) {

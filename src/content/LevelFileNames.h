@@ -53,7 +53,11 @@ private:
     /// The position of the entry in packed_, and the first path of its block when it comes
     /// before the entry (left alone otherwise).
     std::size_t Find(std::size_t index, std::string_view& reference) const;
-    void StartEntry();
+    void StartEntry() {
+        if (count_ % kBlock == 0) StartBlock();
+        ++count_;
+    }
+    void StartBlock();
 
     // Per entry: 0 for a missing entry; for a path, prefix + 1, the suffix and the middle's
     // length (varints), then the middle. The first path of a block is all middle.
