@@ -1,5 +1,6 @@
 # The install layout (GNUInstallDirs): the game and its level tool in games/ (Debian's place
-# for games and the tools that come with them), the game's assets in share/lexora/, the manual pages, the copyright file and
+# for games and the tools that come with them), the game's assets in share/lexora/, the
+# interface's translations in share/locale/, the manual pages, the copyright file and
 # the changelog in share/man and share/doc/lexora, the desktop entry, the icons and the
 # AppStream metadata where desktops look for them. The fonts are the system's (fonts-dejavu-core),
 # not copies. The game finds share/lexora relative to its own folder, so the same layout works
@@ -20,10 +21,14 @@ if(IS_ABSOLUTE "${LEXORA_INSTALL_GAMESDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_DATA
 endif()
 file(RELATIVE_PATH lexora_assets_from_bin /prefix/${LEXORA_INSTALL_GAMESDIR}
      /prefix/${LEXORA_INSTALL_ASSETS_DIR})
+file(RELATIVE_PATH lexora_locale_from_bin /prefix/${LEXORA_INSTALL_GAMESDIR}
+     /prefix/${CMAKE_INSTALL_LOCALEDIR})
 target_compile_definitions(lexora_app PRIVATE
-  LEXORA_INSTALLED_ASSETS_FROM_BIN="${lexora_assets_from_bin}")
+  LEXORA_INSTALLED_ASSETS_FROM_BIN="${lexora_assets_from_bin}"
+  LEXORA_INSTALLED_LOCALE_FROM_BIN="${lexora_locale_from_bin}")
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/desktop ${CMAKE_BINARY_DIR}/desktop)
+add_subdirectory(${CMAKE_SOURCE_DIR}/po ${CMAKE_BINARY_DIR}/po)
 
 # Folders made by the install are world-readable whatever the installing user's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -76,7 +81,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lexora-data COMPONENT Data)
 install(FILES ${LEXORA_WINDOW_ICON} DESTINATION ${LEXORA_INSTALL_ASSETS_DIR} RENAME icon.png
         COMPONENT Data)
-install(FILES ${CMAKE_SOURCE_DIR}/desktop/${LEXORA_APP_ID}.desktop
+install(FILES ${CMAKE_BINARY_DIR}/desktop/${LEXORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${LEXORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)

@@ -16,9 +16,13 @@ packages=(
   desktop-file-utils appstream librsvg2-bin man-db dpkg-dev file lintian
   # the content tools: word lists, definitions, the frequency list (npm), sounds
   wamerican wamerican-large wbritish-large wordnet-base sox
+  # the content tools of the other languages: word lists, hunspell dictionaries, unmunch
+  wspanish wfrench wngerman hunspell-es hunspell-fr hunspell-de-de hunspell-tools
   # the translations of other languages' words: FreeDict dictionaries, hunspell's stemmer
   dict-freedict-spa-eng dict-freedict-fra-eng dict-freedict-deu-eng hunspell
   hunspell-es hunspell-fr-classical hunspell-de-de wspanish wfrench wngerman
+  # the interface's translations: xgettext, msgmerge, msgfmt
+  gettext
 )
 # node and npm may come from elsewhere (a newer Node.js bundles its own npm, and Debian's npm
 # would not install beside it): only a missing command is installed from Debian.

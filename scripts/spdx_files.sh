@@ -8,7 +8,7 @@
 SPDX_LICENSE=GPL-3.0-or-later
 
 spdx_files() {
-    git ls-files -- src tools tests bench scripts |
+    git ls-files -- src tools tests bench scripts po |
         grep -E '(\.(h|hpp|c|cpp|sh|py|cmake)|/CMakeLists\.txt)$' |
         while IFS= read -r file; do [ -f "$file" ] && printf '%s\n' "$file"; done
 }

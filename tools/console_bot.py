@@ -12,6 +12,7 @@ and its removal once complete) and that no error line was
 logged. It stops at the first disagreement with a message saying what differed.
 
     tools/console_bot.py --game build/src/app/lexora --assets assets [--levels 50]
+        [--language-folder assets/languages/es]
 
 Prints one summary line: levels, words, hints, popups and the time taken.
 
@@ -27,6 +28,7 @@ Two more modes measure what a player meets rather than checking the game:
 """
 
 import argparse
+import atexit
 import json
 import os
 import random
@@ -144,10 +146,15 @@ class Bot:
             self.console.do("tick 0.5")
         raise BotError("popups kept coming: %s" % self.console.last["Popup"])
 
-    def wait_until(self, condition, what, seconds=20):
+    def wait_until(self, condition, what, seconds=20, pause=0.0):
+        """Ticks the game until the condition holds. `pause`: real seconds between ticks, for
+        work a thread of the game does in real time (a large word list takes a second or
+        two to index, while the ticks themselves take no time)."""
         for _ in range(int(seconds / 0.25)):
             if condition(self.console.last):
                 return
+            if pause:
+                time.sleep(pause)
             self.console.do("tick 0.25")
         raise BotError("waited %g s for %s; last answer: %s"
                        % (seconds, what, json.dumps(self.console.last)))
@@ -282,7 +289,7 @@ class Bot:
         raise BotError("answer %s: %s" % (text, self.console.last.get("error")))
 
     def run(self, count):
-        self.wait_until(lambda s: s["DictionaryLoaded"], "the word list", seconds=60)
+        self.wait_until(lambda s: s["DictionaryLoaded"], "the word list", seconds=60, pause=0.05)
         self.settle()
         self.console.do("play")
         self.settle()
@@ -435,6 +442,18 @@ def print_measures(args, bot):
         print("adverts: %d in %d levels" % (len(bot.adverts), bot.levels_played))
 
 
+def language_assets(shared, language, folder):
+    """An assets folder of links: the language's catalogue, levels and words over the shared
+    pictures, sounds, music and settings, as the game reads a language's content."""
+    own = {"catalogue.json", "levels", "words"}
+    for name in os.listdir(shared):
+        if name not in own and name != "languages":
+            os.symlink(os.path.abspath(os.path.join(shared, name)), os.path.join(folder, name))
+    for name in own:
+        os.symlink(os.path.abspath(os.path.join(language, name)), os.path.join(folder, name))
+    return folder
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True, help="the lexora executable")
@@ -451,11 +470,18 @@ def main():
                         help="seconds of play before each word (default 0)")
     parser.add_argument("--timeline", action="store_true",
                         help="print the level at whose start each advert showed")
+    parser.add_argument("--language-folder",
+                        help="play this language's folder (assets/languages/CODE): its "
+                             "catalogue, levels and words over the shared --assets")
     args = parser.parse_args()
 
+    temp = None if args.data_dir else tempfile.mkdtemp(prefix="lexora-bot-")
+    if args.language_folder:
+        links = tempfile.mkdtemp(prefix="lexora-bot-assets-")
+        atexit.register(shutil.rmtree, links, ignore_errors=True)
+        args.assets = language_assets(args.assets, args.language_folder, links)
     levels = catalogue_levels(args.assets)
     count = len(levels) if args.levels <= 0 else min(args.levels, len(levels))
-    temp = None if args.data_dir else tempfile.mkdtemp(prefix="lexora-bot-")
     data_dir = args.data_dir or os.path.join(temp, "data")
     os.makedirs(data_dir, exist_ok=True)
     stderr_path = os.path.join(temp or data_dir, "console-log.txt")

@@ -16,6 +16,7 @@
 #include "catalogue/ContentFigures.h"
 #include "catalogue/ContentPolicy.h"
 #include "catalogue/DailySchedule.h"
+#include "catalogue/LanguageFolder.h"
 #include "catalogue/QualityFigures.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/WordList.h"
@@ -77,7 +78,8 @@ const char* kValidateHelp =
     "of one pack with the same letters (in any order), no word of the blocklist. The content\n"
     "policy: no level word and no common word (the daily puzzle's) that it keeps out of\n"
     "levels (sensitive, British, archaic, not a word ...), no paying extra word that is a\n"
-    "slur or strong profanity. A category\n"
+    "slur or strong profanity. The catalogue's \"language\" must be one the game knows (en,\n"
+    "es, fr, de); the words follow its letter rules. A category\n"
     "without levels is legal and only warned about, as is a share of list levels away from\n"
     "one in five (in catalogues of 100 levels or more).\n"
     "\n"
@@ -86,8 +88,9 @@ const char* kValidateHelp =
     "                    and errors\n"
     "  --blocklist FILE  words no level may ask for, one per line (# starts a comment); each\n"
     "                    also blocks its plural with -s\n"
-    "  --policy FILE     the content policy (default tools/wordlists/en/policy.txt of this\n"
-    "                    source tree, made by tools/wordlists/build_wordlists.py)\n"
+    "  --policy FILE     the content policy (default tools/wordlists/CODE/policy.txt of this\n"
+    "                    source tree for the catalogue's language CODE, made by\n"
+    "                    tools/wordlists/build_wordlists.py)\n"
     "  --no-policy       leave the content policy out\n"
     "\n"
     "Exit status: 0 all valid (warnings allowed), 1 anything invalid, 2 the catalogue\n"
@@ -100,14 +103,15 @@ const char* kBuildHelp =
     "levels/<pack>/<category>/NNN.json in the plan's assets folder, replacing those pack\n"
     "folders, writes catalogue.json, then validates the result as `validate` does.\n"
     "\n"
-    "  --plan FILE  the plan (default tools/content/plan.json); paths in it are relative\n"
-    "               to the plan's folder\n"
+    "  --plan FILE  the plan (default tools/content/plan.json, English; another language's\n"
+    "               is tools/content/plan.CODE.json); paths in it are relative to the\n"
+    "               plan's folder, and its settings' \"language\" gives the letter rules\n"
     "\n"
     "Exit status: 0 built and valid, 1 built but invalid or a level could not be made,\n"
     "2 bad arguments or unreadable plan.\n";
 
 const char* kStatsHelp =
-    "usage: lexora-levels stats ASSETS_DIR\n"
+    "usage: lexora-levels stats [--policy FILE] ASSETS_DIR\n"
     "       lexora-levels stats --words FILE --seeds FILE [--max-words N]\n"
     "                           [--type grid|list] [--seed N]\n"
     "\n"
@@ -120,8 +124,9 @@ const char* kStatsHelp =
     "content policy keeps out of levels, British spellings, the longest run of levels of one\n"
     "(letters, words) shape, the share of level words with a definition and the cell size\n"
     "the board gives the grids; and the daily puzzles of ten years from 2027-01-01: wheels\n"
-    "that repeat and catalogue wheels they reuse. Exit status 2 when the catalogue cannot be\n"
-    "read.\n"
+    "that repeat and catalogue wheels they reuse. The policy is the catalogue language's\n"
+    "(tools/wordlists/CODE/policy.txt) unless --policy names one. Exit status 2 when the\n"
+    "catalogue cannot be read.\n"
     "\n"
     "With --words and --seeds: makes the levels `generate` would make, reads each back with\n"
     "the game's parser, checks it, and prints: levels refused, invalid and disconnected,\n"
@@ -234,6 +239,10 @@ std::optional<GenerationSetup> ReadGenerationSetup(const Arguments& args, const 
         setup.seed = static_cast<uint64_t>(*value);
     }
     if (auto text = args.Get("--id-prefix")) setup.idPrefix = *text;
+    if (args.Get("--policy")) {
+        UsageError("--policy goes with an ASSETS_DIR", help);
+        return std::nullopt;
+    }
     setup.words = WordList::Load(*wordsPath);
     if (!setup.words) {
         std::cerr << "lexora-levels: cannot read " << *wordsPath << "\n";
@@ -278,16 +287,34 @@ int Generate(int argc, char** argv) {
     return failed == 0 ? 0 : 1;
 }
 
+// The policy of the catalogue's language in this source tree, unless one is named; none
+// (with nothing said) for a catalogue that cannot be read or a language without rules,
+// which the validator reports itself.
+std::optional<std::filesystem::path> PolicyPathFor(const Arguments& args,
+                                                   const std::string& assetsDir) {
+    if (auto named = args.Get("--policy")) return std::filesystem::path(*named);
+    const auto folder = ReadLanguageFolder(assetsDir);
+    if (!folder || !folder->rules) return std::nullopt;
+    return ContentPolicy::DefaultPath(folder->language);
+}
+
 int Stats(int argc, char** argv) {
-    Arguments args = Parse(argc, argv, kGenerationOptions, {});
+    std::set<std::string> valued = kGenerationOptions;
+    valued.insert("--policy");
+    Arguments args = Parse(argc, argv, valued, {});
     if (args.flags.count("--help")) return std::cout << kStatsHelp, 0;
     if (!args.problem.empty()) return UsageError(args.problem, kStatsHelp);
-    if (!args.positional.empty() && args.options.empty()) {
+    const bool byCatalogue =
+        !args.positional.empty() && args.options.size() == args.options.count("--policy");
+    if (byCatalogue) {
         if (args.positional.size() != 1) return UsageError("one ASSETS_DIR is needed", kStatsHelp);
         CatalogueFigures figures = MeasureCatalogue(args.positional.front());
         if (!figures.readable) return std::cerr << "lexora-levels: " << figures.error << "\n", 2;
         std::cout << FormatCatalogueFigures(figures);
-        const auto policy = ContentPolicy::Load(ContentPolicy::DefaultPath());
+        const auto policyPath = PolicyPathFor(args, args.positional.front());
+        std::string error;
+        const auto policy = policyPath ? ContentPolicy::Load(*policyPath, &error) : std::nullopt;
+        if (policyPath && !policy) std::cerr << "lexora-levels: " << error << "\n";
         if (policy)
             std::cout << "\n"
                       << FormatContentFigures(MeasureContent(args.positional.front(), *policy));
@@ -317,10 +344,11 @@ int Validate(int argc, char** argv) {
     std::optional<ContentPolicy> policy;
     if (!args.flags.count("--no-policy")) {
         std::string error;
-        policy = ContentPolicy::Load(
-            args.Get("--policy").value_or(ContentPolicy::DefaultPath().string()), &error);
-        if (!policy) return std::cerr << "lexora-levels: " << error << "\n", kUsageError;
-        rules.policy = &*policy;
+        if (const auto path = PolicyPathFor(args, args.positional.front())) {
+            policy = ContentPolicy::Load(*path, &error);
+            if (!policy) return std::cerr << "lexora-levels: " << error << "\n", kUsageError;
+            rules.policy = &*policy;
+        }
     }
     CatalogueReport report = ValidateCatalogue(args.positional.front(), rules);
     std::cout << (args.flags.count("--json") ? FormatJsonLines(report) : FormatText(report));

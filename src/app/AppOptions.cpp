@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/console/ConsoleCommand.h"
+#include "app/languages/LanguageFolders.h"
 #include "app/popups/PopupIds.h"
 #include "platform/CommandLine.h"
 #include "services/attribution/TrackingConsent.h"
@@ -138,6 +139,14 @@ const std::vector<Row>& Rows() {
         {{"console"},
          kConsole,
          [](const std::string&, AppOptions& o) { return o.console = true, std::string(); }},
+        {{"language", true},
+         kAll,
+         [](const std::string& v, AppOptions& o) {
+             if (!FindLanguage(v))
+                 return "'" + v + "' is not a language of the game (" + KnownLanguageCodes() + ")";
+             o.language = v;
+             return std::string();
+         }},
         {{"now", true},
          kAll,
          [](const std::string& v, AppOptions& o) {
@@ -263,11 +272,14 @@ std::string AppUsage(const std::string& program) {
            "                      title reveal a button that moves on one level)\n"
            "  --console           run headless, driven by commands on standard input, one JSON\n"
            "                      answer per line on standard output (docs/console-protocol.md)\n"
+           "  --language CODE     play in the language CODE: en (English), es (Spanish),\n"
+           "                      fr (French) or de (German), when its files are installed\n"
+           "                      (default: the one chosen in the settings, else the desktop's)\n"
            "  --now TIME          start the wall clock at TIME, as YYYY-MM-DDTHH:MM:SSZ (UTC)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "Values go after a space or an equals sign: --seed 3 or --seed=3. With --console,\n"
-           "only --data-dir, --assets, --seed, --ads, --consent and --now are used.\n"
+           "only --data-dir, --assets, --seed, --ads, --consent, --language and --now are used.\n"
            "In the window, F11 or Alt+Enter switches fullscreen on and off.\n";
 }
 

@@ -37,6 +37,9 @@ struct AppOptions {
     /// "--developer": the developer controls (the hidden level button, the daily gift's
     /// development switch), as in a developer build.
     bool developer = false;
+    /// "--language CODE": the language this run plays, over the stored choice and the
+    /// locale (empty: those decide).
+    std::string language;
     std::string link;  // a lexora: link the game was opened with (the desktop's URL handler)
 
     /// Frames a headless run lasts when --frames is not given.

@@ -15,7 +15,9 @@
 #include "app/AssetLocation.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "app/TranslationSetup.h"
 #include "app/console/ConsoleSession.h"
+#include "app/languages/LanguageSession.h"
 #include "app/scenes/AppPause.h"
 #include "app/scenes/GameScenePreload.h"
 #include "app/scenes/StartupScene.h"
@@ -72,6 +74,7 @@ bool ResolveFolders(const AppOptions& options, Folders& out, std::ostream& err) 
     }
     out.assets = assets.path;
     out.startLogLines.push_back(assets.LogLine());
+    StartTranslations();
     // Without its fonts the game would show no text at all: better to say so and stop.
     const std::string missingFonts = Platform::Sdl::MissingFontsError(
         Platform::Sdl::FontFinder::ForAssets(out.assets + "/fonts"), kGameFonts);
@@ -157,7 +160,8 @@ int RunHeadless(const AppOptions& options, const Folders& folders,
     Platform::WallClock& clock = app.GetEngine().Clock();
     const std::int64_t start = options.nowUtcMillis.value_or(clock.NowUtcMillis());
     clock.SetFixed(start);
-    RunServices services(app.GetEngine(), options, folders.user.data);
+    RunServices services(app.GetEngine(), options, folders.user.data,
+                         Platform::ProcessEnvironment());
     const bool throughStartup = options.scene == kGameScene;
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
               services.SceneRun(options, app.GetEngine()), throughStartup);
@@ -232,7 +236,8 @@ int RunWindow(const AppOptions& options, const Folders& folders, Platform::DataD
     GuardSaves(app.GetEngine(), lock);
     // Before the services: the first thing they do is look at the day.
     if (options.nowUtcMillis) app.GetEngine().Clock().StartAt(*options.nowUtcMillis);
-    RunServices services(app.GetEngine(), options, folders.user.data);
+    RunServices services(app.GetEngine(), options, folders.user.data,
+                         Platform::ProcessEnvironment());
     // A click on a reminder brings the game back.
     services.Services().SetOnReminderClicked([&app] { app.RaiseWindow(); });
     StartGame(app.GetEngine(), options.scene, {options.screen, options.popup},
@@ -259,6 +264,7 @@ int RunConsole(const AppOptions& options, const std::string& assets,
     session.stateDir = folders.state;
     session.seed = options.seed.value_or(1);
     session.nowUtcMillis = options.nowUtcMillis;
+    session.language = options.language;
     // No advert covers the screen unless asked for: scripts should not wait for one.
     session.adsOff = options.adsGiven ? options.adsOff : true;
     // Checked by the option parser already.
@@ -268,8 +274,11 @@ int RunConsole(const AppOptions& options, const std::string& assets,
 }
 
 RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
-                         const std::string& dataDir) {
+                         const std::string& dataDir, const Platform::Environment& env) {
     Platform::Log& log = engine.GetLog();
+    language = std::make_shared<LanguageSession>(engine.Assets());
+    StartLanguage(*language, RequestedLanguage(options.language, engine.Prefs(), env),
+                  engine.Prefs(), log);
     const ServiceSettingsLoad load =
         ServiceSettingsLoader::Load(engine.Assets(), engine.ConfigFolder());
     ServiceSettingsLoader::Report(load, log);
@@ -311,7 +320,10 @@ GameSceneRun RunServices::SceneRun(const AppOptions& options, Platform::Engine& 
     GameSceneRun run;
     run.services = services.get();
     run.developer = options.developer || kDeveloperBuild;
-    run.preload = std::make_shared<GameScenePreload>(engine.Assets());
+    run.preload =
+        std::make_shared<GameScenePreload>(language ? language->Content() : engine.Assets());
+    run.preload->SetLanguages(language);
+    run.language = language;
     return run;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameScene.h"
+#include "platform/UserFolders.h"
 
 namespace Lexora::Platform {
 class Engine;
@@ -18,6 +19,7 @@ struct UserFolders;
 namespace Lexora {
 
 class DesktopServices;
+class LanguageSession;
 class LinkHandover;
 
 /// The window icon's file in the assets folder (rendered at build time).
@@ -34,17 +36,21 @@ void StartGame(Platform::Engine& engine, const std::string& scene = "Main_Grid",
 /// The outside services of one run, made once the engine exists and let go before it: the
 /// service settings (read and reported), the consent preset, the desktop services (adverts
 /// off with --ads none), the link handover listening for later starts, and the command
-/// line's link handed in.
+/// line's link handed in. Also the run's language: --language, else the one chosen before,
+/// else the locale's (from `env`; none: no locale).
 class RunServices {
 public:
-    RunServices(Platform::Engine& engine, const AppOptions& options, const std::string& dataDir);
+    RunServices(Platform::Engine& engine, const AppOptions& options, const std::string& dataDir,
+                const Platform::Environment& env = {});
     ~RunServices();
     RunServices(const RunServices&) = delete;
     RunServices& operator=(const RunServices&) = delete;
 
-    /// What the game scene gets: the services, the developer switch, a fresh preload.
+    /// What the game scene gets: the services, the developer switch, the language, a fresh
+    /// preload of the language's catalogue.
     GameSceneRun SceneRun(const AppOptions& options, Platform::Engine& engine) const;
     DesktopServices& Services() { return *services; }
+    LanguageSession& Language() { return *language; }
 
 #ifdef NDEBUG
     static constexpr bool kDeveloperBuild = false;
@@ -55,6 +61,7 @@ public:
 private:
     std::unique_ptr<DesktopServices> services;
     std::unique_ptr<LinkHandover> handover;
+    std::shared_ptr<LanguageSession> language;
 };
 
 /// The most real time a headless run waits for the game scene to load behind the start-up

@@ -19,6 +19,7 @@
 #include "app/Theme.h"
 #include "app/TopBarBuilder.h"
 #include "app/Tutorial.h"
+#include "app/languages/LanguageSession.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/PopupLayer.h"
 #include "app/scenes/GameScenePreload.h"
@@ -61,6 +62,7 @@
 #include "ui/PackShade.h"
 #include "ui/SafeAreaResizer.h"
 #include "ui/menus/UIController.h"
+#include "ui/popups/DefinitionPopup.h"
 #include "ui/popups/DefinitionTaps.h"
 #include "ui/popups/ExtraWordsPopup.h"
 #include "ui/popups/Popup.h"
@@ -131,6 +133,7 @@ public:
         // its flights lie over the whole canvas, above the safe area and the popups in it.
         AddCoinCounter();
         popups_.emplace(BuildPopupLayer(*safe, gameTheme_, options_.popups, coins_, sounds_));
+        UseLanguageFolder();
         LiftCoinCounter(*safe);
         AddOverlayParticles();
         AddDailyGiftManager(ServicesInput());
@@ -143,10 +146,26 @@ public:
         start->screenId = options_.start.screen;
         start->popupId = options_.start.popup;
         start->levelNumber = options_.start.level;
+        if (options_.run.language)
+            if (std::string notice = options_.run.language->TakeNotice(); !notice.empty()) {
+                popups_->languageNotice.message.SetText(notice);
+                if (start->popupId.empty()) start->popupId = PopupIds::kLanguageNotice;
+            }
         return *game_.view;
     }
 
 private:
+    /// The definitions of another language than English come from its folder; its notice
+    /// (a switch that could not be made) shows over the settings screen.
+    void UseLanguageFolder() {
+        noticeSlot_->message = &popups_->languageNotice.message;
+        noticeSlot_->popups = &popups_->controller;
+        const std::shared_ptr<LanguageSession>& language = options_.run.language;
+        if (!language || language->IsTopLanguage()) return;
+        DefinitionPopup& definitions = popups_->definition.popup;
+        definitions.definitionsFile = language->ContentFolder() + "/" + definitions.definitionsFile;
+    }
+
     void AddMainMenuParticles() {
         Element* root = Stretched(canvas_, Names::kMainMenuParticles);
         Element* display = Stretched(*root, "Display");
@@ -229,10 +248,16 @@ private:
         element->SetActive(false);
         controller_ = element->AddComponent<GameController>();
         const DesktopServices* services = options_.run.services;
+        const std::shared_ptr<LanguageSession>& language = options_.run.language;
+        if (language) {
+            controller_->SetContent(language->Content());
+            if (!language->IsTopLanguage())
+                controller_->SetProgressLanguage(language->Code(), language->TopSaveId());
+        }
         if (!options_.catalogue && services && canvas_.GetEngine()) {
             // Not read ahead (a scene loaded at once, as the console does): read here, so the
             // pacing below applies to it too.
-            GameScenePreload read(canvas_.GetEngine()->Assets());
+            GameScenePreload read(language ? language->Content() : canvas_.GetEngine()->Assets());
             read.Prepare();
             options_.catalogue = read.Take();
         }
@@ -554,6 +579,19 @@ private:
             start.freshStart = true;
             RestartGameScene(*engine, start);
         };
+        if (std::shared_ptr<LanguageSession> language = options_.run.language) {
+            actions.languages = language->Playable(&engine->GetLog());
+            actions.language = language->Code();
+            actions.switchLanguage = [engine, language, preload = options_.run.preload,
+                                      slot = noticeSlot_](const std::string& code) {
+                if (SwitchLanguage(*language, code, engine->Prefs(), engine->GetLog())) {
+                    if (preload) preload->SetContent(language->Content());
+                    RestartGameScene(*engine, {kSettingsScreenId});
+                    return;
+                }
+                slot->Show(language->TakeNotice());
+            };
+        }
         return actions;
     }
 
@@ -569,8 +607,22 @@ private:
         return in;
     }
 
+    /// Where a notice about a language goes, once the popups are built.
+    struct NoticeSlot {
+        Platform::Ref<Platform::Text> message;
+        Platform::Ref<PopupController> popups;
+        void Show(const std::string& text) const {
+            Platform::Text* line = message.Get();
+            PopupController* controller = popups.Get();
+            if (!line || !controller || text.empty()) return;
+            line->SetText(text);
+            controller->Show(PopupIds::kLanguageNotice);
+        }
+    };
+
     Element& canvas_;
     GameSceneOptions options_;
+    std::shared_ptr<NoticeSlot> noticeSlot_ = std::make_shared<NoticeSlot>();
     Theme gameTheme_ = Theme::ForPack(Color::Hex(0x5B8DEF));
     Theme menuTheme_ = Theme::ForPack(kMenuColor);
     SoundCues* sounds_ = nullptr;

@@ -32,6 +32,7 @@ namespace Lexora {
 class DesktopServices;
 class GameScenePreload;
 class GameScreen;
+class LanguageSession;
 
 inline constexpr const char* kGameScene = "Main_Grid";
 
@@ -54,6 +55,9 @@ struct GameSceneRun {
     /// The catalogue read in the background while the start-up scene shows (none: the
     /// controller reads it as the scene is built).
     std::shared_ptr<GameScenePreload> preload;
+    /// The language played and its content folder (none: English, as the layout's tests
+    /// play); the settings screen switches it.
+    std::shared_ptr<LanguageSession> language;
 };
 
 struct GameSceneOptions {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Translation.h"
 #include "playfield/PlayfieldSettings.h"
 
 namespace Lexora {
@@ -70,7 +71,7 @@ struct GameScreenTimings {
 
 /// The words of praise the flair text picks from when a level is finished.
 inline std::vector<std::string> DefaultFlairWords() {
-    return {"Brilliant!", "Superb!", "Splendid!", "Well done!"};
+    return {Tr("Brilliant!"), Tr("Superb!"), Tr("Splendid!"), Tr("Well done!")};
 }
 
 /// Everything the game screen is built with.

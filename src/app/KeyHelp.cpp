@@ -7,6 +7,7 @@
 #include "platform/ModalScope.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -26,19 +27,22 @@ constexpr int kTextSize = 38;
 constexpr int kMinWhatSize = 28;
 }  // namespace
 
-const std::vector<std::pair<std::string, std::string>>& KeyHelpLines() {
-    static const std::vector<std::pair<std::string, std::string>> lines = {
-        {"Letters", "type a word on the wheel"},
-        {"Enter", "play the typed word, or press the focused button"},
-        {"Backspace", "take back the last typed letter"},
-        {"Escape", "drop the typed letters, close a popup, go back"},
-        {"Space", "shuffle the wheel, or press the focused button"},
-        {"1  2  3", "hint, target hint, multi-hint"},
-        {"Tab  Shift+Tab", "move the focus over the buttons"},
-        {"Arrows", "move the focus towards a button"},
-        {"F11  Alt+Enter", "fullscreen on and off"},
-        {"F1  ?", "this help"},
+std::vector<std::pair<std::string, std::string>> KeyHelpLines() {
+    static constexpr std::pair<const char*, const char*> kLines[] = {
+        // TRANSLATORS: the key help's left column names keys as keyboards label them.
+        {TrNoop("Letters"), TrNoop("type a word on the wheel")},
+        {TrNoop("Enter"), TrNoop("play the typed word, or press the focused button")},
+        {TrNoop("Backspace"), TrNoop("take back the last typed letter")},
+        {TrNoop("Escape"), TrNoop("drop the typed letters, close a popup, go back")},
+        {TrNoop("Space"), TrNoop("shuffle the wheel, or press the focused button")},
+        {"1  2  3", TrNoop("hint, target hint, multi-hint")},
+        {TrNoop("Tab  Shift+Tab"), TrNoop("move the focus over the buttons")},
+        {TrNoop("Arrows"), TrNoop("move the focus towards a button")},
+        {TrNoop("F11  Alt+Enter"), TrNoop("fullscreen on and off")},
+        {"F1  ?", TrNoop("this help")},
     };
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [key, what] : kLines) lines.emplace_back(Tr(key), Tr(what));
     return lines;
 }
 
@@ -60,18 +64,21 @@ void KeyHelp::Toggle() {
             if (Element* e = self.Get()) e->Destroy();
         return true;
     };
-    const auto& lines = KeyHelpLines();
+    const auto lines = KeyHelpLines();
     const float height = kLineHeight * static_cast<float>(lines.size() + 2);
     Element* panel = Child(*root, "KeyHelpPanel", {0, 0}, {kPanelWidth, height});
     Picture(*panel, Platform::Sprites::RoundedRect(36), kPanel);
     Label(*Child(*panel, "Title", {0, height / 2 - kLineHeight}, {kPanelWidth, kLineHeight}),
-          "Keys", kTextSize + 8, Color::White());
+          Tr("Keys"), kTextSize + 8, Color::White());
     float y = height / 2 - 2 * kLineHeight;
     const float whatWidth = kPanelWidth - kKeyWidth - 90;
     for (const auto& [key, what] : lines) {
-        Label(*Child(*panel, "Key", {-kPanelWidth / 2 + 30 + kKeyWidth / 2, y},
-                     {kKeyWidth, kLineHeight}),
-              key, kTextSize, kKeyInk, Platform::TextAnchor::MiddleRight);
+        Platform::Text* keyText =
+            Label(*Child(*panel, "Key", {-kPanelWidth / 2 + 30 + kKeyWidth / 2, y},
+                         {kKeyWidth, kLineHeight}),
+                  key, kTextSize, kKeyInk, Platform::TextAnchor::MiddleRight);
+        keyText->SetBestFit(true);
+        keyText->SetBestFitRange(kMinWhatSize, kTextSize);
         Platform::Text* text =
             Label(*Child(*panel, "What", {kPanelWidth / 2 - 30 - whatWidth / 2, y},
                          {whatWidth, kLineHeight}),

@@ -16,7 +16,7 @@ class Element;
 namespace Lexora {
 
 /// The keys and what they do, as the help panel and the README list them.
-const std::vector<std::pair<std::string, std::string>>& KeyHelpLines();
+std::vector<std::pair<std::string, std::string>> KeyHelpLines();
 
 class KeyHelp {
 public:

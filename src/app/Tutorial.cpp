@@ -16,6 +16,7 @@
 #include "platform/Preferences.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "playfield/LetterUI.h"
 #include "playfield/LetterWheel.h"
 #include "ui/screens/ScreenController.h"
@@ -134,12 +135,14 @@ void Tutorial::Show(Step step) {
                                               : kMeaningTip;
     tipText_ =
         Label(*Child(*tip, "text", {-kSkipSize.x / 2, 0}, kTipSize - Vec2{kSkipSize.x + 40, 10}),
-              text, kTipFontSize, Color::White());
+              Tr(text), kTipFontSize, Color::White());
     tipText_->SetBestFit(true);
     Element* skip = Child(*tip, kSkip, {kTipSize.x / 2 - kSkipSize.x / 2 - 10, 0}, kSkipSize);
     Platform::Image* face =
         Picture(*skip, Platform::Sprites::Get("pill"), Color::White().WithAlpha(0.9f), true);
-    Label(*Stretched(*skip, "label"), "Skip", kTipFontSize - 4, Color::Hex(0x2B2250));
+    Platform::Text* skipLabel =
+        Label(*Stretched(*skip, "label", -8), Tr("Skip"), kTipFontSize - 4, Color::Hex(0x2B2250));
+    ShrinkToFit(*skipLabel, (kTipFontSize - 4) * 2 / 3, kTipFontSize - 4);
     auto* button = skip->AddComponent<Platform::Button>();
     button->SetTargetGraphic(face);
     Platform::Ref<Tutorial> self(this);

@@ -15,6 +15,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
+#include "platform/Translation.h"
 
 namespace Lexora::Platform {
 class Element;
@@ -48,9 +49,9 @@ public:
     static constexpr const char* kTip = "TutorialTip";
     static constexpr const char* kSkip = "TutorialSkip";
     static constexpr const char* kTypingTip =
-        "Tip: you can also type the letters, then press Enter";
-    static constexpr const char* kMeaningTip = "Tap a found word to see what it means";
-    static constexpr const char* kDragTip = "Drag across the letters to make a word";
+        TrNoop("Tip: you can also type the letters, then press Enter");
+    static constexpr const char* kMeaningTip = TrNoop("Tap a found word to see what it means");
+    static constexpr const char* kDragTip = TrNoop("Drag across the letters to make a word");
     static constexpr double kMeaningSeconds = 6;
     static constexpr double kHandLoopSeconds = 2.4;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/Utf8.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -60,23 +61,23 @@ std::size_t SharedGlossNumber(std::string_view sense) {
 std::string_view PartOfSpeechName(PartOfSpeech part) {
     switch (part) {
         case PartOfSpeech::Noun:
-            return "noun";
+            return TrNoop("noun");
         case PartOfSpeech::Verb:
-            return "verb";
+            return TrNoop("verb");
         case PartOfSpeech::Adjective:
-            return "adjective";
+            return TrNoop("adjective");
         case PartOfSpeech::Adverb:
-            return "adverb";
+            return TrNoop("adverb");
         case PartOfSpeech::Pronoun:
-            return "pronoun";
+            return TrNoop("pronoun");
         case PartOfSpeech::Determiner:
-            return "determiner";
+            return TrNoop("determiner");
         case PartOfSpeech::Preposition:
-            return "preposition";
+            return TrNoop("preposition");
         case PartOfSpeech::Conjunction:
-            return "conjunction";
+            return TrNoop("conjunction");
         case PartOfSpeech::Interjection:
-            return "interjection";
+            return TrNoop("interjection");
         case PartOfSpeech::Unnamed:
             return "";
     }

@@ -152,13 +152,17 @@ std::string LevelFileNames::Name(std::size_t index) const {
     std::size_t at = Find(index, reference);
     const Entry entry = Decode(at);
     if (!entry.path) return {};
-    // The block's first path has no prefix, no suffix and nothing before it to share with.
     std::string name;
-    name.reserve(entry.prefix + entry.middle.size() + entry.suffix);
+    Compose(reference, entry, name);
+    return name;
+}
+
+void LevelFileNames::Compose(std::string_view reference, const Entry& entry, std::string& name) {
+    // The block's first path has no prefix, no suffix and nothing before it to share with.
+    name.reserve(name.size() + entry.prefix + entry.middle.size() + entry.suffix);
     name.append(reference.substr(0, entry.prefix));
     name.append(entry.middle);
     name.append(reference.substr(reference.size() - entry.suffix));
-    return name;
 }
 
 }  // namespace Lexora

@@ -37,6 +37,27 @@ public:
         for (std::size_t i = 0; i < count_; ++i) visit(i, Decode(at).path);
     }
 
+    /// Calls visit(index, name, isPath) for every entry in order, in one walk; the name is ""
+    /// for a missing entry and lasts until the next call.
+    template <class Visit>
+    void ForEachName(Visit visit) const {
+        std::size_t at = 0;
+        std::string name;
+        std::string_view reference;
+        bool hasReference = false;
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (i % kBlock == 0) hasReference = false;
+            const Entry entry = Decode(at);
+            name.clear();
+            if (entry.path && !hasReference) {
+                reference = entry.middle;
+                hasReference = true;
+            }
+            if (entry.path) Compose(reference, entry, name);
+            visit(i, std::string_view(name), entry.path);
+        }
+    }
+
 private:
     // A name is found from the start of its block: looking one up never walks more than a
     // block, however long the category.
@@ -50,6 +71,8 @@ private:
     };
     /// The entry at `at` in packed_, and `at` moved past it.
     Entry Decode(std::size_t& at) const;
+    /// Appends the path of an entry of a block whose first path is `reference`.
+    static void Compose(std::string_view reference, const Entry& entry, std::string& name);
     /// The position of the entry in packed_, and the first path of its block when it comes
     /// before the entry (left alone otherwise).
     std::size_t Find(std::size_t index, std::string_view& reference) const;

@@ -7,12 +7,13 @@
 #include "game/DailyPuzzleDate.h"
 #include "levelgen/DailyLevel.h"
 #include "levelgen/WordList.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 namespace J = LenientJson;
 
 DailyPuzzle::DailyPuzzle() : Object("DailyPuzzle") {
-    pack.packName = kPackName;
+    pack.packName = Tr(kPackName);
     pack.color = Platform::Color{0.93f, 0.6f, 0.18f, 1.f};
     pack.background = kBackground;
     pack.categoryInfos.emplace_back();
@@ -82,8 +83,16 @@ bool DailyPuzzle::Load(const nlohmann::json& section, std::vector<std::string>* 
     return true;
 }
 
+void DailyPuzzle::SetRules(const LetterRules& letterRules) {
+    if (&letterRules == rules) return;
+    rules = &letterRules;
+    words.reset();
+    levelDay.reset();
+    Category().LevelDatas.clear();
+}
+
 void DailyPuzzle::SetCommonWords(std::string_view text) {
-    words = std::make_unique<LevelGen::WordList>(LevelGen::WordList::FromText(text));
+    words = std::make_unique<LevelGen::WordList>(LevelGen::WordList::FromText(text, *rules));
 }
 
 void DailyPuzzle::SetCommonWords(std::unique_ptr<LevelGen::WordList> list) {
@@ -105,7 +114,7 @@ const LevelData* DailyPuzzle::LevelFor(long day, std::string* error) {
         return nullptr;
     }
     levels.clear();
-    levels.emplace_back(LevelGen::ToJson(*generated).dump(), "daily/" + DayStamp(day));
+    levels.emplace_back(LevelGen::ToJson(*generated).dump(), "daily/" + DayStamp(day), *rules);
     // The one level of its pack and category; outside the game's numbering.
     levels.front().PackLevelNumber = 1;
     levels.front().CategoryLevelNumber = 1;

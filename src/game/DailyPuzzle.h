@@ -34,9 +34,11 @@
 
 #include "content/ActiveLevel.h"
 #include "content/Catalogue.h"
+#include "content/LetterRules.h"
 #include "foundation/ISaveable.h"
 #include "game/LevelSaveData.h"
 #include "platform/Object.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -51,7 +53,7 @@ public:
     static constexpr const char* kSaveId = "daily_puzzle";
     static constexpr int kVersion = 1;
     static constexpr int kMaxStreak = 1'000'000'000;
-    static constexpr const char* kPackName = "Daily puzzle";
+    static constexpr const char* kPackName = TrNoop("Daily puzzle");
     /// The name of the pack's picture, which the scene registers like the packs' own.
     static constexpr const char* kBackground = "bg_daily_puzzle";
 
@@ -68,6 +70,11 @@ public:
     bool Load(const nlohmann::json& section, std::vector<std::string>* notes = nullptr);
 
     // ---- the day's level ----
+    /// The letter rules of the language the common words are in (English until set): the
+    /// list is read and the level spelled by them, as the level tool does for the language.
+    /// New rules drop a list and a level made by other ones.
+    void SetRules(const LetterRules& letterRules);
+    const LetterRules& Rules() const { return *rules; }
     /// Takes the common-word list (one word per line, most familiar first).
     void SetCommonWords(std::string_view text);
     void SetCommonWords(std::unique_ptr<LevelGen::WordList> list);
@@ -105,6 +112,7 @@ public:
 
 private:
     PackInfo pack;
+    const LetterRules* rules = &LetterRules::English();
     std::unique_ptr<LevelGen::WordList> words;
     std::optional<long> levelDay;
 

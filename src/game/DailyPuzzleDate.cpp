@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/Translation.h"
+
 namespace Lexora {
 namespace chrono = std::chrono;
 
@@ -46,12 +48,14 @@ std::optional<long> ParseDayStamp(const std::string& stamp) {
 }
 
 std::string DisplayDate(long day) {
-    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
+    static constexpr const char* kMonths[] = {
+        TrNoop("January"),   TrNoop("February"), TrNoop("March"),    TrNoop("April"),
+        TrNoop("May"),       TrNoop("June"),     TrNoop("July"),     TrNoop("August"),
+        TrNoop("September"), TrNoop("October"),  TrNoop("November"), TrNoop("December")};
     const CivilDate date = CivilDateOf(day);
-    return std::to_string(date.day) + " " + kMonths[date.month - 1] + " " +
-           std::to_string(date.year);
+    // TRANSLATORS: a date: {0} the day of the month, {1} the month's name, {2} the year.
+    return TrFormat("{0} {1} {2}", {std::to_string(date.day), Tr(kMonths[date.month - 1]),
+                                    std::to_string(date.year)});
 }
 
 }  // namespace Lexora

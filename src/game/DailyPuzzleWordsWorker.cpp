@@ -6,7 +6,7 @@
 namespace Lexora {
 
 void DailyPuzzleWordsWorker::Begin() {
-    words = std::make_unique<LevelGen::WordList>(LevelGen::WordList::FromText(text));
+    words = std::make_unique<LevelGen::WordList>(LevelGen::WordList::FromText(text, *rules));
     text.clear();
     text.shrink_to_fit();
     // The daily pools come from a scan of the whole list: made here, the first puzzle the

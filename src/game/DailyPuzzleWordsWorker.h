@@ -17,6 +17,8 @@ class DailyPuzzleWordsWorker : public Worker {
 public:
     /// The whole list, one word per line; set on the main thread before the thread starts.
     std::string text;
+    /// The letter rules of the list's language.
+    const LetterRules* rules = &LetterRules::English();
     /// The finished list. Call only after Stopped() reads true; leaves the worker empty.
     std::unique_ptr<LevelGen::WordList> TakeWords() { return std::move(words); }
 

@@ -25,12 +25,8 @@ void GameController::OnAwake() {
                  "\" has no letter rules; its letters are read as English ones");
         rules = &LetterRules::English();
     }
+    dailyPuzzle.SetRules(*rules);
     if (auto* engine = Eng()) engine->Time().SetTargetFrameRate(settings.targetFrameRate);
-    if (auto* saves = Quillfeather::SaveManager::Instance()) {
-        saves->Register(this);
-        saves->Register(&statistics);
-        saves->Register(&dailyPuzzle);
-    }
 
     for (auto* board : {neighbours.wordBoardGrid.Get(), neighbours.wordBoardList.Get()}) {
         if (!board) continue;
@@ -48,6 +44,7 @@ void GameController::OnAwake() {
 
     CreateCategoryLevelDatas();
     if (!LoadSave()) SetUpNewPlayer();
+    RegisterSaveSections();
     RestoreStatistics();
     RestoreDailyPuzzle();
     if (auto* counter = Need(neighbours.coinController, "CoinController"))
@@ -63,9 +60,11 @@ void GameController::Update() {
 }
 
 bool GameController::ReadCatalogueFromAssets() {
-    auto* engine = Eng();
-    if (!engine) return false;
-    auto& assets = engine->Assets();
+    const Platform::TextAssets* folder = Content();
+    if (!folder) return false;
+    // The levels are read long after this returns: the loader keeps its own copy of the
+    // folder.
+    const Platform::TextAssets assets = *folder;
     const auto text = assets.Load(kCatalogueFile);
     if (!text) {
         LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile +
@@ -74,7 +73,7 @@ bool GameController::ReadCatalogueFromAssets() {
     }
     std::string error;
     auto catalogue = ReadCatalogueFile(
-        *text, [&assets](const std::string& path) { return assets.Load(path); }, &error);
+        *text, [assets](const std::string& path) { return assets.Load(path); }, &error);
     if (!catalogue) {
         LogError(std::string("[GameController] The catalogue file ") + kCatalogueFile +
                  " cannot be read (" + error + "); there are no levels");
@@ -98,9 +97,9 @@ void GameController::SetUpNewPlayer() {
 }
 
 void GameController::LoadWordFile() {
-    auto* engine = Eng();
-    if (!engine) return;
-    auto text = engine->Assets().Load(settings.wordFile);
+    const Platform::TextAssets* folder = Content();
+    if (!folder) return;
+    auto text = folder->Load(settings.wordFile);
     if (!text) {
         LogError("[GameController] The word file \"" + settings.wordFile +
                  "\" could not be read; no selection counts as an extra word");
@@ -274,6 +273,16 @@ void GameController::PlaySound(const std::string& id) {
 void GameController::ShowPopup(const std::string& id) {
     if (auto* popups = Need(neighbours.popupController, "PopupController"))
         popups->Show(id, std::nullopt, {});
+}
+
+void GameController::SetContent(Platform::TextAssets folder) {
+    content = std::move(folder);
+}
+
+const Platform::TextAssets* GameController::Content() const {
+    if (content) return &*content;
+    auto* engine = Eng();
+    return engine ? &engine->Assets() : nullptr;
 }
 
 Platform::Engine* GameController::Eng() const {

@@ -8,7 +8,12 @@
 // Configure it before it wakes (create its element inactive, add the component, set the
 // neighbours and the catalogue, then activate): start-up initialises the boards and the
 // wheel, builds the catalogue, restores the save and starts loading the word list. Without
-// an explicit catalogue it reads "catalogue.json" from the assets folder.
+// an explicit catalogue it reads "catalogue.json" from its content folder.
+//
+// The content folder (the catalogue, the levels, the word lists) is the assets folder, or a
+// language's folder inside it. The progress of the assets' own catalogue (English) is kept in
+// the save's top sections; another language's, in its part of the "languages" section
+// (LanguageSaves.h), with the coins and the advert countdown shared in the top section.
 
 #include <memory>
 #include <optional>
@@ -26,11 +31,13 @@
 #include "game/DailyPuzzle.h"
 #include "game/GameNeighbours.h"
 #include "game/GameSaveDocument.h"
+#include "game/LanguageSaves.h"
 #include "game/LevelSaveData.h"
 #include "game/PopupData.h"
 #include "game/Statistics.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
+#include "platform/TextAssets.h"
 
 namespace Lexora {
 
@@ -43,6 +50,15 @@ public:
     // ---- configuration (before the component wakes) ----
     /// Takes the catalogue tree and the settings.
     void Configure(CatalogueFile catalogue);
+    /// Reads the content (the catalogue when none was configured, the word lists) from this
+    /// folder instead of the engine's assets folder.
+    void SetContent(Platform::TextAssets content);
+    /// Keeps the progress as language `code`'s part of the save, and the player's coins and
+    /// advert countdown in the top game section `topSaveId` (the English catalogue's save
+    /// id). Without it, the progress is the top's own.
+    void SetProgressLanguage(std::string code, std::string topSaveId);
+    /// The language whose part of the save holds the progress; empty for the top's.
+    const std::string& ProgressLanguage() const { return progressLanguage; }
     GameNeighbours& Neighbours() { return neighbours; }
     const GameSettings& Settings() const { return settings; }
     /// The letter rules of the catalogue's language (GameSettings::language); English when
@@ -190,7 +206,9 @@ public:
     bool IsDailyPuzzle(const ActiveLevel& level) const { return dailyPuzzle.IsDailyLevel(level); }
 
     // ---- save ----
-    std::string SaveId() const override { return settings.saveFileName; }
+    std::string SaveId() const override {
+        return progressLanguage.empty() ? settings.saveFileName : topSaveId;
+    }
     nlohmann::ordered_json Save() override;
     /// Restores the section at start-up; false when there was no save (a new player).
     bool LoadSave();
@@ -229,6 +247,18 @@ private:
     /// Hands the list over once the worker has finished, or, with `wait`, as soon as it has.
     void TakeOverDailyPuzzleWords(bool wait);
     bool LoadLegacySave();
+    /// The save's sections when another language than the top's is played.
+    bool LoadLanguageSave();
+    /// Keeps the top's statistics and daily puzzle sections as they were read.
+    void CarryTopSections(int topLastCompletedLevel);
+    /// The language's part of the "languages" section, from the live progress.
+    nlohmann::ordered_json LanguagePart();
+    void ReadLanguageSaves();
+    void RegisterSaveSections();
+    /// The section of the statistics or the daily puzzle to restore from; null for none.
+    std::optional<nlohmann::json> ProgressSection(Quillfeather::ISaveable& saveable);
+    /// Where the content is read from: the configured folder, else the engine's assets.
+    const Platform::TextAssets* Content() const;
     bool LegacyFileIsRegistryFile() const;
     void KeepUnusableFileAside(const std::string& name, const std::string& reason);
     bool CanStart(const LevelData& level);
@@ -254,6 +284,15 @@ private:
     I* Need(const NeighbourRef<I>& neighbour, const char* name);
 
     GameNeighbours neighbours;
+    std::optional<Platform::TextAssets> content;
+    std::string progressLanguage;
+    std::string topSaveId;
+    LanguageSaves languageSaves;
+    /// While another language plays: the top game section as read (none for a player who
+    /// has only played other languages), and the top's statistics and daily puzzle.
+    std::optional<nlohmann::ordered_json> topSection;
+    CarriedSection topStatistics{Statistics::kSaveId};
+    CarriedSection topDailyPuzzle{DailyPuzzle::kSaveId};
     GameSettings settings;
     const LetterRules* rules = &LetterRules::English();
     bool configured = false;

@@ -12,8 +12,7 @@
 namespace Lexora {
 
 void GameController::RestoreDailyPuzzle() {
-    auto* saves = Quillfeather::SaveManager::Instance();
-    const nlohmann::json* section = saves ? saves->LoadSave(&dailyPuzzle) : nullptr;
+    const auto section = ProgressSection(dailyPuzzle);
     if (!section) return;
     std::vector<std::string> notes;
     const bool read = dailyPuzzle.Load(*section, &notes);
@@ -30,13 +29,14 @@ Platform::Routine GameController::LoadDailyPuzzleWordsLater() {
 }
 
 void GameController::LoadDailyPuzzleWords() {
-    auto* engine = Eng();
+    const Platform::TextAssets* folder = Content();
     // A tap before the index was due has read the list already.
-    if (!engine || dailyWordsWorker || dailyPuzzle.HasCommonWords()) return;
-    auto text = engine->Assets().Load(settings.dailyPuzzleWordFile);
+    if (!folder || dailyWordsWorker || dailyPuzzle.HasCommonWords()) return;
+    auto text = folder->Load(settings.dailyPuzzleWordFile);
     if (!text) return;
     auto job = std::make_unique<DailyPuzzleWordsWorker>();
     job->text = std::move(*text);
+    job->rules = &dailyPuzzle.Rules();
     dailyWordsWorker = std::make_unique<WorkerThread>(std::move(job));
 }
 
@@ -61,11 +61,11 @@ long GameController::Today() const {
 }
 
 bool GameController::StartDailyPuzzle() {
-    auto* engine = Eng();
-    if (!engine) return false;
+    const Platform::TextAssets* folder = Content();
+    if (!folder) return false;
     TakeOverDailyPuzzleWords(true);
     if (!dailyPuzzle.HasCommonWords()) {
-        const auto text = engine->Assets().Load(settings.dailyPuzzleWordFile);
+        const auto text = folder->Load(settings.dailyPuzzleWordFile);
         if (!text) {
             LogError("[GameController] The common-word file \"" + settings.dailyPuzzleWordFile +
                      "\" could not be read; there is no daily puzzle");

@@ -24,22 +24,36 @@ bool SamePath(const std::string& a, const std::string& b) {
 }  // namespace
 
 nlohmann::ordered_json GameController::Save() {
-    return WriteGameSave(
-        {coins, gamePoints, numLevelsTillAdShows, lastCompletedLevelNumber, levelSaveDatas});
+    if (progressLanguage.empty())
+        return WriteGameSave(
+            {coins, gamePoints, numLevelsTillAdShows, lastCompletedLevelNumber, levelSaveDatas});
+    // Another language plays: the top's progress stays as it was, with the player's coins
+    // and advert countdown brought up to date.
+    nlohmann::ordered_json top =
+        topSection ? *topSection : WriteGameSave({coins, 0, numLevelsTillAdShows, 0, {}});
+    top["coins"] = coins;
+    top["num_levels_till_ad_shown"] = numLevelsTillAdShows;
+    return top;
 }
 
 bool GameController::LoadSave() {
     levelSaveDatas.clear();
-    if (LoadLegacySave()) return true;
-    auto* saves = Quillfeather::SaveManager::Instance();
-    if (!saves) return false;
-    const auto section = saves->LoadSave(this);
-    if (!section) return false;
-    std::string error;
-    if (ParseSaveData(*section, &error)) return true;
-    // The registry keeps the unusable file aside; the player starts afresh.
-    saves->QuarantineSaveFile("the game section \"" + SaveId() + "\" is unusable: " + error);
-    return false;
+    if (!progressLanguage.empty()) return LoadLanguageSave();
+    const bool found = [this] {
+        if (LoadLegacySave()) return true;
+        auto* saves = Quillfeather::SaveManager::Instance();
+        if (!saves) return false;
+        const auto section = saves->LoadSave(this);
+        if (!section) return false;
+        std::string error;
+        if (ParseSaveData(*section, &error)) return true;
+        // The registry keeps the unusable file aside; the player starts afresh.
+        saves->QuarantineSaveFile("the game section \"" + SaveId() + "\" is unusable: " + error);
+        return false;
+    }();
+    // After any quarantine: a file moved aside has no languages to carry either.
+    ReadLanguageSaves();
+    return found;
 }
 
 bool GameController::ParseSaveData(const nlohmann::json& section, std::string* error) {

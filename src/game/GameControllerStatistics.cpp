@@ -6,9 +6,7 @@
 namespace Lexora {
 
 void GameController::RestoreStatistics() {
-    auto* saves = Quillfeather::SaveManager::Instance();
-    const nlohmann::json* section = saves ? saves->LoadSave(&statistics) : nullptr;
-    if (section) {
+    if (const auto section = ProgressSection(statistics)) {
         std::vector<std::string> clamped;
         const bool read = statistics.Load(*section, &clamped);
         for (const auto& line : clamped) LogWarning("[Statistics] " + line);

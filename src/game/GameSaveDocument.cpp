@@ -27,6 +27,13 @@ nlohmann::ordered_json WriteGameSave(const GameSaveFields& fields) {
     return section;
 }
 
+nlohmann::ordered_json WriteLanguageProgress(const GameSaveFields& fields) {
+    nlohmann::ordered_json section = WriteGameSave(fields);
+    section.erase("coins");
+    section.erase("num_levels_till_ad_shown");
+    return section;
+}
+
 std::optional<GameSaveFields> ReadGameSave(const nlohmann::json& section,
                                            const LastCompletedFinder& finder, std::string* error) {
     if (!section.is_object()) {

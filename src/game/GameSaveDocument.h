@@ -48,6 +48,10 @@ struct GameSaveLimits {
 /// "num_levels_till_ad_shown", "last_completed_level_number", in that order.
 nlohmann::ordered_json WriteGameSave(const GameSaveFields& fields);
 
+/// A language's game part (LanguageSaves.h): the section without the player's own keys,
+/// "coins" and "num_levels_till_ad_shown", which stay in the top section.
+nlohmann::ordered_json WriteLanguageProgress(const GameSaveFields& fields);
+
 /// The game level number of the last catalogue level whose id is in the set (0 if none).
 using LastCompletedFinder = std::function<int(const std::set<std::string>& completedIds)>;
 

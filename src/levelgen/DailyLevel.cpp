@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/Utf8.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/SplitMix64.h"
 
@@ -32,9 +31,11 @@ GeneratorOptions TierOptions(const DailyTier& tier) {
 }
 
 // The words under the cap the word at `rank` spells, itself included: what the generator's
-// Candidates would offer, counted without making them.
+// Candidates would offer, counted without making them. The word's letters are those its
+// language's rules give (TAMBIÉN's wheel is TAMBIEN in Spanish), as the generator's are.
 int SpelledUnder(const WordList& common, int rank, int maxRank) {
-    const auto letters = LetterCounts::OfKnown(Utf8::Decode(common.Word(rank)), common.Letters());
+    const auto letters =
+        LetterCounts::OfKnown(common.Rules().Letters(common.Word(rank)), common.Letters());
     if (!letters) return 0;
     const std::vector<int> spelled =
         common.SpellableFrom(*letters, GeneratorOptions{}.minWordLength);
@@ -42,8 +43,10 @@ int SpelledUnder(const WordList& common, int rank, int maxRank) {
                             spelled.begin());
 }
 
-std::u32string SortedLetters(const std::string& word) {
-    std::u32string letters = Utf8::Decode(word);
+// The wheel's letters in code point order: one key for every anagram and every spelling of
+// the same letters (TAMBIÉN, TAMBIEN).
+std::u32string SortedLetters(const WordList& common, const std::string& word) {
+    std::u32string letters = common.Rules().Letters(word);
     std::sort(letters.begin(), letters.end());
     return letters;
 }
@@ -91,7 +94,7 @@ DailyPool::DailyPool(const WordList& common) {
         size_t turn = 0;
         for (int rank = 0; rank < common.Size(); ++rank) {
             if (common.Length(rank) != letters) continue;
-            if (!wheels.insert(SortedLetters(common.Word(rank))).second) continue;
+            if (!wheels.insert(SortedLetters(common, common.Word(rank))).second) continue;
             bool full = true;
             for (int t : tiers) full = full && seeds[t].size() >= kDailyCycleWeeks;
             if (full) break;

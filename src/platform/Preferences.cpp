@@ -47,6 +47,16 @@ void Preferences::Load() const {
         return;
     }
     for (const auto& [key, value] : doc.items()) {
+        if (value.is_string()) {
+            if (value.get_ref<const std::string&>().size() <= kMaxTextLength)
+                texts_[key] = value.get<std::string>();
+            else
+                Refuse(key,
+                       "a text of " + std::to_string(value.get_ref<const std::string&>().size()) +
+                           " bytes",
+                       "a text of at most " + std::to_string(kMaxTextLength) + " bytes");
+            continue;
+        }
         if (!value.is_number_integer()) continue;
         const bool fits = value.is_number_unsigned()
                               ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
@@ -101,8 +111,28 @@ int Preferences::GetInt(const std::string& key, int fallback) const {
 
 void Preferences::SetInt(const std::string& key, int value) {
     EnsureLoaded();
+    texts_.erase(key);
     values_[key] = value;
     Store();
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    EnsureLoaded();
+    const auto it = texts_.find(key);
+    return it == texts_.end() ? fallback : it->second;
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    if (value.size() > kMaxTextLength) return;
+    EnsureLoaded();
+    values_.erase(key);
+    texts_[key] = value;
+    Store();
+}
+
+bool Preferences::HasString(const std::string& key) const {
+    EnsureLoaded();
+    return texts_.contains(key);
 }
 
 bool Preferences::HasKey(const std::string& key) const {
@@ -113,12 +143,14 @@ bool Preferences::HasKey(const std::string& key) const {
 
 void Preferences::DeleteKey(const std::string& key) {
     EnsureLoaded();
-    if (values_.erase(key) > 0) Store();
+    const bool had = values_.erase(key) + texts_.erase(key) > 0;
+    if (had) Store();
 }
 
 void Preferences::Store() const {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
+    for (const auto& [key, value] : texts_) doc[key] = value;
     std::string problem;
     if (FileSystem::WriteAllAtomic(data_.PathOf(kFileName), doc.dump(), &problem)) {
         lastWriteError_.clear();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The integer preference store, kept as "prefs.json" in the configuration folder and
-// rewritten on every change (changes are rare: switches and one-time flags). Values are
-// 32-bit: a larger number in the file is refused, never cut to fit.
+// The preference store, kept as "prefs.json" in the configuration folder and rewritten on
+// every change (changes are rare: switches, one-time flags, a choice of language). Values
+// are 32-bit integers (a larger number in the file is refused, never cut to fit) or short
+// texts; a key holds one or the other.
 //
 // The file is read at the first use, not when the store is made: the engine makes the store
 // before the app routes the log to standard error, and a warning about the file must reach
@@ -31,6 +32,14 @@ public:
     void SetInt(const std::string& key, int value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
+    /// The stored text, or the fallback when the key holds none.
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    /// Stores a text (replacing a number under the key). Texts longer than kMaxTextLength
+    /// are not stored.
+    void SetString(const std::string& key, const std::string& value);
+    bool HasString(const std::string& key) const;
+
+    static constexpr std::size_t kMaxTextLength = 256;
 
     static constexpr const char* kFileName = "prefs.json";
 
@@ -45,6 +54,7 @@ private:
     Log& log_;
     mutable bool loaded_ = false;
     mutable std::map<std::string, int> values_;
+    mutable std::map<std::string, std::string> texts_;
     std::map<std::string, std::pair<int, int>> ranges_;
     mutable std::set<std::string> refused_;  // keys already said in the log
     mutable std::string lastWriteError_;

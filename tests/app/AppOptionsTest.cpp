@@ -19,7 +19,8 @@ TEST(AppOptions, ReadsEveryOption) {
                                                   "720x1280",    "--screen",
                                                   "level",       "--popup",
                                                   "extra_words", "--developer",
-                                                  "--now",       "2026-12-31T23:59:30Z"});
+                                                  "--now",       "2026-12-31T23:59:30Z",
+                                                  "--language",  "de"});
     ASSERT_EQ(parsed.error, "");
     const AppOptions& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -35,6 +36,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.popup, "extra_words");
     EXPECT_TRUE(o.developer);
     EXPECT_EQ(o.nowUtcMillis, 1798761570000);
+    EXPECT_EQ(o.language, "de");
     EXPECT_FALSE(o.help);
 }
 
@@ -76,6 +78,9 @@ TEST(AppOptions, ExplainsWhatIsWrong) {
         {{"--popup", "shop"},
          "--popup: 'shop' is not level_complete, not_enough_coins, extra_words, daily_gift, "
          "reward_success, reward_fail or statistics"},
+        {{"--language", "it"}, "--language: 'it' is not a language of the game (en, es, fr, de)"},
+        {{"--language", "ES"}, "--language: 'ES' is not a language of the game (en, es, fr, de)"},
+        {{"--language"}, "--language needs a value"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"--fullscreen=yes"}, "unknown option '--fullscreen'"},
         {{"-x"}, "unknown option '-x'"},

@@ -72,6 +72,13 @@ TEST(LevelFileNames, EveryEntryReadsBackWhateverItSharesWithTheOnesBefore) {
         });
         ASSERT_EQ(paths.size(), entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(paths[i], !entries[i].empty());
+        std::vector<std::string> walked;
+        names.ForEachName([&](std::size_t i, std::string_view name, bool path) {
+            EXPECT_EQ(i, walked.size());
+            EXPECT_EQ(path, !name.empty());
+            walked.emplace_back(name);
+        });
+        EXPECT_EQ(walked, entries);
     }
 }
 

@@ -46,6 +46,12 @@ check_tree() {
     [ -x "$prefix/games/$exec" ] || fail "the entry starts '$exec', which is not installed"
     grep -qF "<launchable type=\"desktop-id\">$LEXORA_APP_ID.desktop</launchable>" "$metainfo" ||
         fail "the metadata does not launch the desktop entry"
+    local code
+    for code in $(grep -v '^#' "$LEXORA_LINGUAS"); do
+        [ -s "$share/locale/$code/LC_MESSAGES/lexora.mo" ] ||
+            fail "no $code interface texts in $share/locale"
+        grep -q "^Comment\[$code\]=" "$entry" || fail "the desktop entry has no $code comment"
+    done
     for size in $LEXORA_ICON_SIZES; do
         local png=$share/icons/hicolor/${size}x${size}/apps/$icon.png
         [ -f "$png" ] || fail "no ${size} px icon $png"
@@ -68,6 +74,13 @@ check_runs() {
     expected="Assets: $(cd "$prefix/share/lexora" && pwd -P) (under the install prefix)"
     grep -qxF "$expected" "$work/installed.log" ||
         { cat "$work/installed.log" >&2; fail "expected the log line '$expected'"; }
+    # The interface texts of the desktop's language, from the installed catalogues.
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$prefix/games/lexora" --headless \
+        --frames 1 --data-dir "$work/data-de" >"$work/installed-de.log" 2>&1 ||
+        { cat "$work/installed-de.log" >&2; fail "the game failed in German"; }
+    expected="Interface texts: de from $(cd "$prefix/share/locale" && pwd -P)/de/LC_MESSAGES/lexora.mo"
+    grep -qxF "$expected" "$work/installed-de.log" ||
+        { cat "$work/installed-de.log" >&2; fail "expected the log line '$expected'"; }
     # The same link: it opens level 1 in both.
     "$LEXORA_BUILT_GAME" "${args[@]}" --data-dir "$work/data-built" \
         --screenshot "$work/built.png" lexora://level/1 >"$work/built.log" 2>&1 ||

@@ -27,11 +27,12 @@ struct ConsoleRun {
 };
 
 ConsoleRun RunConsole(const std::string& folder, const std::string& input,
-                      const std::string& extra = {}) {
+                      const std::string& extra = {}, const std::string& environment = {}) {
     const std::string in = folder + "/in.txt", out = folder + "/out.txt", err = folder + "/err.txt";
     std::ofstream(in) << input;
-    const std::string command = std::string(LEXORA_GAME_BINARY) + " --console --data-dir " +
-                                folder + "/data " + extra + " < " + in + " > " + out + " 2> " + err;
+    const std::string command = environment + " " + std::string(LEXORA_GAME_BINARY) +
+                                " --console --data-dir " + folder + "/data " + extra + " < " + in +
+                                " > " + out + " 2> " + err;
     ConsoleRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -101,6 +102,36 @@ TEST(ConsoleBinary, EndsAtTheEndOfTheInputAndRefusesAHeldFolder) {
     const int status = std::system(held.c_str());
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);
+}
+
+// A bot plays another language's catalogue with --language; without it, the console plays the
+// language stored in the preferences, never the locale's.
+TEST(ConsoleBinary, TheLanguageOptionPlaysThatLanguagesCatalogue) {
+    namespace fs = std::filesystem;
+    Platform::Headless::TempDirectory folder("lexora-console-e2e-");
+    const std::string assets = folder.Path() + "/assets";
+    const fs::path shipped = fs::path(LEXORA_GAME_BINARY).parent_path() / "assets";
+    fs::create_directories(assets + "/languages");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "languages")
+            fs::create_symlink(fs::absolute(entry.path()),
+                               fs::path(assets) / entry.path().filename());
+    fs::copy(LEXORA_SOURCE_DIR "/tests/app/fixtures/languages/es", assets + "/languages/es",
+             fs::copy_options::recursive);
+
+    const ConsoleRun spanish = RunConsole(folder.Path(), "play\nspell MAS\nspell AS\nquit\n",
+                                          "--language es --assets " + assets);
+    ASSERT_EQ(spanish.lines.size(), 4u) << spanish.log;
+    const Json played = Json::parse(spanish.lines[1]);
+    EXPECT_EQ(played["CurrentLevel"]["Id"], "arena-1");
+    EXPECT_EQ(played["CurrentLevel"]["Letters"], "MAS");
+    EXPECT_TRUE(Json::parse(spanish.lines[2])["ok"].get<bool>()) << "M\u00c1S from a plain A";
+    EXPECT_EQ(Json::parse(spanish.lines[3])["LastCompletedLevelNumber"], 1);
+
+    const ConsoleRun english =
+        RunConsole(folder.Path(), "play\nquit\n", "--assets " + assets, "LANG=es_ES.UTF-8");
+    ASSERT_EQ(english.lines.size(), 2u) << english.log;
+    EXPECT_NE(Json::parse(english.lines[1])["CurrentLevel"]["Id"], "arena-1");
 }
 
 }  // namespace

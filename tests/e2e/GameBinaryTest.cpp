@@ -196,6 +196,9 @@ TEST_F(GameBinary, RefusesBadCommandLines) {
         {"--console --screenshot x.png", 2, "--screenshot is not used with --console"},
         {"--scene Menu", 2, "--scene: 'Menu' is not Main_Grid or Showcase"},
         {"--popup shop", 2, "--popup: 'shop' is not level_complete"},
+        {"--language xx", 2,
+         "lexora: --language: 'xx' is not a language of the game (en, es, fr, de) (see lexora "
+         "--help)"},
         {"--headless --frames 1 --assets " + Path("no-such-folder"), 1, "assets folder not found"},
         {"--headless --frames 1 --data-dir " + Path("data") + " --screenshot /no-such-folder/x.png",
          1, "screenshot not written"},
@@ -278,6 +281,68 @@ TEST_F(GameBinary, DamagedFilesInTheDataFolderAreReportedAndTheGameStarts) {
         EXPECT_EQ(run.exitCode, 0) << c.message << "\n" << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+// The shipped assets with one language folder, of the test fixtures, in place of the
+// shipped ones.
+std::string AssetsWithLanguage(const std::string& at, const std::string& code) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(LEXORA_GAME_BINARY).parent_path() / "assets";
+    fs::create_directories(at + "/languages");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "languages")
+            fs::create_symlink(fs::absolute(entry.path()), fs::path(at) / entry.path().filename());
+    fs::copy(LEXORA_SOURCE_DIR "/tests/app/fixtures/languages/" + code, at + "/languages/" + code,
+             fs::copy_options::recursive);
+    return at;
+}
+
+// The desktop's locale picks the language at the first start, and the pack list is that
+// language's; the choice is remembered (the C locale names no language: nothing is).
+TEST_F(GameBinary, TheLocalePicksAnInstalledLanguage) {
+    const std::string assets = AssetsWithLanguage(Path("assets"), "de");
+    std::map<std::string, FrameImage> shots;
+    for (const char* locale : {"de_DE.UTF-8", "C"}) {
+        const std::string data = Path(std::string("data-") + locale);
+        const std::string shot = Path(std::string(locale) + ".png");
+        const RunResult run = RunGame("--headless --frames 45 --seed 7 --screen pack --assets " +
+                                          assets + " --data-dir " + data + " --screenshot " + shot,
+                                      std::string("LC_ALL= LC_MESSAGES= LANG=") + locale);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const bool german = std::string(locale) != "C";
+        EXPECT_EQ(run.output.find("[Language] Playing Deutsch (de) from languages/de") !=
+                      std::string::npos,
+                  german)
+            << run.output;
+        const auto prefs = Platform::FileSystem::ReadAll(data + "/prefs.json").value_or("");
+        EXPECT_EQ(prefs.find(R"("language":"de")") != std::string::npos, german) << prefs;
+        shots[locale] = FrameImage::LoadPng(shot);
+    }
+    EXPECT_GT(DifferingPixels(shots["de_DE.UTF-8"], shots["C"], {0, 300, 1080, 1000}), 10000)
+        << "the German pack list is not the English one";
+}
+
+// A language asked for whose folder is not there: one line in the log, a notice over the
+// screen, and English plays.
+TEST_F(GameBinary, AMissingLanguageFolderFallsBackToEnglishWithANotice) {
+    const std::string assets = AssetsWithLanguage(Path("assets"), "es");
+    std::map<std::string, FrameImage> shots;
+    for (const char* language : {"de", "en"}) {
+        const std::string shot = Path(std::string(language) + ".png");
+        const RunResult run =
+            RunGame("--headless --frames 45 --seed 7 --consent denied --assets " + assets +
+                    " --language " + std::string(language) + " --data-dir " +
+                    Path(std::string("data-") + language) + " --screenshot " + shot);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string line =
+            "[Language] Deutsch (de) cannot be played: there is no folder languages/de; the game "
+            "stays in English";
+        EXPECT_EQ(run.output.find(line) != std::string::npos, std::string(language) == "de")
+            << run.output;
+        shots[language] = FrameImage::LoadPng(shot);
+    }
+    // The notice's card in the middle of the screen.
+    EXPECT_GT(DifferingPixels(shots["de"], shots["en"], {200, 700, 680, 500}), 50000);
 }
 
 // The shipped catalogue is read off the main thread while the start-up scene shows: a pipe

@@ -102,6 +102,10 @@ struct SceneOptions {
     std::string assetsDir = kFixtureAssets;
     /// Files written into the data folder before start-up (name, contents).
     std::vector<std::pair<std::string, std::string>> dataFiles;
+    /// The language whose part of the save holds the progress (empty: the top's, English).
+    std::string progressLanguage;
+    /// The folder the controller reads its word lists from (empty: the assets folder).
+    std::string contentDir;
 };
 
 struct GameScene {
@@ -144,6 +148,10 @@ struct GameScene {
         element->SetActive(false);
         controller = element->AddComponent<GameController>();
         if (catalogue) controller->Configure(std::move(*catalogue));
+        if (!options.progressLanguage.empty())
+            controller->SetProgressLanguage(options.progressLanguage, "save");
+        if (!options.contentDir.empty())
+            controller->SetContent(Platform::TextAssets(options.contentDir));
         auto& n = controller->Neighbours();
         n.wordBoardGrid = &grid;
         n.wordBoardList = &list;

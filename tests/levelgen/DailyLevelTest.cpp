@@ -133,5 +133,29 @@ TEST(DailyLevel, AWeekdayWithoutSeedsBorrowsTheNearestTiers) {
     EXPECT_EQ(sizes, std::set<std::size_t>{7});
 }
 
+// A seed is judged by the letters its language's rules give it: TAMBIÉN's wheel is TAMBIEN
+// in Spanish, which spells BIEN, META and the rest, so it is a seed of the daily pool.
+TEST(DailyLevel, AnAccentedSeedIsASeedInALanguageThatFoldsAccents) {
+    std::vector<std::string> list;
+    const std::string letters = "cdfghjklop";
+    for (int i = 0; i < 8000; ++i)
+        list.push_back(
+            {letters[i % 10], letters[i / 10 % 10], letters[i / 100 % 10], letters[i / 1000 % 10]});
+    for (const char* word : {"también", "bien", "mate", "meta", "tina", "mina", "nieta", "bate",
+                             "beta", "amén", "maní"})
+        list.push_back(word);
+    const WordList words(list, *LetterRules::ForLanguage("es"));
+    for (std::uint64_t seed = 0; seed < 7; ++seed) {
+        auto level = GenerateDailyLevel(words, seed);
+        ASSERT_TRUE(level) << seed;
+        std::u32string wheel = Utf8::Decode(level->letters);
+        std::sort(wheel.begin(), wheel.end());
+        EXPECT_EQ(wheel, U"ABEIMNT") << level->letters;
+        std::set<std::string> spelled;
+        for (const auto& word : level->words) spelled.insert(word.word);
+        EXPECT_TRUE(spelled.count("TAMBIÉN")) << seed;
+    }
+}
+
 }  // namespace
 }  // namespace Lexora::LevelGen

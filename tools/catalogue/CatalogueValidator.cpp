@@ -12,6 +12,7 @@
 #include "catalogue/ContentPolicy.h"
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
+#include "content/LetterRules.h"
 #include "content/Utf8.h"
 #include "content/WordList.h"
 #include "levelgen/LevelRules.h"
@@ -46,13 +47,6 @@ std::string Dump(const nlohmann::ordered_json& json) {
 }
 
 using Platform::TextAssets;
-
-// Letters as the wheel shows them: UTF-8 sequences, not bytes.
-int LetterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
 
 void CheckWordFile(const TextAssets& assets, const std::string& wordFile,
                    std::vector<std::string>& errors) {
@@ -224,6 +218,10 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
     }
     report.readable = true;
     CheckSettings(assets, catalogue->settings, report.catalogueErrors);
+    // The game reads a catalogue of a language it has no rules for as English, and says so.
+    if (!LetterRules::ForLanguage(catalogue->settings.language))
+        report.catalogueErrors.push_back("language " + Quoted(catalogue->settings.language) +
+                                         " is not one the game knows (en, es, fr, de)");
     if (rules.policy) {
         CheckWordFilePolicy(assets, catalogue->settings.wordFile, true, *rules.policy,
                             report.catalogueErrors);
@@ -259,7 +257,9 @@ CatalogueReport ValidateCatalogue(const std::filesystem::path& assetsDir,
                 } else {
                     entry.id = level.Id();
                     entry.errors = CheckLevel(level);
-                    const int letters = LetterCount(level.Letters());
+                    // Letters as the wheel lays them out, by the language's rules: STRAßE's
+                    // wheel has seven.
+                    const int letters = static_cast<int>(level.WheelLetters().size());
                     if (letters > kMaxWheelLetters)
                         entry.errors.push_back(std::to_string(letters) +
                                                " wheel letters (at most " +

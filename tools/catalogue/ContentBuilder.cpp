@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "catalogue/ContentPolicy.h"
-#include "content/Utf8.h"
+#include "content/LetterRules.h"
 #include "levelgen/DailyLevel.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/SplitMix64.h"
@@ -94,6 +94,7 @@ struct Plan {
     Breather breather;
     int listEvery = 0;
     Json settings;
+    std::string language = "en";  // the catalogue's, from its settings
     std::vector<PackPlan> packs;
 };
 
@@ -132,6 +133,7 @@ Plan ReadPlan(const fs::path& planPath) {
     plan.seed = root.value("seed", uint64_t{1});
     plan.listEvery = root.value("listEvery", 0);
     plan.settings = root.value("settings", Json::object());
+    plan.language = plan.settings.value("language", plan.language);
     for (const Json& packNode : root.at("packs")) {
         PackPlan pack;
         pack.folder = packNode.at("folder").get<std::string>();
@@ -155,9 +157,10 @@ Plan ReadPlan(const fs::path& planPath) {
     return plan;
 }
 
-// The word's letters in code point order: one key for every anagram.
-std::u32string SortedLetters(const std::string& word) {
-    std::u32string letters = Utf8::Decode(word);
+// The word's wheel letters (by the language's rules) in code point order: one key for every
+// anagram, and for every spelling of the same letters (TAMBIÉN, TAMBIEN).
+std::u32string SortedLetters(const std::string& word, const LetterRules& rules) {
+    std::u32string letters = rules.Letters(word);
     std::sort(letters.begin(), letters.end());
     return letters;
 }
@@ -168,7 +171,7 @@ public:
         letterKeys.reserve(static_cast<size_t>(words.Size()));
         for (int rank = 0; rank < words.Size(); ++rank) {
             byLength[words.Length(rank)].push_back(rank);
-            letterKeys.push_back(SortedLetters(words.Word(rank)));
+            letterKeys.push_back(SortedLetters(words.Word(rank), words.Rules()));
         }
         // The daily puzzle's wheels stay out of the catalogue.
         const DailyPool daily(words);
@@ -228,7 +231,7 @@ public:
                 if (++accepted == kSeedsCompared) break;
             }
         }
-        if (best) usedLetters.insert(SortedLetters(best->letters));
+        if (best) usedLetters.insert(SortedLetters(best->letters, words.Rules()));
         return best;
     }
 
@@ -277,7 +280,15 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
         outcome.planError = true;
         return outcome;
     }
-    auto words = WordList::Load(plan.wordsPath.string());
+    // The words are spelled by the rules of the catalogue's language.
+    const LetterRules* letterRules = LetterRules::ForLanguage(plan.language);
+    if (!letterRules) {
+        errors << "lexora-levels: plan " << planPath << ": language \"" << plan.language
+               << "\" is not one the game knows (en, es, fr, de)\n";
+        outcome.planError = true;
+        return outcome;
+    }
+    auto words = WordList::Load(plan.wordsPath.string(), *letterRules);
     if (!words) {
         errors << "lexora-levels: cannot read " << plan.wordsPath.string() << "\n";
         outcome.planError = true;

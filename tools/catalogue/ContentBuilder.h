@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Builds the shipped catalogue from the content plan (tools/content/plan.json):
+// Builds the shipped catalogue from the content plan (tools/content/plan.json, and
+// plan.<code>.json for each language but English):
 //
 //   {"words": "../../assets/words/common_words.txt",  common words, relative to the plan
 //    "assets": "../../assets",                         the assets folder to write
@@ -12,7 +13,8 @@
 //    "breather": {"every": 9, "from": 101, "letters": 1, "words": 2, "rankPercent": 60},
 //                  from game level `from` on, the last level of every `every` is easier:
 //                  that many fewer letters and words, the familiarity cap at that share
-//    "settings": {"wordFile": "words/extra_words.txt", ...},  catalogue top-level keys
+//    "settings": {"wordFile": "words/extra_words.txt", ...},  catalogue top-level keys;
+//                  its "language" (default "en") gives the letter rules the words follow
 //    "packs": [{"folder": "meadow", "packName": "Meadow", "color": [r, g, b, a],
 //               "background": "bg_meadow",
 //               "categories": [{"folder": "sprout", "displayName": "Sprout",

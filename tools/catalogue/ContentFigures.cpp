@@ -11,6 +11,7 @@
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
 #include "content/Definitions.h"
+#include "content/LetterRules.h"
 #include "content/Utf8.h"
 #include "levelgen/WordList.h"
 #include "platform/TextAssets.h"
@@ -135,7 +136,9 @@ ContentFigures MeasureContent(const std::filesystem::path& assetsDir, const Cont
         *text, [&](const std::string& path) { return assets.Load(path); }, &figures.error);
     if (!catalogue) return figures;
     const auto commonText = assets.Load(catalogue->settings.dailyPuzzleWordFile);
-    const LevelGen::WordList common = LevelGen::WordList::FromText(commonText.value_or(""));
+    const LetterRules* rules = LetterRules::ForLanguage(catalogue->settings.language);
+    const LevelGen::WordList common = LevelGen::WordList::FromText(
+        commonText.value_or(""), rules ? *rules : LetterRules::English());
     std::unique_ptr<Definitions> definitions;
     if (auto definitionsText = assets.Load(std::string(Definitions::kAssetPath)))
         definitions = Definitions::Parse(std::move(*definitionsText));
@@ -160,8 +163,8 @@ ContentFigures MeasureContent(const std::filesystem::path& assetsDir, const Cont
     figures.longestShapeRun = across.longestRun;
     figures.dailyFrom = dailyFrom;
     if (const auto first = ParseIsoDate(dailyFrom); first && common.Size() > 0)
-        figures.daily =
-            MeasureDaily(MakeDailySchedule(common, *first, kTenYears), CatalogueWheels(assetsDir));
+        figures.daily = MeasureDaily(MakeDailySchedule(common, *first, kTenYears),
+                                     CatalogueWheels(assetsDir), common.Rules());
     return figures;
 }
 

@@ -24,8 +24,11 @@ std::optional<WordClass> ClassNamed(std::string_view name) {
 
 }  // namespace
 
-std::filesystem::path ContentPolicy::DefaultPath() {
-    return LEXORA_CONTENT_POLICY;
+std::filesystem::path ContentPolicy::DefaultPath(std::string_view language) {
+    // The English policy's folder sits beside every other language's.
+    const std::filesystem::path english = LEXORA_CONTENT_POLICY;
+    if (language == "en") return english;
+    return english.parent_path().parent_path() / std::string(language) / english.filename();
 }
 
 std::optional<ContentPolicy> ContentPolicy::Load(const std::filesystem::path& path,

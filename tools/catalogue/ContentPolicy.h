@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The content policy as the word-list builder compiles it (tools/wordlists/en/policy.txt):
+// The content policy as the word-list builder compiles it (tools/wordlists/<code>/policy.txt,
+// one per language):
 // which words a player may meet in a level or daily puzzle, and which pay as extra words.
 // Lines are "CLASS WORD" for one word, "CLASS *TEXT*" for every word holding TEXT and
 // "allow !WORD" for an exception to those; '#' starts a comment.
@@ -23,8 +24,8 @@ public:
     /// None, with the reason, when the file cannot be read or holds an unknown class.
     static std::optional<ContentPolicy> Load(const std::filesystem::path& path,
                                              std::string* error = nullptr);
-    /// The English policy of this source tree.
-    static std::filesystem::path DefaultPath();
+    /// The policy of a language (its code) in this source tree: tools/wordlists/<code>/.
+    static std::filesystem::path DefaultPath(std::string_view language = "en");
 
     /// The class of a word (any case).
     WordClass ClassOf(std::string_view word) const;

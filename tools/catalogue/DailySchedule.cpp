@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "catalogue/LanguageFolder.h"
 #include "content/Catalogue.h"
 #include "content/CatalogueFile.h"
 #include "content/Utf8.h"
@@ -24,7 +25,8 @@ constexpr int kUsageError = Lexora::Platform::CommandLine::kUsageExitCode;
 constexpr int kMaxDays = 100000;
 
 const char* kDailyHelp =
-    "usage: lexora-levels daily --from YYYY-MM-DD --days N [--words FILE]\n"
+    "usage: lexora-levels daily --from YYYY-MM-DD --days N [--words FILE [--language CODE]]\n"
+    "       lexora-levels daily --from YYYY-MM-DD --days N ASSETS_DIR\n"
     "\n"
     "Prints the daily puzzle of N days from the given date, as the game makes it from the\n"
     "common-word list: one JSON object per line with \"date\", \"letters\" (the wheel) and\n"
@@ -33,6 +35,9 @@ const char* kDailyHelp =
     "  --from YYYY-MM-DD  the first day (UTC)\n"
     "  --days N           how many days, 1 to 100000\n"
     "  --words FILE       common-words list (default assets/words/common_words.txt)\n"
+    "  --language CODE    the letter rules the list is spelled by (default en)\n"
+    "  ASSETS_DIR         a language's assets folder instead (assets/languages/es): its\n"
+    "                     catalogue's common-word list, in the catalogue's language\n"
     "\n"
     "Exit status: 0 every day has a puzzle, 1 some day has none, 2 bad arguments or an\n"
     "unreadable word list.\n";
@@ -102,8 +107,8 @@ std::string DailyJsonLine(const DailyEntry& entry) {
     return line.dump();
 }
 
-std::u32string WheelKey(const std::string& letters) {
-    std::u32string key = Utf8::Decode(letters);
+std::u32string WheelKey(const std::string& letters, const LetterRules& rules) {
+    std::u32string key = rules.Letters(letters);
     for (char32_t& letter : key) letter = Utf8::FoldCase(letter);
     std::sort(key.begin(), key.end());
     return key;
@@ -122,7 +127,7 @@ WheelWords CatalogueWheels(const std::filesystem::path& assetsDir) {
         for (const CategoryInfo& category : pack.categoryInfos) {
             for (const LevelData& level : category.LevelDatas) {
                 if (level.IsMissing()) continue;
-                auto& words = wheels[WheelKey(level.Letters())];
+                auto& words = wheels[WheelKey(level.Letters(), level.Rules())];
                 for (const WordData& word : level.Words()) words.insert(Utf8::ToUpper(word.Word));
             }
         }
@@ -130,7 +135,8 @@ WheelWords CatalogueWheels(const std::filesystem::path& assetsDir) {
     return wheels;
 }
 
-DailyFigures MeasureDaily(const std::vector<DailyEntry>& schedule, const WheelWords& catalogue) {
+DailyFigures MeasureDaily(const std::vector<DailyEntry>& schedule, const WheelWords& catalogue,
+                          const LetterRules& rules) {
     DailyFigures figures;
     std::set<std::u32string> seen;
     long wordsByWeekday[7] = {};
@@ -141,7 +147,7 @@ DailyFigures MeasureDaily(const std::vector<DailyEntry>& schedule, const WheelWo
             ++figures.missing;
             continue;
         }
-        const std::u32string key = WheelKey(entry.letters);
+        const std::u32string key = WheelKey(entry.letters, rules);
         if (!seen.insert(key).second) ++figures.repeats;
         if (auto found = catalogue.find(key); found != catalogue.end()) {
             ++figures.catalogueReuse;
@@ -180,21 +186,37 @@ std::string FormatDailyFigures(const DailyFigures& f) {
 
 int RunDailyCommand(int argc, char** argv) {
     namespace CommandLine = Lexora::Platform::CommandLine;
-    const CommandLine::Parsed args =
-        CommandLine::Parse({{"from", true}, {"days", true}, {"words", true}, {"help", false, 'h'}},
-                           std::vector<std::string>(argv + 2, argv + argc));
+    const CommandLine::Parsed args = CommandLine::Parse(
+        {{"from", true}, {"days", true}, {"words", true}, {"language", true}, {"help", false, 'h'}},
+        std::vector<std::string>(argv + 2, argv + argc));
     if (args.Has("help")) return std::cout << kDailyHelp, 0;
     if (!args.error.empty()) return UsageError(args.error);
-    if (!args.positional.empty()) return UsageError("unexpected argument " + args.positional[0]);
+    if (args.positional.size() > 1) return UsageError("unexpected argument " + args.positional[1]);
+    if (!args.positional.empty() && (args.Value("words") || args.Value("language")))
+        return UsageError("an ASSETS_DIR takes neither --words nor --language");
     const std::optional<std::string> from = args.Value("from"), daysText = args.Value("days");
-    const std::string wordsPath = args.Value("words").value_or("assets/words/common_words.txt");
+    std::string wordsPath = args.Value("words").value_or("assets/words/common_words.txt");
+    const LetterRules* rules = LetterRules::ForLanguage(args.Value("language").value_or("en"));
+    if (!rules) return UsageError("--language must be one of en, es, fr, de");
+    if (!args.positional.empty()) {
+        std::string error;
+        const auto folder = ReadLanguageFolder(args.positional[0], &error);
+        if (!folder) return std::cerr << "lexora-levels: " << error << "\n", kUsageError;
+        if (!folder->rules) {
+            return std::cerr << "lexora-levels: language \"" << folder->language
+                             << "\" is not one the game knows\n",
+                   kUsageError;
+        }
+        rules = folder->rules;
+        wordsPath = (std::filesystem::path(args.positional[0]) / folder->commonWordFile).string();
+    }
     if (!from || !daysText) return UsageError("--from and --days are required");
     const auto first = ParseIsoDate(*from);
     if (!first) return UsageError("--from must be a date YYYY-MM-DD from 1970 on");
     const auto days = ToInteger(*daysText);
     if (!days || *days < 1 || *days > kMaxDays)
         return UsageError("--days must be a number from 1 to " + std::to_string(kMaxDays));
-    auto words = WordList::Load(wordsPath);
+    auto words = WordList::Load(wordsPath, *rules);
     if (!words) return std::cerr << "lexora-levels: cannot read " << wordsPath << "\n", kUsageError;
     std::string out;
     bool complete = true;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LetterRules.h"
 #include "levelgen/WordList.h"
 
 namespace Lexora::Tools {
@@ -33,11 +34,15 @@ std::vector<DailyEntry> MakeDailySchedule(const LevelGen::WordList& common, std:
 /// {"date": ..., "letters": ..., "words": [...]} on one line.
 std::string DailyJsonLine(const DailyEntry& entry);
 
-/// The catalogue's wheels: each level's letters sorted (case-folded), with its words.
+/// The catalogue's wheels: each level's letters by its language's rules, case-folded and
+/// sorted, with its words.
 using WheelWords = std::map<std::u32string, std::set<std::string>>;
 /// Empty when the catalogue cannot be read.
 WheelWords CatalogueWheels(const std::filesystem::path& assetsDir);
-std::u32string WheelKey(const std::string& letters);
+/// One key for every wheel of the same letters (in any order and case) by the rules: a
+/// Spanish TAMBIÉN and TAMBIEN are one wheel.
+std::u32string WheelKey(const std::string& letters,
+                        const LetterRules& rules = LetterRules::English());
 
 struct DailyFigures {
     int days = 0;
@@ -49,7 +54,8 @@ struct DailyFigures {
     double meanWordsByWeekday[7] = {};  ///< Monday first
 };
 
-DailyFigures MeasureDaily(const std::vector<DailyEntry>& schedule, const WheelWords& catalogue);
+DailyFigures MeasureDaily(const std::vector<DailyEntry>& schedule, const WheelWords& catalogue,
+                          const LetterRules& rules = LetterRules::English());
 std::string FormatDailyFigures(const DailyFigures& figures);
 
 /// `lexora-levels daily ...` (argv[1] is "daily"): the exit status.

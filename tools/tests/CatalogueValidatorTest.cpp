@@ -296,6 +296,55 @@ TEST_F(BadCatalogue, TenWheelLettersAreAllowedInAnyScript) {
     EXPECT_EQ(AllErrors(Validate()), std::vector<std::string>{});
 }
 
+// The catalogue's language gives the letter rules its levels are read by: the wheel's
+// letters are counted as the wheel lays them out, a wheel with an accent is the same wheel
+// as one without where the language folds accents, and a language the game has no rules
+// for is an error (the game would read it as English).
+TEST_F(BadCatalogue, TheCataloguesLanguageGivesTheLetterRules) {
+    struct Case {
+        const char* language;
+        const char* firstLetters;  // the first level's wheel, its words ZYX and XYZ or
+                                   // TAMBIÉN and BIEN
+        const char* letters;
+        std::vector<std::string> words;
+        std::vector<std::string> errors;
+    };
+    const std::string same = "same letters as levels/b/001.json (pack level 1)";
+    const Case cases[] = {
+        // STRAßE's wheel holds STRASSE in German: ten characters, eleven letters.
+        {"en", "XYZ", "STRAßEABCD", {"STRAßE", "RAST"}, {}},
+        {"de", "XYZ", "STRAßEABCD", {"STRAßE", "RAST"}, {"11 wheel letters (at most 10)"}},
+        {"es", "TAMBIÉN", "TAMBIEN", {"TAMBIÉN", "BIEN"}, {same}},
+        {"es", "XYZ", "TAMBIEN", {"TAMBIÉN", "BIEN"}, {}},
+        {"en", "TAMBIÉN", "TAMBIEN", {"TAMBIEN", "BIEN"}, {}},
+        {"es",
+         "XYZ",
+         "AÑO",
+         {"AÑO", "ANO"},
+         {"word \"ANO\" cannot be spelled from the letters \"AÑO\""}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        catalogue["language"] = c.language;
+        const bool accented = std::string(c.firstLetters) == "TAMBIÉN";
+        Write("levels/b/001.json", ListLevel("b-1", c.firstLetters,
+                                             accented ? std::vector<std::string>{"TAMBIÉN", "TÉ"}
+                                                      : std::vector<std::string>{"ZYX", "XYZ"}));
+        Write("levels/b/002.json", ListLevel("b-2", c.letters, c.words));
+        Category()["levelFiles"].push_back("levels/b/002.json");
+        CatalogueReport report = Validate();
+        ASSERT_EQ(report.levels.size(), 2u) << c.letters;
+        EXPECT_EQ(report.catalogueErrors, std::vector<std::string>{}) << c.language;
+        EXPECT_EQ(report.levels[1].errors, c.errors) << c.language << " " << c.letters;
+        TearDown();
+    }
+    SetUp();
+    catalogue["language"] = "xx";
+    EXPECT_EQ(
+        Validate().catalogueErrors,
+        std::vector<std::string>{"language \"xx\" is not one the game knows (en, es, fr, de)"});
+}
+
 TEST_F(BadCatalogue, ACategoryWithoutLevelsIsAWarningOnly) {
     catalogue["packInfos"][0]["categoryInfos"].push_back(
         {{"displayName", "Soon"}, {"coinsAwarded", 5}, {"levelFiles", nlohmann::json::array()}});

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -86,7 +87,10 @@ TEST(CommandLine, BadArgumentsAreExitStatusTwo) {
                           "daily --from 01/02/2027 --days 3",
                           "daily --from 2027-01-01 --days 0",
                           "daily --from 2027-01-01 --days 3 --words /no/such",
-                          "daily --from 2027-01-01 --days 3 extra"};
+                          "daily --from 2027-01-01 --days 3 extra",
+                          "daily --from 2027-01-01 --days 3 --language xx",
+                          "daily --from 2027-01-01 --days 3 --language es assets",
+                          "stats --policy p.txt --words a --seeds b"};
     for (const char* arguments : runs) EXPECT_EQ(Levels(arguments).status, 2) << arguments;
 }
 
@@ -202,6 +206,61 @@ TEST(CommandLine, DailyPrintsOnePuzzleADay) {
     EXPECT_LT(days.front()["words"].size(), days.back()["words"].size());
 }
 
+// A language's assets folder: the puzzle comes from its own common words, its wheel in the
+// letters the language's rules give (no accent in Spanish) and its words as written.
+TEST(CommandLine, DailyOfALanguageFolderFollowsItsLetterRules) {
+    const std::string spanish = std::string("'") + LEXORA_ASSETS_DIR + "/languages/es'";
+    ToolRun run = Levels("daily --from 2027-01-04 --days 28 " + spanish);
+    ASSERT_EQ(run.status, 0) << run.out;
+    ToolRun same = Levels("daily --from 2027-01-04 --days 28 --language es --words '" +
+                          std::string(LEXORA_ASSETS_DIR) + "/languages/es/words/common_words.txt'");
+    EXPECT_EQ(same.out, run.out);
+    EXPECT_NE(Levels("daily --from 2027-01-04 --days 28 --words '" +
+                     std::string(LEXORA_ASSETS_DIR) + "/languages/es/words/common_words.txt'")
+                  .out,
+              run.out);
+    std::istringstream lines(run.out);
+    int accentedWords = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto day = nlohmann::json::parse(line);
+        const std::string letters = day["letters"];
+        for (const char* accented : {"\xC3\x81", "\xC3\x89", "\xC3\x8D", "\xC3\x93", "\xC3\x9A"})
+            EXPECT_EQ(letters.find(accented), std::string::npos) << line;
+        for (const auto& word : day["words"])
+            accentedWords += word.get<std::string>().find('\xC3') != std::string::npos;
+    }
+    EXPECT_GT(accentedWords, 0) << run.out;
+}
+
+// Without --policy, validate takes the policy of the catalogue's language: a Spanish swear
+// word is refused in a Spanish catalogue and not in an English one.
+TEST(CommandLine, ValidateTakesThePolicyOfTheCataloguesLanguage) {
+    fs::path dir = fs::temp_directory_path() / ("lexora-tools-policy-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "levels");
+    std::ofstream(dir / "words.txt") << "puto\ntupo\n";
+    std::ofstream(dir / "levels" / "1.json")
+        << R"({"id": "a", "type": 1, "letters": "PUTO", "words": [{"word": "PUTO"}, {"word": "TUPO"}]})";
+    auto validate = [&](const std::string& language) {
+        std::ofstream(dir / "catalogue.json")
+            << R"({"language": ")" + language + R"(", "wordFile": "words.txt", "packInfos": [
+              {"packName": "P", "color": [1, 1, 1, 1], "categoryInfos": [
+                {"displayName": "C", "coinsAwarded": 5, "levelFiles": ["levels/1.json"]}]}]})";
+        return Levels("validate '" + dir.string() + "'");
+    };
+    const ToolRun spanish = validate("es");
+    EXPECT_EQ(spanish.status, 1);
+    EXPECT_NE(spanish.out.find("word \"PUTO\" is kept out of levels (profanity)"),
+              std::string::npos)
+        << spanish.out;
+    EXPECT_EQ(validate("en").status, 0);
+    const ToolRun unknown = validate("xx");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.out.find("language \"xx\" is not one the game knows"), std::string::npos)
+        << unknown.out;
+    fs::remove_all(dir);
+}
+
 TEST(CommandLine, StatsPrintsTheQualityFigures) {
     ToolRun run = Levels("stats --words " + kWords + " --seeds " + kSeeds);
     ASSERT_EQ(run.status, 0);
@@ -298,6 +357,68 @@ TEST(CommandLine, BuildWritesAValidCatalogueFromAPlan) {
     plan["blocklist"] = "no-such-blocklist.txt";
     std::ofstream(dir / "plan.json") << plan.dump();
     EXPECT_EQ(Levels("build --plan '" + (dir / "plan.json").string() + "'").status, 2);
+    fs::remove_all(dir);
+}
+
+// A plan in Spanish: the words keep their accents, the wheels show the letters the
+// language's rules give (no accent, Ñ kept), and the catalogue says its language.
+TEST(CommandLine, BuildSpellsAPlansWordsByItsLanguage) {
+    fs::path dir =
+        fs::temp_directory_path() / ("lexora-tools-build-es-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "assets" / "words");
+    std::ofstream(dir / "assets" / "words" / "extra.txt") << "bien\n";
+    std::ofstream(dir / "common.txt")
+        << "también\nbien\nmate\nmeta\ntina\nmina\nnieta\ncanción\ncocina\ncinco\nnación\n"
+           "año\nnaos\nsoñar\nroña\nasno\nraso\nsano\n";
+    nlohmann::ordered_json plan = {
+        {"words", (dir / "common.txt").string()},
+        {"assets", "assets"},
+        {"settings", {{"language", "es"}, {"wordFile", "words/extra.txt"}}},
+        {"packs",
+         {{{"folder", "p"},
+           {"packName", "Paquete"},
+           {"color", {0.1, 0.2, 0.3, 1}},
+           {"background", "bg_meadow"},
+           {"categories",
+            {{{"folder", "a"},
+              {"displayName", "Años"},
+              {"coinsAwarded", 5},
+              {"levels", 3},
+              {"letters", {7, 7, 5}},
+              {"words", 3}}}}}}}};
+    std::ofstream(dir / "plan.json") << plan.dump();
+    ToolRun run = Levels("build --plan '" + (dir / "plan.json").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::ifstream catalogueFile(dir / "assets" / "catalogue.json");
+    const auto catalogue = nlohmann::json::parse(catalogueFile);
+    EXPECT_EQ(catalogue["language"], "es");
+    std::set<std::string> wheels, words;
+    for (const auto& path : catalogue["packInfos"][0]["categoryInfos"][0]["levelFiles"]) {
+        std::ifstream in(dir / "assets" / path.get<std::string>());
+        const auto level = nlohmann::json::parse(in);
+        std::string letters = level["letters"];
+        std::sort(letters.begin(), letters.end());
+        wheels.insert(letters);
+        for (const auto& word : level["words"]) words.insert(word["word"].get<std::string>());
+    }
+    // TAMBIÉN and CANCIÓN seed the 7-letter levels, SOÑAR the last: one wheel each.
+    EXPECT_EQ(wheels.size(), 3u);
+    for (const std::string& wheel : wheels) {
+        EXPECT_EQ(wheel.find("\xC3\x89"), std::string::npos) << wheel;  // É
+        EXPECT_EQ(wheel.find("\xC3\x93"), std::string::npos) << wheel;  // Ó
+    }
+    EXPECT_TRUE(words.count("TAMBIÉN") && words.count("CANCIÓN") && words.count("SOÑAR"))
+        << run.out;
+    EXPECT_EQ(words.count("SONAR"), 0u);
+    EXPECT_EQ(ValidateCatalogue(dir / "assets").ExitCode(), 0);
+
+    plan["settings"]["language"] = "xx";
+    std::ofstream(dir / "plan.json") << plan.dump();
+    ToolRun unknown = Levels("build --plan '" + (dir / "plan.json").string() + "'", true);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.out.find("language \"xx\" is not one the game knows"), std::string::npos)
+        << unknown.out;
     fs::remove_all(dir);
 }
 

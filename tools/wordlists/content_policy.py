@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The content policy: which words a player may meet, and where.
 
-Sources, per language (folder en/ for English):
+Sources, per language (folder en/ for English, es/, fr/, de/ for the others):
   sensitive.txt     curated families of sensitive words by class (see its header)
   exclusions.txt    words that never make a level: archaic, not words, clipped forms,
                     rare words the frequency list overcounts
@@ -13,11 +13,14 @@ and WordNet's usage domains (ethnic slur, obscenity or vulgarism, disparagement,
 dysphemism), with its lemmas to tell words from non-words and proper nouns.
 
 compile_policy() expands the families over every word the builder knows and returns the
-table that policy.txt holds; Policy reads that file, so the measuring script and the C++
+table that policy.txt holds; compile_language_policy() does the same for a language without
+WordNet and British spellings: its curated families (expanded by the language's endings and
+by every form its hunspell dictionary gives the entry) and its exclusions. Policy reads that file, so the measuring script and the C++
 validator apply the very same table.
 """
 
 import re
+import unicodedata
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -175,7 +178,8 @@ class WordNet:
 def read_list(path):
     if not path.exists():
         return []
-    return [line.strip().lower() for line in path.read_text(encoding="utf-8").splitlines()
+    return [unicodedata.normalize("NFC", line.strip().lower())
+            for line in path.read_text(encoding="utf-8").splitlines()
             if line.strip() and not line.lstrip().startswith("#")]
 
 
@@ -321,7 +325,67 @@ def compile_policy(language, universe, american, british, counts, wordnet, commo
     return table, patterns, sorted(exceptions)
 
 
-def write_policy(path, table, patterns, exceptions):
+# ---- languages other than English ----
+
+def language_family(stem, universe, lemma_forms, endings, vowels):
+    """The stem, every form the dictionary gives it as an entry (a verb's whole conjugation,
+    a noun's plural and gender), and every known word that is its root plus one of the
+    language's endings (a final vowel is the root's own: PUTO gives PUT- + -ADA, -ERO ...)."""
+    forms = {stem} | lemma_forms.get(stem, set())
+    roots = {stem}
+    if len(stem) > 3 and stem[-1] in vowels:
+        roots.add(stem[:-1])
+    for root in roots:
+        forms |= {root + ending for ending in endings if root + ending in universe}
+    return forms
+
+
+def compile_language_policy(language, universe, lemma_forms, endings, vowels,
+                            plural_endings):
+    """{word: class} for every word of `universe` (every word the builder knows, the common
+    candidates among them) the policy of `language` restricts, with the substring patterns
+    and their exceptions, from its curated families and exclusions. `plural_endings` are the
+    endings an excluded entry's plural may take (s, es)."""
+    folder = HERE / language
+    table = {}
+    patterns = []
+    exceptions = set()
+    entries = read_sensitive(folder / "sensitive.txt")
+    for cls, kind, text in entries:
+        if kind == "except":
+            exceptions.add(text)
+        elif kind == "contains":
+            patterns.append((cls, text))
+    for cls, kind, text in entries:
+        if kind == "exact":
+            words = {text}
+        elif kind == "family":
+            words = language_family(text, universe, lemma_forms, endings, vowels)
+        else:
+            continue
+        for word in words - exceptions:
+            table.setdefault(word, cls)
+    for word in universe:
+        if word in table or word in exceptions:
+            continue
+        for cls, text in patterns:
+            if text in word:
+                table[word] = cls
+                break
+    excluded = set()
+    for name in ("exclusions.txt", "abbreviations.txt", "not_common.txt"):
+        for entry in read_list(folder / name):
+            excluded.add(entry)
+            # Both plural endings, for the loan words that keep their own (SHOW, SHOWS).
+            if len(entry) >= PLURAL_FROM:
+                excluded |= {entry + ending for ending in plural_endings} & universe
+    for word in excluded:
+        table.setdefault(word, "excluded")
+    return table, patterns, sorted(exceptions)
+
+
+def write_policy(path, table, patterns, exceptions, british=True):
+    """`british`: the table may hold the English-only class british, and the header says so."""
     lines = ["# The content policy as the tools apply it: one word (or *text* for every word",
              "# holding it, !word for an exception to those) per line after its class. Made by",
              "# tools/wordlists/build_wordlists.py from the lists beside it; do not edit by hand.",
@@ -330,6 +394,8 @@ def write_policy(path, table, patterns, exceptions):
              "# british: a British spelling or word, never a level or daily word",
              "# excluded: archaic, not a word, clipped, abbreviation, proper noun or rare: never",
              "# a level or daily word"]
+    if not british:
+        lines = [line for line in lines if not line.startswith("# british")]
     lines += [f"{cls} *{text}*" for cls, text in patterns]
     lines += [f"allow !{word}" for word in exceptions]
     lines += [f"{table[word]} {word}" for word in sorted(table)]

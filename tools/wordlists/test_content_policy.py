@@ -2,12 +2,16 @@
 """The policy's expansion rules on small word sets: families take inflections and compounds
 and leave innocent words alone, exceptions win over patterns, British spellings are found by
 their American partner, and WordNet's usage domains class a word only when every sense is
-offensive."""
+offensive; for another language, families take the dictionary's forms and the language's
+endings, and exclusions their plurals. And the word-list builder's reading of a language's
+entries: composed, lower-case, of the language's letters."""
 
 import tempfile
+import unicodedata
 import unittest
 from pathlib import Path
 
+import build_wordlists as bw
 import content_policy as cp
 
 
@@ -100,6 +104,81 @@ class UsageDomains(unittest.TestCase):
         self.assertEqual(policy.class_of("gonna"), "excluded")
         self.assertIsNone(policy.class_of("table"))
         self.assertIsNone(policy.class_of("because"))  # a function word
+
+
+SPANISH_ENDINGS = ["o", "a", "os", "as", "ada", "ero", "azo", "ón"]
+
+
+def compile_language_with(files, universe, lemma_forms=None):
+    """The policy of a language "xx" with Spanish endings and vowels, from its files."""
+    with tempfile.TemporaryDirectory() as folder:
+        lang = Path(folder) / "xx"
+        lang.mkdir()
+        for name, text in files.items():
+            (lang / name).write_text(text, encoding="utf-8")
+        saved = cp.HERE
+        cp.HERE = Path(folder)
+        try:
+            table, patterns, exceptions = cp.compile_language_policy(
+                "xx", set(universe), lemma_forms or {}, SPANISH_ENDINGS, set("aeiouáéíóú"),
+                ("s", "es"))
+        finally:
+            cp.HERE = saved
+    return cp.Policy(table, patterns, exceptions)
+
+
+class LanguagePolicy(unittest.TestCase):
+    def test_a_family_takes_the_dictionary_forms_and_the_endings_of_its_root(self):
+        universe = ["joder", "jodo", "jodido", "jodiéndote", "puta", "puto", "putada", "putero",
+                    "polla", "pollas", "pollo", "pollero", "computadora", "disputa"]
+        forms = {"joder": {"joder", "jodo", "jodido", "jodiéndote"}}
+        policy = compile_language_with(
+            {"sensitive.txt": "[profanity]\njoder\nputa\n=polla\n=pollas\n"}, universe, forms)
+        for word in ["joder", "jodo", "jodido", "jodiéndote", "puta", "puto", "putada",
+                     "putero", "polla", "pollas"]:
+            self.assertEqual(policy.class_of(word), "profanity", word)
+        # An exact entry keeps the family's endings off innocent words; no family reaches
+        # into the middle of a word.
+        for word in ["pollo", "pollero", "computadora", "disputa"]:
+            self.assertIsNone(policy.class_of(word), word)
+        self.assertFalse(policy.allows_extra_word("jodido"))
+
+    def test_exclusions_take_their_plural_and_nothing_else(self):
+        universe = ["show", "shows", "david", "davides", "mes", "meses", "arroz", "arroces"]
+        policy = compile_language_with({"exclusions.txt": "# names\ndavid\nshow\nmes\n"},
+                                       universe)
+        for word in ["show", "shows", "david", "davides", "mes"]:
+            self.assertEqual(policy.class_of(word), "excluded", word)
+        # A short entry takes no plural (MES, MESES), and an entry nothing else.
+        for word in ["meses", "arroz", "arroces"]:
+            self.assertIsNone(policy.class_of(word), word)
+
+
+class LanguageWords(unittest.TestCase):
+    def sources(self, **data):
+        sources = object.__new__(bw.LanguageSources)
+        sources.letters = set(data.get("letters", "abcdefghijklmnñopqrstuvwxyzáéíóúü"))
+        sources.vowels = set(data.get("vowels", "aeiouáéíóúü"))
+        sources.capitalised_nouns = data.get("capitalisedNouns", False)
+        sources.spelled_out = data.get("spelledOut", {})
+        return sources
+
+    def test_entries_become_composed_lower_case_words_of_the_languages_letters(self):
+        spanish = self.sources()
+        decomposed = unicodedata.normalize("NFD", "también")
+        cases = [(decomposed, "también"), ("año", "año"), ("Madrid", None), ("ABS", None),
+                 ("km", None), ("naïve", None), ("d'un", None), ("", None)]
+        for entry, word in cases:
+            self.assertEqual(spanish.word(entry), word, entry)
+
+    def test_german_nouns_keep_their_place_and_ss_counts_twice_on_the_wheel(self):
+        german = self.sources(letters="abcdefghijklmnopqrstuvwxyzäöüß", vowels="aeiouyäöü",
+                              capitalisedNouns=True, spelledOut={"ß": "ss"})
+        self.assertEqual(german.word("Straße"), "straße")
+        self.assertEqual(german.word("Haus"), "haus")
+        self.assertIsNone(german.word("DDR"))
+        self.assertIsNone(german.word("McDonald"))
+        self.assertEqual(german.wheel_length("straße"), 7)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "platform/ModalScope.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -42,22 +43,28 @@ struct CardLook {
 CardLook LookFor(const HouseAdCard& card, const HouseAdSources& sources,
                  const HouseAdCardsSettings& s, int& nextPack) {
     if (card.id == "daily_gift")
-        return {s.giftColor, "A gift every day",
-                "Open Lexora each day and pick a gift box full of coins.", PopupShapes::Bow(),
+        return {s.giftColor, Tr("A gift every day"),
+                Tr("Open Lexora each day and pick a gift box full of coins."), PopupShapes::Bow(),
                 Color::Hex(0xFFD34D)};
     if (card.id == "more_games")
-        return {s.moreGamesColor, "More word games",
-                "Puzzles for every spare minute, from the makers of Lexora.",
+        return {s.moreGamesColor, Tr("More word games"),
+                Tr("Puzzles for every spare minute, from the makers of Lexora."),
                 Sprites::Star(5, 0.5f), Color::Hex(0xFFE08A)};
     std::vector<HouseAdPack> packs = sources.packs ? sources.packs() : std::vector<HouseAdPack>{};
     if (packs.empty())
-        return {Color::Hex(0x5B8DEF), "Lexora", "Hundreds of word puzzles are waiting.",
+        return {Color::Hex(0x5B8DEF), "Lexora", Tr("Hundreds of word puzzles are waiting."),
                 Sprites::Get("star"), Color::White()};
     const HouseAdPack& pack = packs[static_cast<std::size_t>(nextPack++) % packs.size()];
-    const std::string levels =
-        pack.levels > 0 ? std::to_string(pack.levels) + " levels to play" : "New levels to play";
-    return {pack.color, pack.name, levels + " in the " + pack.name + " pack.", Sprites::Get("star"),
-            Color::White()};
+    // TRANSLATORS: {0} is the number of levels, {1} the pack's name.
+    const std::string body =
+        pack.levels > 0
+            ? Platform::Translation::Format(
+                  Platform::Translation::LookupPlural("{0} level to play in the {1} pack.",
+                                                      "{0} levels to play in the {1} pack.",
+                                                      static_cast<unsigned long>(pack.levels)),
+                  {std::to_string(pack.levels), pack.name})
+            : TrFormat("New levels to play in the {0} pack.", {pack.name});
+    return {pack.color, pack.name, body, Sprites::Get("star"), Color::White()};
 }
 
 Element* Place(Element& parent, const char* name, Vec2 position, Vec2 size) {
@@ -125,8 +132,9 @@ void HouseAdCardView::Refresh() {
                                 ? static_cast<float>(1 - remaining / card.countdownSeconds)
                                 : 1.f);
     if (Text* t = status.Get())
-        t->SetText(remaining > 0 ? "Reward in " + std::to_string(seconds) + " s"
-                                 : "Reward earned: +" + std::to_string(rewardAmount) + " coins");
+        t->SetText(remaining > 0 ? TrFormat("Reward in {0} s", {std::to_string(seconds)})
+                                 : TrN("Reward earned: +{0} coin", "Reward earned: +{0} coins",
+                                       rewardAmount));
 }
 
 void HouseAdCardView::OnDestroy() {
@@ -177,7 +185,11 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
     Element* badge = Place(*card_, "Badge", {110, -70}, {150, 64});
     badge->SetAnchors({0, 1}, {0, 1});
     Picture(*badge, Sprites::Get("pill"), kBadge);
-    Label(*Stretched(*badge, "label"), "Ad", s.badgeFontSize, Color::White());
+    Text* badgeText = Label(*Stretched(*badge, "label"), Tr("Ad"), s.badgeFontSize, Color::White());
+    // A longer word for "advert" widens the badge to the right; its left edge stays.
+    const float badgeWidth = std::max(150.f, badgeText->PreferredWidth() + 48);
+    badge->SetAnchoredPosition({35 + badgeWidth / 2, -70});
+    badge->SetSizeDelta({badgeWidth, 64});
 
     Element* art = Place(*card_, "Art", {0, 230}, {s.artSize, s.artSize});
     Picture(*Stretched(*art, "disc"), Shapes::GradientDisc(theme.buttonTop, theme.buttonBottom),
@@ -232,14 +244,18 @@ void HouseAdCards::Present(const HouseAdCard& card, std::function<void(bool comp
     // only control, then the one close button.
     const bool link = card.id == "more_games" && IsHttpAddress(sources_.freeGamesUrl);
     if (card.kind == AdKind::AppOpen || link) {
-        const std::string label = link ? "See more games" : "Play Lexora";
+        const std::string label = link ? Tr("See more games") : Tr("Play Lexora");
         Element* action = Place(*card_, HouseAdNames::kAction,
                                 {0, card.kind == AdKind::Rewarded ? -560.f : -460.f}, s.actionSize);
         Picture(*Stretched(*action, "shadow", 10, {0, -10}), Sprites::SoftShadow(1e4f, 26),
                 Color::Black().WithAlpha(0.28f));
         Image* face =
             Picture(*Stretched(*action, "face"), Sprites::Get("pill"), Color::White(), true);
-        Label(*Stretched(*action, "label"), label, s.actionFontSize, theme.pack);
+        Element* labelArea = Stretched(*action, "label");
+        labelArea->SetOffsetMin({s.actionSize.y / 3, 0});
+        labelArea->SetOffsetMax({-s.actionSize.y / 3, 0});
+        ShrinkToFit(*Label(*labelArea, label, s.actionFontSize, theme.pack), kMinFontSize,
+                    s.actionFontSize);
         auto* button = action->AddComponent<Platform::Button>();
         button->SetTargetGraphic(face);
         if (link) {

@@ -115,6 +115,7 @@ bool ConsoleSession::Boot(std::string* error) {
 
     AppOptions run;
     run.adsOff = options_.adsOff;
+    run.language = options_.language;
     services_ = std::make_unique<RunServices>(engine, run, options_.dataDir);
     // The analytics service answers from the event log's thread: waiting for it before each
     // frame makes what follows from its answers land in the same frame on every run.

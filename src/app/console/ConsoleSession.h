@@ -55,6 +55,10 @@ struct SessionOptions {
     /// "--ads none" (the default here): an ad network that never fills, so no advert covers
     /// the screen; false: the shipped house adverts with their configured delays.
     bool adsOff = true;
+    /// "--language CODE": the language played (empty: the one stored in the preferences,
+    /// else English; the console does not follow the locale, so a script plays the same
+    /// game on every desktop).
+    std::string language;
     /// Load the fonts (real text metrics, as the window has); tests may go without.
     bool fonts = true;
     /// Copy the log to standard error as the game does.

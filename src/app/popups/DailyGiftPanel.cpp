@@ -13,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "services/gift/DailyGiftPopup.h"
 #include "services/gift/GiftBox.h"
 
@@ -131,11 +132,11 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
     const DailyGiftSettings& s = settings.dailyGift;
     PopupFrame frame;
     DailyGiftPopup* popup =
-        BuildPopupFrame<DailyGiftPopup>(layer, PopupNames::kDailyGift, "Daily Gift", s.cardSize,
+        BuildPopupFrame<DailyGiftPopup>(layer, PopupNames::kDailyGift, Tr("Daily Gift"), s.cardSize,
                                         /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     Tag(Label(*Child(card, "Subtitle", {0, s.subtitleY}, {s.cardSize.x - 120, 70}),
-              "Pick a gift box!", s.subtitleFontSize, theme.cardInk),
+              Tr("Pick a gift box!"), s.subtitleFontSize, theme.cardInk),
         PopupThemeRole::Role::CardInk);
 
     Element* row = Child(card, "GiftBoxes", {0, s.boxesY}, {s.cardSize.x, s.boxSize});
@@ -160,7 +161,7 @@ DailyGiftPanel BuildDailyGiftPopup(Element& layer, const Theme& theme,
 
     Platform::Text* note =
         Tag(Label(*Child(card, "Note", {0, s.noteY}, {s.cardSize.x - 140, 110}),
-                  "A new gift waits for you every day.", s.noteFontSize, theme.cardSubtleInk),
+                  Tr("A new gift waits for you every day."), s.noteFontSize, theme.cardSubtleInk),
             PopupThemeRole::Role::CardSubtleInk);
     note->SetWrapLines(true);
 

@@ -13,6 +13,7 @@
 #include "platform/LayoutRebuilder.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "ui/popups/DefinitionPopup.h"
 
@@ -109,7 +110,7 @@ DefinitionPanel BuildDefinitionPopup(Element& layer, const Theme& theme,
     const DefinitionSettings& s = settings.definition;
     PopupFrame frame;
     auto* popup = BuildPopupFrame<DefinitionPopup>(
-        layer, PopupNames::kDefinition, "Definition", {s.cardWidth, s.minCardHeight},
+        layer, PopupNames::kDefinition, Tr("Definition"), {s.cardWidth, s.minCardHeight},
         /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     popup->titleText = frame.title;
@@ -148,8 +149,9 @@ DefinitionPanel BuildDefinitionPopup(Element& layer, const Theme& theme,
         if (Element* c = cardRef.Get(); c && bodyRef.Get()) FitCard(*c, *bodyRef.Get(), senses, s);
     };
 
-    PopupButton ok = BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
-                                        settings.frame.primaryButtonSize, "OK", theme, settings);
+    PopupButton ok =
+        BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
+                           settings.frame.primaryButtonSize, Tr("OK"), theme, settings);
     ok.root->SetAnchors({0.5f, 0}, {0.5f, 0});
     AnswerWith(*ok.button, *popup, /*cancelled=*/false, services);
 

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "ui/popups/ExtraWordsPopup.h"
 
 namespace Lexora {
@@ -44,7 +45,7 @@ ExtraWordsPanel BuildExtraWordsPopup(Element& layer, const Theme& theme,
     const ExtraWordsSettings& s = settings.extraWords;
     PopupFrame frame;
     auto* popup = BuildPopupFrame<ExtraWordsPopup>(
-        layer, PopupNames::kExtraWords, "Extra Words", {s.cardWidth, s.minCardHeight},
+        layer, PopupNames::kExtraWords, Tr("Extra Words"), {s.cardWidth, s.minCardHeight},
         /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     const float inner = s.cardWidth - 120;
@@ -84,16 +85,19 @@ ExtraWordsPanel BuildExtraWordsPopup(Element& layer, const Theme& theme,
     Picture(*icon, Sprites::Get("coin"), theme.coinGold.WithAlpha(0.55f));
     Element* hintArea = Child(*empty, "text", {0, -s.emptyIconSize - 150}, {inner, 200});
     hintArea->SetAnchors({0.5f, 1}, {0.5f, 1});
-    Platform::Text* hint = Tag(
-        Label(*hintArea, "No extra words yet. Spell words that are not on the board to earn coins!",
-              settings.frame.bodyFontSize, theme.cardInk),
-        Role::CardInk);
+    Platform::Text* hint =
+        Tag(Label(*hintArea,
+                  Tr("No extra words yet. Spell words that are not on the board to earn coins!"),
+                  settings.frame.bodyFontSize, theme.cardInk),
+            Role::CardInk);
     hint->SetWrapLines(true);
     hint->SetLineSpacing(1.15f);
+    ShrinkToFit(*hint, kMinFontSize, settings.frame.bodyFontSize);
     popup->emptyNote = empty;
 
-    PopupButton ok = BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
-                                        settings.frame.primaryButtonSize, "OK", theme, settings);
+    PopupButton ok =
+        BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
+                           settings.frame.primaryButtonSize, Tr("OK"), theme, settings);
     ok.root->SetAnchors({0.5f, 0}, {0.5f, 0});
     AnswerWith(*ok.button, *popup, /*cancelled=*/false, services);
 

@@ -17,6 +17,7 @@
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "ui/popups/LevelCompletePopup.h"
 
 namespace Lexora {
@@ -85,7 +86,7 @@ void BuildPoints(Element& card, LevelCompletePopup& popup, const Theme& theme,
                  const LevelCompleteSettings& s) {
     popup.gamePointsLabel =
         Tag(Label(*Child(card, "PointsLabel", {0, s.pointsLabelY}, {600, 50}),
-                  LevelCompletePopup::kPointsLabel, s.pointsLabelFontSize, theme.cardSubtleInk),
+                  Tr(LevelCompletePopup::kPointsLabel), s.pointsLabelFontSize, theme.cardSubtleInk),
             Role::CardSubtleInk);
     popup.gamePointsText = Tag(Label(*Child(card, "Points", {0, s.pointsY}, {800, 140}), "0",
                                      s.pointsFontSize, theme.pack),
@@ -209,10 +210,10 @@ LevelCompletePanel BuildLevelCompletePopup(Element& layer, const Theme& theme,
 
     PopupButton back =
         BuildSecondaryButton(card, PopupNames::kBackButton, {s.backButtonX, s.buttonsY},
-                             s.backButtonSize, "Back", theme, settings);
+                             s.backButtonSize, Tr("Back"), theme, settings);
     PopupButton next =
         BuildPrimaryButton(card, PopupNames::kNextButton, {s.nextButtonX, s.buttonsY},
-                           s.nextButtonSize, "Play Level 2", theme, settings);
+                           s.nextButtonSize, TrFormat("Play Level {0}", {"2"}), theme, settings);
     // "Play Level 2049" is longer than the button was drawn for: the label keeps clear of
     // the rounded ends and shrinks to fit.
     next.label->GetElement()->SetSizeDelta({-s.nextButtonSize.y / 2, 0});

@@ -36,6 +36,7 @@ MessagePanel BuildMessagePanel(Platform::Element& layer, const char* name,
             PopupThemeRole::Role::CardInk);
     message->SetWrapLines(true);
     message->SetLineSpacing(1.15f);
+    ShrinkToFit(*message, kMinFontSize, settings.frame.bodyFontSize);
     PopupButton ok =
         BuildPrimaryButton(card, PopupNames::kOkButton, {0, layout.buttonY},
                            settings.frame.primaryButtonSize, texts.button, theme, settings);

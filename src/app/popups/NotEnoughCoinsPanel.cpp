@@ -8,6 +8,7 @@
 #include "platform/Element.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "ui/popups/Popup.h"
 
 namespace Lexora {
@@ -20,9 +21,10 @@ using Platform::Vec2;
 MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& theme,
                                       const PopupSettings& settings,
                                       const PopupServices& services) {
-    MessagePanel panel = BuildMessagePanel(layer, PopupNames::kNotEnoughCoins,
-                                           {"Not Enough Coins", VideoOffer::kNoAdverts, "OK"},
-                                           settings.notEnoughCoins, theme, settings, services);
+    MessagePanel panel =
+        BuildMessagePanel(layer, PopupNames::kNotEnoughCoins,
+                          {Tr("Not Enough Coins"), Tr(VideoOffer::kNoAdverts), Tr("OK")},
+                          settings.notEnoughCoins, theme, settings, services);
     auto* offer = panel.popup.GetElement()->AddComponent<VideoOffer>();
     offer->message = &panel.message;
     if (Platform::Element* ok = panel.card.FindInSubtree(PopupNames::kOkButton))
@@ -52,15 +54,18 @@ MessagePanel BuildNotEnoughCoinsPopup(Platform::Element& layer, const Theme& the
 
 void VideoOffer::Refresh() {
     offering_ = ready && ready();
-    const std::string note = offering_
-                                 ? "You need more coins for that. Watch a short video to earn " +
-                                       std::to_string(rewardCoins) +
-                                       " coins, or find extra words and finish levels."
-                             : ready ? kNoVideo
-                                     : kNoAdverts;
+    const std::string note =
+        offering_ ? TrN("You need more coins for that. Watch a short video to earn {0} coin, or "
+                        "find extra words and finish levels.",
+                        "You need more coins for that. Watch a short video to earn {0} coins, or "
+                        "find extra words and finish levels.",
+                        rewardCoins)
+        : ready   ? Tr(kNoVideo)
+                  : Tr(kNoAdverts);
     if (Platform::Text* t = message.Get()) t->SetText(note);
     if (Platform::Text* t = buttonLabel.Get())
-        t->SetText(offering_ ? "Watch video +" + std::to_string(rewardCoins) : "OK");
+        t->SetText(offering_ ? TrFormat("Watch video +{0}", {std::to_string(rewardCoins)})
+                             : std::string(Tr("OK")));
 }
 
 }  // namespace Lexora

@@ -10,6 +10,7 @@
 #include "app/popups/MessagePanel.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Translation.h"
 
 namespace Lexora::Platform {
 class Text;
@@ -33,10 +34,10 @@ public:
     void Refresh();
 
     static constexpr const char* kNoAdverts =
-        "You need more coins for that. Find extra words and finish levels to earn more!";
-    static constexpr const char* kNoVideo =
+        TrNoop("You need more coins for that. Find extra words and finish levels to earn more!");
+    static constexpr const char* kNoVideo = TrNoop(
         "You need more coins for that. No video is ready just now: find extra words and "
-        "finish levels to earn more!";
+        "finish levels to earn more!");
 
 protected:
     void OnEnable() override { Refresh(); }

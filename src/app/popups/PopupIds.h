@@ -15,6 +15,8 @@ inline constexpr const char* kExtraWords = "extra_words";
 inline constexpr const char* kStatistics = "statistics";
 /// Opened with the words tapped; not in kAll, since it has nothing to show without them.
 inline constexpr const char* kDefinition = "definition";
+/// Opened with its message set (a language that cannot be played); not in kAll either.
+inline constexpr const char* kLanguageNotice = "language_notice";
 
 inline constexpr const char* kAll[] = {kLevelComplete, kRewardSuccess,  kRewardFail, kDailyGift,
                                        kExtraWords,    kNotEnoughCoins, kStatistics};

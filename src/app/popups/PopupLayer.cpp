@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/popups/LanguageNoticePanel.h"
 #include "app/popups/NotEnoughCoinsPanel.h"
 #include "app/popups/PopupIds.h"
 #include "app/popups/RewardFailPanel.h"
@@ -40,7 +41,8 @@ PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
                      BuildDailyGiftPopup(*layer, theme, settings, services),
                      BuildExtraWordsPopup(*layer, theme, settings, services),
                      BuildDefinitionPopup(*layer, theme, settings, services),
-                     BuildStatisticsPopup(*layer, theme, settings, services)};
+                     BuildStatisticsPopup(*layer, theme, settings, services),
+                     BuildLanguageNoticePopup(*layer, theme, settings, services)};
     controller->popupInfos = {
         {PopupIds::kLevelComplete, &built.levelComplete.popup},
         {PopupIds::kNotEnoughCoins, &built.notEnoughCoins.popup},
@@ -50,6 +52,7 @@ PopupLayer BuildPopupLayer(Platform::Element& parent, const Theme& theme,
         {PopupIds::kExtraWords, &built.extraWords.popup},
         {PopupIds::kDefinition, &built.definition.popup},
         {PopupIds::kStatistics, &built.statistics.popup},
+        {PopupIds::kLanguageNotice, &built.languageNotice.popup},
     };
     return built;
 }

@@ -41,6 +41,7 @@ struct PopupLayer {
     ExtraWordsPanel extraWords;
     DefinitionPanel definition;
     StatisticsPanel statistics;
+    MessagePanel languageNotice;
 
     /// Re-colours every popup for a new theme (a new pack).
     void ApplyTheme(const Theme& theme) const;

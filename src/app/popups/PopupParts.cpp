@@ -57,6 +57,9 @@ PopupButton BuildButton(Element& parent, const char* name, Vec2 position, Vec2 s
     made.button->SetTargetGraphic(face);
     made.label = Label(*Stretched(*made.root, "label"), label, settings.frame.buttonFontSize,
                        Color::White());
+    // A longer translation shrinks to stay clear of the rounded ends.
+    made.label->GetElement()->SetSizeDelta({-size.y / 2, 0});
+    ShrinkToFit(*made.label, settings.frame.buttonFontSize * 2 / 3, settings.frame.buttonFontSize);
     return made;
 }
 

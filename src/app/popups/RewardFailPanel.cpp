@@ -4,6 +4,7 @@
 #include "app/popups/PopupShapes.h"
 #include "platform/Element.h"
 #include "platform/Sprite.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -17,8 +18,8 @@ MessagePanel BuildRewardFailPopup(Platform::Element& layer, const Theme& theme,
                                   const PopupSettings& settings, const PopupServices& services) {
     MessagePanel panel = BuildMessagePanel(
         layer, PopupNames::kRewardFail,
-        {"No Video Available", "No video is ready right now. Please try again in a little while.",
-         "OK"},
+        {Tr("No Video Available"),
+         Tr("No video is ready right now. Please try again in a little while."), Tr("OK")},
         settings.reward.message, theme, settings, services);
     const float side = panel.icon.SizeDelta().x;
     const Vec2 screen{side * 0.92f, side * 0.64f};

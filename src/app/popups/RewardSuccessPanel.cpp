@@ -4,6 +4,7 @@
 #include "app/popups/PopupShapes.h"
 #include "platform/Element.h"
 #include "platform/Sprite.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -17,7 +18,8 @@ MessagePanel BuildRewardSuccessPopup(Platform::Element& layer, const Theme& them
                                      const PopupSettings& settings, const PopupServices& services) {
     MessagePanel panel = BuildMessagePanel(
         layer, PopupNames::kRewardSuccess,
-        {"Reward Earned!", "Thanks for watching! Your free coins have been added.", "Great!"},
+        {Tr("Reward Earned!"), Tr("Thanks for watching! Your free coins have been added."),
+         Tr("Great!")},
         settings.reward.message, theme, settings, services);
     const float side = panel.icon.SizeDelta().x;
     Picture(*Stretched(panel.icon, "glow", side * 0.25f),

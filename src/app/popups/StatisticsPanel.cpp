@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -21,16 +22,18 @@ using Role = PopupThemeRole::Role;
 namespace {
 
 std::string Days(int days) {
-    return StatisticsPopup::FormatCount(days) + (days == 1 ? " day" : " days");
+    return TrN("{0} day", "{0} days", days, StatisticsPopup::FormatCount(days));
 }
 
 }  // namespace
 
 std::string StatisticsPopup::FormatCount(int value) {
     const std::string digits = std::to_string(value < 0 ? 0 : value);
+    // TRANSLATORS: what separates the thousands of a count (1,234).
+    const std::string separator = Tr(",");
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
         grouped += digits[i];
     }
     return grouped;
@@ -48,18 +51,18 @@ std::string StatisticsPopup::FormatPlayTime(int seconds) {
 std::vector<StatisticsRow> StatisticsPopup::Rows(const StatisticsFigures& f, int streak,
                                                  int bestStreak) {
     return {
-        {"Levels completed", FormatCount(f.levelsCompleted)},
-        {"Daily puzzles solved", FormatCount(f.dailyPuzzlesSolved)},
-        {"Words found", FormatCount(f.wordsFound)},
-        {"Extra words found", FormatCount(f.extraWordsFound)},
-        {"Letter hints", FormatCount(f.singleHints)},
-        {"Target hints", FormatCount(f.targetHints)},
-        {"Multi-hints", FormatCount(f.multiHints)},
-        {"Coins earned", FormatCount(f.coinsEarned)},
-        {"Coins spent", FormatCount(f.coinsSpent)},
-        {"Daily streak", Days(streak)},
-        {"Best streak", Days(bestStreak)},
-        {"Time played", FormatPlayTime(f.secondsPlayed)},
+        {TrNoop("Levels completed"), FormatCount(f.levelsCompleted)},
+        {TrNoop("Daily puzzles solved"), FormatCount(f.dailyPuzzlesSolved)},
+        {TrNoop("Words found"), FormatCount(f.wordsFound)},
+        {TrNoop("Extra words found"), FormatCount(f.extraWordsFound)},
+        {TrNoop("Letter hints"), FormatCount(f.singleHints)},
+        {TrNoop("Target hints"), FormatCount(f.targetHints)},
+        {TrNoop("Multi-hints"), FormatCount(f.multiHints)},
+        {TrNoop("Coins earned"), FormatCount(f.coinsEarned)},
+        {TrNoop("Coins spent"), FormatCount(f.coinsSpent)},
+        {TrNoop("Daily streak"), Days(streak)},
+        {TrNoop("Best streak"), Days(bestStreak)},
+        {TrNoop("Time played"), FormatPlayTime(f.secondsPlayed)},
     };
 }
 
@@ -83,7 +86,7 @@ StatisticsPanel BuildStatisticsPopup(Element& layer, const Theme& theme,
     const Vec2 cardSize{s.cardWidth, s.rowsFromTop + listHeight + s.bottomHeight};
     PopupFrame frame;
     auto* popup =
-        BuildPopupFrame<StatisticsPopup>(layer, PopupNames::kStatistics, "Statistics", cardSize,
+        BuildPopupFrame<StatisticsPopup>(layer, PopupNames::kStatistics, Tr("Statistics"), cardSize,
                                          /*closable=*/true, theme, settings, services, frame);
     Element& card = *frame.card;
     Element* list = Child(card, "Rows", {0, -s.rowsFromTop}, {s.rowWidth, listHeight});
@@ -101,9 +104,16 @@ StatisticsPanel BuildStatisticsPopup(Element& layer, const Theme& theme,
                 Role::PackInk);
         const float half = s.rowWidth / 2;
         const float inset = s.rowInset;
-        Tag(Label(*Child(*row, "label", {-half / 2 + inset + 20, 0}, {half + 40, s.rowHeight}),
-                  rows[i].label, s.labelFontSize, theme.cardInk, TextAnchor::MiddleLeft),
+        // The row is named by its English label; the label shows the translation. It may
+        // run on over the value's box, short of the room the longest value takes.
+        const float labelLeft = -half + inset;
+        const float labelWidth = 2 * half - 2 * inset - s.valueRoom;
+        Platform::Text* label = Tag(
+            Label(*Child(*row, "label", {labelLeft + labelWidth / 2, 0}, {labelWidth, s.rowHeight}),
+                  Tr(rows[i].label.c_str()), s.labelFontSize, theme.cardInk,
+                  TextAnchor::MiddleLeft),
             Role::CardInk);
+        ShrinkToFit(*label, s.labelFontSize * 2 / 3, s.labelFontSize);
         Platform::Text* value =
             Tag(Label(*Child(*row, "value", {half / 2 - inset + 20, 0}, {half - 40, s.rowHeight}),
                       rows[i].value, s.valueFontSize, theme.pack, TextAnchor::MiddleRight),
@@ -111,8 +121,9 @@ StatisticsPanel BuildStatisticsPopup(Element& layer, const Theme& theme,
         popup->valueTexts.emplace_back(value);
     }
 
-    PopupButton ok = BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
-                                        settings.frame.primaryButtonSize, "OK", theme, settings);
+    PopupButton ok =
+        BuildPrimaryButton(card, PopupNames::kOkButton, {0, s.buttonFromBottom},
+                           settings.frame.primaryButtonSize, Tr("OK"), theme, settings);
     ok.root->SetAnchors({0.5f, 0}, {0.5f, 0});
     AnswerWith(*ok.button, *popup, /*cancelled=*/false, services);
     frame.root->SetActive(false);

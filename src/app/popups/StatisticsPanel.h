@@ -37,6 +37,8 @@ struct StatisticsSettings {
     float rowWidth = 780;
     /// The texts keep this far from the row's ends.
     float rowInset = 26;
+    /// What the label leaves free for the value at the row's right ("12 h 05 min").
+    float valueRoom = 220;
     int labelFontSize = 38;
     int valueFontSize = 40;
     float buttonFromBottom = 120;

@@ -10,21 +10,27 @@
 // reporting any problem with it as usual.
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include "content/CatalogueFile.h"
-
-namespace Lexora::Platform {
-class TextAssets;
-}
+#include "platform/TextAssets.h"
 
 namespace Lexora {
 
+class LanguageSession;
+
 class GameScenePreload {
 public:
-    explicit GameScenePreload(const Platform::TextAssets& assets) : assets_(assets) {}
+    /// Reads the catalogue from the content folder: the assets folder, or a language's.
+    explicit GameScenePreload(Platform::TextAssets content) : assets_(std::move(content)) {}
+    /// Main thread, between preparations: the folder the next one reads.
+    void SetContent(Platform::TextAssets content);
+    /// The run's languages: the preparation also looks over their folders, for the settings
+    /// screen's row.
+    void SetLanguages(std::shared_ptr<const LanguageSession> languages);
 
     /// Loading thread: reads the catalogue and its level files.
     void Prepare();
@@ -36,7 +42,8 @@ public:
     static constexpr const char* kCatalogueFile = "catalogue.json";
 
 private:
-    const Platform::TextAssets& assets_;
+    Platform::TextAssets assets_;
+    std::shared_ptr<const LanguageSession> languages_;
     std::atomic<float> fraction_{0};
     std::mutex mutex_;
     std::optional<CatalogueFile> prepared_;

@@ -22,6 +22,7 @@
 #include "platform/ShapeMesh.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/RewardedAdButton.h"
 #include "ui/screens/ScreenController.h"
@@ -168,7 +169,7 @@ void AddFreeGames(const SceneControlsInput& in, SceneControls& made) {
     root->SetAnchoredPosition({-185, -90});
     root->SetSizeDelta({310, 96});
     auto* face = Picture(*root, Sprites::Get("pill"), in.menuTheme.pill, true);
-    Label(*Stretched(*root, "label"), "More games", 34, in.menuTheme.pillText);
+    Label(*Stretched(*root, "label"), Tr("More games"), 34, in.menuTheme.pillText);
     auto* button = root->AddComponent<Platform::Button>();
     button->SetTargetGraphic(face);
     made.freeGames = root->AddComponent<FreeGamesButton>(in.freeGamesUrl, button);

@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -53,8 +54,9 @@ void AddTitle(Element& parent, const Theme& theme) {
         Label(*Stretched(*tile, "letter", 0, {0, -4}), std::string(1, title[i]), kTitleFontSize,
               theme.cardInk);
     }
-    Label(*Child(parent, "Tagline", {0, kTitleY - 170}, {900, 60}), "Find every word in the wheel",
-          40, theme.subtitle);
+    ShrinkToFit(*Label(*Child(parent, "Tagline", {0, kTitleY - 170}, {900, 60}),
+                       Tr("Find every word in the wheel"), 40, theme.subtitle),
+                kMinFontSize, 40);
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ StartupSceneParts BuildStartupScene(Element& canvas, std::function<float()> prep
     parts.fill->SetFillMethod(Platform::Image::FillMethod::Horizontal);
     parts.fill->SetFillAmount(0);
     parts.percent = Label(*Child(*centre, Names::kProgressText, {0, kBarY - 70}, {600, 56}),
-                          "Loading 0%", 36, theme.subtitle);
+                          TrFormat("Loading {0}%", {"0"}), 36, theme.subtitle);
 
     parts.loader = canvas.CreateChild(Names::kLoader)->AddComponent<LoadingScene>();
     parts.loader->preparedFraction = std::move(preparedFraction);
@@ -86,8 +88,8 @@ StartupSceneParts BuildStartupScene(Element& canvas, std::function<float()> prep
     parts.loader->onProgress = [fill, percent](float progress) {
         if (Platform::Image* f = fill.Get()) f->SetFillAmount(progress);
         if (Platform::Text* p = percent.Get())
-            p->SetText("Loading " + std::to_string(static_cast<int>(std::floor(progress * 100))) +
-                       "%");
+            p->SetText(TrFormat("Loading {0}%",
+                                {std::to_string(static_cast<int>(std::floor(progress * 100)))}));
     };
     return parts;
 }

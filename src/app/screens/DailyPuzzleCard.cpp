@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "ui/screens/ScreenController.h"
 
 namespace Lexora {
@@ -25,8 +26,10 @@ using Platform::Vec2;
 
 namespace {
 
-constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+// TRANSLATORS: months as the calendar leaf shows them, three or four capitals.
+constexpr const char* kMonths[] = {TrNoop("JAN"), TrNoop("FEB"), TrNoop("MAR"), TrNoop("APR"),
+                                   TrNoop("MAY"), TrNoop("JUN"), TrNoop("JUL"), TrNoop("AUG"),
+                                   TrNoop("SEP"), TrNoop("OCT"), TrNoop("NOV"), TrNoop("DEC")};
 
 void SetText(const Platform::Ref<Platform::Text>& text, const std::string& value) {
     if (Platform::Text* t = text.Get()) t->SetText(value);
@@ -35,9 +38,9 @@ void SetText(const Platform::Ref<Platform::Text>& text, const std::string& value
 }  // namespace
 
 std::string DailyPuzzleCard::StatusLine(bool solved, int prize) {
-    if (solved) return "Solved today";
-    if (prize <= 0) return "Today's puzzle is waiting";
-    return "Today's prize: " + std::to_string(prize) + (prize == 1 ? " coin" : " coins");
+    if (solved) return Tr("Solved today");
+    if (prize <= 0) return Tr("Today's puzzle is waiting");
+    return TrN("Today's prize: {0} coin", "Today's prize: {0} coins", prize);
 }
 
 GameController* DailyPuzzleCard::Game() const {
@@ -57,7 +60,7 @@ void DailyPuzzleCard::Refresh() {
     shown = Current();
     if (!shown) return;
     const CivilDate date = CivilDateOf(shown->day);
-    SetText(leafMonthText, kMonths[date.month - 1]);
+    SetText(leafMonthText, Tr(kMonths[date.month - 1]));
     SetText(leafDayText, std::to_string(date.day));
     SetText(dateText, DisplayDate(shown->day));
     SetText(statusText, StatusLine(shown->solved, Game()->Settings().dailyPuzzleCoins));
@@ -65,7 +68,7 @@ void DailyPuzzleCard::Refresh() {
         status->SetColor(shown->solved ? solvedColor : statusColor);
     if (Element* mark = solvedMark.Get()) mark->SetActive(shown->solved);
     SetText(streakText, std::to_string(shown->streak));
-    SetText(streakCaptionText, "day streak");
+    SetText(streakCaptionText, Tr("day streak"));
 }
 
 void DailyPuzzleCard::OnEnable() {
@@ -118,7 +121,9 @@ DailyPuzzleCardParts BuildDailyPuzzleCard(Element& screen, const Theme& theme,
         return Label(*Child(*root, name, {textLeft, y}, {layout.textWidth, height}), text, font,
                      color, TextAnchor::MiddleLeft);
     };
-    line("Caption", layout.captionY, 56, "Daily Puzzle", layout.captionFontSize, theme.title);
+    Platform::Text* caption = line("Caption", layout.captionY, 56, Tr("Daily Puzzle"),
+                                   layout.captionFontSize, theme.title);
+    ShrinkToFit(*caption, kMinFontSize, layout.captionFontSize);
     Platform::Text* date = line("Date", layout.dateY, 46, "", layout.dateFontSize, theme.subtitle);
     Platform::Text* status =
         line("Status", layout.statusY, 44, "", layout.statusFontSize, theme.title);
@@ -143,8 +148,11 @@ DailyPuzzleCardParts BuildDailyPuzzleCard(Element& screen, const Theme& theme,
             MenuShapes::Flame(), layout.flame);
     card->streakText = Label(*Child(*streak, "count", {0, 21}, {120, 60}), "0",
                              layout.streakFontSize, layout.streakInk);
-    card->streakCaptionText =
-        Label(*Child(*streak, "caption", {0, -52}, {220, 44}), "day streak", 30, theme.subtitle);
+    // Room for a second line, which a longer translation wraps onto.
+    card->streakCaptionText = Label(*Child(*streak, "caption", {0, -52}, {220, 88}),
+                                    Tr("day streak"), 30, theme.subtitle);
+    card->streakCaptionText->SetWrapLines(true);
+    card->streakCaptionText->SetLineSpacing(0.85f);
 
     Platform::Ref<DailyPuzzleCard> ref(card);
     button->OnClick().Add([ref] {

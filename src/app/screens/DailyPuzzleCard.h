@@ -34,7 +34,7 @@ struct DailyPuzzleCardLayout {
     float leafSize = 136;
     float leafX = -345;
     float textX = -240;
-    float textWidth = 440;
+    float textWidth = 480;
     int captionFontSize = 40;
     int dateFontSize = 36;
     int statusFontSize = 36;

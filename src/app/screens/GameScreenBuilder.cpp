@@ -20,6 +20,7 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "playfield/ExtraWords.h"
 #include "playfield/HintSelectOverlay.h"
 #include "playfield/LetterWheel.h"
@@ -289,7 +290,7 @@ private:
         extra->extraWordsText = count;
         extra->alreadyFound = found;
         extra->extraWordsContainer = badge;
-        Label(*Child(*counter, "caption", {0, -size / 2 - 30}, {220, 44}), "EXTRA", 30,
+        Label(*Child(*counter, "caption", {0, -size / 2 - 30}, {220, 44}), Tr("EXTRA"), 30,
               theme_.subtitle);
         parts_.extra = extra;
     }
@@ -331,8 +332,9 @@ private:
         auto* overlayComponent = holder->AddComponent<HintSelectOverlay>();
         Element* overlay = Stretched(*holder, "overlay");
         view_->pills.emplace_back(Picture(*overlay, Sprites::Get("pill"), theme_.pill));
-        Label(*Child(*overlay, "text", {-40, 0}, {700, height - 10}), "Tap a tile to reveal it", 42,
-              Color::White());
+        ShrinkToFit(*Label(*Child(*overlay, "text", {-40, 0}, {700, height - 10}),
+                           Tr("Tap a tile to reveal it"), 42, Color::White()),
+                    kMinFontSize, 42);
         Element* close =
             Child(*overlay, Names::kHintOverlayClose, {375, 0}, {height - 14, height - 14});
         Image* closeFace = Picture(*close, Sprites::Get("disc"), theme_.control, true);

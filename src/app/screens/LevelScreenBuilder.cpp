@@ -12,6 +12,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "playfield/LevelPreviewText.h"
 #include "ui/UIAnimation.h"
 #include "ui/menus/LevelItemUI.h"
@@ -34,7 +35,7 @@ LevelScreenParts BuildLevelScreen(Element& parent, const Theme& theme,
     parts.screen =
         AddScreen(parent, Names::kLevelScreen, ScreenController::LevelScreenId, settings.timings);
     Element& screen = *parts.screen->RectT();
-    Heading(screen, "Choose a level", layout, theme);
+    Heading(screen, Tr("Choose a level"), layout, theme);
     const ScrollListParts list = ScrollList(screen, Names::kLevelList, layout);
     parts.scroll = list.scroll;
     parts.listContainer = list.content;

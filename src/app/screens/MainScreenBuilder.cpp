@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "playfield/LevelPreviewText.h"
 #include "ui/screens/Screen.h"
 #include "ui/screens/ScreenButton.h"
@@ -51,8 +52,9 @@ void AddTitle(Element& screen, const MainScreenLayout& layout, const Theme& them
         Label(*Stretched(*tile, "letter", 0, {0, -4}), std::string(1, title[i]),
               layout.titleFontSize, theme.cardInk);
     }
-    Label(*FromTop(screen, "Tagline", {0, layout.taglineY}, {900, 60}),
-          "Find every word in the wheel", 40, theme.subtitle);
+    ShrinkToFit(*Label(*FromTop(screen, "Tagline", {0, layout.taglineY}, {900, 60}),
+                       Tr("Find every word in the wheel"), 40, theme.subtitle),
+                kMinFontSize, 40);
 }
 
 /// A wheel like the game's, its letters spelling the title round the rim.
@@ -136,21 +138,24 @@ MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuS
     // The packs and the statistics side by side, each as wide as the packs button was alone.
     const Vec2 sideSize{layout.packsButtonSize.x * 0.8f, layout.packsButtonSize.y};
     const float sideX = sideSize.x / 2 + 20;
-    const PillButtonParts packs = PillButton(screen, Names::kPacksButton, {0, 0}, sideSize, "Packs",
-                                             50, Color::White().WithAlpha(0.24f),
+    const PillButtonParts packs = PillButton(screen, Names::kPacksButton, {0, 0}, sideSize,
+                                             Tr("Packs"), 50, Color::White().WithAlpha(0.24f),
                                              Color::White().WithAlpha(0.12f), Color::White());
     packs.root->SetAnchors({0.5f, 1}, {0.5f, 1});
     packs.root->SetAnchoredPosition({-sideX, -layout.packsButtonY});
     packs.button->GetElement()->AddComponent<ScreenButton>()->screenIdToShow =
         ScreenController::PackScreenId;
     const PillButtonParts statistics = PillButton(
-        screen, Names::kStatisticsButton, {0, 0}, sideSize, "Stats", 50,
+        screen, Names::kStatisticsButton, {0, 0}, sideSize, Tr("Stats"), 50,
         Color::White().WithAlpha(0.24f), Color::White().WithAlpha(0.12f), Color::White());
     statistics.root->SetAnchors({0.5f, 1}, {0.5f, 1});
     statistics.root->SetAnchoredPosition({sideX, -layout.packsButtonY});
-    // The label makes room on its left for the icon.
-    statistics.label->GetElement()->SetOffsetMin({80, 0});
-    Picture(*Child(*statistics.button->GetElement(), "icon", {-sideSize.x * 0.2f, 4}, {64, 64}),
+    // The label keeps to the right of the icon, so a longer word (or larger text) shrinks
+    // rather than running under it.
+    constexpr float kIconSide = 64;
+    const float iconX = -sideSize.x * 0.2f;
+    statistics.label->GetElement()->SetOffsetMin({sideSize.x / 2 + iconX + kIconSide / 2 + 8, 0});
+    Picture(*Child(*statistics.button->GetElement(), "icon", {iconX, 4}, {kIconSide, kIconSide}),
             MenuShapes::Bars(), theme.coinGold);
     parts.statistics = statistics.button;
 
@@ -161,8 +166,9 @@ MainScreenParts BuildMainScreen(Element& parent, const Theme& theme, const MenuS
     Picture(*Child(*points, "star", {-150, 0}, {60, 60}), Sprites::Get("star"), theme.coinGold);
     parts.gamePointsText = Label(*Child(*points, "amount", {-30, 0}, {180, 70}), "0", 48,
                                  theme.title, Platform::TextAnchor::MiddleRight);
-    Label(*Child(*points, "caption", {205, 0}, {260, 70}), "points", 40, theme.subtitle,
-          Platform::TextAnchor::MiddleLeft);
+    ShrinkToFit(*Label(*Child(*points, "caption", {205, 0}, {260, 70}), Tr("points"), 40,
+                       theme.subtitle, Platform::TextAnchor::MiddleLeft),
+                kMinFontSize, 40);
     AddLandscapeLayout(screen, layout, sideSize);
     return parts;
 }

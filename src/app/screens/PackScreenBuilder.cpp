@@ -17,6 +17,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "ui/menus/CategoryItemUI.h"
 #include "ui/menus/PackItemUI.h"
@@ -58,7 +59,7 @@ PackScreenParts BuildPackScreen(Element& parent, const Theme& theme, const MenuS
     parts.screen =
         AddScreen(parent, Names::kPackScreen, ScreenController::PackScreenId, settings.timings);
     Element& screen = *parts.screen->RectT();
-    Heading(screen, "Choose a category", settings.lists, theme);
+    Heading(screen, Tr("Choose a category"), settings.lists, theme);
     const ScrollListParts list = ScrollList(screen, Names::kPackList, settings.lists);
     parts.scroll = list.scroll;
     parts.listContainer = list.content;

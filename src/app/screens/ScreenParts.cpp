@@ -50,7 +50,12 @@ PillButtonParts PillButton(Element& parent, const char* name, Vec2 position, Vec
             Sprites::RoundedGradient(size.y / 4, Color::White().WithAlpha(0.3f),
                                      Color::White().WithAlpha(0.02f)),
             Color::White());
-    parts.label = Label(*Stretched(*faceElement, "label"), label, fontSize, ink);
+    // A longer translation shrinks to stay clear of the rounded ends.
+    Platform::Element* labelArea = Stretched(*faceElement, "label");
+    labelArea->SetOffsetMin({size.y / 4, 0});
+    labelArea->SetOffsetMax({-size.y / 4, 0});
+    parts.label = Label(*labelArea, label, fontSize, ink);
+    ShrinkToFit(*parts.label, fontSize * 2 / 3, fontSize);
     parts.button = faceElement->AddComponent<Platform::Button>();
     parts.button->SetTargetGraphic(parts.face);
     return parts;
@@ -82,7 +87,9 @@ Platform::Text* Heading(Element& screen, const std::string& text, const ListLayo
     // A dark pill keeps the heading readable on every pack's picture.
     Picture(*heading, Sprites::Get("pill"), theme.pill);
     if (theme.edge.a > 0) Picture(*Stretched(*heading, "edge"), Shapes::Frame(45, 5), theme.edge);
-    return Label(*Stretched(*heading, "text"), text, 48, theme.title);
+    Platform::Text* label = Label(*Stretched(*heading, "text", -24), text, 48, theme.title);
+    ShrinkToFit(*label, kMinFontSize, 48);
+    return label;
 }
 
 void Outline(Element& e, float radius, const Theme& theme) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/ElementHelpers.h"
 #include "app/screens/ScreenParts.h"
@@ -20,6 +21,7 @@
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "ui/screens/Screen.h"
 
@@ -65,8 +67,9 @@ public:
         Face(*row, 36, theme_.itemTop);
         const bool tall = height > kRowHeight;
         Element* text =
-            Child(*row, "Label", {-kRowWidth / 2 + kInset + 280, tall ? 50.f : 0.f}, {560, 70});
-        Label(*text, label, kLabelFont, theme_.itemInk, TextAnchor::MiddleLeft);
+            Child(*row, "Label", {-kRowWidth / 2 + kInset + 300, tall ? 50.f : 0.f}, {600, 70});
+        ShrinkToFit(*Label(*text, label, kLabelFont, theme_.itemInk, TextAnchor::MiddleLeft),
+                    kMinFontSize, kLabelFont);
         return row;
     }
 
@@ -76,8 +79,9 @@ public:
         Element* root = Child(parent, name, at, size);
         Platform::Image* face =
             Face(*root, size.y / 2, accent ? theme_.accent : theme_.itemBottom, true);
-        Label(*Stretched(*root, "Label"), label, kControlFont,
-              accent ? Color::White() : theme_.itemInk);
+        ShrinkToFit(*Label(*Stretched(*root, "Label", -12), label, kControlFont,
+                           accent ? Color::White() : theme_.itemInk),
+                    kMinFontSize, kControlFont);
         auto* button = root->AddComponent<Button>();
         button->SetTargetGraphic(face);
         return button;
@@ -166,69 +170,106 @@ public:
         return control;
     }
 
-    /// The look's row: one button a style, the one in use marked by a check.
-    void Styles(const std::function<void()>& applyLook) {
-        Element* row = Row(Names::kThemeRow, "Theme", kTallRowHeight);
-        struct Choice {
-            const char* name;
-            const char* label;
-            ThemeStyle style;
-        };
-        const Choice choices[] = {
-            {Names::kLight, "Light", ThemeStyle::Light},
-            {Names::kDark, "Dark", ThemeStyle::Dark},
-            {Names::kHighContrast, "High contrast", ThemeStyle::HighContrast}};
-        const float width = (kRowWidth - 2 * kInset - 2 * 20) / 3;
-        Element& list = list_;
-        for (int i = 0; i < 3; ++i) {
+    struct Choice {
+        std::string name;
+        std::string label;
+        bool chosen = false;
+        std::function<void()> choose;
+    };
+
+    /// A row of choices side by side, the one in use marked by a check; a press on another
+    /// one chooses it.
+    void Choices(const char* name, const std::string& label, const std::vector<Choice>& choices) {
+        Element* row = Row(name, label, kTallRowHeight);
+        const float count = static_cast<float>(choices.size());
+        const float width = (kRowWidth - 2 * kInset - (count - 1) * 20) / count;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
             const Choice& c = choices[i];
-            const bool chosen = theme_.style == c.style;
             const float x =
                 -kRowWidth / 2 + kInset + width / 2 + static_cast<float>(i) * (width + 20);
-            Button* button = PillButton(*row, c.name, {x, -42}, {width, 100}, "", chosen);
+            Button* button = PillButton(*row, c.name.c_str(), {x, -42}, {width, 100}, "", c.chosen);
             Element* root = button->GetElement();
-            Element* label = root->FindChild("Label");
-            Platform::Text* text = label->GetComponent<Platform::Text>();
+            Element* labelElement = root->FindChild("Label");
+            Platform::Text* text = labelElement->GetComponent<Platform::Text>();
             text->SetText(c.label);
+            // Two lines where one does not fit ("High contrast" in the smallest window).
+            labelElement->SetOffsetMin({12, 4});
+            labelElement->SetOffsetMax({-12, -4});
+            text->SetWrapLines(true);
             ShrinkToFit(*text, kMinFontSize, kControlFont);
-            if (chosen) {
-                // The check, not the colour, tells the style in use: a badge on the corner,
+            if (c.chosen) {
+                // The check, not the colour, tells the choice in use: a badge on the corner,
                 // clear of the label.
                 Element* badge = Child(*root, "Check", {width / 2 - 14, 36}, {48, 48});
                 Picture(*badge, Sprites::Get("disc"), Color::White());
                 Picture(*Stretched(*badge, "mark", -10), Sprites::Get("check"), theme_.accent);
             }
-            const ThemeStyle style = c.style;
-            button->OnClick().Add([&list, style, applyLook] {
+            button->OnClick().Add([chosen = c.chosen, choose = c.choose] {
                 Click();
-                Platform::Preferences* prefs = PrefsOf(list);
-                if (!prefs || Theme::ActiveStyle() == style) return;
-                prefs->SetInt(LookPreferences::kTheme, static_cast<int>(style));
-                if (applyLook) applyLook();
+                if (!chosen && choose) choose();
             });
         }
     }
 
+    /// The look's row: one button a style.
+    void Styles(const std::function<void()>& applyLook) {
+        const struct {
+            const char* name;
+            const char* label;
+            ThemeStyle style;
+        } styles[] = {{Names::kLight, TrNoop("Light"), ThemeStyle::Light},
+                      {Names::kDark, TrNoop("Dark"), ThemeStyle::Dark},
+                      {Names::kHighContrast, TrNoop("High contrast"), ThemeStyle::HighContrast}};
+        Element& list = list_;
+        std::vector<Choice> choices;
+        for (const auto& c : styles) {
+            const ThemeStyle style = c.style;
+            choices.push_back(
+                {c.name, Tr(c.label), theme_.style == style, [&list, style, applyLook] {
+                     Platform::Preferences* prefs = PrefsOf(list);
+                     if (!prefs || Theme::ActiveStyle() == style) return;
+                     prefs->SetInt(LookPreferences::kTheme, static_cast<int>(style));
+                     if (applyLook) applyLook();
+                 }});
+        }
+        Choices(Names::kThemeRow, Tr("Theme"), choices);
+    }
+
+    /// The language's row, once there is more than one: each language by its own name.
+    void Languages(const SettingsActions& actions) {
+        if (actions.languages.size() < 2) return;
+        std::vector<Choice> choices;
+        for (const LanguageInfo& language : actions.languages)
+            choices.push_back({language.code, language.name, language.code == actions.language,
+                               [code = language.code, change = actions.switchLanguage] {
+                                   if (change) change(code);
+                               }});
+        Choices(Names::kLanguageRow, Tr("Language"), choices);
+    }
+
     /// Resetting the progress: the button opens a confirmation over the screen.
     void Reset(Element& screen, const std::function<void()>& resetProgress) {
-        Element* row = Row(Names::kResetRow, "Reset progress", kRowHeight);
+        Element* row = Row(Names::kResetRow, Tr("Reset progress"), kRowHeight);
         Button* open = PillButton(*row, Names::kResetButton, {kRowWidth / 2 - kInset - 130, 0},
-                                  {260, 96}, "Reset", false);
+                                  {260, 96}, Tr("Reset"), false);
         Element* confirm = Stretched(screen, Names::kConfirm, 2000);
         Picture(*confirm, nullptr, theme_.dimmer, true);  // the screen under it takes no presses
         Element* card = Child(*confirm, "Card", {0, 0}, {900, 560});
         Face(*card, 48, theme_.cardTop);
-        Label(*Child(*card, "Title", {0, 170}, {820, 90}), "Reset all progress?", 56,
-              theme_.cardInk);
+        ShrinkToFit(*Label(*Child(*card, "Title", {0, 170}, {820, 90}), Tr("Reset all progress?"),
+                           56, theme_.cardInk),
+                    kMinFontSize, 56);
         Platform::Text* body =
             Label(*Child(*card, "Body", {0, 40}, {800, 160}),
-                  "Levels, coins, points and statistics start again from the beginning. "
-                  "Your settings stay.",
+                  Tr("Levels, coins, points and statistics start again from the beginning. "
+                     "Your settings stay."),
                   kControlFont, theme_.cardSubtleInk);
         body->SetWrapLines(true);
+        ShrinkToFit(*body, kMinFontSize, kControlFont);
         Button* yes =
-            PillButton(*card, Names::kConfirmYes, {-200, -170}, {340, 120}, "Reset", true);
-        Button* no = PillButton(*card, Names::kConfirmNo, {200, -170}, {340, 120}, "Cancel", false);
+            PillButton(*card, Names::kConfirmYes, {-200, -170}, {340, 120}, Tr("Reset"), true);
+        Button* no =
+            PillButton(*card, Names::kConfirmNo, {200, -170}, {340, 120}, Tr("Cancel"), false);
         confirm->SetActive(false);
         // While the question is up, the rows under it are out of reach of pointer and keys.
         Element* viewport = list_.Parent();
@@ -285,7 +326,7 @@ SettingsScreenParts BuildSettingsScreen(Element& parent, const Theme& theme,
     SettingsScreenParts parts;
     parts.screen = AddScreen(parent, Names::kScreen, kSettingsScreenId, settings.timings);
     Element& screen = *parts.screen->RectT();
-    Heading(screen, "Settings", settings.lists, theme);
+    Heading(screen, Tr("Settings"), settings.lists, theme);
     const ScrollListParts list = ScrollList(screen, Names::kList, settings.lists);
     auto* column = list.content->AddComponent<Platform::VerticalLayoutGroup>();
     column->SetSpacing(24);
@@ -293,23 +334,24 @@ SettingsScreenParts BuildSettingsScreen(Element& parent, const Theme& theme,
     column->SetChildAlignment(TextAnchor::UpperCenter);
 
     Rows rows(*list.content, theme);
-    rows.Switch(Names::kSoundRow, "Sound effects", SoundOn, [](bool on) {
+    rows.Languages(actions);
+    rows.Switch(Names::kSoundRow, Tr("Sound effects"), SoundOn, [](bool on) {
         SoundManager* sound = SoundManager::instance.Get();
         if (sound && SoundOn() != on) sound->ToggleSFX();
     });
     parts.soundVolume =
-        rows.Volume(Names::kSoundVolumeRow, "Sound effects volume", Keys::kSoundVolume);
-    rows.Switch(Names::kMusicRow, "Music", MusicOn, [](bool on) {
+        rows.Volume(Names::kSoundVolumeRow, Tr("Sound effects volume"), Keys::kSoundVolume);
+    rows.Switch(Names::kMusicRow, Tr("Music"), MusicOn, [](bool on) {
         MusicPlayer* music = MusicPlayer::instance.Get();
         if (music && MusicOn() != on) music->ToggleMusic();
     });
-    parts.musicVolume = rows.Volume(Names::kMusicVolumeRow, "Music volume", Keys::kMusicVolume);
-    rows.PreferenceSwitch(Names::kNotificationsRow, "Reminders", Keys::kNotifications, 1);
-    rows.Switch(Names::kPrivacyRow, "Share play statistics", actions.sharingAllowed,
+    parts.musicVolume = rows.Volume(Names::kMusicVolumeRow, Tr("Music volume"), Keys::kMusicVolume);
+    rows.PreferenceSwitch(Names::kNotificationsRow, Tr("Reminders"), Keys::kNotifications, 1);
+    rows.Switch(Names::kPrivacyRow, Tr("Share play statistics"), actions.sharingAllowed,
                 actions.answerSharing);
-    rows.PreferenceSwitch(Names::kAdvertsRow, "Adverts", Keys::kAdverts, 1);
+    rows.PreferenceSwitch(Names::kAdvertsRow, Tr("Adverts"), Keys::kAdverts, 1);
     rows.Styles(actions.applyLook);
-    rows.PreferenceSwitch(Names::kLargeTextRow, "Larger text", LookPreferences::kLargeText, 0,
+    rows.PreferenceSwitch(Names::kLargeTextRow, Tr("Larger text"), LookPreferences::kLargeText, 0,
                           actions.applyLook);
     rows.Reset(screen, actions.resetProgress);
     return parts;

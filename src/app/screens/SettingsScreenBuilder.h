@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings screen: a list of rows, each a label and its control. Sound effects and music
+// The settings screen: a list of rows, each a label and its control. First the language,
+// when there is more than one to play (each by its own name); sound effects and music
 // each have an on/off switch and a volume; then the reminders, the answer to the privacy
 // question, the adverts, the look (light, dark or high contrast; larger text) and, last,
 // resetting the progress behind a confirmation. Every control is an ordinary button (the
 // volumes have a step down and a step up beside their sliders), so the keyboard reaches
-// them all. A row is a few lines: a language row joins the list once there is a second
-// language.
+// them all.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/MenuSettings.h"
 #include "app/Theme.h"
+#include "app/languages/LanguageFolders.h"
 
 namespace Lexora::Platform {
 class Button;
@@ -30,6 +33,7 @@ inline constexpr const char* kSettingsScreenId = "settings";
 namespace SettingsNames {
 inline constexpr const char* kScreen = "SettingsScreen";
 inline constexpr const char* kList = "SettingsList";
+inline constexpr const char* kLanguageRow = "LanguageRow";
 inline constexpr const char* kSoundRow = "SoundRow";
 inline constexpr const char* kSoundVolumeRow = "SoundVolumeRow";
 inline constexpr const char* kMusicRow = "MusicRow";
@@ -41,7 +45,8 @@ inline constexpr const char* kThemeRow = "ThemeRow";
 inline constexpr const char* kLargeTextRow = "LargeTextRow";
 inline constexpr const char* kResetRow = "ResetRow";
 /// In a switch row: the switch; in a volume row: the steps; in the theme row: one button a
-/// style; in the reset row: the button, then the confirmation's answers.
+/// style; in the language row: one button a language, named by its code ("es"); in the
+/// reset row: the button, then the confirmation's answers.
 inline constexpr const char* kSwitch = "Switch";
 inline constexpr const char* kStepDown = "StepDown";
 inline constexpr const char* kStepUp = "StepUp";
@@ -64,6 +69,12 @@ struct SettingsActions {
     std::function<void()> applyLook;
     /// Starts the game again from nothing; asked only after the player confirmed.
     std::function<void()> resetProgress;
+    /// The languages the game can be played in, English first, and the code of the one
+    /// played; the row shows with two or more.
+    std::vector<LanguageInfo> languages;
+    std::string language;
+    /// Switches to the language (code): the screens are made again in it.
+    std::function<void(const std::string& code)> switchLanguage;
 };
 
 struct SettingsScreenParts {

@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -61,7 +62,7 @@ void SwitchControl::Toggle() {
 void SwitchControl::Refresh() {
     const bool on = IsOn();
     if (Platform::Text* text = stateText.Get()) {
-        text->SetText(on ? "On" : "Off");
+        text->SetText(on ? Tr("On") : Tr("Off"));
         text->SetColor(on ? onInk : offInk);
     }
     if (Platform::Image* image = face.Get()) image->SetColor(on ? onFace : offFace);

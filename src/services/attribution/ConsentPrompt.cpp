@@ -10,6 +10,7 @@
 #include "platform/ModalScope.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -81,7 +82,7 @@ ConsentPromptView BuildConsentPrompt(Element& parent, std::function<void(bool al
     panel->AddComponent<Platform::Image>()->SetSprite(
         Platform::Sprites::RoundedGradient(48, kPanelTop, kPanelBottom));
     Element* question = Child(*panel, "ConsentQuestion", {0, 110}, {780, 280});
-    view.question = Label(*question, ConsentPromptTexts::kQuestion, kQuestionSize);
+    view.question = Label(*question, Tr(ConsentPromptTexts::kQuestion), kQuestionSize);
 
     auto answered = std::make_shared<bool>(false);
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(onAnswer));
@@ -93,7 +94,10 @@ ConsentPromptView BuildConsentPrompt(Element& parent, std::function<void(bool al
         image->SetSprite(sprite);
         image->SetColor(color);
         image->SetRaycastTarget(true);
-        Label(*e, text, kButtonTextSize);
+        Platform::Text* label = Label(*e, Tr(text), kButtonTextSize);
+        // A longer translation shrinks to keep to the button.
+        label->SetBestFit(true);
+        label->SetBestFitRange(kButtonTextSize * 2 / 3, kButtonTextSize);
         auto* button = e->AddComponent<Platform::Button>();
         button->OnClick().Add([answered, answer, rootRef, allowed] {
             if (*answered) return;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Object.h"
+#include "platform/Translation.h"
 
 namespace Lexora::Platform {
 class Button;
@@ -33,9 +34,10 @@ struct ConsentPromptNames {
 };
 
 struct ConsentPromptTexts {
-    static constexpr const char* kQuestion = "Allow Lexora to share anonymous play statistics?";
-    static constexpr const char* kAllow = "Allow";
-    static constexpr const char* kDeny = "Don't allow";
+    static constexpr const char* kQuestion =
+        TrNoop("Allow Lexora to share anonymous play statistics?");
+    static constexpr const char* kAllow = TrNoop("Allow");
+    static constexpr const char* kDeny = TrNoop("Don't allow");
 };
 
 /// Builds the prompt as the last child of `parent`, stretched over it. onAnswer(allowed)

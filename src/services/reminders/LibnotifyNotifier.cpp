@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Translation.h"
 #include "services/reminders/LibnotifyLibrary.h"
 
 namespace Lexora {
@@ -92,8 +93,8 @@ bool LibnotifyNotifier::Show(const std::string& title, const std::string& text,
     NotifyNotification* n = library_->notificationNew(title.c_str(), text.c_str(), kIconName);
     library_->setAppName(n, "Lexora");
     library_->setHintString(n, "desktop-entry", kDesktopEntry);
-    library_->addAction(n, kDefaultAction, kDefaultActionLabel, &LibnotifyNotifier::OnAction, this,
-                        nullptr);
+    library_->addAction(n, kDefaultAction, Tr(kDefaultActionLabel), &LibnotifyNotifier::OnAction,
+                        this, nullptr);
     GError* gerror = nullptr;
     const bool shown = library_->show(n, &gerror);
     if (!shown) {

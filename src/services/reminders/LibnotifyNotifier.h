@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "platform/Translation.h"
 #include "services/reminders/IDesktopNotifier.h"
 
 struct _GMainContext;
@@ -21,7 +22,7 @@ public:
     static constexpr const char* kIconName = "org.lexora.Lexora";
     static constexpr const char* kDesktopEntry = "org.lexora.Lexora";
     static constexpr const char* kDefaultAction = "default";
-    static constexpr const char* kDefaultActionLabel = "Play";
+    static constexpr const char* kDefaultActionLabel = TrNoop("Play");
 
     ~LibnotifyNotifier() override;
     bool Available(std::string& why) override;

@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -24,8 +25,8 @@ void NotificationController::ScheduleNotificationAndroid() {
         return;
     }
     LocalNotification n;
-    n.title = kTitle;
-    n.text = kText;
+    n.title = Tr(kTitle);
+    n.text = Tr(kText);
     n.firstFireUtcMillis = GetEngine()->Clock().NowUtcMillis() +
                            static_cast<std::int64_t>(localNotificationDelayMinutesAndroid) * 60000;
     n.repeatIntervalMinutes = localNotificationDelayMinutesAndroid;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Component.h"
+#include "platform/Translation.h"
 #include "services/reminders/ILocalNotifications.h"
 
 namespace Lexora {
@@ -32,8 +33,8 @@ public:
     static constexpr int kChannelImportance = 3;
     /// The player's switch for reminders (the settings screen): 0 keeps them from showing.
     static constexpr const char* kEnabledKey = "notifications_enabled";
-    static constexpr const char* kTitle = "Time to exercise your brain!";
-    static constexpr const char* kText = "Tap here to play now.";
+    static constexpr const char* kTitle = TrNoop("Time to exercise your brain!");
+    static constexpr const char* kText = TrNoop("Tap here to play now.");
 
 protected:
     void Start() override;

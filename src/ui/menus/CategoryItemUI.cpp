@@ -9,6 +9,7 @@
 #include "platform/Element.h"
 #include "platform/Graphic.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "ui/PackShade.h"
 #include "ui/menus/MenuTint.h"
 
@@ -18,9 +19,10 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
     if (auto* name = categoryNameText.Get()) name->SetText(categoryInfo.displayName);
     if (auto* range = numberOfLevelsText.Get()) {
         const auto& levels = categoryInfo.LevelDatas;
-        range->SetText(levels.empty() ? std::string(kNoLevelsText)
-                                      : "Levels " + std::to_string(levels.FirstGameLevelNumber()) +
-                                            " - " + std::to_string(levels.LastGameLevelNumber()));
+        range->SetText(levels.empty() ? std::string(Tr(kNoLevelsText))
+                                      : TrFormat("Levels {0} - {1}",
+                                                 {std::to_string(levels.FirstGameLevelNumber()),
+                                                  std::to_string(levels.LastGameLevelNumber())}));
     }
     const GameController* game = GameController::Instance();
     const bool locked = game && game->IsCategoryLocked(categoryInfo);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Translation.h"
 #include "ui/menus/ClickableListItem.h"
 
 namespace Lexora::Platform {
@@ -21,7 +22,7 @@ struct PackInfo;
 
 class CategoryItemUI : public ClickableListItem {
 public:
-    static constexpr const char* kNoLevelsText = "THERE ARE NO LEVELS IN THIS CATEGORY!";
+    static constexpr const char* kNoLevelsText = TrNoop("THERE ARE NO LEVELS IN THIS CATEGORY!");
 
     // ---- design-time ----
     Platform::Ref<Platform::Text> categoryNameText;

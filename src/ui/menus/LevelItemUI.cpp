@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "platform/Utf8.h"
 #include "playfield/LevelPreviewText.h"
 #include "ui/PackShade.h"
@@ -31,7 +32,7 @@ void LevelItemUI::Setup(const LevelData& levelData, Platform::Color packColor) {
     if (preview) preview->GetElement()->SetActive(!locked);
     if (auto* button = UIButton()) button->SetInteractable(!locked);
     if (auto* name = displayNameText.Get())
-        name->SetText("Level " + std::to_string(levelData.GameLevelNumber));
+        name->SetText(TrFormat("Level {0}", {std::to_string(levelData.GameLevelNumber)}));
 
     if (preview) {
         // Reading the letters parses the level file if it has not been read yet. The preview

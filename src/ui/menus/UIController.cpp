@@ -17,6 +17,7 @@
 #include "platform/RecyclingList.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "ui/UIAnimation.h"
 #include "ui/menus/LevelItemUI.h"
 #include "ui/menus/PackItemUI.h"
@@ -99,7 +100,8 @@ void UIController::UpdateUI() {
     GameController* controller = Game();
     if (controller && !controller->IsLastLevelInGameCompleted())
         SetText(playButtonText,
-                "Play Level " + std::to_string(controller->LastCompletedLevelNumber() + 1));
+                TrFormat("Play Level {0}",
+                         {std::to_string(controller->LastCompletedLevelNumber() + 1)}));
     UpdatePackListItems();
     UpdateLevelListItems();
 }
@@ -185,9 +187,10 @@ void UIController::OnNewLevelStarted() {
     selectedPackInfo = level.packInfo;
     selectedCategoryInfo = level.categoryInfo;
     // The daily puzzle stands outside the numbering: the bar names it instead.
-    SetText(topBarLevelText, controller->IsDailyPuzzle(level)
-                                 ? std::string("Daily")
-                                 : "Level " + std::to_string(level.levelData->GameLevelNumber));
+    SetText(topBarLevelText,
+            controller->IsDailyPuzzle(level)
+                ? std::string(Tr("Daily"))
+                : TrFormat("Level {0}", {std::to_string(level.levelData->GameLevelNumber)}));
     if (selectedPackInfo) SetBackground(PackBackground(*selectedPackInfo));
     UpdateUI();
 }
@@ -301,10 +304,11 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId,
         const GameController* controller = Game();
         if (controller && controller->CurrentActiveLevel()) {
             const ActiveLevel& level = *controller->CurrentActiveLevel();
-            SetText(topBarLevelText,
-                    controller->IsDailyPuzzle(level)
-                        ? std::string("Daily")
-                        : "Level " + std::to_string(level.levelData->GameLevelNumber));
+            SetText(
+                topBarLevelText,
+                controller->IsDailyPuzzle(level)
+                    ? std::string(Tr("Daily"))
+                    : TrFormat("Level {0}", {std::to_string(level.levelData->GameLevelNumber)}));
         }
         Fade(levelText, 0, 1);
     } else if (fromScreenId == S::GameScreenId) {

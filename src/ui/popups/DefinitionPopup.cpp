@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/TextAssets.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -23,15 +24,16 @@ void SetShown(Platform::Text* text, bool shown, const std::string& value = {}) {
 }  // namespace
 
 std::string DefinitionPopup::NotFoundText(const std::string& word, bool translated) {
-    return (translated ? "No translation found for " : "No definition found for ") + word + ".";
+    return translated ? TrFormat("No translation found for {0}.", {word})
+                      : TrFormat("No definition found for {0}.", {word});
 }
 
 std::string DefinitionPopup::TranslationLabel(std::string_view code) {
-    if (code == "en") return "English translation";
-    if (code == "es") return "Spanish translation";
-    if (code == "fr") return "French translation";
-    if (code == "de") return "German translation";
-    return "Translation";
+    if (code == "en") return Tr("English translation");
+    if (code == "es") return Tr("Spanish translation");
+    if (code == "fr") return Tr("French translation");
+    if (code == "de") return Tr("German translation");
+    return Tr("Translation");
 }
 
 std::string DefinitionPopup::SummaryText(const std::string& word, const Definition& definition,
@@ -53,7 +55,7 @@ std::string DefinitionPopup::SummaryText(const std::string& word, const Definiti
         const std::string_view name = PartOfSpeechName(definition.parts[i]);
         if (name.empty()) continue;
         if (!first) line += ", ";
-        line += name;
+        line += Tr(name.data());
         first = false;
     }
     // A translation whose dictionary names no part: nothing after the last separator.
@@ -73,7 +75,7 @@ std::vector<DefinitionPopup::SenseText> DefinitionPopup::SenseTexts(const Defini
         SenseText text{std::to_string(texts.size() + 1) + ".", {}};
         if (nameParts && !PartOfSpeechName(sense.partOfSpeech).empty()) {
             text.gloss = "(";
-            text.gloss += PartOfSpeechName(sense.partOfSpeech);
+            text.gloss += Tr(PartOfSpeechName(sense.partOfSpeech).data());
             text.gloss += ") ";
         }
         text.gloss += sense.gloss;
@@ -132,8 +134,8 @@ bool DefinitionPopup::Settled() const {
 void DefinitionPopup::Fill() {
     if (Platform::Text* title = titleText.Get()) {
         const bool several = shownWords.size() > 1;
-        title->SetText(ShowsTranslations() ? (several ? "Translations" : "Translation")
-                                           : (several ? "Definitions" : "Definition"));
+        title->SetText(ShowsTranslations() ? (several ? Tr("Translations") : Tr("Translation"))
+                                           : (several ? Tr("Definitions") : Tr("Definition")));
     }
     for (std::size_t i = 0; i < sections.size(); ++i) {
         Section& section = sections[i];
@@ -146,7 +148,7 @@ void DefinitionPopup::Fill() {
     const bool waiting = state == DefinitionsLoader::State::NotRequested ||
                          state == DefinitionsLoader::State::Loading;
     // A translated language without its file says so word by word instead.
-    SetShown(statusText.Get(), !Settled(), waiting ? kLoadingText : kUnavailableText);
+    SetShown(statusText.Get(), !Settled(), Tr(waiting ? kLoadingText : kUnavailableText));
     if (onContentChanged) onContentChanged();
 }
 

@@ -29,6 +29,7 @@
 #include "content/Definitions.h"
 #include "game/PopupData.h"
 #include "platform/Object.h"
+#include "platform/Translation.h"
 #include "ui/popups/DefinitionsLoader.h"
 #include "ui/popups/Popup.h"
 
@@ -86,8 +87,9 @@ public:
     /// fit what it now shows.
     std::function<void()> onContentChanged;
 
-    static constexpr const char* kLoadingText = "Looking it up\xe2\x80\xa6";
-    static constexpr const char* kUnavailableText = "Definitions are not available right now.";
+    static constexpr const char* kLoadingText = TrNoop("Looking it up\xe2\x80\xa6");
+    static constexpr const char* kUnavailableText =
+        TrNoop("Definitions are not available right now.");
     /// "No definition found for QXZ.", or "No translation found for QXZ." in a language
     /// whose file holds translations.
     static std::string NotFoundText(const std::string& word, bool translated = false);

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Element.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Lexora {
 
@@ -49,12 +50,13 @@ void ExtraWordsPopup::OnShowing(const std::optional<PopupData>& inData) {
     const std::size_t hidden = words.size() - shownWords.size();
     if (Platform::Text* count = countText.Get()) {
         count->GetElement()->SetActive(!words.empty());
-        count->SetText(std::to_string(words.size()) + " found in this level");
+        count->SetText(TrN("{0} found in this level", "{0} found in this level",
+                           static_cast<long>(words.size())));
     }
     if (Platform::Element* note = emptyNote.Get()) note->SetActive(words.empty());
     if (Platform::Text* more = moreText.Get()) {
         more->GetElement()->SetActive(hidden > 0);
-        more->SetText("+ " + std::to_string(hidden) + " more");
+        more->SetText(TrN("+ {0} more", "+ {0} more", static_cast<long>(hidden)));
     }
 }
 

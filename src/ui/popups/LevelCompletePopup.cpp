@@ -15,6 +15,7 @@
 #include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "ui/CoinController.h"
 
 namespace Lexora {
@@ -22,10 +23,6 @@ namespace Lexora {
 using Platform::Element;
 
 namespace {
-
-std::string Counted(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 void SetText(const Platform::Ref<Platform::Text>& text, const std::string& value) {
     if (Platform::Text* t = text.Get()) t->SetText(value);
@@ -85,13 +82,15 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
     SetText(packNameText, pack.packName);
     // Only the daily puzzle stands outside the game's numbering (level 0).
     const bool daily = level.GameLevelNumber == 0;
-    SetText(levelText, daily ? std::string("Puzzle Solved")
-                             : "Level " + std::to_string(level.GameLevelNumber) + " Completed");
-    SetText(gamePointsLabel, daily ? kDailyStreakLabel : kPointsLabel);
+    SetText(levelText,
+            daily ? std::string(Tr("Puzzle Solved"))
+                  : TrFormat("Level {0} Completed", {std::to_string(level.GameLevelNumber)}));
+    SetText(gamePointsLabel, Tr(daily ? kDailyStreakLabel : kPointsLabel));
     SetText(gamePointsText, std::to_string(daily ? DailyStreak() : record->currentGamePoints));
-    SetText(nextLevelButtonText, record->isLastLevel
-                                     ? std::string("Main Menu")
-                                     : "Play Level " + std::to_string(level.GameLevelNumber + 1));
+    SetText(nextLevelButtonText,
+            record->isLastLevel
+                ? std::string(Tr("Main Menu"))
+                : TrFormat("Play Level {0}", {std::to_string(level.GameLevelNumber + 1)}));
     SetActive(categoryCoinPrizeIcon, true);
     SetActive(extraWordsCoinMarker, true);
     SetActive(fireworks, true);
@@ -114,17 +113,20 @@ void LevelCompletePopup::OnShowing(const std::optional<PopupData>& inData) {
     const int n = level.CategoryLevelNumber;
     const int count = static_cast<int>(category.LevelDatas.size());
     if (daily) {
-        SetText(categoryText, "Daily prize:");
+        SetText(categoryText, Tr("Daily prize:"));
         SetText(meterText, record->categoryCoinsAwarded > 0
-                               ? "+" + std::to_string(record->categoryCoinsAwarded) + " coins"
-                               : std::string("Solved"));
+                               ? TrN("+{0} coin", "+{0} coins", record->categoryCoinsAwarded)
+                               : std::string(Tr("Solved")));
     } else {
+        const int prize = record->categoryCoinsAmountTo - record->categoryCoinsAmountFrom;
+        // TRANSLATORS: {0} is the category's name, {1} the coins its completion paid.
         SetText(categoryText, record->categoryCoinsAwarded > 0
-                                  ? category.displayName + " complete: +" +
-                                        std::to_string(record->categoryCoinsAmountTo -
-                                                       record->categoryCoinsAmountFrom) +
-                                        " coins"
-                                  : category.displayName + " Progress:");
+                                  ? Platform::Translation::Format(
+                                        Platform::Translation::LookupPlural(
+                                            "{0} complete: +{1} coin", "{0} complete: +{1} coins",
+                                            static_cast<unsigned long>(prize)),
+                                        {category.displayName, std::to_string(prize)})
+                                  : TrFormat("{0} Progress:", {category.displayName}));
         SetText(meterText, std::to_string(n) + " / " + std::to_string(count));
     }
     SetText(extraWordsText,
@@ -230,8 +232,12 @@ void LevelCompletePopup::OnBackClicked() {
 
 std::string LevelCompletePopup::BonusWordsLine(int words, int coins) {
     // Short enough to stay clear of the coin drawn at the line's left, which says "coins".
-    if (words <= 0) return "No bonus words";
-    return Counted(words, "bonus word", "bonus words") + ": +" + std::to_string(coins);
+    if (words <= 0) return Tr("No bonus words");
+    // TRANSLATORS: {0} is the number of bonus words, {1} the coins they paid.
+    return Platform::Translation::Format(
+        Platform::Translation::LookupPlural("{0} bonus word: +{1}", "{0} bonus words: +{1}",
+                                            static_cast<unsigned long>(words)),
+        {std::to_string(words), std::to_string(coins)});
 }
 
 }  // namespace Lexora

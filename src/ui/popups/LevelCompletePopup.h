@@ -30,6 +30,7 @@
 #include "game/PopupData.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
+#include "platform/Translation.h"
 #include "ui/popups/Popup.h"
 
 namespace Lexora::Platform {
@@ -57,10 +58,10 @@ public:
     static constexpr float betweenDelay = 0.25f;
     /// The bar never shows less than this much.
     static constexpr float kMinimumProgress = 0.095f;
-    static constexpr const char* kPointsLabel = "POINTS";
+    static constexpr const char* kPointsLabel = TrNoop("POINTS");
     /// The bonus line: the extra words found and the coins they paid (beside a coin).
     static std::string BonusWordsLine(int words, int coins);
-    static constexpr const char* kDailyStreakLabel = "DAY STREAK";
+    static constexpr const char* kDailyStreakLabel = TrNoop("DAY STREAK");
 
     // ---- design-time ----
     Platform::Ref<Platform::Image> backgroundImage;

@@ -188,7 +188,11 @@ TEST_F(DefinitionPopupTest, AFileThatCannotBeReadIsReportedOnceAndTheCardSaysSo)
 /// makes from its fixture as languages/es/words/definitions.txt.
 std::string AssetsWithSpanish() {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(::testing::TempDir()) / "lexora-definition-assets";
+    // One folder per test: CTest runs the tests of this fixture at once, in processes of
+    // their own, and one test's rebuild must not pull the files from under another.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path root =
+        fs::path(::testing::TempDir()) / (std::string("lexora-definition-assets-") + test->name());
     fs::remove_all(root);
     fs::create_directories(root / "languages/es/words");
     for (const auto& entry : fs::directory_iterator(LEXORA_ASSETS_DIR))

@@ -31,6 +31,37 @@ TEST(Preferences, ValuesSurviveARestartAndAbsentKeysReadAsTheFallback) {
     EXPECT_FALSE(second.Prefs().HasKey("music_enabled"));
 }
 
+// A text (the language chosen) is kept beside the numbers; a key holds one or the other, and
+// a text too long to be a choice is not taken from the file.
+TEST(Preferences, TextsSurviveARestartBesideTheNumbers) {
+    TestEngine first;
+    Preferences& prefs = first->Prefs();
+    EXPECT_EQ(prefs.GetString("language", "en"), "en");
+    prefs.SetString("language", "es");
+    prefs.SetInt("sound_enabled", 1);
+    prefs.SetInt("mixed", 3);
+    prefs.SetString("mixed", "three");
+    EXPECT_FALSE(prefs.HasKey("mixed")) << "the text replaced the number";
+
+    Engine second({.assetsDir = LEXORA_ASSETS_DIR, .dataDir = first.dataDir});
+    EXPECT_EQ(second.Prefs().GetString("language"), "es");
+    EXPECT_TRUE(second.Prefs().HasString("language"));
+    EXPECT_FALSE(second.Prefs().HasKey("language"));
+    EXPECT_EQ(second.Prefs().GetInt("sound_enabled"), 1);
+    EXPECT_EQ(second.Prefs().GetString("mixed"), "three");
+    second.Prefs().SetInt("mixed", 4);
+    EXPECT_FALSE(second.Prefs().HasString("mixed"));
+    second.Prefs().DeleteKey("language");
+    EXPECT_FALSE(second.Prefs().HasString("language"));
+
+    TestEngine setup;
+    ASSERT_TRUE(setup->Data().Write(Preferences::kFileName,
+                                    R"({"language":")" + std::string(300, 'x') + R"("})"));
+    Engine third({.assetsDir = LEXORA_ASSETS_DIR, .dataDir = setup.dataDir});
+    EXPECT_EQ(third.Prefs().GetString("language", "en"), "en");
+    EXPECT_EQ(third.GetLog().Count("Preference language"), 1u);
+}
+
 // A stored value the game cannot use reads as the fallback, with one line per key: an
 // integer beyond 32 bits (never cut to fit), and a switch restricted to 0 or 1 holding
 // anything else.
