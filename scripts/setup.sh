@@ -33,10 +33,19 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The frequency lists the word-list builder ranks common words by, at the versions the lock
+# file pins; the word-list checks run with them. Without the registry the game still builds and
+# plays, and those checks report themselves skipped.
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ ! -d "$root/tools/wordlists/node_modules" ]; then
+  npm ci --prefix "$root/tools/wordlists" --no-audit --no-fund --loglevel=error ||
+    echo "setup: the word lists' frequency lists could not be installed (npm ci); the word-list checks will be skipped" >&2
+fi

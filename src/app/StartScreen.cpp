@@ -8,6 +8,7 @@
 #include "app/screens/SettingsScreenBuilder.h"
 #include "audio_fx/MainMenuParticles.h"
 #include "content/Catalogue.h"
+#include "content/CatalogueNavigation.h"
 #include "content/LevelData.h"
 #include "game/GameController.h"
 #include "game/LevelSaveData.h"
@@ -80,17 +81,11 @@ void StartScreen::OpenScreen(const std::string& id, GameController& game) {
     if (id == ScreenController::PackScreenId || id == kSettingsScreenId) {
         screens->Show(id);
     } else if (id == ScreenController::LevelScreenId && level > 0) {
-        PackInfo* pack = nullptr;
-        int categoryIndex = 0;
-        for (PackInfo& p : game.PackInfos())
-            for (std::size_t c = 0; c < p.categoryInfos.size(); ++c)
-                for (const LevelData& l : p.categoryInfos[c].LevelDatas)
-                    if (l.GameLevelNumber == level) {
-                        pack = &p;
-                        categoryIndex = static_cast<int>(c);
-                    }
+        const CataloguePlace place = FindLevelByNumber(game.PackInfos(), level);
         UIController* ui = UIController::Instance();
-        if (pack && ui) ui->OnCategorySelected(pack, categoryIndex);
+        if (place.level && ui)
+            ui->OnCategorySelected(
+                place.pack, static_cast<int>(place.category - place.pack->categoryInfos.data()));
     } else if (id == ScreenController::GameScreenId && level > 0) {
         // The level the player was on before the screens were made anew is resumed, not
         // started: it does not count towards the next advert.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/LevelData.h"
+#include "content/LevelList.h"
 #include "platform/Math.h"
 
 namespace Lexora {
@@ -28,18 +29,26 @@ struct TextAsset {
 struct CategoryInfo {
     std::string displayName;
     int coinsAwarded = 0;
-    /// The entries still to become levels: CreateCategoryLevelDatas moves each into a level
-    /// (its name, its text or loader) and leaves this empty, so a large catalogue does not
-    /// hold every file name twice.
+    /// The entries a catalogue file lists, still to become levels: each path is read through
+    /// fileLoader when its level is first needed, and without a loader every entry is
+    /// missing. CreateCategoryLevelDatas hands the names to the levels and leaves this empty.
+    LevelFileNames fileNames;
+    std::shared_ptr<const LevelFileLoader> fileLoader;
+    /// Entries given one by one (a name and a text or loader), still to become levels, after
+    /// those of fileNames: CreateCategoryLevelDatas moves each into a level and leaves this
+    /// empty.
     std::vector<TextAsset> levelFiles;
-    /// The category's levels in play order: one per entry of levelFiles, same order.
-    std::vector<LevelData> LevelDatas;
+    /// The category's levels in play order: one per entry, same order; those of fileNames
+    /// are made when first looked into.
+    LevelList LevelDatas;
     /// The letter rules of the levels' language, as the catalogue file names it; null for
     /// the rules CreateCategoryLevelDatas is given.
     const LetterRules* letterRules = nullptr;
 
     /// The number of levels, whether or not the entries have become levels yet.
-    int LevelCount() const { return static_cast<int>(LevelDatas.size() + levelFiles.size()); }
+    int LevelCount() const {
+        return static_cast<int>(LevelDatas.size() + fileNames.Size() + levelFiles.size());
+    }
 };
 
 struct PackInfo {
@@ -50,13 +59,14 @@ struct PackInfo {
     std::vector<CategoryInfo> categoryInfos;
 };
 
-/// Turns every category's levelFiles entries into levels appended to its LevelDatas,
-/// unparsed (and, for entries with a loader, unread), and numbers each level across the
-/// game, its pack and its category; run again, it only numbers. A missing entry is logged
-/// ("Null level file in category: " and the category's name; for an entry with a loader,
-/// when its file is first needed and cannot be read) and still becomes a level, so later
-/// levels keep their numbers; that level cannot be played. The levels follow their
-/// category's letter rules, else the ones given.
+/// Turns every category's entries (fileNames, then levelFiles) into levels appended to its
+/// LevelDatas, unparsed (and, for entries with a loader, unread), and numbers each level
+/// across the game, its pack and its category; run again, it only numbers. A missing entry
+/// is logged ("Null level file in category: " and the category's name; for an entry with a
+/// loader, when its file is first needed and cannot be read) and still becomes a level, so
+/// later levels keep their numbers; that level cannot be played. The levels follow their
+/// category's letter rules, else the ones given. The levels of fileNames are made when their
+/// category's levels are first looked into (LevelList).
 void CreateCategoryLevelDatas(std::vector<PackInfo>& packInfos,
                               const std::function<void(const std::string&)>& logError,
                               const LetterRules& rules = LetterRules::English());

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -54,11 +53,11 @@ void ApplySetting(const SettingField& field, const Json& value, GameSettings& se
 
 // Reads the catalogue in one pass over its parse events, keeping only what the game uses:
 // a catalogue of two hundred thousand levels never exists as a JSON document, and each
-// level-file path is moved from the parser into its entry. Every value goes through the
-// same lenient reading a document's member would (LenientJson), a key given twice keeps
+// level-file path goes from the parser into its category's compact list of names. Every value goes
+// through the same lenient reading a document's member would (LenientJson), a key given twice keeps
 // its last value as in a parsed document, and the nesting cap is that of every document
 // the game reads.
-class CatalogueReader final : public nlohmann::json_sax<Json> {
+class CatalogueReader final : public PlainStringHandler {
 public:
     explicit CatalogueReader(std::shared_ptr<const LevelFileLoader> loader)
         : loader_(std::move(loader)) {}
@@ -74,7 +73,7 @@ public:
         else if (!rootIsObject_)
             reason = "the text is not a JSON object";
         if (reason.empty()) {
-            GiveLetterRules();
+            FinishCategories();
             return std::move(catalogue_);
         }
         if (error) *error = std::move(reason);
@@ -87,13 +86,19 @@ public:
     bool number_unsigned(number_unsigned_t value) override { return Scalar(value); }
     bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
     bool string(string_t& value) override {
-        if (skipped_ == 0 && !frames_.empty() && frames_.back().role == Role::LevelFiles) {
-            auto& entry = entries_.emplace_back();
-            entry.name = std::move(value);
-            entry.loader = loader_;
+        if (InLevelFiles()) {
+            Category().fileNames.AddPath(value);
             return true;
         }
         return Scalar(std::move(value));
+    }
+    // A path goes straight from the text into its list.
+    bool plain_string(std::string_view value) override {
+        if (InLevelFiles()) {
+            Category().fileNames.AddPath(value);
+            return true;
+        }
+        return Scalar(std::string(value));
     }
     bool binary(binary_t&) override { return true; }
 
@@ -174,13 +179,21 @@ private:
         }
     }
 
-    // Every category takes the rules of the catalogue's language, which may come after the
-    // packs. A language without rules reads as English; the game says so when it starts.
-    void GiveLetterRules() {
+    // Every category takes the loader and the rules of the catalogue's language, which may
+    // come after the packs. A language without rules reads as English; the game says so
+    // when it starts.
+    void FinishCategories() {
         const LetterRules* rules = LetterRules::ForLanguage(catalogue_.settings.language);
         if (!rules) rules = &LetterRules::English();
         for (auto& pack : catalogue_.packInfos)
-            for (auto& category : pack.categoryInfos) category.letterRules = rules;
+            for (auto& category : pack.categoryInfos) {
+                category.letterRules = rules;
+                category.fileLoader = loader_;
+            }
+    }
+
+    bool InLevelFiles() const {
+        return skipped_ == 0 && !frames_.empty() && frames_.back().role == Role::LevelFiles;
     }
 
     PackInfo& Pack() { return catalogue_.packInfos.back(); }
@@ -224,7 +237,7 @@ private:
             --skipped_;
             return true;
         }
-        if (frames_.back().role == Role::LevelFiles) TakeEntries();
+        if (frames_.back().role == Role::LevelFiles) Category().fileNames.ShrinkToFit();
         frames_.pop_back();
         return true;
     }
@@ -266,7 +279,7 @@ private:
                 return TakeCategoryMember(frame.key, value);
             case Role::LevelFiles:
                 // Anything but a path is a missing entry that keeps its place.
-                entries_.emplace_back();
+                Category().fileNames.AddMissing();
                 return Role::Skipped;
             case Role::Skipped:
                 break;
@@ -313,25 +326,14 @@ private:
                 category.coinsAwarded = J::AsInt(value);
                 return Role::Skipped;
             case Key::LevelFiles:
-                category.levelFiles.clear();
+                category.fileNames.Clear();
                 return value.is_array() ? Role::LevelFiles : Role::Skipped;
             default:
                 return Role::Skipped;
         }
     }
 
-    // A list's entries gather in one reused vector and go to their category in one
-    // allocation of their own size: the entries stay until the levels are made, and a
-    // large catalogue would otherwise keep the room every list grew by.
-    void TakeEntries() {
-        auto& files = Category().levelFiles;
-        files.reserve(entries_.size());
-        std::move(entries_.begin(), entries_.end(), std::back_inserter(files));
-        entries_.clear();
-    }
-
     std::shared_ptr<const LevelFileLoader> loader_;
-    std::vector<TextAsset> entries_;  // the entries of the list being read
     CatalogueFile catalogue_;
     std::vector<Frame> frames_;
     std::size_t skipped_ = 0;  // depth inside a container whose contents are skipped

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/CatalogueFileScanner.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,49 @@ bool IsSpace(char c) {
 }
 bool IsPlain(char c) {
     return kBytes.plain[static_cast<unsigned char>(c)];
+}
+
+// Eight bytes at a time over the long runs: indentation, and the plain characters of a path.
+// The word's first byte is the one at the lowest address, so the first byte of interest is
+// found by counting the word's trailing zero bits.
+constexpr bool kEightAtATime = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+
+std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+/// The high bit set in the bytes of the word below `limit` (at most 0x80): exact in the
+/// lowest such byte; a byte above it may be marked wrongly.
+constexpr std::uint64_t BytesBelow(std::uint64_t word, unsigned limit) {
+    return (word - kOnes * limit) & ~word & kHighs;
+}
+
+/// The first byte of the word that is not plain, or 8.
+std::size_t FirstSpecial(std::uint64_t word) {
+    const std::uint64_t special = BytesBelow(word, 0x20) | BytesBelow(word ^ (kOnes * '"'), 1) |
+                                  BytesBelow(word ^ (kOnes * '\\'), 1) | (word & kHighs);
+    return special == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(special)) / 8;
+}
+
+/// The first byte of the word that is not a space, or 8.
+std::size_t FirstNotSpace(std::uint64_t word) {
+    const std::uint64_t other = word ^ (kOnes * ' ');
+    return other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other)) / 8;
+}
+
+/// The end of the run of plain characters from `at`.
+const char* PlainRunEnd(const char* at, const char* end) {
+    if constexpr (kEightAtATime)
+        while (end - at >= 8) {
+            const std::size_t plain = FirstSpecial(Load8(at));
+            at += plain;
+            if (plain < 8) return at;
+        }
+    while (at < end && IsPlain(*at)) ++at;
+    return at;
 }
 
 bool IsDigit(char c) {
@@ -63,8 +109,8 @@ std::size_t Utf8SequenceLength(const char* at, const char* end) {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, Sax& sax)
-        : at_(text.data()), end_(text.data() + text.size()), sax_(sax) {}
+    Scanner(std::string_view text, Sax& sax, PlainStringHandler* plain = nullptr)
+        : at_(text.data()), end_(text.data() + text.size()), sax_(sax), plain_(plain) {}
 
     // Iterative, so a deeply nested text costs a byte of stack a level, not a call frame.
     bool Run() {
@@ -77,6 +123,8 @@ public:
                     if (!Open(valueDue)) return false;
                 } else {
                     if (!Scalar()) return false;
+                    if (plain_ && !open_.empty() && open_.back() == '[' && !MorePlainStrings())
+                        return false;
                     valueDue = false;
                 }
                 continue;
@@ -99,7 +147,16 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ < end_ && IsSpace(*at_)) ++at_;
+        while (true) {
+            if constexpr (kEightAtATime)
+                if (end_ - at_ >= 8) {
+                    const std::size_t spaces = FirstNotSpace(Load8(at_));
+                    at_ += spaces;
+                    if (spaces == 8) continue;
+                }
+            if (at_ == end_ || !IsSpace(*at_)) return;
+            ++at_;
+        }
     }
 
     /// Opens the container at `at_`; valueDue tells whether its first element is due.
@@ -131,6 +188,8 @@ private:
     bool Scalar() {
         switch (*at_) {
             case '"':
+                if (plain_)
+                    if (const auto plain = PlainString()) return plain_->plain_string(*plain);
                 return String() && sax_.string(text_);
             case 't':
                 return Word("true") && sax_.boolean(true);
@@ -151,6 +210,36 @@ private:
         return true;
     }
 
+    /// The plain strings that follow in a list (a category's level files), in a loop of
+    /// their own; `at_` is left after the last, before anything else.
+    bool MorePlainStrings() {
+        while (true) {
+            const char* const last = at_;
+            SkipSpace();
+            if (at_ < end_ && *at_ == ',') {
+                ++at_;
+                SkipSpace();
+                if (at_ < end_ && *at_ == '"')
+                    if (const auto plain = PlainString()) {
+                        if (!plain_->plain_string(*plain)) return false;
+                        continue;
+                    }
+            }
+            at_ = last;
+            return true;
+        }
+    }
+
+    /// The string at `at_` when it holds plain characters only, and `at_` past it; none
+    /// (and `at_` left alone) otherwise.
+    std::optional<std::string_view> PlainString() {
+        const char* const start = at_ + 1;
+        const char* const at = PlainRunEnd(start, end_);
+        if (at == end_ || *at != '"') return std::nullopt;
+        at_ = at + 1;
+        return std::string_view(start, static_cast<std::size_t>(at - start));
+    }
+
     /// The string at `at_` into text_: plain characters, UTF-8 and the one-letter escapes.
     bool String() {
         if (at_ == end_ || *at_ != '"') return false;
@@ -158,8 +247,8 @@ private:
         text_.clear();
         while (true) {
             const char* run = at_;
-            while (at_ < end_ && IsPlain(*at_)) ++at_;
-            text_.append(run, at_);
+            at_ = PlainRunEnd(at_, end_);
+            text_.append(run, static_cast<std::size_t>(at_ - run));
             if (at_ == end_) return false;
             const auto c = static_cast<unsigned char>(*at_);
             if (c == '"') {
@@ -242,6 +331,7 @@ private:
     const char* at_;
     const char* const end_;
     Sax& sax_;
+    PlainStringHandler* const plain_;
     std::vector<char> open_;  // '{' or '[' for each container open
     std::string text_;        // the last string, key or number read
 };
@@ -250,6 +340,10 @@ private:
 
 bool ScanPlainJson(std::string_view text, nlohmann::json_sax<nlohmann::json>& handler) {
     return Scanner(text, handler).Run();
+}
+
+bool ScanPlainJson(std::string_view text, PlainStringHandler& handler) {
+    return Scanner(text, handler, &handler).Run();
 }
 
 }  // namespace Lexora

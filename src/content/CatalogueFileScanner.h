@@ -12,8 +12,17 @@
 
 namespace Lexora {
 
+/// A handler that takes a string value of plain characters as it lies in the text, before
+/// any copy: the same event as string(), which it stands for.
+class PlainStringHandler : public nlohmann::json_sax<nlohmann::json> {
+public:
+    virtual bool plain_string(std::string_view value) = 0;
+};
+
 /// Feeds the text's events to the handler; false when the scanner gave up, the handler
 /// having seen the events up to that point.
 bool ScanPlainJson(std::string_view text, nlohmann::json_sax<nlohmann::json>& handler);
+/// The same, handing each plain string value to plain_string().
+bool ScanPlainJson(std::string_view text, PlainStringHandler& handler);
 
 }  // namespace Lexora

@@ -4,8 +4,8 @@
 namespace Lexora {
 namespace {
 
-template <typename T>
-bool InRange(int index, const std::vector<T>& list) {
+template <typename List>
+bool InRange(int index, const List& list) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
@@ -39,10 +39,12 @@ CataloguePlace FindInfos(std::vector<PackInfo>& packInfos, const std::string& id
 CataloguePlace FindLevelByNumber(std::vector<PackInfo>& packInfos, int gameLevelNumber) {
     for (auto& pack : packInfos) {
         for (auto& category : pack.categoryInfos) {
+            // Numbers alone pass over a category: its levels are made only when it holds the
+            // level.
             const auto& levels = category.LevelDatas;
             if (levels.empty()) continue;
-            if (levels.back().GameLevelNumber < gameLevelNumber) continue;
-            const int index = gameLevelNumber - levels.front().GameLevelNumber;
+            if (levels.LastGameLevelNumber() < gameLevelNumber) continue;
+            const int index = gameLevelNumber - levels.FirstGameLevelNumber();
             if (!InRange(index, levels)) return {};
             return {&pack, &category, &levels[index]};
         }

@@ -62,6 +62,7 @@ struct LevelData::Parsed {
 };
 
 struct LevelData::Body {
+    std::string name;  // of a level without files to name it
     std::string text;
     const LetterRules* rules = &LetterRules::English();
     bool missing = false;
@@ -70,13 +71,29 @@ struct LevelData::Body {
 };
 
 LevelData::LevelData(std::string text, std::string name, const LetterRules& rules)
-    : sourceName(std::move(name)), body(std::make_unique<Body>()) {
+    : body(std::make_unique<Body>()) {
+    body->name = std::move(name);
     body->text = std::move(text);
     body->rules = &rules;
 }
 
+namespace {
+
+std::shared_ptr<const LevelFiles> OneFile(const std::string& name,
+                                          std::shared_ptr<const LevelTextSource> source) {
+    auto files = std::make_shared<LevelFiles>();
+    files->names.AddPath(name);
+    files->source = std::move(source);
+    return files;
+}
+
+}  // namespace
+
 LevelData::LevelData(std::string name, std::shared_ptr<const LevelTextSource> from)
-    : sourceName(std::move(name)), source(std::move(from)) {}
+    : LevelData(OneFile(name, std::move(from)), 0) {}
+
+LevelData::LevelData(std::shared_ptr<const LevelFiles> from, std::size_t index)
+    : entry(static_cast<std::uint32_t>(index)), files(std::move(from)) {}
 
 LevelData::LevelData(const LevelData& other)
     : PackIndex(other.PackIndex),
@@ -85,8 +102,8 @@ LevelData::LevelData(const LevelData& other)
       GameLevelNumber(other.GameLevelNumber),
       PackLevelNumber(other.PackLevelNumber),
       CategoryLevelNumber(other.CategoryLevelNumber),
-      sourceName(other.sourceName),
-      source(other.source),
+      entry(other.entry),
+      files(other.files),
       body(other.body ? std::make_unique<Body>(*other.body) : nullptr) {}
 
 LevelData& LevelData::operator=(const LevelData& other) {
@@ -98,14 +115,24 @@ LevelData::LevelData(LevelData&&) noexcept = default;
 LevelData& LevelData::operator=(LevelData&&) noexcept = default;
 LevelData::~LevelData() = default;
 
+std::string LevelData::SourceName() const {
+    if (files) return files->names.Name(entry);
+    return body ? body->name : std::string();
+}
+
+const std::string& LevelData::ListName() const {
+    static const std::string kNone;
+    return files ? files->listName : kNone;
+}
+
 const LevelData::Body& LevelData::Read() const {
     if (body) return *body;
-    // The source goes first and the body is in place before the reader runs: a reader (or
-    // the missing report) that looks into the level again finds it read.
-    const auto from = std::exchange(source, nullptr);
+    // The body is in place before the reader runs: a reader (or the missing report) that
+    // looks into the level again finds it read.
+    const LevelTextSource* from = files ? files->source.get() : nullptr;
     body = std::make_unique<Body>();
     if (from && from->rules) body->rules = from->rules;
-    auto text = from && from->read ? from->read(sourceName) : std::nullopt;
+    auto text = from && from->read ? from->read(files->names.Name(entry)) : std::nullopt;
     if (text) {
         body->text = std::move(*text);
     } else if (from) {

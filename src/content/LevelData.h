@@ -6,12 +6,15 @@
 // the catalogue's entries. Pure data and lookups: usable without an engine (the level tool
 // shares this parser).
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "content/LevelFileNames.h"
 #include "content/WordData.h"
 
 namespace Lexora {
@@ -28,6 +31,15 @@ struct LevelTextSource {
     const LetterRules* rules = nullptr;
 };
 
+/// The files of a category's levels: their names and where they are read from, shared by
+/// the levels, each of which knows its entry.
+struct LevelFiles {
+    LevelFileNames names;
+    std::shared_ptr<const LevelTextSource> source;
+    /// The name of the list the files come from (their category's), for the source's reports.
+    std::string listName;
+};
+
 class LevelData {
 public:
     /// Stored as its number in level files.
@@ -40,6 +52,8 @@ public:
     /// Reads nothing yet: the file named by the source name is read from the source when the
     /// level is first looked into (a parsed field, its text, whether it is missing).
     LevelData(std::string sourceName, std::shared_ptr<const LevelTextSource> source);
+    /// The same for the entry of a category's files: its name and source are the files'.
+    LevelData(std::shared_ptr<const LevelFiles> files, std::size_t entry);
     /// A level whose file entry is missing: it keeps its place in the numbering but has no
     /// text, parses to nothing and cannot be played.
     static LevelData Missing(std::string sourceName);
@@ -80,9 +94,11 @@ public:
     /// Whether the level's file entry is missing or its file cannot be read (reads it).
     bool IsMissing() const;
     /// Whether the file is still to be read.
-    bool IsDeferred() const { return source != nullptr; }
+    bool IsDeferred() const { return !body && files && files->source; }
     const std::string& LevelFileContents() const;
-    const std::string& SourceName() const { return sourceName; }
+    std::string SourceName() const;
+    /// The name of the list its file is named in ("" for a level made otherwise).
+    const std::string& ListName() const;
     /// Why the text could not be read as a level ("" when it parsed). Parses on first use.
     const std::string& ParseError() const;
 
@@ -121,12 +137,13 @@ private:
     std::string GridProblem() const;
     const Parsed& Fields() const;
 
-    // An unread level of a large catalogue holds only its place, its file's name and the
-    // source shared by its category: the text and the parsed fields live behind one pointer
-    // that stays null until the file is read.
-    std::string sourceName;
-    mutable std::shared_ptr<const LevelTextSource> source;  // until the file is read
-    mutable std::unique_ptr<Body> body;                     // once it is read
+    // A level of a large catalogue holds only its place and its entry in the files shared by
+    // its category, which name it: the text and the parsed fields live behind one pointer
+    // that stays null until the file is read. A level made from its text (or missing) keeps
+    // its name in the body.
+    std::uint32_t entry = 0;
+    std::shared_ptr<const LevelFiles> files;
+    mutable std::unique_ptr<Body> body;
 };
 
 }  // namespace Lexora

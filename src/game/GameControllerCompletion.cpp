@@ -109,7 +109,8 @@ bool GameController::IsLevelLocked(const LevelData& level) const {
 }
 
 bool GameController::IsCategoryLocked(const CategoryInfo& category) const {
-    return !category.LevelDatas.empty() && IsLevelLocked(category.LevelDatas.front());
+    return !category.LevelDatas.empty() &&
+           category.LevelDatas.FirstGameLevelNumber() > lastCompletedLevelNumber + 1;
 }
 
 bool GameController::IsPackLocked(const PackInfo& pack) const {
@@ -122,7 +123,7 @@ bool GameController::IsLevelCompleted(const LevelData& level) const {
 
 bool GameController::IsCategoryCompleted(const CategoryInfo& category) const {
     return !category.LevelDatas.empty() &&
-           lastCompletedLevelNumber >= category.LevelDatas.back().GameLevelNumber;
+           lastCompletedLevelNumber >= category.LevelDatas.LastGameLevelNumber();
 }
 
 bool GameController::IsPackCompleted(const PackInfo& pack) const {

@@ -100,6 +100,65 @@ TEST(CatalogueNumbering, EntriesBecomeLevelsOnceAndARerunOnlyRenumbers) {
     EXPECT_EQ(logged, std::vector<std::string>{"Null level file in category: a"}) << "said once";
 }
 
+// A large catalogue makes the levels of a category only when they are looked into: until
+// then the category has its count and its numbers, and reaching one level by its number
+// makes no other category.
+TEST(CatalogueNumbering, ListedLevelsAreMadeWhenTheirCategoryIsFirstLookedInto) {
+    const std::string text =
+        R"({"packInfos":[{"categoryInfos":[{"levelFiles":["a1.json","a2.json"]},)"
+        R"({"levelFiles":["b1.json",7,"b3.json"]}]},)"
+        R"({"categoryInfos":[{"levelFiles":["c1.json"]}]}]})";
+    std::vector<std::string> reads;
+    auto catalogue = ReadCatalogueFile(text, [&reads](const std::string& path) {
+        reads.push_back(path);
+        return std::optional<std::string>(ListLevel(path));
+    });
+    ASSERT_TRUE(catalogue);
+    auto& packs = catalogue->packInfos;
+    // A level given by its text follows the listed ones of its category.
+    packs[1].categoryInfos[0].levelFiles.push_back({"c2.json", ListLevel("c2")});
+    int logged = 0;
+    CreateCategoryLevelDatas(packs, [&logged](const std::string&) { ++logged; });
+    EXPECT_EQ(logged, 1) << "the entry that is not a path, told at once";
+
+    const auto& a = packs[0].categoryInfos[0].LevelDatas;
+    const auto& b = packs[0].categoryInfos[1].LevelDatas;
+    const auto& c = packs[1].categoryInfos[0].LevelDatas;
+    EXPECT_FALSE(a.IsMade());
+    EXPECT_FALSE(b.IsMade());
+    EXPECT_TRUE(c.IsMade()) << "a category given levels has them made";
+    EXPECT_EQ(b.size(), 3u);
+    EXPECT_EQ(b.FirstGameLevelNumber(), 3);
+    EXPECT_EQ(b.LastGameLevelNumber(), 5);
+
+    const CataloguePlace place = FindLevelByNumber(packs, 5);
+    ASSERT_TRUE(place.level);
+    EXPECT_FALSE(a.IsMade());
+    EXPECT_TRUE(b.IsMade());
+    EXPECT_EQ(place.level, &b[2]);
+    EXPECT_EQ(NumbersOf(b[2]), (Numbers{0, 1, 2, 5, 5, 3}));
+    EXPECT_EQ(b[2].SourceName(), "b3.json");
+    EXPECT_TRUE(b[1].IsMissing());
+    EXPECT_TRUE(reads.empty()) << "made, not read";
+    EXPECT_EQ(b[2].Id(), "b3.json");
+    EXPECT_EQ(reads, std::vector<std::string>{"b3.json"});
+
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].SourceName(), "c1.json");
+    EXPECT_EQ(c[1].Id(), "c2");
+    EXPECT_EQ(NumbersOf(c[1]), (Numbers{1, 0, 1, 7, 2, 2}));
+
+    // Renumbered before they are made, the levels take their new numbers when made.
+    packs.insert(packs.begin(), PackInfo{});
+    packs[0].categoryInfos.push_back(Category("new", 10, 2));
+    CreateCategoryLevelDatas(packs, {});
+    const auto& moved = packs[1].categoryInfos[0].LevelDatas;
+    EXPECT_FALSE(moved.IsMade());
+    EXPECT_EQ(moved.FirstGameLevelNumber(), 3);
+    EXPECT_EQ(NumbersOf(moved[1]), (Numbers{1, 0, 1, 4, 2, 2}));
+    EXPECT_EQ(NumbersOf(packs[1].categoryInfos[1].LevelDatas[0]), (Numbers{1, 1, 0, 5, 3, 1}));
+}
+
 TEST(CatalogueFileReading, LevelFileListsAreReadWhereverTheDocumentPutsThem) {
     struct Case {
         const char* name;
@@ -131,16 +190,16 @@ TEST(CatalogueFileReading, LevelFileListsAreReadWhereverTheDocumentPutsThem) {
         const auto catalogue =
             ReadCatalogueFile(text, [](const std::string&) { return std::nullopt; });
         ASSERT_TRUE(catalogue) << c.name;
-        const auto& files = catalogue->packInfos.at(0).categoryInfos.at(0).levelFiles;
+        const auto& files = catalogue->packInfos.at(0).categoryInfos.at(0).fileNames;
         std::vector<std::string> names;
-        for (const auto& file : files) {
-            names.push_back(file.name);
-            EXPECT_EQ(file.loader != nullptr, !file.name.empty()) << c.name;
+        for (std::size_t i = 0; i < files.Size(); ++i) {
+            names.push_back(files.Name(i));
+            EXPECT_EQ(files.IsPath(i), !files.Name(i).empty()) << c.name;
         }
         EXPECT_EQ(names, c.entries) << c.name;
-        const auto& nested = catalogue->packInfos.at(1).categoryInfos.at(0).levelFiles;
-        ASSERT_EQ(nested.size(), 1u) << c.name;
-        EXPECT_FALSE(nested[0].loader) << c.name;
+        const auto& nested = catalogue->packInfos.at(1).categoryInfos.at(0).fileNames;
+        ASSERT_EQ(nested.Size(), 1u) << c.name;
+        EXPECT_FALSE(nested.IsPath(0)) << c.name;
     }
 }
 
@@ -271,10 +330,10 @@ TEST(CatalogueFileReading, ReadsTreeSettingsAndLevelFilesOnlyWhenNeeded) {
     auto& category = pack.categoryInfos.at(0);
     EXPECT_EQ(category.displayName, "Animals");
     EXPECT_EQ(category.coinsAwarded, 25);
-    ASSERT_EQ(category.levelFiles.size(), 3u);
-    EXPECT_EQ(category.levelFiles[1].name, "levels/gone.json");
-    EXPECT_FALSE(category.levelFiles[2].text.has_value());
-    EXPECT_FALSE(category.levelFiles[2].loader) << "not a path: missing from the start";
+    ASSERT_EQ(category.fileNames.Size(), 3u);
+    EXPECT_EQ(category.fileNames.Name(1), "levels/gone.json");
+    EXPECT_TRUE(category.fileLoader);
+    EXPECT_FALSE(category.fileNames.IsPath(2)) << "not a path: missing from the start";
 
     // Numbering needs only the entries: nothing is read until a level is looked into.
     std::vector<std::string> logged;
@@ -336,9 +395,9 @@ TEST(CatalogueFileReading, ReadsEachShapeOfValueAsADocumentWould) {
     const auto& category = packs[0].categoryInfos[1];
     EXPECT_EQ(category.displayName, "2.5");
     EXPECT_EQ(category.coinsAwarded, 9);
-    ASSERT_EQ(category.levelFiles.size(), 2u);
-    EXPECT_EQ(category.levelFiles[0].name, "a.json");
-    EXPECT_FALSE(category.levelFiles[1].loader);
+    ASSERT_EQ(category.fileNames.Size(), 2u);
+    EXPECT_EQ(category.fileNames.Name(0), "a.json");
+    EXPECT_FALSE(category.fileNames.IsPath(1));
     EXPECT_EQ(packs[1].packName, "");
     EXPECT_TRUE(packs[1].categoryInfos.empty());
     EXPECT_EQ(packs[2].color, Platform::Color::White());

@@ -6,7 +6,8 @@
 // agree: game, pack and category numbers count up without gaps, every number finds its own
 // level, the level after each is the next number, the last level has none after it, and a
 // level's id and positions find it again. The catalogue's quick scanner, when it takes the
-// text at all, gives the same parse events as the full parser.
+// text at all, gives the same parse events as the full parser, whether or not it hands plain
+// strings over as they lie in the text.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,8 @@ std::vector<std::vector<bool>> MissingEntries(const std::vector<PackInfo>& packs
     for (const auto& pack : packs)
         for (const auto& category : pack.categoryInfos) {
             auto& entries = missing.emplace_back();
+            category.fileNames.ForEachEntry(
+                [&](std::size_t, bool path) { entries.push_back(!path || !category.fileLoader); });
             for (const auto& file : category.levelFiles)
                 entries.push_back(!file.text && !file.loader);
         }
@@ -63,7 +66,7 @@ void CheckNumbering(const std::vector<PackInfo>& packs,
         for (std::size_t c = 0; c < packs[p].categoryInfos.size(); ++c) {
             const auto& category = packs[p].categoryInfos[c];
             const auto& entries = missingEntries[index++];
-            Check(category.levelFiles.empty());
+            Check(category.fileNames.Empty() && category.levelFiles.empty());
             Check(category.LevelDatas.size() == entries.size());
             for (std::size_t l = 0; l < category.LevelDatas.size(); ++l) {
                 const LevelData& level = category.LevelDatas[l];
@@ -151,12 +154,45 @@ private:
     }
 };
 
+// The same log, handed plain strings straight from the text.
+class PlainEventLog final : public PlainStringHandler {
+public:
+    EventLog log;
+
+    bool null() override { return log.null(); }
+    bool boolean(bool value) override { return log.boolean(value); }
+    bool number_integer(number_integer_t value) override { return log.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) override { return log.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return log.number_float(value, text);
+    }
+    bool string(string_t& value) override { return log.string(value); }
+    bool plain_string(std::string_view value) override {
+        std::string text(value);
+        return log.string(text);
+    }
+    bool binary(binary_t& value) override { return log.binary(value); }
+    bool start_object(std::size_t size) override { return log.start_object(size); }
+    bool end_object() override { return log.end_object(); }
+    bool start_array(std::size_t size) override { return log.start_array(size); }
+    bool end_array() override { return log.end_array(); }
+    bool key(string_t& value) override { return log.key(value); }
+    bool parse_error(std::size_t at, const std::string& token,
+                     const nlohmann::detail::exception& error) override {
+        return log.parse_error(at, token, error);
+    }
+};
+
 void CheckQuickScan(std::string_view text) {
     EventLog quick;
-    if (!ScanPlainJson(text, quick)) return;
+    PlainEventLog plain;
+    const bool scanned = ScanPlainJson(text, quick);
+    Check(ScanPlainJson(text, plain) == scanned);
+    if (!scanned) return;
     EventLog full;
     Check(nlohmann::json::sax_parse(text, &full));
     Check(quick.events == full.events);
+    Check(plain.log.events == full.events);
 }
 
 }  // namespace

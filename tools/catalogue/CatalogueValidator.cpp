@@ -111,7 +111,7 @@ void CheckTree(const CatalogueFile& catalogue, std::vector<std::string>& errors,
         for (const CategoryInfo& category : pack.categoryInfos) {
             const std::string categoryName =
                 "category " + Quoted(category.displayName) + " of " + name;
-            if (category.levelFiles.empty())
+            if (category.LevelCount() == 0)
                 warnings.push_back(categoryName + " has no level files");
             if (category.coinsAwarded < 0) errors.push_back(categoryName + " has a negative prize");
         }

@@ -198,6 +198,8 @@ class LanguageSources:
       twoLetterWords    the two-letter words that pay (the lists hold letter names too)
       familyEndings     endings a sensitive family's root takes (see content_policy)
       pluralEndings     the endings an excluded word's plural may take (["s", "es"])
+      compoundPieces    true when the dictionary's NEEDAFFIX entries are pieces of compounds
+                        (German Arbeits-, Abbildungs-): the bare entry is then no word
     """
 
     def __init__(self, code):
@@ -217,6 +219,7 @@ class LanguageSources:
         self.two_letter_words = set(nfc(data.get("twoLetterWords", "")).split())
         self.family_endings = [nfc(e) for e in data.get("familyEndings", [])]
         self.plural_endings = tuple(data.get("pluralEndings", ["s"]))
+        self.compound_pieces = data.get("compoundPieces", False)
 
     def need(self, path, key):
         if not path.exists():
@@ -244,9 +247,37 @@ def nfc(text):
     return unicodedata.normalize("NFC", text)
 
 
+def affix_flags(aff):
+    """The .aff's flag type (FLAG) and the flags it names, {"FORBIDDENWORD": flag, ...}."""
+    kind, named = "short", {}
+    for line in aff.read_text(encoding="utf-8", errors="replace").splitlines():
+        parts = line.split()
+        if len(parts) < 2:
+            continue
+        if parts[0] == "FLAG":
+            kind = parts[1]
+        elif parts[0] in ("FORBIDDENWORD", "ONLYINCOMPOUND", "NEEDAFFIX", "PSEUDOROOT"):
+            named["NEEDAFFIX" if parts[0] == "PSEUDOROOT" else parts[0]] = parts[1]
+    return kind, named
+
+
+def entry_flags(line, kind):
+    """The flags of a .dic entry ("Wort/flags morphology") as a set."""
+    _, slash, rest = line.partition("/")
+    text = rest.split()[0] if slash and rest.split() else ""
+    if kind == "long":
+        return {text[i:i + 2] for i in range(0, len(text), 2)}
+    if kind == "num":
+        return set(text.split(","))
+    return set(text)
+
+
 def unmunch_groups(sources):
     """{dictionary entry: every form hunspell gives it}: unmunch expands a copy of the .dic
-    with a marker line after each entry, so each entry's forms are told apart."""
+    with a marker line after each entry, so each entry's forms are told apart. Entries
+    hunspell refuses (FORBIDDENWORD: the German list's common misspellings such as
+    Uhrlaub) or accepts only inside a compound (ONLYINCOMPOUND) are left out, and with
+    compoundPieces so is the bare NEEDAFFIX entry."""
     dic = sources.need(sources.hunspell.with_suffix(".dic"), "hunspell")
     aff = sources.need(sources.hunspell.with_suffix(".aff"), "hunspell")
     unmunch = shutil.which("unmunch")
@@ -254,7 +285,12 @@ def unmunch_groups(sources):
         print("unmunch is missing: install the Debian package hunspell-tools", file=sys.stderr)
         sys.exit(MISSING_SOURCE if checking else 1)
     lines = dic.read_text(encoding="utf-8", errors="replace").splitlines()[1:]
-    entries = [line for line in lines if line.strip() and not line.startswith(("#", "\t"))]
+    kind, named = affix_flags(aff)
+    refused = {named[k] for k in ("FORBIDDENWORD", "ONLYINCOMPOUND") if k in named}
+    entries = [line for line in lines if line.strip() and not line.startswith(("#", "\t"))
+               and not entry_flags(line, kind) & refused]
+    need_affix = named.get("NEEDAFFIX") if sources.compound_pieces else None
+    pieces = {i for i, line in enumerate(entries) if need_affix in entry_flags(line, kind)}
     with tempfile.TemporaryDirectory() as folder:
         marked = Path(folder) / "marked.dic"
         body = []
@@ -267,7 +303,8 @@ def unmunch_groups(sources):
     for form in out.stdout.decode("utf-8", errors="replace").splitlines():
         if form.startswith("@@"):
             if current:
-                groups.setdefault(current[0], set()).update(current)
+                forms = current[1:] if int(form[2:]) in pieces else current
+                groups.setdefault(current[0], set()).update(forms)
             current = []
         elif form.strip():
             current.append(nfc(form.strip()))

@@ -20,12 +20,16 @@ std::string FirstMissingLevel(const Platform::TextAssets& folder, const Catalogu
                               int& levels) {
     levels = 0;
     std::string missing;
+    const auto check = [&](std::string_view name) {
+        ++levels;
+        if (missing.empty() && !folder.Exists(std::string(name))) missing = name;
+    };
     for (const PackInfo& pack : catalogue.packInfos)
-        for (const CategoryInfo& category : pack.categoryInfos)
-            for (const TextAsset& file : category.levelFiles) {
-                ++levels;
-                if (missing.empty() && !folder.Exists(file.name)) missing = file.name;
-            }
+        for (const CategoryInfo& category : pack.categoryInfos) {
+            category.fileNames.ForEachName(
+                [&](std::size_t, std::string_view name, bool) { check(name); });
+            for (const TextAsset& file : category.levelFiles) check(file.name);
+        }
     return missing;
 }
 

@@ -21,8 +21,8 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
         const auto& levels = categoryInfo.LevelDatas;
         range->SetText(levels.empty() ? std::string(Tr(kNoLevelsText))
                                       : TrFormat("Levels {0} - {1}",
-                                                 {std::to_string(levels.front().GameLevelNumber),
-                                                  std::to_string(levels.back().GameLevelNumber)}));
+                                                 {std::to_string(levels.FirstGameLevelNumber()),
+                                                  std::to_string(levels.LastGameLevelNumber())}));
     }
     const GameController* game = GameController::Instance();
     const bool locked = game && game->IsCategoryLocked(categoryInfo);

@@ -49,11 +49,11 @@ TEST(GameScenePreload, LevelsReadLaterThroughTheCatalogueAndAMissingCatalogueLea
     EXPECT_FLOAT_EQ(preload.Fraction(), 1);
     auto taken = preload.Take();
     ASSERT_TRUE(taken.has_value());
-    const auto& files = taken->packInfos.front().categoryInfos.front().levelFiles;
-    ASSERT_EQ(files.size(), 3u);
+    const auto& category = taken->packInfos.front().categoryInfos.front();
+    ASSERT_EQ(category.fileNames.Size(), 3u);
     // Long after the preparation returned, a level's file is read through its loader.
-    ASSERT_TRUE(files[0].loader);
-    EXPECT_EQ((*files[0].loader)("a.json"), std::optional<std::string>(R"({"id":"a"})"));
+    ASSERT_TRUE(category.fileLoader);
+    EXPECT_EQ((*category.fileLoader)("a.json"), std::optional<std::string>(R"({"id":"a"})"));
 
     std::filesystem::remove(root + "/catalogue.json");
     preload.Prepare();
