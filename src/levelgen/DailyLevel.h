@@ -13,13 +13,12 @@
 // catalogue builder leaves every pool wheel out of the catalogue.
 //
 // A list of English's size fills the full tiers (kDailyTiers): pools of kDailyCycleWeeks
-// seeds, more than ten years. A smaller list (another language's frequency list of about
-// 10,000 words) cannot, so it gets the list's tiers: the same wheel sizes and words, the
-// same caps as far as the list reaches (its last word is about as familiar as the full
-// tiers' Monday cap), and for each wheel size the less familiar half of the wheels that
-// can be a seed, the more familiar half staying with the catalogue, whose levels take the
-// most familiar seeds first. The cycle is then the weeks the smallest of those pools
-// holds.
+// seeds, more than ten years. A smaller list (Spanish, French and German are ranked by
+// frequency lists of 10,000 to 16,000 words) cannot, so it gets the list's tiers: the same
+// wheel sizes and words, the same caps as far as the list reaches, and for each wheel size
+// the less familiar half of the wheels that can be a seed, the more familiar half staying
+// with the catalogue, whose levels take the most familiar seeds first. The cycle is then
+// the weeks the smallest of those pools holds.
 
 #include <cstdint>
 #include <memory>

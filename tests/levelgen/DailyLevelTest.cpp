@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The daily level: one fixed level per seed (a golden file guards it against any change of
 // arithmetic, library or platform), sized by the weekday, and never the same wheel twice in
-// ten years.
+// ten years, or in a smaller list's shorter cycle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
