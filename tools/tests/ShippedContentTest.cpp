@@ -151,15 +151,17 @@ TEST(ShippedContent, TheCurveRisesWithBreathersAndFamiliarWords) {
 
 // Ten years of daily puzzles from the launch year: every day a puzzle, none with a catalogue
 // level's wheel, and no wheel back before the list's cycle is over (English's is longer
-// than ten years; the shorter lists of Spanish and German give shorter ones).
+// than ten years; the shorter lists of Spanish, French and German give shorter ones).
 TEST(ShippedContent, TheDailyPuzzleNeverRepeatsNorTakesACatalogueWheel) {
     struct Case {
         const char* folder;
         const char* language;
         int minCycleWeeks;
     };
-    const Case cases[] = {
-        {"", "en", 530}, {"/languages/es", "es", 5 * 52}, {"/languages/de", "de", 2 * 52}};
+    const Case cases[] = {{"", "en", 530},
+                          {"/languages/es", "es", 5 * 52},
+                          {"/languages/fr", "fr", 6 * 52},
+                          {"/languages/de", "de", 2 * 52}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         const std::string assets = std::string(LEXORA_ASSETS_DIR) + c.folder;
