@@ -277,7 +277,11 @@ RunServices::RunServices(Platform::Engine& engine, const AppOptions& options,
                          const std::string& dataDir, const Platform::Environment& env) {
     Platform::Log& log = engine.GetLog();
     language = std::make_shared<LanguageSession>(engine.Assets());
-    StartLanguage(*language, RequestedLanguage(options.language, engine.Prefs(), env),
+    // A save already there without a stored language is from a version before languages.
+    std::error_code ec;
+    const bool playedBefore =
+        std::filesystem::exists(engine.Data().PathOf(language->TopSaveId() + ".json"), ec);
+    StartLanguage(*language, RequestedLanguage(options.language, engine.Prefs(), env, playedBefore),
                   engine.Prefs(), log);
     const ServiceSettingsLoad load =
         ServiceSettingsLoader::Load(engine.Assets(), engine.ConfigFolder());

@@ -22,10 +22,11 @@ std::string NameOf(const std::string& code) {
 }  // namespace
 
 LanguageRequest RequestedLanguage(const std::string& option, const Platform::Preferences& prefs,
-                                  const Platform::Environment& env) {
+                                  const Platform::Environment& env, bool playedBefore) {
     if (!option.empty()) return {option, LanguageSource::CommandLine};
     if (prefs.HasString(LanguagePreferences::kLanguage))
         return {prefs.GetString(LanguagePreferences::kLanguage), LanguageSource::Preference};
+    if (playedBefore) return {std::string(kEnglish), LanguageSource::EarlierPlay};
     const std::string locale = LocaleLanguage(env);
     if (FindLanguage(locale)) return {locale, LanguageSource::Locale};
     return {std::string(kEnglish), LanguageSource::Default};
@@ -101,7 +102,7 @@ void StartLanguage(LanguageSession& session, const LanguageRequest& request,
             session.SetNotice(LanguageUnavailableNotice(request.code, session.Code()));
         return;
     }
-    if (request.source == LanguageSource::Locale)
+    if (request.source == LanguageSource::Locale || request.source == LanguageSource::EarlierPlay)
         prefs.SetString(LanguagePreferences::kLanguage, request.code);
 }
 

@@ -32,17 +32,19 @@ inline constexpr const char* kLanguage = "language";
 
 /// Default: neither the command line, nor a stored choice, nor a locale naming a language of
 /// the game's.
-enum class LanguageSource { CommandLine, Preference, Locale, Default };
+/// EarlierPlay: no stored choice, but a save from a version before languages: English.
+enum class LanguageSource { CommandLine, Preference, EarlierPlay, Locale, Default };
 
 struct LanguageRequest {
     std::string code;
     LanguageSource source = LanguageSource::Default;
 };
 
-/// What the start asks for: the option (when not empty), else the stored choice, else the
-/// locale's language when the game knows it, else English.
+/// What the start asks for: the option (when not empty), else the stored choice, else English
+/// for a player who played before (playedBefore: their save is there), else the locale's
+/// language when the game knows it, else English.
 LanguageRequest RequestedLanguage(const std::string& option, const Platform::Preferences& prefs,
-                                  const Platform::Environment& env);
+                                  const Platform::Environment& env, bool playedBefore = false);
 
 class LanguageSession {
 public:

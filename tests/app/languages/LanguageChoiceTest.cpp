@@ -72,6 +72,21 @@ TEST(RequestedLanguage, TheCommandLineThenTheStoredChoiceThenTheLocale) {
     EXPECT_EQ(RequestedLanguage("es", prefs, locale).source, LanguageSource::CommandLine);
 }
 
+// A save from before there were languages is an English player's: the locale does not move
+// them to a language they never chose (their progress would seem gone); an explicit choice
+// still does.
+TEST(RequestedLanguage, AnEarlierPlayerStaysInEnglishWhateverTheLocale) {
+    Testing::TestEngine engine;
+    Platform::Preferences& prefs = engine->Prefs();
+    const auto locale = EnvOf({{"LANG", "de_DE.UTF-8"}});
+    const LanguageRequest earlier = RequestedLanguage("", prefs, locale, /*playedBefore=*/true);
+    EXPECT_EQ(earlier.code, "en");
+    EXPECT_EQ(earlier.source, LanguageSource::EarlierPlay);
+    EXPECT_EQ(RequestedLanguage("de", prefs, locale, true).code, "de");
+    prefs.SetString(LanguagePreferences::kLanguage, "fr");
+    EXPECT_EQ(RequestedLanguage("", prefs, locale, true).code, "fr");
+}
+
 // Each way a folder can be unfit, and the folder that is fit.
 TEST(LanguageFolders, AFolderIsPlayableOnlyWhenItsCatalogueAndLevelsAreThere) {
     const struct {
