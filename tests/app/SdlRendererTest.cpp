@@ -175,7 +175,7 @@ TEST_F(SoftwareTarget, StretchedCopiesOverTheBudgetArePreparedOnceAndDroppedWhen
     const TextureId id = registry.Create(4, 4);
     Fill(id, {255, 255, 255, 255});
     renderer_->SetBackgroundCache(false);  // every frame drawn whole
-    // Four tints, each copy 64 x 64: four times more pixels than three outputs of 40 x 20.
+    // Four tints, each copy 64 x 64: more pixels than five outputs of 40 x 20.
     std::vector<Mesh> many;
     for (int i = 0; i < 4; ++i)
         many.push_back(Quad({-10, -20, 64, 64}, Color::Hex(0x404040u + 0x101010u * i), id));

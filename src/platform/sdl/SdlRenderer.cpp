@@ -240,8 +240,9 @@ namespace {
 // Copies of at least this many pixels are prepared; smaller ones (letters) cost little and
 // come and go with every text.
 constexpr long long kPreparedFrom = 4096;
-// Pixels of prepared copies kept, in outputs' worth.
-constexpr long long kPreparedOutputs = 3;
+// Pixels of prepared copies kept, in outputs' worth: the game screen's backgrounds, glows and
+// panels take four and a half, and a change low in the picture copies all of them again.
+constexpr long long kPreparedOutputs = 5;
 }  // namespace
 
 bool SdlRenderer::Prepares(const SDL_FRect& snapped) const {
