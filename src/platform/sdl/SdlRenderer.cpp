@@ -289,8 +289,11 @@ SDL_Texture* SdlRenderer::PreparedCopy(SDL_Texture* texture, TextureId id, const
         SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(texture, 255);
         const SDL_Rect whole{0, 0, key.width, key.height};
-        SDL_RenderCopyEx(renderer_, texture, &texels, &whole, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(renderer_, texture, &texels, &whole);
+        else
+            SDL_RenderCopyEx(renderer_, texture, &texels, &whole, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     }
