@@ -45,7 +45,7 @@ fi
 # file pins; the word-list checks run with them. Without the registry the game still builds and
 # plays, and those checks report themselves skipped.
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ ! -d "$root/tools/wordlists/node_modules" ]; then
+if ! npm ls --prefix "$root/tools/wordlists" >/dev/null 2>&1; then
   npm ci --prefix "$root/tools/wordlists" --no-audit --no-fund --loglevel=error ||
     echo "setup: the word lists' frequency lists could not be installed (npm ci); the word-list checks will be skipped" >&2
 fi

@@ -3,7 +3,8 @@
 // common words, at most 8 words a level). Reports the median time per level and the
 // quality figures of the levels made: words per level, crossings per word, fill, invalid
 // and disconnected levels. Also the daily level as the game builds it (median per day over
-// a year of dates; the budget is 5 ms) and reading the common-words list it is made from.
+// a year of dates; the budget is 5 ms), the daily pools of a list and reading the
+// common-words list it is made from.
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +120,23 @@ void BM_DailyLevel(benchmark::State& state) {
     state.counters["median_us"] = Median(micros);
 }
 BENCHMARK(BM_DailyLevel)->Unit(benchmark::kMicrosecond);
+
+// The daily pools of a list, which the game's loader builds once before the first daily
+// level: English's list (the full tiers) and Spanish's (the list's own tiers, whose seeds
+// are tried in their grids).
+void BM_DailyPool(benchmark::State& state) {
+    const bool spanish = state.range(0) == 1;
+    static const WordList es = [] {
+        auto list = WordList::Load(LEXORA_ASSETS_DIR "/languages/es/words/common_words.txt",
+                                   *Lexora::LetterRules::ForLanguage("es"));
+        if (!list) throw std::runtime_error("cannot read the Spanish common_words.txt");
+        return *list;
+    }();
+    const WordList& words = spanish ? es : Words();
+    for (auto _ : state) benchmark::DoNotOptimize(DailyPool(words).CycleWeeks());
+    state.counters["cycle_weeks"] = DailyPool(words).CycleWeeks();
+}
+BENCHMARK(BM_DailyPool)->Arg(0)->Arg(1)->ArgName("es")->Unit(benchmark::kMillisecond);
 
 // The list as the game reads it: the text of the asset, then the ranked list with its
 // letter signatures. Done once a run, before the first daily level.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -43,12 +44,33 @@ int SpelledUnder(const WordList& common, int rank, int maxRank) {
                             spelled.begin());
 }
 
+// Whether the word at `rank` makes a level of all the tier's words: it offers them (two
+// spellings of the same letters, ESTA and ESTÁ, are one word of a level) and, when it
+// offers few more, its grid holds them all. The layout does not depend on the day, only
+// the wheel's order and the coins do.
+bool HoldsTierWords(const LevelGenerator& generator, const WordList& common, int rank,
+                    const DailyTier& tier) {
+    constexpr int kSureSpare = 3;  // with this many more words to choose from, the grid fits
+    const int offered = static_cast<int>(generator.Candidates(common.Word(rank)).size());
+    if (offered < tier.maxWords) return false;
+    if (offered >= tier.maxWords + kSureSpare) return true;
+    const auto level = generator.Generate(common.Word(rank), "", LevelKind::Grid, 0);
+    return level && static_cast<int>(level->words.size()) == tier.maxWords;
+}
+
 // The wheel's letters in code point order: one key for every anagram and every spelling of
 // the same letters (TAMBIÉN, TAMBIEN).
 std::u32string SortedLetters(const WordList& common, const std::string& word) {
     std::u32string letters = common.Rules().Letters(word);
     std::sort(letters.begin(), letters.end());
     return letters;
+}
+
+// The weekdays of each wheel size, Monday first.
+std::map<int, std::vector<int>> TiersOfSize(const DailyTier (&tiers)[7]) {
+    std::map<int, std::vector<int>> bySize;
+    for (int t = 0; t < 7; ++t) bySize[tiers[t].letters].push_back(t);
+    return bySize;
 }
 
 }  // namespace
@@ -83,27 +105,86 @@ int DailyWeekday(std::uint64_t seed) {
     return static_cast<int>((seed + 3) % 7);  // 1970-01-01 was a Thursday
 }
 
+DailyPool::DailyPool(const WordList& common) {
+    full = FillFullTiers(common);
+    if (!full) FillListTiers(common);
+}
+
 // Tiers of one wheel size deal the eligible seeds of that size in turn, so their pools never
 // share a wheel; a seed is eligible when it is the first word of its letters in familiarity
 // order, under the tier's cap and beyond its minSeedRank, and spells the tier's words.
-DailyPool::DailyPool(const WordList& common) {
-    std::map<int, std::vector<int>> tiersOfSize;
-    for (int t = 0; t < 7; ++t) tiersOfSize[kDailyTiers[t].letters].push_back(t);
-    for (const auto& [letters, tiers] : tiersOfSize) {
+bool DailyPool::FillFullTiers(const WordList& common) {
+    std::copy(std::begin(kDailyTiers), std::end(kDailyTiers), tiers);
+    for (const auto& [letters, sizeTiers] : TiersOfSize(tiers)) {
         std::set<std::u32string> wheels;
         size_t turn = 0;
         for (int rank = 0; rank < common.Size(); ++rank) {
             if (common.Length(rank) != letters) continue;
             if (!wheels.insert(SortedLetters(common, common.Word(rank))).second) continue;
-            bool full = true;
-            for (int t : tiers) full = full && seeds[t].size() >= kDailyCycleWeeks;
-            if (full) break;
-            const int t = tiers[turn % tiers.size()];
-            const DailyTier& tier = kDailyTiers[t];
+            bool filled = true;
+            for (int t : sizeTiers) filled = filled && seeds[t].size() >= kDailyCycleWeeks;
+            if (filled) break;
+            const int t = sizeTiers[turn % sizeTiers.size()];
+            const DailyTier& tier = tiers[t];
             if (rank < tier.minSeedRank || rank >= tier.maxRank) continue;
             if (SpelledUnder(common, rank, tier.maxRank) < tier.maxWords) continue;
             if (seeds[t].size() < kDailyCycleWeeks) seeds[t].push_back(rank);
             ++turn;
+        }
+    }
+    for (const std::vector<int>& pool : seeds)
+        if (pool.size() < kDailyCycleWeeks) return false;
+    cycleWeeks = kDailyCycleWeeks;
+    return true;
+}
+
+// The catalogue takes the most familiar seeds of a size first, so the pools take the least
+// familiar: of the size's wheels (each at its most familiar spelling) that can seed one of
+// its tiers, the less familiar half, each to the tier with the fewest seeds that it can
+// seed. Every pool is then cut to the smallest one's size, so no weekday's wheel comes back
+// before another's and the seeds past the cycle go back to the catalogue.
+void DailyPool::FillListTiers(const WordList& common) {
+    for (int t = 0; t < 7; ++t) {
+        tiers[t] = kDailyTiers[t];
+        tiers[t].maxRank = std::min(tiers[t].maxRank, common.Size());
+        tiers[t].minSeedRank = 0;
+        seeds[t].clear();
+    }
+    std::vector<std::unique_ptr<LevelGenerator>> generators;
+    for (const DailyTier& tier : tiers)
+        generators.push_back(std::make_unique<LevelGenerator>(common, TierOptions(tier)));
+    for (const auto& [letters, sizeTiers] : TiersOfSize(tiers)) {
+        std::vector<int> wheels;  // most familiar first
+        std::set<std::u32string> seen;
+        for (int rank = 0; rank < common.Size(); ++rank)
+            if (common.Length(rank) == letters &&
+                seen.insert(SortedLetters(common, common.Word(rank))).second)
+                wheels.push_back(rank);
+        std::vector<std::pair<int, std::vector<int>>> eligible;  // a seed and its tiers
+        for (auto wheel = wheels.rbegin(); wheel != wheels.rend(); ++wheel) {
+            std::vector<int> fits;
+            for (int t : sizeTiers)
+                if (*wheel < tiers[t].maxRank &&
+                    HoldsTierWords(*generators[t], common, *wheel, tiers[t]))
+                    fits.push_back(t);
+            if (!fits.empty()) eligible.emplace_back(*wheel, std::move(fits));
+        }
+        eligible.resize(eligible.size() / 2);
+        for (const auto& [rank, fits] : eligible) {
+            const int t = *std::min_element(fits.begin(), fits.end(), [&](int a, int b) {
+                return seeds[a].size() < seeds[b].size();
+            });
+            seeds[t].push_back(rank);
+        }
+    }
+    size_t cycle = kDailyCycleWeeks;
+    for (const std::vector<int>& pool : seeds)
+        if (!pool.empty()) cycle = std::min(cycle, pool.size());
+    for (int t = 0; t < 7; ++t) {
+        if (seeds[t].size() > cycle) seeds[t].resize(cycle);
+        if (!seeds[t].empty()) {
+            tiers[t].minSeedRank = *std::min_element(seeds[t].begin(), seeds[t].end());
+            cycleWeeks = static_cast<int>(cycle);
         }
     }
 }
@@ -131,7 +212,7 @@ std::optional<GeneratedLevel> GenerateDailyLevel(const WordList& common, const D
     const int rank = pool.SeedRankFor(seed, &tier);
     if (rank < 0) return std::nullopt;
     SplitMix64 random(seed ^ kDailySalt);
-    const LevelGenerator generator(common, TierOptions(kDailyTiers[tier]));
+    const LevelGenerator generator(common, TierOptions(pool.Tier(tier)));
     return generator.Generate(common.Word(rank), "daily-" + std::to_string(seed), LevelKind::Grid,
                               random.Next());
 }

@@ -32,8 +32,9 @@ CatalogueFile SpanishCatalogue() {
     return b.file;
 }
 
-// A common-word list whose one daily seed is SALÓN: the seeds come after the most familiar
-// words, so fillers come first, too long to be a seed or to be spelled from one.
+// A common-word list whose one daily seed is SALÓN: of its two five-letter seeds, the
+// catalogue keeps the more familiar, CETRO. Fillers come first, too long to be a seed or to
+// be spelled from one.
 std::string SpanishCommonWords() {
     std::string text;
     const std::string fill = "qxkwyz";
@@ -43,6 +44,8 @@ std::string SpanishCommonWords() {
             word[at] = fill[n % fill.size()];
         text += word + "\n";
     }
+    for (const char* word : {"cetro", "corte", "recto", "cero", "roce", "reto"})
+        text += std::string(word) + "\n";
     for (const char* word : {"sal\u00f3n", "sola", "losa", "asno", "sol", "los", "sal", "nos",
                              "son", "las", "osa", "al\u00f3n"})
         text += std::string(word) + "\n";

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The daily level: one fixed level per seed (a golden file guards it against any change of
 // arithmetic, library or platform), sized by the weekday, and never the same wheel twice in
-// ten years.
+// ten years, or in a smaller list's shorter cycle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,63 @@ TEST(DailyLevel, TenYearsOfDaysNeverRepeatAWheelAndHardenThroughTheWeek) {
         EXPECT_GT(kDailyTiers[day].maxRank, kDailyTiers[day - 1].maxRank) << day;
     }
     EXPECT_GT(words[6], words[0] + 4 * 500);
+    const auto pool = DailyPoolOf(CommonWords());
+    EXPECT_TRUE(pool->FullTiers());
+    EXPECT_EQ(pool->CycleWeeks(), kDailyCycleWeeks);
+}
+
+const WordList& SpanishWords() {
+    static const WordList words = [] {
+        auto list = WordList::Load(LEXORA_ASSETS_DIR "/languages/es/words/common_words.txt",
+                                   *LetterRules::ForLanguage("es"));
+        if (!list) throw std::runtime_error("no Spanish common_words.txt");
+        return *list;
+    }();
+    return words;
+}
+
+std::u32string SortedWheel(const GeneratedLevel& level) {
+    std::u32string wheel = Utf8::Decode(level.letters);
+    std::sort(wheel.begin(), wheel.end());
+    return wheel;
+}
+
+// A list of about 7,000 words cannot fill the full tiers. Its own keep every weekday's
+// wheel size and words, and its caps within the list; each day of a cycle (over five years)
+// holds all its tier's words and a wheel no other day of the cycle has, and the cycle's
+// next week brings the first week's wheels back.
+TEST(DailyLevel, ASmallerListHasTiersOfItsOwnAndNoWheelTwiceInACycle) {
+    const WordList& words = SpanishWords();
+    const auto pool = DailyPoolOf(words);
+    EXPECT_FALSE(pool->FullTiers());
+    const int cycle = pool->CycleWeeks();
+    ASSERT_GE(cycle, 5 * 52);
+    for (int t = 0; t < 7; ++t) {
+        EXPECT_EQ(pool->Tier(t).letters, kDailyTiers[t].letters) << t;
+        EXPECT_EQ(pool->Tier(t).maxWords, kDailyTiers[t].maxWords) << t;
+        EXPECT_EQ(pool->Tier(t).maxRank, std::min(kDailyTiers[t].maxRank, words.Size())) << t;
+        EXPECT_EQ(pool->Seeds(t).size(), static_cast<std::size_t>(cycle)) << t;
+    }
+    const std::uint64_t first = DailySeedForDate(2027, 1, 4);  // a Monday
+    const std::uint64_t days = 7 * static_cast<std::uint64_t>(cycle);
+    std::set<std::u32string> wheels;
+    for (std::uint64_t seed = first; seed < first + days; ++seed) {
+        SCOPED_TRACE(seed);
+        auto level = GenerateDailyLevel(words, seed);
+        ASSERT_TRUE(level);
+        const DailyTier& tier = pool->Tier(DailyWeekday(seed));
+        EXPECT_EQ(Utf8::Length(level->letters), static_cast<std::size_t>(tier.letters));
+        EXPECT_EQ(level->words.size(), static_cast<std::size_t>(tier.maxWords));
+        for (const GeneratedWord& word : level->words) {
+            EXPECT_GE(words.RankOf(word.word), 0) << word.word;
+            EXPECT_LT(words.RankOf(word.word), tier.maxRank) << word.word;
+        }
+        EXPECT_TRUE(wheels.insert(SortedWheel(*level)).second) << level->letters;
+    }
+    for (std::uint64_t seed = first; seed < first + 7; ++seed)
+        EXPECT_EQ(SortedWheel(*GenerateDailyLevel(words, seed + days)),
+                  SortedWheel(*GenerateDailyLevel(words, seed)))
+            << seed;
 }
 
 TEST(DailyLevel, SameSeedSameLevelAndListsWithoutSeedsGiveNone) {
@@ -111,40 +169,32 @@ TEST(DailyLevel, SameSeedSameLevelAndListsWithoutSeedsGiveNone) {
 }
 
 // A list whose only seeds have seven letters still gives every weekday a level: the tiers
-// without seeds borrow the nearest tier's.
+// without seeds borrow the nearest tier's. Of its two seven-letter wheels the catalogue
+// keeps the more familiar, PLANETS; the daily puzzle takes PAINTER.
 TEST(DailyLevel, AWeekdayWithoutSeedsBorrowsTheNearestTiers) {
-    // Four-letter fillers of letters PLANETS lacks, so the seven-letter seed ranks past the
-    // words a tier leaves to the catalogue.
-    std::vector<std::string> list;
-    const std::string letters = "bcdfghijkm";
-    for (int i = 0; i < 8000; ++i)
-        list.push_back(
-            {letters[i % 10], letters[i / 10 % 10], letters[i / 100 % 10], letters[i / 1000 % 10]});
-    for (const char* word : {"planets", "plane", "plant", "plans", "slant", "lane", "pant", "tale",
-                             "nets", "pets", "plan"})
-        list.push_back(word);
-    const WordList words(list);
-    std::set<std::size_t> sizes;
+    const WordList words({"planets", "plane", "plant", "plans", "slant",   "lane",  "pant",
+                          "tale",    "nets",  "pets",  "plan",  "painter", "paint", "train",
+                          "pain",    "rain",  "pine",  "ripe",  "tire",    "rate"});
+    const auto pool = DailyPoolOf(words);
+    EXPECT_FALSE(pool->FullTiers());
+    EXPECT_EQ(pool->CycleWeeks(), 1);
     for (std::uint64_t seed = 0; seed < 7; ++seed) {
         auto level = GenerateDailyLevel(words, seed);
         ASSERT_TRUE(level) << seed;
-        sizes.insert(Utf8::Length(level->letters));
+        std::string wheel = level->letters;
+        std::sort(wheel.begin(), wheel.end());
+        EXPECT_EQ(wheel, "AEINPRT") << seed;
     }
-    EXPECT_EQ(sizes, std::set<std::size_t>{7});
 }
 
 // A seed is judged by the letters its language's rules give it: TAMBIÉN's wheel is TAMBIEN
 // in Spanish, which spells BIEN, META and the rest, so it is a seed of the daily pool.
 TEST(DailyLevel, AnAccentedSeedIsASeedInALanguageThatFoldsAccents) {
-    std::vector<std::string> list;
-    const std::string letters = "cdfghjklop";
-    for (int i = 0; i < 8000; ++i)
-        list.push_back(
-            {letters[i % 10], letters[i / 10 % 10], letters[i / 100 % 10], letters[i / 1000 % 10]});
-    for (const char* word : {"también", "bien", "mate", "meta", "tina", "mina", "nieta", "bate",
-                             "beta", "amén", "maní"})
-        list.push_back(word);
-    const WordList words(list, *LetterRules::ForLanguage("es"));
+    // PLANETA, the more familiar seven-letter wheel, stays with the catalogue.
+    const WordList words(
+        {"planeta", "planta", "plena", "pelan", "tela", "pala",  "lata", "nata", "plan", "también",
+         "bien",    "mate",   "meta",  "tina",  "mina", "nieta", "bate", "beta", "amén", "maní"},
+        *LetterRules::ForLanguage("es"));
     for (std::uint64_t seed = 0; seed < 7; ++seed) {
         auto level = GenerateDailyLevel(words, seed);
         ASSERT_TRUE(level) << seed;

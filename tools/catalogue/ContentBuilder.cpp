@@ -175,10 +175,17 @@ public:
         }
         // The daily puzzle's wheels stay out of the catalogue.
         const DailyPool daily(words);
+        dailyCycleWeeks = daily.CycleWeeks();
         for (int weekday = 0; weekday < 7; ++weekday)
             for (int rank : daily.Seeds(weekday))
                 usedLetters.insert(letterKeys[static_cast<size_t>(rank)]);
+        dailyWheels = static_cast<int>(usedLetters.size());
     }
+
+    /// Weeks before a daily puzzle's wheel comes back, and the wheels kept for the daily
+    /// puzzle.
+    int DailyCycleWeeks() const { return dailyCycleWeeks; }
+    int DailyWheels() const { return dailyWheels; }
 
     // The level `id` with `wordCount` words from a seed of `length` letters, every word
     // under the familiarity cap `maxRank` (0: none), or none.
@@ -247,6 +254,8 @@ private:
     std::map<int, std::vector<int>> byLength;
     std::vector<std::u32string> letterKeys;  // by rank
     std::set<std::u32string> usedLetters;
+    int dailyCycleWeeks = 0;
+    int dailyWheels = 0;
 };
 
 bool WriteText(const fs::path& path, const std::string& text, std::ostream& errors) {
@@ -374,7 +383,9 @@ BuildOutcome BuildContent(const std::string& planPath, std::ostream& log, std::o
         complete = false;
     }
     log << "wrote " << gameLevel << " levels in " << plan.packs.size() << " packs to "
-        << plan.assetsDir.lexically_normal().string() << "\n";
+        << plan.assetsDir.lexically_normal().string() << "; the daily puzzle keeps "
+        << picker.DailyWheels() << " wheels out, a cycle of " << picker.DailyCycleWeeks()
+        << " weeks\n";
     outcome.built = complete;
     outcome.report = ValidateCatalogue(plan.assetsDir, rules);
     return outcome;

@@ -6,6 +6,7 @@
 // without long plateaus, familiar words, and daily puzzles of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -14,7 +15,9 @@
 
 #include "catalogue/CatalogueFigures.h"
 #include "catalogue/DailySchedule.h"
+#include "content/LetterRules.h"
 #include "content/LevelData.h"
+#include "levelgen/DailyLevel.h"
 #include "levelgen/WordList.h"
 
 namespace Lexora::Tools {
@@ -146,13 +149,35 @@ TEST(ShippedContent, TheCurveRisesWithBreathersAndFamiliarWords) {
     EXPECT_LE(longestRun, 60);
 }
 
-// Ten years of daily puzzles from the launch year: no wheel twice, none a catalogue level's.
+// Ten years of daily puzzles from the launch year: every day a puzzle, none with a catalogue
+// level's wheel, and no wheel back before the list's cycle is over (English's is longer
+// than ten years; the shorter lists of Spanish, French and German give shorter ones).
 TEST(ShippedContent, TheDailyPuzzleNeverRepeatsNorTakesACatalogueWheel) {
-    const auto schedule = MakeDailySchedule(Common(), *ParseIsoDate("2027-01-01"), 3653);
-    const DailyFigures figures = MeasureDaily(schedule, CatalogueWheels(LEXORA_ASSETS_DIR));
-    EXPECT_EQ(figures.missing, 0);
-    EXPECT_EQ(figures.repeats, 0);
-    EXPECT_EQ(figures.catalogueReuse, 0);
+    struct Case {
+        const char* folder;
+        const char* language;
+        int minCycleWeeks;
+    };
+    const Case cases[] = {{"", "en", 530},
+                          {"/languages/es", "es", 5 * 52},
+                          {"/languages/fr", "fr", 6 * 52},
+                          {"/languages/de", "de", 2 * 52}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::string assets = std::string(LEXORA_ASSETS_DIR) + c.folder;
+        const auto common = LevelGen::WordList::Load(assets + "/words/common_words.txt",
+                                                     *LetterRules::ForLanguage(c.language));
+        ASSERT_TRUE(common);
+        const int cycle = LevelGen::DailyPool(*common).CycleWeeks();
+        EXPECT_GE(cycle, c.minCycleWeeks);
+        const int days = 3653;
+        const auto schedule = MakeDailySchedule(*common, *ParseIsoDate("2027-01-01"), days);
+        const DailyFigures figures =
+            MeasureDaily(schedule, CatalogueWheels(assets), common->Rules());
+        EXPECT_EQ(figures.missing, 0);
+        EXPECT_EQ(figures.repeats, std::max(0, days - 7 * cycle));
+        EXPECT_EQ(figures.catalogueReuse, 0);
+    }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class HunspellForms(unittest.TestCase):
             base.with_suffix(".dic").write_text(f"{len(DIC)}\n" + "\n".join(DIC) + "\n",
                                                 encoding="utf-8")
             sources = SimpleNamespace(hunspell=base, compound_pieces=compound_pieces,
-                                      need=lambda path, key: path)
+                                      check_forms=False, need=lambda path, key: path)
             groups = bw.unmunch_groups(sources)
         return set().union(*groups.values())
 

@@ -6,7 +6,10 @@ offensive; for another language, families take the dictionary's forms and the la
 endings, and exclusions their plurals. And the word-list builder's reading of a language's
 entries: composed, lower-case, of the language's letters."""
 
+import json
+import shutil
 import tempfile
+import types
 import unicodedata
 import unittest
 from pathlib import Path
@@ -104,6 +107,39 @@ class UsageDomains(unittest.TestCase):
         self.assertEqual(policy.class_of("gonna"), "excluded")
         self.assertIsNone(policy.class_of("table"))
         self.assertIsNone(policy.class_of("because"))  # a function word
+
+
+class LanguageSourceFiles(unittest.TestCase):
+    """Another language's hunspell forms and frequency list, read from small files."""
+
+    def sources(self, folder, **fields):
+        need = lambda path, key: path  # noqa: E731 (the files are there)
+        return types.SimpleNamespace(need=need, **fields)
+
+    @unittest.skipUnless(shutil.which("unmunch") and shutil.which("hunspell"), "hunspell-tools")
+    def test_checked_forms_lose_their_flags_and_keep_what_hunspell_accepts(self):
+        with tempfile.TemporaryDirectory() as folder:
+            base = Path(folder) / "xx"
+            # E. adds an -e that carries S. on: unmunch prints AMIE with that flag.
+            base.with_suffix(".aff").write_text(
+                "SET UTF-8\nFLAG long\nSFX S. Y 1\nSFX S. 0 s [^u]\n"
+                "SFX E. Y 1\nSFX E. 0 e/S. [^e]\n", encoding="utf-8")
+            base.with_suffix(".dic").write_text("2\nchat/S.\nami/E.\n", encoding="utf-8")
+            sources = self.sources(folder, hunspell=base, check_forms=True,
+                                   compound_pieces=False)
+            groups = bw.unmunch_groups(sources)
+            self.assertEqual(groups, {"chat": {"chat", "chats"}, "ami": {"ami", "amie"}})
+            # A form unmunch makes against the affix's condition is dropped.
+            self.assertEqual(bw.accepted_forms({"chat": {"chat", "chats", "chatss"}}, sources),
+                             {"chat": {"chat", "chats"}})
+
+    def test_a_json_frequency_list_ranks_words_in_its_order(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "words.json"
+            path.write_text(json.dumps(["Le", "le", "d'un", "e\u0301te\u0301", "été"]),
+                            encoding="utf-8")
+            sources = self.sources(folder, frequency_list=path, letters=set("delntéu"))
+            self.assertEqual(bw.read_ranks(sources), {"le": 1, "été": 4})
 
 
 SPANISH_ENDINGS = ["o", "a", "os", "as", "ada", "ero", "azo", "ón"]

@@ -192,10 +192,11 @@ public:
             Element* labelElement = root->FindChild("Label");
             Platform::Text* text = labelElement->GetComponent<Platform::Text>();
             text->SetText(c.label);
-            // Two lines where one does not fit ("High contrast" in the smallest window).
+            // Two lines where one does not fit ("High contrast" in the smallest window); a
+            // single word ("Français" beside the check) shrinks instead of breaking.
             labelElement->SetOffsetMin({12, 4});
             labelElement->SetOffsetMax({-12, -4});
-            text->SetWrapLines(true);
+            text->SetWrapLines(c.label.find(' ') != std::string::npos);
             ShrinkToFit(*text, kMinFontSize, kControlFont);
             if (c.chosen) {
                 // The check, not the colour, tells the choice in use: a badge on the corner,
