@@ -54,6 +54,26 @@ bool OwnsEdge(FixedPoint a, FixedPoint b) {
     return b.y > a.y || (b.y == a.y && b.x < a.x);
 }
 
+// Narrows [from, to] to the texels x where value + step * (x - origin) >= 0.
+void CoveredSpan(std::int64_t value, std::int64_t step, int origin, int& from, int& to) {
+    const auto floorDiv = [](std::int64_t a, std::int64_t b) {  // b > 0
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    };
+    if (step == 0) {
+        if (value < 0) to = from - 1;
+        return;
+    }
+    if (step > 0) {
+        // value + step * k >= 0  <=>  k >= ceil(-value / step)
+        const std::int64_t k = -floorDiv(value, step);
+        from = static_cast<int>(std::max<std::int64_t>(from, origin + k));
+    } else {
+        // value - |step| * k >= 0  <=>  k <= floor(value / |step|)
+        const std::int64_t k = floorDiv(value, -step);
+        to = static_cast<int>(std::min<std::int64_t>(to, origin + k));
+    }
+}
+
 }  // namespace
 
 void RasteriseTriangles(const Mesh& mesh, int width, int height,
@@ -88,13 +108,23 @@ void RasteriseTriangles(const Mesh& mesh, int width, int height,
                                       OwnsEdge(ea[1], eb[1]) ? 0 : -1,
                                       OwnsEdge(ea[2], eb[2]) ? 0 : -1};
         const float inv = 1.f / static_cast<float>(area);
+        // Each edge function grows by a constant step per texel along a row, so the covered
+        // span of a row is found by division, not by testing every texel of the box.
+        std::int64_t step[3];
+        for (int i = 0; i < 3; ++i) step[i] = -(eb[i].y - ea[i].y) * kOne;
         for (int y = y0; y <= y1; ++y) {
             const std::int64_t cy = static_cast<std::int64_t>(y) * kOne + kOne / 2;
-            for (int x = x0; x <= x1; ++x) {
-                const FixedPoint c{static_cast<std::int64_t>(x) * kOne + kOne / 2, cy};
-                const std::int64_t w0 = Edge(ea[0], eb[0], c), w1 = Edge(ea[1], eb[1], c),
-                                   w2 = Edge(ea[2], eb[2], c);
-                if (w0 + bias[0] < 0 || w1 + bias[1] < 0 || w2 + bias[2] < 0) continue;
+            const FixedPoint first{static_cast<std::int64_t>(x0) * kOne + kOne / 2, cy};
+            std::int64_t start[3];
+            int from = x0, to = x1;
+            for (int i = 0; i < 3 && from <= to; ++i) {
+                start[i] = Edge(ea[i], eb[i], first);
+                CoveredSpan(start[i] + bias[i], step[i], x0, from, to);
+            }
+            if (from > to) continue;
+            for (int x = from; x <= to; ++x) {
+                const std::int64_t k = x - x0;
+                const std::int64_t w0 = start[0] + step[0] * k, w1 = start[1] + step[1] * k;
                 const float b0 = static_cast<float>(w0) * inv, b1 = static_cast<float>(w1) * inv,
                             b2 = 1.f - b0 - b1;
                 const Color& c0 = v[0]->color;
@@ -231,7 +261,9 @@ bool RasterBytes(const Sprite& sprite, const AxisPlan& x, const AxisPlan& y,
         for (const auto i : m.indices) flat.indices.push_back(base + i);
     }
     if (flat.indices.empty()) return false;
-    std::vector<float> premultiplied;
+    // Kept between pictures: a large picture's buffer is megabytes, and fresh memory costs a
+    // page fault per page before the first write.
+    thread_local std::vector<float> premultiplied;
     RasteriseTriangles(flat, x.texels, y.texels, premultiplied);
     ToBytes(premultiplied, x.texels, y.texels, bytes);
     return true;

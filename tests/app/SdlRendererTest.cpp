@@ -167,6 +167,27 @@ TEST_F(SoftwareTarget, UploadsRegistryTexturesOnlyWhenTheirVersionChanges) {
     EXPECT_EQ(renderer_->CachedTextureCount(), 0u);
 }
 
+// During a slide every frame copies more large stretched pictures than the prepared copies'
+// budget holds; each must still be prepared once, not again every frame, and the budget holds
+// again once the frames need less.
+TEST_F(SoftwareTarget, StretchedCopiesOverTheBudgetArePreparedOnceAndDroppedWhenUnused) {
+    auto& registry = TextureRegistry::Shared();
+    const TextureId id = registry.Create(4, 4);
+    Fill(id, {255, 255, 255, 255});
+    renderer_->SetBackgroundCache(false);  // every frame drawn whole
+    // Four tints, each copy 64 x 64: more pixels than five outputs of 40 x 20.
+    std::vector<Mesh> many;
+    for (int i = 0; i < 4; ++i)
+        many.push_back(Quad({-10, -20, 64, 64}, Color::Hex(0x404040u + 0x101010u * i), id));
+    for (int frame = 0; frame < 3; ++frame) Render(many);
+    EXPECT_EQ(renderer_->PreparedCopiesMade(), 4u);
+    EXPECT_EQ(renderer_->PreparedCopiesHeld(), 4u);
+    for (int frame = 0; frame < 6; ++frame) Render({many.front()});
+    EXPECT_EQ(renderer_->PreparedCopiesMade(), 4u);
+    EXPECT_EQ(renderer_->PreparedCopiesHeld(), 1u);
+    registry.Release(id);
+}
+
 TEST_F(SoftwareTarget, TextureAlphaBlendsOverTheBackground) {
     auto& registry = TextureRegistry::Shared();
     const TextureId id = registry.Create(2, 2);

@@ -59,6 +59,9 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     DropReleasedTextures();
+    std::rotate(frameClocks_.begin(), frameClocks_.begin() + 1, frameClocks_.end());
+    frameClocks_.back() = preparedClock_;
+    DropPreparedOverBudget();
     stats_ = {};
     outputHeight_ = OutputSize().y;
     // Runs rely on the rasteriser's own pixel corners, known only without render scaling.
@@ -237,8 +240,9 @@ namespace {
 // Copies of at least this many pixels are prepared; smaller ones (letters) cost little and
 // come and go with every text.
 constexpr long long kPreparedFrom = 4096;
-// Pixels of prepared copies kept, in outputs' worth.
-constexpr long long kPreparedOutputs = 3;
+// Pixels of prepared copies kept, in outputs' worth: the game screen's backgrounds, glows and
+// panels take four and a half, and a change low in the picture copies all of them again.
+constexpr long long kPreparedOutputs = 5;
 }  // namespace
 
 bool SdlRenderer::Prepares(const SDL_FRect& snapped) const {
@@ -285,8 +289,11 @@ SDL_Texture* SdlRenderer::PreparedCopy(SDL_Texture* texture, TextureId id, const
         SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(texture, 255);
         const SDL_Rect whole{0, 0, key.width, key.height};
-        SDL_RenderCopyEx(renderer_, texture, &texels, &whole, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(renderer_, texture, &texels, &whole);
+        else
+            SDL_RenderCopyEx(renderer_, texture, &texels, &whole, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     }
@@ -297,6 +304,7 @@ SDL_Texture* SdlRenderer::PreparedCopy(SDL_Texture* texture, TextureId id, const
         return nullptr;
     }
     prepared_.push_back({key, copy, preparedClock_});
+    ++preparedMade_;
     preparedPixels_ += static_cast<long long>(key.width) * key.height;
     DropPreparedOverBudget();
     return copy;
@@ -306,10 +314,19 @@ void SdlRenderer::DropPreparedOverBudget() {
     const Vec2 output = OutputSize();
     const long long budget =
         kPreparedOutputs * static_cast<long long>(output.x) * static_cast<long long>(output.y);
-    while (preparedPixels_ > budget && prepared_.size() > 1) {
-        auto oldest =
-            std::min_element(prepared_.begin(), prepared_.end() - 1,
-                             [](const Prepared& a, const Prepared& b) { return a.used < b.used; });
+    // Copies drawn in the last few frames stay: during a slide every frame copies more than
+    // the budget holds, and dropping the oldest would drop exactly what the next frame copies
+    // again, preparing everything every frame. A picture moving by a fraction of a pixel a
+    // frame alternates between two sizes, so both are kept. The budget holds again once the
+    // frames need less.
+    const std::uint64_t keptFrom = frameClocks_.front();
+    const auto droppable = [keptFrom](const Prepared& p) { return p.used <= keptFrom; };
+    while (preparedPixels_ > budget) {
+        auto oldest = prepared_.end();
+        for (auto it = prepared_.begin(); it != prepared_.end(); ++it)
+            if (droppable(*it) && (oldest == prepared_.end() || it->used < oldest->used))
+                oldest = it;
+        if (oldest == prepared_.end()) return;
         DropPrepared(oldest);
     }
 }

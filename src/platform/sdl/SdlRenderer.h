@@ -34,6 +34,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
@@ -83,6 +84,9 @@ public:
     std::uint64_t UploadCount() const { return uploads_; }
     /// Texels uploaded since construction: a new glyph uploads its rectangle, not its page.
     std::uint64_t UploadedTexels() const { return uploadedTexels_; }
+    /// Stretched copies prepared since construction, and those held now (for tests).
+    std::uint64_t PreparedCopiesMade() const { return preparedMade_; }
+    std::size_t PreparedCopiesHeld() const { return prepared_.size(); }
     /// Figures of the last Draw.
     const DrawStats& LastDrawStats() const { return stats_; }
     /// Whether SDL draws on the CPU (its software renderer).
@@ -245,6 +249,9 @@ private:
     std::vector<Prepared> prepared_;
     long long preparedPixels_ = 0;
     std::uint64_t preparedClock_ = 0;
+    // The prepared copies' clock when each of the last few Draws began, oldest first.
+    std::array<std::uint64_t, 4> frameClocks_{};
+    std::uint64_t preparedMade_ = 0;
 
     std::uint64_t uploads_ = 0;
     std::uint64_t uploadedTexels_ = 0;
