@@ -69,6 +69,7 @@ LICENCE_FILE = "LICENSE-WordNet.txt"
 EXIT_STALE, EXIT_NO_WORDNET = 3, 4
 
 FORMAT_LINE = "lexora-definitions 1"
+
 PARTS = "nvar"
 # Parts WordNet leaves out, for the curated senses of function words: pronoun, determiner,
 # preposition, conjunction, interjection.
@@ -111,6 +112,31 @@ CLAUSE_OPENER = re.compile(
     r",? (?:(?:in|on|at|by|for|from|with|to|of|and|or) )?(?:which|that|who|whom|whose|where|"
     r"when|representing|consisting|including|especially|usually|often|typically) ")
 ASCII_LOWER = str.maketrans("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz")
+
+
+def render_file(header, lemmas, entries, words):
+    """The definitions file: the header lines, then the glosses used more than once (numbered
+    in byte order), each entry's senses by part of speech, and each inflected word's base.
+    lemmas maps an entry to [(part, senses)], words an inflected word to (base, parts)."""
+    entries = sorted(entries, key=lambda w: w.encode("utf-8"))
+    uses = Counter(gloss for lemma in entries for _, senses in lemmas[lemma] for gloss in senses)
+    shared = sorted((gloss for gloss, n in uses.items() if n > 1),
+                    key=lambda g: g.encode("utf-8"))
+    number = {gloss: i for i, gloss in enumerate(shared)}
+    lines = list(header)
+    lines.append(f"glosses {len(shared)}")
+    lines += shared
+    lines.append(f"lemmas {len(entries)}")
+    for lemma in entries:
+        fields = [lemma]
+        for part, senses in lemmas[lemma]:
+            fields.append(f"{part}{len(senses)}")
+            fields += [f"@{number[g]}" if g in number else g for g in senses]
+        lines.append("\t".join(fields))
+    inflected = sorted(words, key=lambda w: w.encode("utf-8"))
+    lines.append(f"words {len(inflected)}")
+    lines += [f"{word}\t{words[word][0]}\t{words[word][1]}" for word in inflected]
+    return "\n".join(lines) + "\n"
 
 
 def fail(message):
@@ -650,27 +676,8 @@ class Builder:
         return self.own | {base for base, _ in self.words.values()}
 
     def render(self, used, source_note):
-        lines = [FORMAT_LINE]
-        lines += [f"# {note}" for note in source_note]
-        entries = sorted(used, key=lambda w: w.encode("utf-8"))
-        uses = Counter(gloss for lemma in entries for _, senses in self.lemmas[lemma]
-                       for gloss in senses)
-        shared = sorted((gloss for gloss, n in uses.items() if n > 1),
-                        key=lambda g: g.encode("utf-8"))
-        number = {gloss: i for i, gloss in enumerate(shared)}
-        lines.append(f"glosses {len(shared)}")
-        lines += shared
-        lines.append(f"lemmas {len(entries)}")
-        for lemma in entries:
-            fields = [lemma]
-            for part, senses in self.lemmas[lemma]:
-                fields.append(f"{part}{len(senses)}")
-                fields += [f"@{number[g]}" if g in number else g for g in senses]
-            lines.append("\t".join(fields))
-        words = sorted(self.words, key=lambda w: w.encode("utf-8"))
-        lines.append(f"words {len(words)}")
-        lines += [f"{word}\t{self.words[word][0]}\t{self.words[word][1]}" for word in words]
-        return "\n".join(lines) + "\n"
+        header = [FORMAT_LINE] + [f"# {note}" for note in source_note]
+        return render_file(header, self.lemmas, used, self.words)
 
 
 def plain_word(text):

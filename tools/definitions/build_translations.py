@@ -52,7 +52,6 @@ import shutil
 import subprocess
 import sys
 import unicodedata
-from collections import Counter
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -499,25 +498,9 @@ class Builder:
 
 
 def render(built, language, notes):
-    lines = [FORMAT_LINE, f"language {language}", "translation en"]
-    lines += [f"# {note}" for note in notes]
-    lemmas = sorted(built.lemmas, key=lambda k: k.encode("utf-8"))
-    uses = Counter(s for k in lemmas for _, senses in built.lemmas[k] for s in senses)
-    shared = sorted((s for s, n in uses.items() if n > 1), key=lambda s: s.encode("utf-8"))
-    number = {s: i for i, s in enumerate(shared)}
-    lines.append(f"glosses {len(shared)}")
-    lines += shared
-    lines.append(f"lemmas {len(lemmas)}")
-    for key in lemmas:
-        fields = [key]
-        for part, senses in built.lemmas[key]:
-            fields.append(f"{part}{len(senses)}")
-            fields += [f"@{number[s]}" if s in number else s for s in senses]
-        lines.append("\t".join(fields))
-    words = sorted(built.words, key=lambda k: k.encode("utf-8"))
-    lines.append(f"words {len(words)}")
-    lines += [f"{w}\t{built.words[w][0]}\t{built.words[w][1]}" for w in words]
-    return "\n".join(lines) + "\n"
+    header = [FORMAT_LINE, f"language {language}", "translation en"]
+    return bd.render_file(header + [f"# {note}" for note in notes], built.lemmas, built.lemmas,
+                          built.words)
 
 
 def copyright_paragraphs(path, code):
