@@ -271,26 +271,22 @@ def british_words(universe, american, british, counts, curated):
 
 # ---- the table ----
 
-def compile_policy(language, universe, american, british, counts, wordnet, common_candidates):
-    """{word: class} for every word of `universe` the policy restricts, plus the substring
-    patterns and their exceptions ([(class, text)], [text])."""
-    folder = HERE / language
-    table = {}
-    patterns = []
-    exceptions = set()
-    entries = read_sensitive(folder / "sensitive.txt")
+def sensitive_table(entries, universe, family_of, clean=lambda text: text):
+    """The classes the sensitive-word entries give the words of `universe`: exact entries,
+    families (family_of(text) gives a family's words), then the "contains" patterns over every
+    word not yet classed; an exception is never classed. (table, patterns, exceptions)."""
+    table, patterns, exceptions = {}, [], set()
+    entries = [(cls, kind, clean(text)) for cls, kind, text in entries]
     for cls, kind, text in entries:
-        text = text.replace("-", "")
         if kind == "except":
             exceptions.add(text)
         elif kind == "contains":
             patterns.append((cls, text))
     for cls, kind, text in entries:
-        text = text.replace("-", "")
         if kind == "exact":
             words = {text}
         elif kind == "family":
-            words = {w for w in family(text) if w in universe} | {text}
+            words = family_of(text)
         else:
             continue
         for word in words - exceptions:
@@ -302,6 +298,17 @@ def compile_policy(language, universe, american, british, counts, wordnet, commo
             if text in word:
                 table[word] = cls
                 break
+    return table, patterns, exceptions
+
+
+def compile_policy(language, universe, american, british, counts, wordnet, common_candidates):
+    """{word: class} for every word of `universe` the policy restricts, plus the substring
+    patterns and their exceptions ([(class, text)], [text])."""
+    folder = HERE / language
+    table, patterns, exceptions = sensitive_table(
+        read_sensitive(folder / "sensitive.txt"), universe,
+        lambda text: {w for w in family(text) if w in universe} | {text},
+        clean=lambda text: text.replace("-", ""))
     for word in universe:
         if word not in table and word not in exceptions:
             cls = wordnet.domain_class(word)
@@ -347,31 +354,9 @@ def compile_language_policy(language, universe, lemma_forms, endings, vowels,
     and their exceptions, from its curated families and exclusions. `plural_endings` are the
     endings an excluded entry's plural may take (s, es)."""
     folder = HERE / language
-    table = {}
-    patterns = []
-    exceptions = set()
-    entries = read_sensitive(folder / "sensitive.txt")
-    for cls, kind, text in entries:
-        if kind == "except":
-            exceptions.add(text)
-        elif kind == "contains":
-            patterns.append((cls, text))
-    for cls, kind, text in entries:
-        if kind == "exact":
-            words = {text}
-        elif kind == "family":
-            words = language_family(text, universe, lemma_forms, endings, vowels)
-        else:
-            continue
-        for word in words - exceptions:
-            table.setdefault(word, cls)
-    for word in universe:
-        if word in table or word in exceptions:
-            continue
-        for cls, text in patterns:
-            if text in word:
-                table[word] = cls
-                break
+    table, patterns, exceptions = sensitive_table(
+        read_sensitive(folder / "sensitive.txt"), universe,
+        lambda text: language_family(text, universe, lemma_forms, endings, vowels))
     excluded = set()
     for name in ("exclusions.txt", "abbreviations.txt", "not_common.txt"):
         for entry in read_list(folder / name):
