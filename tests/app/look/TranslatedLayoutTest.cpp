@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screens in every language (German's words run longest): every text keeps inside its
-// box (it shrinks or wraps instead of running over its button or row) in a tall and a wide
-// window, and a language chosen while the game runs shows once the scene is made again.
+// box (it shrinks or wraps instead of running over its button or row, and a single word is
+// never broken over two lines) in a tall and a wide window, and a language chosen while the
+// game runs shows once the scene is made again.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,19 @@ std::vector<std::string> Overflowing(Platform::Headless::HeadlessApp& app) {
     return found;
 }
 
+/// The shown one-word texts laid out on more than one line: a word broken mid-word.
+std::vector<std::string> BrokenWords(Platform::Headless::HeadlessApp& app) {
+    std::vector<std::string> found;
+    app.GetEngine().ForEachGraphicInDrawOrder([&](Platform::Graphic& g) {
+        auto* t = dynamic_cast<Platform::Text*>(&g);
+        if (!t || t->GetText().empty() || t->GetColor().a <= 0.01f) return;
+        if (Platform::Engine::GroupAlpha(t->GetElement()) <= 0.01f) return;
+        if (t->GetText().find_first_of(" \n") == std::string::npos && t->LineCount() > 1)
+            found.push_back("\"" + t->GetText() + "\" (" + t->GetElement()->Name() + ")");
+    });
+    return found;
+}
+
 TEST(TranslatedLayoutTest, EveryLanguagesTextsKeepInsideTheirBoxesOnEveryScreen) {
     const Testing::LookShot shots[] = {{"main", "", 25},
                                        {"pack", "", 25},
@@ -85,6 +99,8 @@ TEST(TranslatedLayoutTest, EveryLanguagesTextsKeepInsideTheirBoxesOnEveryScreen)
                              std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
                 auto app = Testing::OpenLook(0, shot, size);
                 for (const std::string& text : Overflowing(*app)) ADD_FAILURE() << text;
+                for (const std::string& text : BrokenWords(*app))
+                    ADD_FAILURE() << text << " breaks mid-word";
             }
         }
     }
@@ -111,6 +127,8 @@ TEST(TranslatedLayoutTest, EveryLanguagesAdvertCardsKeepTheirTextsInside) {
                 presenter.Present(card, [](bool) {});
                 app->Step(3);
                 for (const std::string& text : Overflowing(*app)) ADD_FAILURE() << text;
+                for (const std::string& text : BrokenWords(*app))
+                    ADD_FAILURE() << text << " breaks mid-word";
                 if (HouseAdCardView* shown = presenter.Current()) shown->GetElement()->Destroy();
                 app->Step(1);
             }
