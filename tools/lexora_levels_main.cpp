@@ -181,16 +181,6 @@ int UsageError(const std::string& problem, const char*) {
     return kUsageError;
 }
 
-std::optional<long long> ToInteger(const std::string& text) {
-    try {
-        size_t used = 0;
-        long long value = std::stoll(text, &used, 10);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 // The options generate and stats share.
 struct GenerationSetup {
     std::optional<WordList> words;
@@ -216,7 +206,7 @@ std::optional<GenerationSetup> ReadGenerationSetup(const Arguments& args, const 
         return std::nullopt;
     }
     if (auto text = args.Get("--max-words")) {
-        auto value = ToInteger(*text);
+        auto value = Lexora::Platform::CommandLine::IntegerValue(*text);
         if (!value || *value < 1 || *value > 16) {
             UsageError("--max-words must be a number from 1 to 16", help);
             return std::nullopt;
@@ -231,7 +221,7 @@ std::optional<GenerationSetup> ReadGenerationSetup(const Arguments& args, const 
         setup.kind = *text == "grid" ? LevelKind::Grid : LevelKind::List;
     }
     if (auto text = args.Get("--seed")) {
-        auto value = ToInteger(*text);
+        auto value = Lexora::Platform::CommandLine::IntegerValue(*text);
         if (!value) {
             UsageError("--seed must be a whole number", help);
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include <getopt.h>
 
 #include <cstring>
+#include <stdexcept>
 
 namespace Lexora::Platform::CommandLine {
 
@@ -122,6 +123,16 @@ std::string VersionText(const std::string& program) {
                      "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
                      "This is free software: you are free to change and redistribute it.\n"
                      "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::optional<long long> IntegerValue(const std::string& text) {
+    try {
+        size_t used = 0;
+        const long long value = std::stoll(text, &used, 10);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 std::string UsageErrorLine(const std::string& program, const std::string& error,

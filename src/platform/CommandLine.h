@@ -37,6 +37,10 @@ struct Parsed {
 /// `--data-dir=--odd` still passes such a value on purpose.
 Parsed Parse(const std::vector<OptionSpec>& table, const std::vector<std::string>& args);
 
+/// An option's value read as a whole decimal number (all of it: "12x" is none); none when it
+/// is not one or does not fit.
+std::optional<long long> IntegerValue(const std::string& text);
+
 /// The one line a program answers a bad command line with: "PROGRAM: ERROR (see HELP)",
 /// where HELP is how to ask for the help, e.g. "lexora --help".
 std::string UsageErrorLine(const std::string& program, const std::string& error,

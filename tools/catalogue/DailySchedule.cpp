@@ -50,16 +50,6 @@ int UsageError(const std::string& problem) {
     return kUsageError;
 }
 
-std::optional<long long> ToInteger(const std::string& text) {
-    try {
-        size_t used = 0;
-        long long value = std::stoll(text, &used, 10);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> ParseIsoDate(const std::string& text) {
@@ -213,7 +203,7 @@ int RunDailyCommand(int argc, char** argv) {
     if (!from || !daysText) return UsageError("--from and --days are required");
     const auto first = ParseIsoDate(*from);
     if (!first) return UsageError("--from must be a date YYYY-MM-DD from 1970 on");
-    const auto days = ToInteger(*daysText);
+    const auto days = Lexora::Platform::CommandLine::IntegerValue(*daysText);
     if (!days || *days < 1 || *days > kMaxDays)
         return UsageError("--days must be a number from 1 to " + std::to_string(kMaxDays));
     auto words = WordList::Load(wordsPath, *rules);

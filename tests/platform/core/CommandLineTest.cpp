@@ -59,5 +59,12 @@ TEST(CommandLine, UsageErrorsAndVersionFollowTheUsualForm) {
     EXPECT_EQ(version.rfind("lexora-levels " LEXORA_PROJECT_VERSION "\n", 0), 0u) << version;
 }
 
+TEST(CommandLine, AnIntegerValueIsTheWholeTextAsADecimalNumber) {
+    EXPECT_EQ(IntegerValue("365"), 365);
+    EXPECT_EQ(IntegerValue("-3"), -3);
+    for (const char* text : {"", "12x", "0x10", "1e3", "99999999999999999999"})
+        EXPECT_EQ(IntegerValue(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace Lexora::Platform::CommandLine
