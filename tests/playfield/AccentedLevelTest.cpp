@@ -68,17 +68,10 @@ protected:
         banner->container = container;
         banner->backgroundImage = container->CreateChild("pill")->AddComponent<Image>();
         banner->selectedLettersText = bannerText;
-        Element* gridElement = scene.engine->Canvas().CreateChild("grid");
-        // The boards sit above the wheel, out of the way of its drags.
-        gridElement->SetSizeDelta({600, 600});
-        gridElement->SetAnchoredPosition({0, 620});
-        grid = gridElement->AddComponent<WordBoardGrid>();
-        grid->wordBoardCellTemplate = Lexora::Testing::BuildTestCell;
-        Element* listElement = scene.engine->Canvas().CreateChild("list");
-        listElement->SetSizeDelta({600, 600});
-        listElement->SetAnchoredPosition({0, 620});
-        list = listElement->AddComponent<WordBoardList>();
-        list->wordBoardCellTemplate = Lexora::Testing::BuildTestCell;
+        grid =
+            Lexora::Testing::AddBoardAboveTheWheel<WordBoardGrid>(scene.engine->Canvas(), "grid");
+        list =
+            Lexora::Testing::AddBoardAboveTheWheel<WordBoardList>(scene.engine->Canvas(), "list");
 
         CatalogueFile catalogue;
         catalogue.settings.wordFile = "words/extra_words.txt";

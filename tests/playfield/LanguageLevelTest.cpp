@@ -49,16 +49,10 @@ protected:
     GameController* controller = nullptr;
 
     void Start(const char* language, const char* level) {
-        Element* gridElement = scene.engine->Canvas().CreateChild("grid");
-        gridElement->SetSizeDelta({600, 600});
-        gridElement->SetAnchoredPosition({0, 620});
-        grid = gridElement->AddComponent<WordBoardGrid>();
-        grid->wordBoardCellTemplate = Lexora::Testing::BuildTestCell;
-        Element* listElement = scene.engine->Canvas().CreateChild("list");
-        listElement->SetSizeDelta({600, 600});
-        listElement->SetAnchoredPosition({0, 620});
-        list = listElement->AddComponent<WordBoardList>();
-        list->wordBoardCellTemplate = Lexora::Testing::BuildTestCell;
+        grid =
+            Lexora::Testing::AddBoardAboveTheWheel<WordBoardGrid>(scene.engine->Canvas(), "grid");
+        list =
+            Lexora::Testing::AddBoardAboveTheWheel<WordBoardList>(scene.engine->Canvas(), "list");
 
         CatalogueFile catalogue;
         catalogue.settings.language = language;

@@ -201,4 +201,16 @@ inline bool HasAnyAnimation(const WordBoardCell& cell) {
     return false;
 }
 
+/// A board of test cells in a 600 x 600 box high on the canvas, above a wheel scene's wheel
+/// and out of the way of its drags.
+template <typename Board>
+Board* AddBoardAboveTheWheel(Platform::Element& canvas, const char* name) {
+    Platform::Element* element = canvas.CreateChild(name);
+    element->SetSizeDelta({600, 600});
+    element->SetAnchoredPosition({0, 620});
+    Board* board = element->AddComponent<Board>();
+    board->wordBoardCellTemplate = BuildTestCell;
+    return board;
+}
+
 }  // namespace Lexora::Testing
